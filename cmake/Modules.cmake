@@ -1,0 +1,30 @@
+# duz_library(NAME SOURCES... [DEPS libs...]): a static library of the project.
+function(duz_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# duz_test(NAME SOURCES... [DEPS libs...]): a GoogleTest binary run by ctest.
+function(duz_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} duz_test_support GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DUZ_SOURCE_DIR=${CMAKE_SOURCE_DIR};DUZ_BIN_DIR=${DUZ_BIN_DIR}")
+endfunction()
+
+# duz_fuzz(NAME SOURCE DEPS libs...): a libFuzzer target; ctest replays fuzz/corpus/NAME.
+function(duz_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+  add_test(NAME ${name}_replay COMMAND ${name} -runs=0 -rss_limit_mb=4096 ${corpus})
+endfunction()

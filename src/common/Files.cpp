@@ -1,0 +1,157 @@
+#include "common/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/CodePage1252.h"
+#include "common/Exception.h"
+
+namespace common {
+namespace {
+
+[[noreturn]] void ThrowFileError(const std::string& what, const fs::path& path, int error) {
+  throw EFileError(what + " \"" + path.string() + "\": " + std::strerror(error));
+}
+
+class FileDescriptor {
+public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() { Close(); }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  int Close() {
+    int result = 0;
+    if (fd_ >= 0) result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// File names compared without regard to case, for ASCII and the Latin letters of Windows-1252.
+std::u16string FoldCase(const std::string& utf8Name) {
+  std::u16string name = Utf8ToUtf16(utf8Name);
+  for (char16_t& ch : name) {
+    const char byte = Char16ToWin1252(ch);
+    if (byte != '?') ch = Win1252ToChar16(Win1252Lower(static_cast<unsigned char>(byte)));
+  }
+  return name;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return FoldCase(a) == FoldCase(b); }
+
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) ThrowFileError("Cannot open", path, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) ThrowFileError("Cannot read", path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot read", path, EISDIR);
+  std::string data;
+  data.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
+  size_t filled = 0;
+  for (;;) {
+    if (filled == data.size()) data.resize(data.size() + 65536);  // the file may have grown
+    const ssize_t got = ::read(fd.get(), data.data() + filled, data.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowFileError("Cannot read", path, errno);
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  data.resize(filled);
+  return data;
+}
+
+void WriteFileAtomic(const fs::path& path, std::string_view data) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  FileDescriptor fd(::mkstemp(pattern.data()));
+  if (fd.get() < 0) ThrowFileError("Cannot save", path, errno);
+  const fs::path temp = pattern;
+  auto fail = [&](int error) {
+    fd.Close();
+    ::unlink(temp.c_str());
+    ThrowFileError("Cannot save", path, error);
+  };
+  // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
+  struct stat old {};
+  mode_t mode;
+  if (::stat(path.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd.get(), mode) != 0) fail(errno);
+  if (!WriteAll(fd.get(), data)) fail(errno);
+  if (::fsync(fd.get()) != 0) fail(errno);
+  if (fd.Close() != 0) fail(errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
+}
+
+fs::path ResolvePathNoCase(const fs::path& path) {
+  std::error_code ec;
+  if (path.empty() || fs::exists(path, ec)) return path;
+  fs::path result = path.root_path();
+  bool matching = true;
+  for (const fs::path& part : path.relative_path()) {
+    const fs::path exact = result / part;
+    if (!matching || part == "." || part == ".." || fs::exists(exact, ec)) {
+      result = exact;
+      continue;
+    }
+    const fs::path folder = result.empty() ? fs::path(".") : result;
+    fs::path found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      if (SameNameIgnoringCase(it->path().filename().string(), part.string())) {
+        found = it->path().filename();
+        break;
+      }
+    }
+    if (found.empty()) {
+      matching = false;
+      result = exact;
+    } else {
+      result /= found;
+    }
+  }
+  return result;
+}
+
+fs::path ProgramFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+std::string BareFileName(const fs::path& path) { return path.filename().string(); }
+
+fs::path ChangeFileExt(const fs::path& path, std::string_view ext) {
+  fs::path result = path;
+  result.replace_extension(std::string(ext));
+  return result;
+}
+
+}  // namespace common

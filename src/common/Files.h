@@ -1,0 +1,33 @@
+#pragma once
+// File access the whole program shares: whole-file reads, atomic saves, and name lookup that
+// ignores letter case the way the program's Windows heritage expects.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+namespace fs = std::filesystem;
+
+// The whole content of a file. Throws EFileError naming the file and the reason.
+std::string ReadWholeFile(const fs::path& path);
+
+// Writes data to path so that the path holds either the old content or the new one, never a
+// mixture: a temporary file in the same folder is written, flushed and renamed over the target.
+// On failure the temporary file is removed, the old file is untouched, and EFileError says why.
+void WriteFileAtomic(const fs::path& path, std::string_view data);
+
+// The path with every missing component replaced by an entry of its folder whose name differs
+// only in letter case. Components that match nothing are kept as given.
+fs::path ResolvePathNoCase(const fs::path& path);
+
+// The folder that holds the running executable.
+fs::path ProgramFolder();
+
+// The file name with its folder removed, as text ("notes.txt" for "/a/b/notes.txt").
+std::string BareFileName(const fs::path& path);
+
+// The path with its extension replaced by ext (which includes the dot).
+fs::path ChangeFileExt(const fs::path& path, std::string_view ext);
+
+}  // namespace common

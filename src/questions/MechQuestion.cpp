@@ -1,0 +1,75 @@
+#include "questions/MechQuestion.h"
+
+#include <array>
+
+namespace questions {
+
+std::string TopicName(int topic) {
+  static const std::array<const char*, TopicCount> names = {
+      "Motion", "Levers", "Linkages", "Gears", "Ratchet and pawl", "Pulley systems",
+      "Sprockets and chain", "Lifting systems", "Cams and followers", "Crank and slider", "Screw threads"};
+  if (topic < 0 || topic >= TopicCount) return {};
+  return names[topic];
+}
+
+std::string TMechQuestion::GetAnswer(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= Answers.size()) return {};
+  return Answers[index];
+}
+
+void TMechQuestion::SetAnswer(int index, std::string answer) {
+  if (index < 0 || static_cast<size_t>(index) >= Answers.size()) return;
+  Answers[index] = std::move(answer);
+}
+
+void TMechQuestion::CopyFrom(const TMechQuestion* source) {
+  if (source && source != this) *this = *source;
+}
+
+namespace {
+
+void WriteString(common::TByteWriter& out, const std::string& text) {
+  out.WriteI32(static_cast<int32_t>(text.size()));
+  out.WriteBytes(text);
+}
+
+// A length field followed by that many bytes. A negative length or one beyond the data is an error.
+std::string ReadString(common::TByteReader& in) {
+  const int32_t length = in.ReadI32();
+  if (length < 0) throw common::ETruncated();
+  return std::string(in.ReadBytes(static_cast<size_t>(length)));
+}
+
+}  // namespace
+
+void TMechQuestion::SaveToStream(common::TByteWriter& out) const {
+  out.WriteU16(Topics);
+  out.WriteI32(CorrectAnswer);
+  out.WriteI32(PictureRect.Left);
+  out.WriteI32(PictureRect.Top);
+  out.WriteI32(PictureRect.Right);
+  out.WriteI32(PictureRect.Bottom);
+  WriteString(out, Text);
+  WriteString(out, PictureName);
+  out.WriteI32(static_cast<int32_t>(Answers.size()));
+  for (const std::string& answer : Answers) WriteString(out, answer);
+}
+
+void TMechQuestion::LoadFromStream(common::TByteReader& in) {
+  Topics = in.ReadU16();
+  CorrectAnswer = in.ReadI32();
+  PictureRect.Left = in.ReadI32();
+  PictureRect.Top = in.ReadI32();
+  PictureRect.Right = in.ReadI32();
+  PictureRect.Bottom = in.ReadI32();
+  Text = ReadString(in);
+  PictureName = ReadString(in);
+  const int32_t count = in.ReadI32();
+  // Every answer takes at least its 4-byte length, so a count beyond that cannot be real.
+  if (count < 0 || static_cast<size_t>(count) > in.Remaining() / 4) throw common::ETruncated();
+  Answers.clear();
+  Answers.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) Answers.push_back(ReadString(in));
+}
+
+}  // namespace questions

@@ -1,0 +1,66 @@
+#pragma once
+// One multiple-choice question about mechanisms: text, up to five answers, the correct answer,
+// topic areas and an optional picture. Texts are Windows-1252 bytes exactly as the user typed
+// them (line breaks as CR LF); nothing is escaped.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/ByteStream.h"
+
+namespace questions {
+
+// The eleven topic areas; the value is the bit number in TMechQuestion::Topics.
+enum TMechTopic : int {
+  mtMotion, mtLevers, mtLinkages, mtGears, mtRatchetAndPawl, mtPulleySystems,
+  mtSprocketsAndChain, mtLiftingSystems, mtCamsAndFollowers, mtCrankAndSlider, mtScrewThreads
+};
+constexpr int TopicCount = 11;
+
+// The display name of a topic area; empty for any value outside 0..10.
+std::string TopicName(int topic);
+
+struct TRect {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const TRect&) const = default;
+};
+
+constexpr const char* DefaultQuestionText = "Enter the text for the question";
+constexpr int DefaultAnswerSlots = 5;
+
+class TMechQuestion {
+public:
+  uint16_t Topics = 0;
+  std::string PictureName;
+  std::string Text = DefaultQuestionText;
+  std::vector<std::string> Answers = std::vector<std::string>(DefaultAnswerSlots);
+  int32_t CorrectAnswer = -1;
+  TRect PictureRect;
+
+  // The answer in slot index, or an empty string when there is no such slot.
+  std::string GetAnswer(int index) const;
+  // Replaces the answer in slot index; an index without a slot changes nothing.
+  void SetAnswer(int index, std::string answer);
+  // Makes this question an independent copy of source; a null source changes nothing.
+  void CopyFrom(const TMechQuestion* source);
+
+  // The question's record in a question file.
+  void SaveToStream(common::TByteWriter& out) const;
+  // Reads a record; throws common::ETruncated when the data ends early or a length is impossible.
+  void LoadFromStream(common::TByteReader& in);
+
+  // The whole preview page of the question, headed "Question number".
+  std::string PreviewHtml(int number) const;
+  // The printable fragment of the question: body and answers, without heading or buttons.
+  std::string PrintHtml() const;
+
+  bool operator==(const TMechQuestion&) const = default;
+
+private:
+  void AppendBodyHtml(std::string& out) const;
+};
+
+// The printable page of several questions, numbered 1, 2, 3... in sequence order.
+std::string DocumentHtml(const std::vector<const TMechQuestion*>& sequence);
+
+}  // namespace questions

@@ -1,0 +1,76 @@
+// The HTML pages of questions, built by plain concatenation. Texts go in exactly as stored.
+#include "questions/MechQuestion.h"
+
+namespace questions {
+
+void TMechQuestion::AppendBodyHtml(std::string& out) const {
+  if (PictureName.empty()) {
+    out += "<p>";
+    out += Text;
+    out += "</p>";
+    return;
+  }
+  out += "<table border=\"0\" width=\"100%\"><tr> <td width=\"25%\" valign=\"top\" align=\"left\">"
+         "<img src=\"/Images/";
+  out += PictureName;
+  out += "\" width=\"";
+  out += std::to_string(PictureRect.Right);
+  out += "\" height=\"";
+  out += std::to_string(PictureRect.Bottom);
+  out += "\"></td><td width=\"75%\" valign=\"top\" align=\"left\">";
+  out += Text;
+  out += "  </tr></table>";
+}
+
+std::string TMechQuestion::PreviewHtml(int number) const {
+  std::string out;
+  out.reserve(1024 + Text.size());
+  out += "<html><body ><table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+         "<td width=\"100%\" bgcolor=\"#E0E8F4\"><font color=\"#000000\"><strong>&nbsp; Question ";
+  out += std::to_string(number);
+  out += "</strong></font></td></tr></table>";
+  AppendBodyHtml(out);
+  out += "<p><font color=\"#FF0000\">Click on one of the buttons below to select an answer</font></p>"
+         "<ol type=\"A\">";
+  for (size_t slot = 0; slot < Answers.size(); ++slot) {
+    if (Answers[slot].empty()) continue;
+    out += "<li><a href=\"";
+    out += static_cast<char>('A' + slot);
+    out += "\"><img border=\"0\" src=\"/Images/button.gif\" align=\"middle\" width=\"20\" height=\"18\"></a>"
+           " &nbsp;";
+    out += Answers[slot];
+    out += "</li>";
+  }
+  out += "</ol></body></html>";
+  return out;
+}
+
+std::string TMechQuestion::PrintHtml() const {
+  std::string out;
+  out.reserve(512 + Text.size());
+  AppendBodyHtml(out);
+  out += "<ol type=\"A\">";
+  for (const std::string& answer : Answers) {
+    if (answer.empty()) continue;
+    out += "<li><font FACE=\"Arial\">\x8D</font>&nbsp; ";
+    out += answer;
+    out += "</li>";
+  }
+  out += "</ol>";
+  return out;
+}
+
+std::string DocumentHtml(const std::vector<const TMechQuestion*>& sequence) {
+  std::string out = "<html><body>";
+  int number = 0;
+  for (const TMechQuestion* question : sequence) {
+    out += "<p><b>Question ";
+    out += std::to_string(++number);
+    out += "</b></p>";
+    out += question->PrintHtml();
+  }
+  out += "</body></html>";
+  return out;
+}
+
+}  // namespace questions

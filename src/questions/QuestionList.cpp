@@ -1,0 +1,109 @@
+#include "questions/QuestionList.h"
+
+#include "common/ByteStream.h"
+#include "common/Files.h"
+
+namespace questions {
+namespace {
+
+// The smallest record: topics, correct answer, rectangle, two empty strings and an answer count.
+constexpr size_t MinimumRecordSize = 2 + 4 + 16 + 4 + 4 + 4;
+
+TQuestions ReadQuestionFileAt(const fs::path& path) {
+  return ReadQuestionFile(common::ReadWholeFile(path), path);
+}
+
+}  // namespace
+
+EBadFile::EBadFile(const fs::path& file)
+    : common::Exception(common::BareFileName(file) + "\r\nThis is not a valid question file.") {}
+
+std::string QuestionCaption(size_t number) { return "Question " + std::to_string(number); }
+
+std::string WriteQuestionFile(const std::vector<const TMechQuestion*>& questions) {
+  std::string data;
+  common::TByteWriter out(data);
+  out.WriteU32(QuestionFileMagic);
+  out.WriteI32(static_cast<int32_t>(questions.size()));
+  for (const TMechQuestion* question : questions) question->SaveToStream(out);
+  return data;
+}
+
+TQuestions ReadQuestionFile(std::string_view data, const fs::path& file) {
+  common::TByteReader in(data);
+  try {
+    if (in.ReadU32() != QuestionFileMagic) throw EBadFile(file);
+    const int32_t count = in.ReadI32();
+    if (count < 0 || static_cast<size_t>(count) > in.Remaining() / MinimumRecordSize) throw EBadFile(file);
+    TQuestions questions;
+    questions.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+      auto question = std::make_unique<TMechQuestion>();
+      question->LoadFromStream(in);
+      questions.push_back(std::move(question));
+    }
+    return questions;
+  } catch (const common::ETruncated&) {
+    throw EBadFile(file);
+  }
+}
+
+void TQuestionList::Add(std::string caption, std::unique_ptr<TMechQuestion> question) {
+  Entries.push_back(TQuestionEntry{std::move(caption), std::move(question), false});
+}
+
+void TQuestionList::Clear() {
+  Entries.clear();
+  ItemIndex = -1;
+}
+
+void TQuestionList::MarkModified() {
+  if (FileState == dsUntitled) FileState = dsUntitledModified;
+  else if (FileState == dsSaved) FileState = dsSavedModified;
+}
+
+void TQuestionList::SaveQuestionFile(const fs::path& path) {
+  common::WriteFileAtomic(path, WriteQuestionFile(AllQuestions()));
+  FileState = dsSaved;
+}
+
+void TQuestionList::SaveCheckedQuestions(const fs::path& path) const {
+  common::WriteFileAtomic(path, WriteQuestionFile(CheckedQuestions()));
+}
+
+void TQuestionList::LoadQuestionFile(const fs::path& path) {
+  TQuestions loaded = ReadQuestionFileAt(path);
+  std::vector<TQuestionEntry> entries;
+  entries.reserve(loaded.size());
+  for (size_t i = 0; i < loaded.size(); ++i)
+    entries.push_back(TQuestionEntry{QuestionCaption(i + 1), std::move(loaded[i]), false});
+  Entries = std::move(entries);
+  ItemIndex = -1;
+  FileState = dsSaved;
+}
+
+void TQuestionList::ImportQuestionFile(const fs::path& path) {
+  TQuestions imported = ReadQuestionFileAt(path);
+  size_t number = Entries.size() + 1;
+  Entries.reserve(Entries.size() + imported.size());
+  for (auto& question : imported) Add(QuestionCaption(number++), std::move(question));
+  for (TQuestionEntry& entry : Entries) entry.Checked = false;
+  ItemIndex = -1;
+  MarkModified();
+}
+
+std::vector<const TMechQuestion*> TQuestionList::AllQuestions() const {
+  std::vector<const TMechQuestion*> all;
+  all.reserve(Entries.size());
+  for (const TQuestionEntry& entry : Entries) all.push_back(entry.Question.get());
+  return all;
+}
+
+std::vector<const TMechQuestion*> TQuestionList::CheckedQuestions() const {
+  std::vector<const TMechQuestion*> checked;
+  for (const TQuestionEntry& entry : Entries)
+    if (entry.Checked) checked.push_back(entry.Question.get());
+  return checked;
+}
+
+}  // namespace questions

@@ -1,0 +1,73 @@
+#pragma once
+// The editor's question list: captioned, checkable entries that own their questions, with the
+// document state and the four question-file operations.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Exception.h"
+#include "questions/MechQuestion.h"
+
+namespace questions {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t QuestionFileMagic = 77671;  // bytes 67 2F 01 00
+
+enum TFileState { dsUntitled, dsUntitledModified, dsSaved, dsSavedModified };
+
+// A file that is not a question file: "name.vk" CR LF "This is not a valid question file."
+class EBadFile : public common::Exception {
+public:
+  explicit EBadFile(const fs::path& file);
+};
+
+struct TQuestionEntry {
+  std::string Caption;
+  std::unique_ptr<TMechQuestion> Question;
+  bool Checked = false;
+};
+
+using TQuestions = std::vector<std::unique_ptr<TMechQuestion>>;
+
+// The bytes of a question file holding the given questions.
+std::string WriteQuestionFile(const std::vector<const TMechQuestion*>& questions);
+// The questions of a question file's bytes; throws EBadFile naming file when the data is not one.
+TQuestions ReadQuestionFile(std::string_view data, const fs::path& file);
+
+std::string QuestionCaption(size_t number);  // "Question 7"
+
+class TQuestionList {
+public:
+  std::vector<TQuestionEntry> Entries;
+  int ItemIndex = -1;  // the selected entry, -1 for none
+  TFileState FileState = dsUntitled;
+
+  size_t Count() const { return Entries.size(); }
+  TMechQuestion& Question(size_t index) { return *Entries.at(index).Question; }
+  const TMechQuestion& Question(size_t index) const { return *Entries.at(index).Question; }
+  void Add(std::string caption, std::unique_ptr<TMechQuestion> question);
+  void Clear();
+
+  // dsUntitled becomes dsUntitledModified and dsSaved becomes dsSavedModified.
+  void MarkModified();
+  bool Modified() const { return FileState == dsUntitledModified || FileState == dsSavedModified; }
+
+  // Writes every entry atomically and sets dsSaved; on failure the state and the old file stay.
+  void SaveQuestionFile(const fs::path& path);
+  // Writes the checked entries only; the state does not change.
+  void SaveCheckedQuestions(const fs::path& path) const;
+  // Replaces the list with the file's questions, captioned Question 1..N, and sets dsSaved.
+  // On any error the list and its state are left exactly as they were.
+  void LoadQuestionFile(const fs::path& path);
+  // Appends the file's questions, numbered on from the entry count, clears every check mark and
+  // marks the document modified. On any error the list is left exactly as it was.
+  void ImportQuestionFile(const fs::path& path);
+
+  std::vector<const TMechQuestion*> AllQuestions() const;
+  std::vector<const TMechQuestion*> CheckedQuestions() const;
+};
+
+}  // namespace questions

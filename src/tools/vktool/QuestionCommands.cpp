@@ -1,0 +1,160 @@
+// vktool's question-bank commands: info, preview, document, export, import, bank compile.
+#include "tools/vktool/QuestionCommands.h"
+
+#include <iostream>
+
+#include "common/CodePage1252.h"
+#include "common/Files.h"
+#include "questions/QuestionList.h"
+#include "questions/QuestionSource.h"
+#include "tools/vktool/Json.h"
+
+namespace vktool {
+namespace {
+
+using questions::TMechQuestion;
+using questions::TQuestionList;
+
+TQuestionList LoadList(const std::string& path) {
+  TQuestionList list;
+  list.LoadQuestionFile(path);
+  return list;
+}
+
+std::string TopicNames(uint16_t topics) {
+  std::string names;
+  for (int topic = 0; topic < 16; ++topic) {
+    if (!(topics & (1u << topic))) continue;
+    if (!names.empty()) names += ", ";
+    const std::string name = questions::TopicName(topic);
+    names += name.empty() ? "bit " + std::to_string(topic) : name;
+  }
+  return names.empty() ? "none" : names;
+}
+
+std::string AnswerLetter(int32_t correct) {
+  if (correct < 0) return "none";
+  if (correct < 26) return std::string(1, static_cast<char>('A' + correct));
+  return "slot " + std::to_string(correct);
+}
+
+// Multi-line texts are shown indented under their label.
+std::string Indented(const std::string& win1252) {
+  std::string text = common::Win1252ToUtf8(win1252);
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+    if (text[i] == '\n') out += "      ";
+  }
+  return out;
+}
+
+void PrintQuestionText(const TMechQuestion& q, size_t position, const std::string& caption) {
+  std::cout << caption << " (position " << position << ")\n";
+  std::cout << "  Topics: " << TopicNames(q.Topics) << "\n";
+  std::cout << "  Correct answer: " << AnswerLetter(q.CorrectAnswer) << "\n";
+  if (q.PictureName.empty())
+    std::cout << "  Picture: none\n";
+  else
+    std::cout << "  Picture: " << common::Win1252ToUtf8(q.PictureName) << " (" << q.PictureRect.Right << " x "
+              << q.PictureRect.Bottom << ")\n";
+  std::cout << "  Text: " << Indented(q.Text) << "\n";
+  for (size_t slot = 0; slot < q.Answers.size(); ++slot) {
+    std::cout << "  " << (slot < 26 ? std::string(1, static_cast<char>('A' + slot)) : std::to_string(slot)) << ": "
+              << Indented(q.Answers[slot]) << "\n";
+  }
+}
+
+std::string QuestionJson(const TMechQuestion& q) {
+  std::string json = "{\"text\":" + JsonString(common::Win1252ToUtf8(q.Text)) + ",\"answers\":[";
+  for (size_t slot = 0; slot < q.Answers.size(); ++slot) {
+    if (slot) json += ",";
+    json += JsonString(common::Win1252ToUtf8(q.Answers[slot]));
+  }
+  json += "],\"correct\":" + std::to_string(q.CorrectAnswer) + ",\"topics\":" + std::to_string(q.Topics) +
+          ",\"picture\":" + JsonString(common::Win1252ToUtf8(q.PictureName)) +
+          ",\"width\":" + std::to_string(q.PictureRect.Right) + ",\"height\":" + std::to_string(q.PictureRect.Bottom) +
+          "}";
+  return json;
+}
+
+std::vector<const TMechQuestion*> SelectQuestions(const TQuestionList& list, const std::optional<std::string>& only) {
+  if (!only) return list.AllQuestions();
+  std::vector<const TMechQuestion*> chosen;
+  for (size_t position : ParsePositions(*only, list.Count())) chosen.push_back(&list.Question(position - 1));
+  return chosen;
+}
+
+std::string RequireOutput(TArgs& args) {
+  std::optional<std::string> output = args.TakeOption("-o");
+  if (!output) throw EUsage("an output file is needed: -o OUT");
+  return *output;
+}
+
+}  // namespace
+
+int RunInfo(TArgs& args) {
+  const bool json = args.TakeFlag("--json");
+  const std::string file = args.Expect(1, "info FILE.vk [--json]")[0];
+  const TQuestionList list = LoadList(file);
+  if (json) {
+    std::string out = "{\"questions\":[";
+    for (size_t i = 0; i < list.Count(); ++i) out += (i ? "," : "") + QuestionJson(list.Question(i));
+    std::cout << out << "]}\n";
+    return 0;
+  }
+  std::cout << common::BareFileName(file) << ": " << list.Count() << (list.Count() == 1 ? " question\n" : " questions\n");
+  for (size_t i = 0; i < list.Count(); ++i) PrintQuestionText(list.Question(i), i + 1, list.Entries[i].Caption);
+  return 0;
+}
+
+int RunPreview(TArgs& args) {
+  const std::vector<std::string> words = args.Expect(2, "preview FILE.vk N");
+  const TQuestionList list = LoadList(words[0]);
+  const size_t position = ParsePosition(words[1], list.Count());
+  WriteStdout(list.Question(position - 1).PreviewHtml(static_cast<int>(position)));
+  return 0;
+}
+
+int RunDocument(TArgs& args) {
+  const std::optional<std::string> only = args.TakeOption("--only");
+  const std::string file = args.Expect(1, "document FILE.vk [--only 2,5]")[0];
+  const TQuestionList list = LoadList(file);
+  WriteStdout(questions::DocumentHtml(SelectQuestions(list, only)));
+  return 0;
+}
+
+int RunExport(TArgs& args) {
+  const std::optional<std::string> only = args.TakeOption("--only");
+  const std::string output = RequireOutput(args);
+  const std::string file = args.Expect(1, "export FILE.vk --only 2,5 -o OUT.vk")[0];
+  if (!only) throw EUsage("export needs --only with the positions to export");
+  TQuestionList list = LoadList(file);
+  for (size_t position : ParsePositions(*only, list.Count())) list.Entries[position - 1].Checked = true;
+  list.SaveCheckedQuestions(output);
+  return 0;
+}
+
+int RunImport(TArgs& args) {
+  const std::string output = RequireOutput(args);
+  const std::vector<std::string> files = args.Positionals();
+  if (files.size() < 2) throw EUsage("usage: vktool import FIRST.vk MORE.vk... -o OUT.vk");
+  TQuestionList list = LoadList(files[0]);
+  for (size_t i = 1; i < files.size(); ++i) list.ImportQuestionFile(files[i]);
+  list.SaveQuestionFile(output);
+  return 0;
+}
+
+int RunBank(TArgs& args) {
+  const std::string output = RequireOutput(args);
+  const std::vector<std::string> words = args.Expect(2, "bank compile SOURCE.txt -o OUT.vk");
+  if (words[0] != "compile") throw EUsage("usage: vktool bank compile SOURCE.txt -o OUT.vk");
+  const questions::TQuestions bank = questions::ParseQuestionSource(common::ReadWholeFile(words[1]));
+  std::vector<const TMechQuestion*> all;
+  for (const auto& question : bank) all.push_back(question.get());
+  WriteOutput(output, questions::WriteQuestionFile(all));
+  return 0;
+}
+
+}  // namespace vktool

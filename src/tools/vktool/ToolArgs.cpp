@@ -1,0 +1,71 @@
+#include "tools/vktool/ToolArgs.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "common/Files.h"
+
+namespace vktool {
+
+std::optional<std::string> TArgs::TakeOption(std::string_view name) {
+  for (size_t i = 0; i < words_.size(); ++i) {
+    if (words_[i] != name) continue;
+    if (i + 1 >= words_.size()) throw EUsage(std::string(name) + " needs a value");
+    std::string value = words_[i + 1];
+    words_.erase(words_.begin() + static_cast<long>(i), words_.begin() + static_cast<long>(i) + 2);
+    return value;
+  }
+  return std::nullopt;
+}
+
+bool TArgs::TakeFlag(std::string_view name) {
+  for (size_t i = 0; i < words_.size(); ++i) {
+    if (words_[i] == name) {
+      words_.erase(words_.begin() + static_cast<long>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> TArgs::Positionals() const {
+  for (const std::string& word : words_)
+    if (word.size() > 1 && word[0] == '-') throw EUsage("unknown option " + word);
+  return words_;
+}
+
+std::vector<std::string> TArgs::Expect(size_t count, std::string_view synopsis) const {
+  std::vector<std::string> words = Positionals();
+  if (words.size() != count) throw EUsage("usage: vktool " + std::string(synopsis));
+  return words;
+}
+
+size_t ParsePosition(std::string_view word, size_t count) {
+  size_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size())
+    throw EUsage("\"" + std::string(word) + "\" is not a position");
+  if (value < 1 || value > count)
+    throw EUsage("position " + std::to_string(value) + " is outside 1.." + std::to_string(count));
+  return value;
+}
+
+std::vector<size_t> ParsePositions(std::string_view list, size_t count) {
+  std::vector<size_t> positions;
+  while (true) {
+    const size_t comma = list.find(',');
+    positions.push_back(ParsePosition(list.substr(0, comma), count));
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return positions;
+}
+
+void WriteOutput(const std::filesystem::path& path, std::string_view data) { common::WriteFileAtomic(path, data); }
+
+void WriteStdout(std::string_view data) {
+  std::fwrite(data.data(), 1, data.size(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace vktool

@@ -1,0 +1,52 @@
+#pragma once
+// Command-line plumbing shared by vktool's commands.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Exception.h"
+
+namespace vktool {
+
+// A mistake in how the tool was called: the message is printed and the tool exits with 2.
+class EUsage : public common::Exception {
+public:
+  using common::Exception::Exception;
+};
+
+class TArgs {
+public:
+  explicit TArgs(std::vector<std::string> words) : words_(std::move(words)) {}
+
+  // Removes "--name VALUE" and returns VALUE, or nothing when the option is absent.
+  std::optional<std::string> TakeOption(std::string_view name);
+  // Removes "--name" and tells whether it was there.
+  bool TakeFlag(std::string_view name);
+  // The remaining words, after every option has been taken; an unknown "--x" is a usage error.
+  std::vector<std::string> Positionals() const;
+  // Exactly count positionals, or a usage error that shows synopsis.
+  std::vector<std::string> Expect(size_t count, std::string_view synopsis) const;
+
+private:
+  std::vector<std::string> words_;
+};
+
+// "2,5" -> {2, 5}: 1-based positions, each within 1..count.
+std::vector<size_t> ParsePositions(std::string_view list, size_t count);
+// A 1-based position within 1..count.
+size_t ParsePosition(std::string_view word, size_t count);
+// Writes data to path atomically; the tool never leaves a partial output file.
+void WriteOutput(const std::filesystem::path& path, std::string_view data);
+// Writes raw bytes to standard output.
+void WriteStdout(std::string_view data);
+
+using TCommand = int (*)(TArgs& args);
+struct TCommandEntry {
+  const char* name;
+  const char* synopsis;
+  TCommand run;
+};
+
+}  // namespace vktool

@@ -1,0 +1,50 @@
+// vktool: the question editor's work from the command line.
+#include <cstring>
+#include <iostream>
+
+#include "tools/vktool/QuestionCommands.h"
+#include "tools/vktool/ToolArgs.h"
+
+namespace vktool {
+namespace {
+
+const TCommandEntry Commands[] = {
+    {"info", "info FILE.vk [--json]", RunInfo},
+    {"preview", "preview FILE.vk N", RunPreview},
+    {"document", "document FILE.vk [--only 2,5]", RunDocument},
+    {"export", "export FILE.vk --only 2,5 -o OUT.vk", RunExport},
+    {"import", "import FIRST.vk MORE.vk... -o OUT.vk", RunImport},
+    {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: vktool COMMAND ...\n";
+  for (const TCommandEntry& command : Commands) out << "  vktool " << command.synopsis << "\n";
+}
+
+}  // namespace
+}  // namespace vktool
+
+int main(int argc, char** argv) {
+  using namespace vktool;
+  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "help")) {
+    PrintUsage(argc < 2 ? std::cerr : std::cout);
+    return argc < 2 ? 2 : 0;
+  }
+  for (const TCommandEntry& command : Commands) {
+    if (std::strcmp(argv[1], command.name) != 0) continue;
+    TArgs args(std::vector<std::string>(argv + 2, argv + argc));
+    try {
+      return command.run(args);
+    } catch (const EUsage& e) {
+      std::cerr << "vktool: " << e.what() << "\n";
+      return 2;
+    } catch (const std::exception& e) {
+      std::cerr << e.what() << "\n";
+      return 1;
+    }
+  }
+  std::cerr << "vktool: unknown command \"" << argv[1] << "\"\n";
+  PrintUsage(std::cerr);
+  return 2;
+}

@@ -1,0 +1,90 @@
+#include "common/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/Exception.h"
+#include "support/TestSupport.h"
+
+using namespace common;
+using testsupport::TTempDir;
+
+namespace {
+size_t EntryCount(const fs::path& folder) {
+  return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+}  // namespace
+
+TEST(WriteFileAtomic, ReplacesContentAndKeepsPermissions) {
+  TTempDir dir;
+  const fs::path file = dir / "bank.vk";
+  WriteFileAtomic(file, "old");
+  ::chmod(file.c_str(), 0640);
+  WriteFileAtomic(file, "new content");
+  EXPECT_EQ(ReadWholeFile(file), "new content");
+  struct stat info {};
+  ::stat(file.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(EntryCount(dir.path()), 1u);  // no temporary file left behind
+}
+
+TEST(WriteFileAtomic, FailureLeavesTheOldFileAndSaysWhy) {
+  TTempDir dir;
+  const fs::path target = dir / "taken";
+  fs::create_directory(target);  // a folder in the way: the final rename fails
+  fs::create_directory(target / "inside");
+  try {
+    WriteFileAtomic(target, "data");
+    FAIL() << "saving over a folder must fail";
+  } catch (const EFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("taken"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(fs::is_directory(target / "inside"));
+  EXPECT_EQ(EntryCount(dir.path()), 1u);
+
+  if (::geteuid() != 0) {  // root can write anywhere, so the read-only case only shows for users
+    const fs::path file = dir / "kept.vk";
+    WriteFileAtomic(file, "precious");
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(WriteFileAtomic(file, "lost?"), EFileError);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadWholeFile(file), "precious");
+  }
+}
+
+TEST(WriteFileAtomic, MissingFolderIsAnError) {
+  TTempDir dir;
+  EXPECT_THROW(WriteFileAtomic(dir / "no/such/folder/x.vk", "data"), EFileError);
+}
+
+TEST(ReadWholeFile, ReadsEverythingAndNamesMissingFiles) {
+  TTempDir dir;
+  std::string big(300000, 'x');
+  big[123456] = '\0';
+  WriteFileAtomic(dir / "big", big);
+  EXPECT_EQ(ReadWholeFile(dir / "big"), big);
+  try {
+    ReadWholeFile(dir / "absent.vk");
+    FAIL();
+  } catch (const EFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("absent.vk"), std::string::npos);
+  }
+}
+
+TEST(ResolvePathNoCase, FindsEachComponentWhateverItsCase) {
+  TTempDir dir;
+  fs::create_directories(dir / "HTML/IMAGES");
+  WriteFileAtomic(dir / "HTML/IMAGES/Button.GIF", "gif");
+  WriteFileAtomic(dir / "HTML/IMAGES/\xC3\x89t\xC3\xA9.png", "png");  // "Été.png"
+  EXPECT_EQ(ResolvePathNoCase(dir / "html/Images/button.gif"), dir / "HTML/IMAGES/Button.GIF");
+  EXPECT_EQ(ResolvePathNoCase(dir / "HTML/IMAGES/Button.GIF"), dir / "HTML/IMAGES/Button.GIF");
+  EXPECT_EQ(ResolvePathNoCase(dir / "html/images/\xC3\xA9t\xC3\xA9.PNG"), dir / "HTML/IMAGES/\xC3\x89t\xC3\xA9.png");
+  EXPECT_EQ(ResolvePathNoCase(dir / "html/nothing/x.gif"), dir / "HTML/nothing/x.gif");
+}
+
+TEST(FileNames, BareNameAndExtension) {
+  EXPECT_EQ(BareFileName("/a/b/notes.txt"), "notes.txt");
+  EXPECT_EQ(ChangeFileExt("/a/b/out.html", ".htm"), fs::path("/a/b/out.htm"));
+  EXPECT_EQ(ChangeFileExt("/a/b/out", ".vk"), fs::path("/a/b/out.vk"));
+}

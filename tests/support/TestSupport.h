@@ -1,0 +1,43 @@
+#pragma once
+// Helpers shared by the tests: scratch folders and running the project's programs.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TTempDir {
+public:
+  TTempDir();
+  ~TTempDir();
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+  fs::path path_;
+};
+
+struct TRunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs program with args, standard input empty or fed from input; captures both outputs.
+TRunResult RunProgram(const fs::path& program, const std::vector<std::string>& args, std::string_view input = {});
+
+// A program built beside the data tree (bin/NAME).
+fs::path BuiltProgram(const std::string& name);
+// A file under tests/fixtures.
+fs::path Fixture(const std::string& name);
+
+std::string ReadFile(const fs::path& path);
+void WriteFile(const fs::path& path, std::string_view data);
+
+}  // namespace testsupport

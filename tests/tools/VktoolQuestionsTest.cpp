@@ -1,0 +1,105 @@
+// vktool's question commands, run as a user would run them.
+#include <gtest/gtest.h>
+
+#include "questions/QuestionList.h"
+#include "support/TestSupport.h"
+
+using namespace testsupport;
+using questions::TMechQuestion;
+
+namespace {
+
+TRunResult Vktool(const std::vector<std::string>& args) { return RunProgram(BuiltProgram("vktool"), args); }
+
+const fs::path SampleBank() { return BuiltProgram("Questions/Test.vk"); }
+
+// A bank of three questions with distinct texts, and one bad file, in a scratch folder.
+struct TBanks {
+  TTempDir dir;
+  fs::path three = dir / "three.vk";
+  fs::path bad = dir / "notes.txt";
+  TBanks() {
+    questions::TQuestionList list;
+    for (const char* text : {"alpha", "beta", "gamma \xE9"}) {
+      auto q = std::make_unique<TMechQuestion>();
+      q->Text = text;
+      q->Answers = {"yes", "no", "", "", ""};
+      list.Add("", std::move(q));
+    }
+    list.SaveQuestionFile(three);
+    WriteFile(bad, "hello");
+  }
+};
+
+}  // namespace
+
+TEST(Vktool, InfoDescribesTheSampleBank) {
+  const TRunResult r = Vktool({"info", SampleBank().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Test.vk: 20 questions"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Picture: lever.png (160 x 100)"), std::string::npos);
+  EXPECT_NE(r.out.find("Correct answer: B"), std::string::npos);
+  EXPECT_NE(r.out.find("90\xC2\xB0"), std::string::npos);  // Windows-1252 shown as UTF-8
+  for (int topic = 0; topic < questions::TopicCount; ++topic)
+    EXPECT_NE(r.out.find(questions::TopicName(topic)), std::string::npos) << topic;
+}
+
+TEST(Vktool, InfoJson) {
+  TBanks banks;
+  const TRunResult r = Vktool({"info", banks.three.string(), "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.rfind(
+            "{\"questions\":[{\"text\":\"alpha\",\"answers\":[\"yes\",\"no\",\"\",\"\",\"\"],\"correct\":-1,"
+            "\"topics\":0,\"picture\":\"\",\"width\":0,\"height\":0},{\"text\":\"beta\"", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\"gamma \xC3\xA9\""), std::string::npos);
+}
+
+TEST(Vktool, PreviewAndDocument) {
+  TBanks banks;
+  TRunResult r = Vktool({"preview", banks.three.string(), "2"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Question 2</strong>"), std::string::npos);
+  EXPECT_NE(r.out.find("<p>beta</p>"), std::string::npos);
+
+  r = Vktool({"document", banks.three.string(), "--only", "3,1"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_LT(r.out.find("gamma \xE9"), r.out.find("alpha"));  // raw Windows-1252 bytes, in the order asked
+  EXPECT_NE(r.out.find("<p><b>Question 2</b></p><p>alpha"), std::string::npos);
+}
+
+TEST(Vktool, ExportAndImport) {
+  TBanks banks;
+  const fs::path exported = banks.dir / "two.vk", merged = banks.dir / "all.vk";
+  TRunResult r = Vktool({"export", banks.three.string(), "--only", "1,3", "-o", exported.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  r = Vktool({"import", banks.three.string(), exported.string(), "-o", merged.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  questions::TQuestionList list;
+  list.LoadQuestionFile(merged);
+  ASSERT_EQ(list.Count(), 5u);
+  EXPECT_EQ(list.Question(3).Text, "alpha");
+  EXPECT_EQ(list.Question(4).Text, "gamma \xE9");
+}
+
+TEST(Vktool, BadFilesAndMisuse) {
+  TBanks banks;
+  const fs::path out = banks.dir / "out.vk";
+  struct Case { std::vector<std::string> args; int exitCode; std::string err; } cases[] = {
+      {{"info", banks.bad.string()}, 1, "notes.txt\r\nThis is not a valid question file.\n"},
+      {{"import", banks.three.string(), banks.bad.string(), "-o", out.string()}, 1, "notes.txt\r\n"},
+      {{"export", banks.bad.string(), "--only", "1", "-o", out.string()}, 1, "notes.txt\r\n"},
+      {{"info", (banks.dir / "missing.vk").string()}, 1, "missing.vk"},
+      {{"preview", banks.three.string(), "4"}, 2, "outside 1..3"},
+      {{"preview", banks.three.string()}, 2, "usage"},
+      {{"export", banks.three.string(), "--only", "1,x", "-o", out.string()}, 2, "not a position"},
+      {{"info", banks.three.string(), "--colour"}, 2, "unknown option"},
+      {{"frobnicate"}, 2, "unknown command"},
+      {{}, 2, "usage"},
+  };
+  for (const Case& c : cases) {
+    const TRunResult r = Vktool(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(out)) << "no partial output";
+  }
+}
