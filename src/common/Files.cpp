@@ -60,6 +60,27 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return F
 
 }  // namespace
 
+TFileSource::TFileSource(const fs::path& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  if (fd_ < 0) ThrowFileError("Cannot open", path, errno);
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd_);
+    ThrowFileError("Cannot read", path, error);
+  }
+  size_ = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
+TFileSource::~TFileSource() { ::close(fd_); }
+
+size_t TFileSource::Read(char* dst, size_t capacity) {
+  for (;;) {
+    const ssize_t got = ::read(fd_, dst, capacity);
+    if (got >= 0) return static_cast<size_t>(got);
+    if (errno != EINTR) ThrowFileError("Cannot read", path_, errno);
+  }
+}
+
 std::string ReadWholeFile(const fs::path& path) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) ThrowFileError("Cannot open", path, errno);

@@ -5,9 +5,27 @@
 #include <string>
 #include <string_view>
 
+#include "common/ByteStream.h"
+
 namespace common {
 
 namespace fs = std::filesystem;
+
+// A file opened for reading in pieces (see TByteReader); Size is its size when it was opened.
+class TFileSource : public TByteSource {
+public:
+  explicit TFileSource(const fs::path& path);  // throws EFileError naming the file and the reason
+  ~TFileSource() override;
+  TFileSource(const TFileSource&) = delete;
+  TFileSource& operator=(const TFileSource&) = delete;
+  uint64_t Size() const { return size_; }
+  size_t Read(char* dst, size_t capacity) override;  // throws EFileError on a read error
+
+private:
+  fs::path path_;
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
 
 // The whole content of a file. Throws EFileError naming the file and the reason.
 std::string ReadWholeFile(const fs::path& path);

@@ -33,11 +33,12 @@ void WriteString(common::TByteWriter& out, const std::string& text) {
   out.WriteBytes(text);
 }
 
-// A length field followed by that many bytes. A negative length or one beyond the data is an error.
-std::string ReadString(common::TByteReader& in) {
+// A length field followed by that many bytes, read into target (reusing its buffer).
+// A negative length or one beyond the data is an error.
+void ReadString(common::TByteReader& in, std::string& target) {
   const int32_t length = in.ReadI32();
   if (length < 0) throw common::ETruncated();
-  return std::string(in.ReadBytes(static_cast<size_t>(length)));
+  target.assign(in.ReadBytes(static_cast<size_t>(length)));
 }
 
 }  // namespace
@@ -62,14 +63,13 @@ void TMechQuestion::LoadFromStream(common::TByteReader& in) {
   PictureRect.Top = in.ReadI32();
   PictureRect.Right = in.ReadI32();
   PictureRect.Bottom = in.ReadI32();
-  Text = ReadString(in);
-  PictureName = ReadString(in);
+  ReadString(in, Text);
+  ReadString(in, PictureName);
   const int32_t count = in.ReadI32();
   // Every answer takes at least its 4-byte length, so a count beyond that cannot be real.
-  if (count < 0 || static_cast<size_t>(count) > in.Remaining() / 4) throw common::ETruncated();
-  Answers.clear();
-  Answers.reserve(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) Answers.push_back(ReadString(in));
+  if (count < 0 || static_cast<uint64_t>(count) > in.Remaining() / 4) throw common::ETruncated();
+  Answers.resize(static_cast<size_t>(count));
+  for (std::string& answer : Answers) ReadString(in, answer);
 }
 
 }  // namespace questions

@@ -30,6 +30,12 @@ constexpr int DefaultAnswerSlots = 5;
 
 class TMechQuestion {
 public:
+  // A new question with the default text and five empty answer slots.
+  TMechQuestion() = default;
+  // A question with no text and no answer slots, about to be filled by LoadFromStream.
+  struct TBlank {};
+  explicit TMechQuestion(TBlank) : Text(), Answers() {}
+
   uint16_t Topics = 0;
   std::string PictureName;
   std::string Text = DefaultQuestionText;

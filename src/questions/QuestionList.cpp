@@ -9,8 +9,29 @@ namespace {
 // The smallest record: topics, correct answer, rectangle, two empty strings and an answer count.
 constexpr size_t MinimumRecordSize = 2 + 4 + 16 + 4 + 4 + 4;
 
+TQuestions ReadQuestions(common::TByteReader& in, const fs::path& file) {
+  try {
+    if (in.ReadU32() != QuestionFileMagic) throw EBadFile(file);
+    const int32_t count = in.ReadI32();
+    if (count < 0 || static_cast<uint64_t>(count) > in.Remaining() / MinimumRecordSize) throw EBadFile(file);
+    TQuestions questions;
+    questions.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+      auto question = std::make_unique<TMechQuestion>(TMechQuestion::TBlank{});
+      question->LoadFromStream(in);
+      questions.push_back(std::move(question));
+    }
+    return questions;
+  } catch (const common::ETruncated&) {
+    throw EBadFile(file);
+  }
+}
+
+// Reads the file in pieces: a large bank is never held twice in memory.
 TQuestions ReadQuestionFileAt(const fs::path& path) {
-  return ReadQuestionFile(common::ReadWholeFile(path), path);
+  common::TFileSource source(path);
+  common::TByteReader in(source, source.Size());
+  return ReadQuestions(in, path);
 }
 
 }  // namespace
@@ -31,21 +52,7 @@ std::string WriteQuestionFile(const std::vector<const TMechQuestion*>& questions
 
 TQuestions ReadQuestionFile(std::string_view data, const fs::path& file) {
   common::TByteReader in(data);
-  try {
-    if (in.ReadU32() != QuestionFileMagic) throw EBadFile(file);
-    const int32_t count = in.ReadI32();
-    if (count < 0 || static_cast<size_t>(count) > in.Remaining() / MinimumRecordSize) throw EBadFile(file);
-    TQuestions questions;
-    questions.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-      auto question = std::make_unique<TMechQuestion>();
-      question->LoadFromStream(in);
-      questions.push_back(std::move(question));
-    }
-    return questions;
-  } catch (const common::ETruncated&) {
-    throw EBadFile(file);
-  }
+  return ReadQuestions(in, file);
 }
 
 void TQuestionList::Add(std::string caption, std::unique_ptr<TMechQuestion> question) {

@@ -1,0 +1,59 @@
+#pragma once
+// Timing for the benchmarks: the best of several runs, so that noise from the other core only
+// ever makes a figure look worse, never better.
+#include <chrono>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bench {
+
+// The best time of work over several runs; prepare runs before each one, outside the clock.
+template <class F, class P = void (*)()>
+double BestSeconds(int runs, F&& work, P&& prepare = [] {}) {
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (took.count() < best) best = took.count();
+  }
+  return best;
+}
+
+// The best time of work over several runs, each in a fresh child process, so that every run
+// starts as a real program does: no warm allocator free lists, every page touched for the first time.
+// work returns what it made; the child exits without freeing it, so teardown is never timed.
+template <class F>
+double BestColdSeconds(int runs, F&& work) {
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    int channel[2];
+    if (::pipe(channel) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(channel[0]);
+      const auto start = std::chrono::steady_clock::now();
+      auto made = work();
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      const double seconds = took.count();
+      (void)!::write(channel[1], &seconds, sizeof seconds);
+      ::_exit(made ? 0 : 1);
+    }
+    ::close(channel[1]);
+    double took = 1e300;
+    if (::read(channel[0], &took, sizeof took) != sizeof took) took = 1e300;
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    if (took < best) best = took;
+  }
+  return best;
+}
+
+inline void PrintRatio(const char* what, double ours, const char* peerName, double peer) {
+  std::printf("%-44s ours %9.3f ms   %-18s %9.3f ms   ratio %.2f\n", what, ours * 1e3, peerName, peer * 1e3,
+              ours / peer);
+}
+
+}  // namespace bench
