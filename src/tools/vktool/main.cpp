@@ -2,6 +2,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "tools/vktool/HtmlCommands.h"
 #include "tools/vktool/QuestionCommands.h"
 #include "tools/vktool/ToolArgs.h"
 
@@ -15,6 +16,7 @@ const TCommandEntry Commands[] = {
     {"export", "export FILE.vk --only 2,5 -o OUT.vk", RunExport},
     {"import", "import FIRST.vk MORE.vk... -o OUT.vk", RunImport},
     {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
+    {"html", "html tokens FILE.html", RunHtml},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,0 +1,49 @@
+#pragma once
+// Font descriptions: what an element's computed style asks of a font, the link fonts, and the
+// HTML font-size tables.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "htmlviewer/parse/Vocabulary.h"
+
+namespace htmlviewer {
+
+class ITextMeasurer;
+
+enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+struct ThtFontInfo {
+  std::string Name;
+  int32_t Size = 0;   // points
+  uint8_t Style = 0;  // TFontStyle bits
+  TColor Color = 0;
+  TColor BackColor = NoColor;
+  uint8_t Charset = 0;
+  bool operator==(const ThtFontInfo&) const = default;
+};
+
+// A font as drawn: its description plus the background colour of the text.
+struct TMyFont {
+  ThtFontInfo Info;
+  TColor Background = NoColor;
+};
+
+// The link fonts, in this order: link, visited, hovered, hovered visited.
+enum TLinkFontIndex { lfLink, lfVisited, lfHover, lfVisitedHover };
+using TFontInfoArray = std::array<ThtFontInfo, 4>;
+
+// The first installed family of a comma-separated list, with the generic names mapped
+// (serif, sans-serif, monospace, cursive); empty when none is installed.
+std::string ResolveFontFamily(std::string_view families, const ITextMeasurer& measurer);
+
+// The point sizes of HTML font sizes 1..7 for a default size, normal and inside PRE.
+struct TFontSizeTables {
+  std::array<double, 8> Normal{};  // index 1..7
+  std::array<double, 8> Pre{};
+  void SetFontSizeBase(double defaultSize);
+  TFontSizeTables() { SetFontSizeBase(12); }
+};
+
+}  // namespace htmlviewer

@@ -1,0 +1,213 @@
+#pragma once
+// Computed styles: the 49 properties of an element, the document's style sheet with its default
+// rules, and how an element's properties come from its parent, the rules and its attributes.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "htmlviewer/parse/Fonts.h"
+#include "htmlviewer/parse/Vocabulary.h"
+
+namespace htmlviewer {
+
+class ITextMeasurer;
+
+enum TPropIndex : int {
+  piFontFamily, piFontSize, piFontStyle, piFontWeight, piTextAlign, piTextDecoration, piBorderStyle,
+  piColor, piBackgroundColor, piBorderColor, piMarginTop, piMarginRight, piMarginBottom, piMarginLeft,
+  piPaddingTop, piPaddingRight, piPaddingBottom, piPaddingLeft, piBorderTopWidth, piBorderRightWidth,
+  piBorderBottomWidth, piBorderLeftWidth, piBorderTopStyle, piBorderRightStyle, piBorderBottomStyle,
+  piBorderLeftStyle, piWidth, piHeight, piTop, piLeft, piVisibility, piLineHeight, piBackgroundImage,
+  piBackgroundPosition, piBackgroundRepeat, piBackgroundAttachment, piVerticalAlign, piPosition, piZIndex,
+  piListStyleType, piListStyleImage, piFloat, piClear, piTextIndent, piPageBreakBefore, piPageBreakAfter,
+  piPageBreakInside, piTextTransform, piDisplay,
+  PropCount
+};
+
+// The CSS name of a property ("margin-top"), and the index of a name.
+std::string_view PropertyName(int index);
+std::optional<int> PropertyIndex(std::string_view name);
+
+constexpr int32_t NoValue = -12345678;
+constexpr int32_t AutoMargin = -12348765;
+constexpr int32_t ParagraphSpace = -12348766;
+constexpr int32_t ParagraphSpacePixels = 14;
+inline bool IsBoxValue(int index) { return index >= piMarginTop && index <= piLeft; }
+
+// Unassigned, a string (kept lower-cased as written), an integer, or a number of points.
+using TPropValue = std::variant<std::monostate, std::string, int32_t, double>;
+
+class TStyleList;
+class TProperties;
+
+// The ancestors of an element, nearest first: temporary entries, then element-stack entries
+// from a given index down to 1 (entry 0 is the document's base entry, not an ancestor).
+class TAncestry {
+public:
+  TAncestry(const std::vector<std::unique_ptr<TProperties>>* stack, int top) : stack_(stack), top_(top) {}
+  TAncestry WithNearest(const TProperties* entry) const;
+  size_t Count() const { return extra_.size() + static_cast<size_t>(top_ > 0 ? top_ : 0); }
+  const TProperties& operator[](size_t i) const;
+
+private:
+  std::vector<const TProperties*> extra_;  // nearest first
+  const std::vector<std::unique_ptr<TProperties>>* stack_;
+  int top_;
+};
+
+struct TFontSettings;
+
+class TProperties {
+public:
+  TProperties();
+  TProperties(const TProperties& other);
+  TProperties& operator=(const TProperties& other);
+  ~TProperties();
+
+  // Identity of the element ("default" for the base entry). Title is inherited.
+  std::string PropTag, PropClass, PropID, PropPseudo, PropTitle;
+  // The parsed STYLE attribute, shared with the attribute list that made it.
+  std::shared_ptr<const TProperties> PropStyle;
+  TColor TextBackground = NoColor;
+  uint8_t Charset = 0;
+  uint32_t CodePage = 1252;
+  int32_t EmSize = 0;
+  int32_t ExSize = 0;
+  std::array<TPropValue, PropCount> Props;
+  std::array<bool, PropCount> SetHere{};
+  bool HasLinkFonts = false;
+  TFontInfoArray LinkFonts;
+
+  // Inheritance from the parent: box values reset, the non-inherited properties unassigned.
+  void InheritFrom(const TProperties& parent);
+  // Applies the style rules, then the STYLE properties, for an element with these names.
+  void CombineRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& tag,
+                    std::shared_ptr<const TProperties> style, const std::string& title, const std::string& pseudo,
+                    const std::string& id, const std::string& cls);
+  // Sets a property from an HTML attribute unless a rule or the STYLE attribute already set it.
+  void SetProp(int index, TPropValue value, const TStyleList& styles);
+  // Copies a rule's assigned properties over this entry's.
+  void MergeRule(const TProperties& rule, const TStyleList& styles);
+  // After an entry below was removed: takes what is not set here from the new parent
+  // (ancestors: the new parent and everything below it).
+  void RederiveFrom(const TProperties& parent, const TStyleList& styles, const TAncestry& ancestors);
+  // STYLE attribute declarations (colours that cannot be read become black).
+  void AssignByName(std::string_view name, std::string_view text);
+  void AssignByIndex(int index, std::string_view text);
+  void SetCharset(uint8_t charset);
+  void SetUtf8();
+  void CopyValues(const TProperties& other) { Props = other.Props; }
+  // The font of the element: built and measured on first use (sets EmSize and ExSize).
+  const TMyFont& GetFont(const TStyleList& styles);
+  ThtFontInfo GetFontInfo(const TStyleList& styles) const;
+  void DiscardFont();
+
+  // Accessors for layout.
+  bool IsString(int index, std::string_view value) const;
+  std::string StringValue(int index) const;  // empty when not a string
+  std::optional<int32_t> IntValue(int index) const;
+  std::optional<TAlignment> VerticalAlign() const;  // sub 8 and super 9 travel as TAlignment values
+  std::optional<TAlignment> FloatSide() const;
+  std::optional<int> ClearSides() const;             // 0 none, 1 left, 2 right, 3 both
+  int ListStyleType() const;                         // index in blank..upper-roman
+  std::string ListStyleImage() const;
+  std::string BackgroundImage() const;
+  int Position() const;                              // 0 static, 1 absolute, 2 relative
+  int Visibility() const;                            // 1 hidden, 2 visible
+  int32_t ZIndex() const;
+  bool DisplayNone() const;
+  int32_t LineHeight(int32_t normalHeight, const TStyleList& styles) const;  // -1 when not set
+  struct TTextIndent {
+    int32_t value = 0;
+    bool percent = false;
+  };
+  TTextIndent TextIndent(const TStyleList& styles) const;
+  int TextTransform() const;
+  bool PageBreakBefore() const;
+  bool PageBreakAfter() const;
+  bool AvoidPageBreakInside() const;
+  bool HasBorderStyle() const;
+  TColor BackgroundColor() const;
+  TColor OriginalColor() const;
+  // Inline elements: a background set here becomes the text background.
+  void UpdateTextBackground();
+
+  // The box of an element in pixels for layout (indices 8..29 as a 22-entry array).
+  struct TBox {
+    std::array<int32_t, 22> Values{};  // index - 8
+    bool DefaultMarginTop = false, DefaultMarginBottom = false;
+    int AutoCount = 0;
+    int32_t& operator[](int index) { return Values[index - piBackgroundColor]; }
+    int32_t operator[](int index) const { return Values[index - piBackgroundColor]; }
+  };
+  TBox ConvertMargins(int32_t baseWidth, int32_t baseHeight, const TStyleList& styles) const;
+
+  // Background position, repeat and attachment.
+  struct TBackgroundAxis {
+    int kind = 6;  // 0 top, 1 center, 2 bottom, 3 left, 4 right, 5 percent, 6 length
+    int32_t value = 0;
+    bool repeat = true;
+    bool fixed = false;
+  };
+  std::array<TBackgroundAxis, 2> BackgroundPosition(const TStyleList& styles) const;
+
+private:
+  void ApplyContextualRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& group);
+  void UpdateLinkFont(int index, const TPropValue& value, const TStyleList& styles);
+  std::unique_ptr<TMyFont> font_;
+};
+
+class TStyleList {
+public:
+  explicit TStyleList(ITextMeasurer& measurer);
+
+  // Clears the list and loads the default sheet for the viewer's settings.
+  void Initialize(const std::string& fontName, const std::string& preFontName, int32_t marginWidth,
+                  int32_t marginHeight, uint8_t charset, bool underlineLinks, TColor hoverColor,
+                  TColor visitedColor, TColor linkColor, TColor fontColor, double fontSize);
+  // One declaration from a style sheet.
+  void AddModifyProp(const std::string& selector, std::string_view property, std::string_view text);
+  void AddCopy(const std::string& selector, const TProperties& properties);
+  void SetLinkColor(const std::string& which, TColor color);
+  void Clear();
+
+  // A contextual selector "td p" as its key "p 110td " (numbered by the list's sequence counter).
+  std::string ContextualKey(std::string_view selector);
+
+  const TProperties& Default() const { return *defaultEntry_; }
+  double DefaultFontSize() const { return defaultFontSize_; }
+  ITextMeasurer& Measurer() const { return measurer_; }
+  int32_t PixelsPerInch() const;
+  bool UseHover() const { return useHover_; }
+  const TFontSizeTables& FontSizes() const { return fontSizes_; }
+
+  using TRules = std::multimap<std::string, std::unique_ptr<TProperties>>;
+  const TRules& Rules() const { return rules_; }
+
+  // Computes the four link fonts of the entry at the top of ancestors (its own entry passed).
+  void ComputeLinkFonts(TProperties& link, const TAncestry& below) const;
+
+private:
+  TProperties& Entry(const std::string& key);  // the first entry with this key, made when missing
+
+  ITextMeasurer& measurer_;
+  TRules rules_;
+  TProperties* defaultEntry_ = nullptr;
+  double defaultFontSize_ = 12;
+  int sequence_ = 10;
+  bool useHover_ = false;
+  TFontSizeTables fontSizes_;
+};
+
+// Unit conversions.
+double ConvertFontSize(std::string_view text, double parentSize, double defaultSize, int32_t pixelsPerInch);
+int32_t ConvertLength(std::string_view text, bool relative, int32_t base, int32_t defaultValue, int32_t exSize,
+                      int32_t emSize, int32_t pixelsPerInch);
+
+}  // namespace htmlviewer

@@ -1,0 +1,440 @@
+#include "htmlviewer/parse/Scanner.h"
+
+#include <memory>
+
+#include "common/CodePage1252.h"
+#include "htmlviewer/parse/CodePages.h"
+#include "htmlviewer/parse/StyleSheetParser.h"
+#include "htmlviewer/parse/TextUtil.h"
+
+namespace htmlviewer {
+namespace {
+
+constexpr char32_t MaxCodePoint = 0x10FFFF;
+constexpr size_t MaxNameLength = 255;
+constexpr size_t MaxReferenceName = 11;
+
+bool IsUpperLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(unsigned char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+int32_t AttributeNumber(std::string_view raw) {
+  std::string text(Trim(raw));
+  const size_t percent = text.find('%');
+  if (percent != std::string::npos && percent + 1 == text.size()) text.pop_back();
+  if (text.empty()) return 0;
+  const char first = text.front();
+  if (first != '+' && first != '-' && first != '.' && !IsDigit(static_cast<unsigned char>(first))) return 0;
+  const std::optional<double> value = ParseDecimal(text);
+  return value ? RoundToInt(*value) : 0;
+}
+
+THtmlScanner::THtmlScanner(std::string source) : source_(std::move(source)) {
+  const size_t nul = source_.find('\0');
+  if (nul != std::string::npos) {
+    source_.resize(nul + 1);  // the NUL stays as the last character and stops the parse there
+  } else if (LooksLikeIso2022Jp(source_)) {
+    source_ = Iso2022JpToShiftJis(source_);
+    JapaneseConverted = true;
+  }
+}
+
+void THtmlScanner::Start() {
+  Advance();
+  NextSymbol();
+}
+
+void THtmlScanner::StartText() {
+  NoComments = true;
+  Advance();
+}
+
+void THtmlScanner::ReportProgress() {
+  if (OnProgress && !source_.empty() && pos_ % 4096 == 0)
+    OnProgress(static_cast<int>(static_cast<int64_t>(ProgressBase) * static_cast<int64_t>(pos_) /
+                                static_cast<int64_t>(source_.size())));
+}
+
+unsigned char THtmlScanner::ReadRawChar() {
+  if (readingInclude_) {
+    if (includePos_ < include_.size()) return static_cast<unsigned char>(include_[includePos_++]);
+    readingInclude_ = false;
+    include_.clear();
+  }
+  if (pos_ >= source_.size()) return EofChar;
+  const unsigned char c = static_cast<unsigned char>(source_[pos_++]);
+  ++SourcePos;
+  ReportProgress();
+  return c;
+}
+
+unsigned char THtmlScanner::PeekRawChar() const {
+  if (readingInclude_ && includePos_ < include_.size()) return static_cast<unsigned char>(include_[includePos_]);
+  return pos_ < source_.size() ? static_cast<unsigned char>(source_[pos_]) : EofChar;
+}
+
+void THtmlScanner::ReadChar() {
+  unsigned char c = ReadRawChar();
+  if ((c == '\n' && lastLineEnd_ == 1) || (c == '\r' && lastLineEnd_ == 2)) {
+    lastLineEnd_ = 0;
+    c = ReadRawChar();
+  }
+  if (c == '\n') {
+    c = '\r';
+    lastLineEnd_ = 2;
+  } else if (c == '\r') {
+    lastLineEnd_ = 1;
+  } else {
+    lastLineEnd_ = 0;
+    if (c == '\t') c = ' ';
+  }
+  Ch = c;
+  LCh = common::Win1252Upper(c);
+  if (c == EofChar && InComment) throw EParseError("Open Comment at End of HTML File");
+}
+
+void THtmlScanner::Advance() {
+  for (;;) {
+    ReadChar();
+    if (Ch != '<' || NoComments || PeekRawChar() != '!') return;
+    ReadChar();  // the "!"
+    InComment = true;
+    ReadChar();
+    bool comment = false;
+    if (Ch == '-') {
+      ReadChar();
+      comment = Ch == '-';
+    }
+    if (comment && OnInclude && !readingInclude_ && PeekRawChar() == '#') {
+      ReadChar();
+      ReadIncludeDirective();
+    } else if (comment) {
+      SkipDashRule();
+    } else {
+      while (Ch != '>') ReadChar();  // a declaration: up to its ">"
+    }
+    InComment = false;
+  }
+}
+
+// A comment ends at the first ">" after two or more dashes (spaces and line ends may stand between).
+void THtmlScanner::SkipDashRule() {
+  for (;;) {
+    do ReadChar();
+    while (Ch != '-');
+    ReadChar();
+    if (Ch != '-') continue;
+    while (Ch == '-') ReadChar();
+    while (Ch == ' ' || Ch == '\r') ReadChar();
+    if (Ch == '>') return;
+  }
+}
+
+void THtmlScanner::ReadIncludeDirective() {
+  std::string command;
+  ReadChar();
+  while (IsDigit(LCh) || IsUpperLetter(LCh) || Ch == '_') {
+    command += static_cast<char>(Ch);
+    ReadChar();
+  }
+  std::vector<std::string> params;
+  for (;;) {
+    while (Ch == ' ' || Ch == '\r') ReadChar();
+    if (!IsUpperLetter(LCh)) break;
+    std::string name;
+    while (IsDigit(LCh) || IsUpperLetter(LCh) || Ch == '_') {
+      name += static_cast<char>(LCh);
+      ReadChar();
+    }
+    while (Ch == ' ' || Ch == '\r') ReadChar();
+    if (Ch != '=') break;
+    ReadChar();
+    while (Ch == ' ' || Ch == '\r') ReadChar();
+    params.push_back(name + "=" + ReadIncludeValue());
+  }
+  if (Ch != '-') SkipDashRule();
+  else {
+    // Already at the closing dashes.
+    while (Ch == '-') ReadChar();
+    while (Ch == ' ' || Ch == '\r') ReadChar();
+    if (Ch != '>') SkipDashRule();
+  }
+  std::string text = OnInclude(command, params);
+  if (!text.empty()) {
+    include_ = std::move(text);
+    includePos_ = 0;
+    readingInclude_ = true;
+  }
+}
+
+std::string THtmlScanner::ReadIncludeValue() {
+  std::string value;
+  if (Ch == '"' || Ch == '\'') {
+    const unsigned char quote = Ch;
+    ReadChar();
+    while (Ch != quote && Ch != EofChar) {
+      if (Ch == '&') {
+        value += ReadEntityToString(SystemCodePage);
+        continue;
+      }
+      value += Ch == '\r' ? ' ' : static_cast<char>(Ch);
+      ReadChar();
+    }
+    if (Ch == quote) ReadChar();
+  } else {
+    while (Ch != ' ' && Ch != '\r' && Ch != EofChar && Ch != '-' && Ch != '>') {
+      value += static_cast<char>(Ch);
+      ReadChar();
+    }
+  }
+  return value;
+}
+
+void THtmlScanner::SkipWhite() {
+  while (Ch == ' ' || Ch == '\r') Advance();
+}
+
+void THtmlScanner::NextSymbol() {
+  Token.Clear();
+  if (Ch == EofChar) {
+    Sy = EofSym;
+    return;
+  }
+  if (Ch == '<') {
+    GetTag();
+    return;
+  }
+  if (Ch < 9) throw EParseError("Not an HTML or Text document");
+  GetText();
+}
+
+bool THtmlScanner::GetTag() {
+  TagPos = SourcePos;
+  const int32_t lessThanIndex = SourcePos;
+  Advance();
+  bool endTag = false;
+  if (Ch == '/') {
+    endTag = true;
+    Advance();
+  } else if (!IsUpperLetter(LCh)) {
+    Sy = TextSym;
+    Token.AddUnicodeChar(u'<', lessThanIndex);
+    return true;
+  }
+  Sy = UnknownTagSym;
+  std::string name;
+  while (IsUpperLetter(LCh)) {
+    if (name.size() < MaxNameLength) name += static_cast<char>(LCh);
+    Advance();
+  }
+  if (const auto element = FindElement(name)) Sy = endTag ? element->end : element->start;
+  SkipWhite();
+  HeadingLevel = 0;
+  if ((Sy == HSym || Sy == HEndSym) && Ch >= '1' && Ch <= '6') {
+    HeadingLevel = Ch - '0';
+    Advance();
+  }
+  Attributes.Clear();
+  while (GetAttribute()) {
+  }
+  while (Ch != '>' && Ch != EofChar) Advance();
+  if (Ch == '>' && Sy != StyleSym) Advance();
+  return true;
+}
+
+bool THtmlScanner::GetAttribute() {
+  SkipWhite();
+  if (!IsUpperLetter(LCh)) return false;
+  TAttribute attribute;
+  while (IsUpperLetter(LCh) || Ch == '-') {
+    attribute.Name += static_cast<char>(LCh);
+    Advance();
+  }
+  attribute.Which = FindAttribute(attribute.Name);
+  SkipWhite();
+  attribute.Value = attribute.Which == BorderAttrSym ? 1 : 0;
+  if (Ch == '=') {
+    Advance();
+    SkipWhite();
+    if (Ch == '"' || Ch == '\'') {
+      const unsigned char quote = Ch;
+      const HtmlSymbol saved = Sy;
+      Advance();
+      while (Ch != quote && Ch != EofChar) {
+        if (Ch == '&') {
+          attribute.Text += ReadEntityToString(CodePage);
+          continue;
+        }
+        if (Ch != '\r') attribute.Text += static_cast<char>(Ch);
+        Advance();
+      }
+      if (Ch == quote) Advance();
+      Sy = saved;
+      attribute.Value = AttributeNumber(attribute.Text);
+    } else if (Ch == '+' || Ch == '-' || IsDigit(Ch)) {
+      while (Ch != ' ' && Ch != '\r' && Ch != EofChar && Ch != '%' && Ch != '>') {
+        attribute.Text += static_cast<char>(Ch);
+        Advance();
+      }
+      SkipWhite();
+      const std::optional<double> number = ParseDecimal(attribute.Text);
+      attribute.Value = number ? RoundToInt(*number) : 0;
+      if (Ch == '%') {
+        attribute.Text += '%';
+        Advance();
+      }
+    } else {
+      while (Ch != ' ' && Ch != '\r' && Ch != EofChar && Ch != '>') {
+        attribute.Text += static_cast<char>(Ch);
+        Advance();
+      }
+    }
+  }
+  if (attribute.Which == IdAttrSym && !attribute.Text.empty() && IdList)
+    IdList->AddChPos(attribute.Text, std::make_unique<TChPosObj>(Document, SourcePos));
+  Attributes.Add(std::move(attribute));
+  return true;
+}
+
+void THtmlScanner::GetText() {
+  Sy = TextSym;
+  const uint32_t codePage = CodePage;
+  TCharCollection run;
+  for (;;) {
+    if (Ch == ' ' || Ch == '\r') {
+      run.AddChar(' ', SourcePos);
+      while (Ch == ' ' || Ch == '\r') Advance();
+    } else if (Ch == '&') {
+      Token.AddString(run, codePage);
+      run.Clear();
+      ReadEntityToToken(run, codePage);
+    } else if (Ch == '<' || Ch == EofChar || Ch < 9) {
+      break;
+    } else {
+      run.AddChar(static_cast<char>(Ch), SourcePos);
+      Advance();
+    }
+  }
+  Token.AddString(run, codePage);
+}
+
+THtmlScanner::TEntity THtmlScanner::ReadEntity() {
+  TEntity entity;
+  auto keep = [&](unsigned char c) {
+    entity.literal += static_cast<char>(c);
+    entity.literalIndices.push_back(SourcePos);
+  };
+  keep('&');
+  Advance();
+  if (Ch == '#') {
+    keep('#');
+    Advance();
+    int base = 10;
+    if (LCh == 'X') {
+      keep(Ch);
+      Advance();
+      base = 16;
+    }
+    auto digit = [&](unsigned char c) { return base == 16 ? HexDigitValue(c) : IsDigit(c) ? c - '0' : -1; };
+    if (digit(Ch) < 0) return entity;  // literal "&#" or "&#x"
+    char32_t code = 0;
+    for (int d = digit(Ch); d >= 0; d = digit(Ch)) {
+      // Digits beyond the last code point cannot make a character: stop growing, keep reading.
+      if (code <= MaxCodePoint) code = code * base + static_cast<char32_t>(d);
+      Advance();
+    }
+    if (Ch == ';') Advance();
+    entity.kind = TEntity::Numeric;
+    entity.code = code;
+    return entity;
+  }
+  // A name. "&" before a tag, a space or the end is just an ampersand.
+  if (Ch == '<' || Ch == ' ' || Ch == '\r' || Ch == EofChar || Ch < 9) return entity;
+  std::string name(1, static_cast<char>(Ch));
+  std::vector<int32_t> nameIndices{SourcePos};
+  Advance();
+  while (name.size() < MaxReferenceName && (IsDigit(LCh) || IsUpperLetter(LCh))) {
+    name += static_cast<char>(Ch);
+    nameIndices.push_back(SourcePos);
+    Advance();
+  }
+  if (const auto code = FindNamedReference(name)) {
+    if (Ch == ';') Advance();
+    entity.kind = TEntity::Named;
+    entity.code = *code;
+    return entity;
+  }
+  entity.literal += name;
+  entity.literalIndices.insert(entity.literalIndices.end(), nameIndices.begin(), nameIndices.end());
+  return entity;
+}
+
+void THtmlScanner::ReadEntityToToken(TCharCollection& pending, uint32_t codePage) {
+  const int32_t index = SourcePos;
+  const TEntity entity = ReadEntity();
+  if (entity.kind == TEntity::Literal) {
+    for (size_t i = 0; i < entity.literal.size(); ++i) pending.AddChar(entity.literal[i], entity.literalIndices[i]);
+    return;
+  }
+  char32_t code = entity.code;
+  if (code < 32) {
+    pending.AddChar('?', index);
+  } else if (entity.kind == TEntity::Numeric && code <= 255) {
+    pending.AddChar(static_cast<char>(code), index);  // read in the page's own code page
+  } else {
+    Token.AddString(pending, codePage);
+    pending.Clear();
+    if (code > MaxCodePoint || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+    if (code > 0xFFFF) {
+      Token.AddUnicodeChar(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)), index);
+      Token.AddUnicodeChar(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)), index);
+    } else {
+      Token.AddUnicodeChar(static_cast<char16_t>(code), index);
+    }
+  }
+}
+
+std::string THtmlScanner::ReadEntityToString(uint32_t codePage) {
+  const TEntity entity = ReadEntity();
+  if (entity.kind == TEntity::Literal) return entity.literal;
+  char32_t code = entity.code;
+  if (code < 32) return "?";
+  if (entity.kind == TEntity::Numeric && code <= 255) return std::string(1, static_cast<char>(code));
+  if (code > MaxCodePoint || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+  std::u16string wide;
+  if (code > 0xFFFF) {
+    wide += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+    wide += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+  } else {
+    wide += static_cast<char16_t>(code);
+  }
+  return EncodeText(wide, codePage).substr(0, MaxReferenceName);
+}
+
+void THtmlScanner::ReadStyleSheet(TStyleList& styles, const std::string& basePath) {
+  char current = static_cast<char>(Ch);
+  ParseStyleSheet(
+      styles, current,
+      [this]() -> char {
+        ReadChar();
+        return static_cast<char>(Ch);
+      },
+      [this]() -> char { return static_cast<char>(PeekRawChar()); }, basePath);
+  Ch = LCh = static_cast<unsigned char>(current);
+}
+
+void THtmlScanner::ConvertEucJp() {
+  if (JapaneseConverted) return;
+  source_ = EucJpToShiftJis(source_);  // same length: reading goes on at the same offset
+  JapaneseConverted = true;
+}
+
+}  // namespace htmlviewer

@@ -1,0 +1,111 @@
+#pragma once
+// The HTML scanner: reads a page's bytes, normalises line ends, skips comments, serves include
+// directives, and cuts the input into symbols (start tags, end tags, text runs, the end) with the
+// attributes of each tag and the decoded characters of each text run. Every character keeps its
+// index in the source.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/Exception.h"
+#include "htmlviewer/parse/Attributes.h"
+#include "htmlviewer/parse/Positions.h"
+#include "htmlviewer/parse/TextTokens.h"
+#include "htmlviewer/parse/Vocabulary.h"
+
+namespace htmlviewer {
+
+class EParseError : public common::Exception {
+public:
+  using common::Exception::Exception;
+};
+
+constexpr unsigned char EofChar = 26;
+
+// An include directive "<!--#name param=value -->": the handler returns the text to read in its place.
+using TIncludeHandler =
+    std::function<std::string(const std::string& command, const std::vector<std::string>& params)>;
+
+class TStyleList;
+
+class THtmlScanner {
+public:
+  // Prepares the source: cut after a NUL byte; ISO-2022-JP converted to Shift-JIS.
+  explicit THtmlScanner(std::string source);
+
+  // Hooks, all optional.
+  TIncludeHandler OnInclude;
+  std::function<void(int percent)> OnProgress;
+  int ProgressBase = 100;
+  TIDNameList* IdList = nullptr;                        // where ID attributes are registered
+  const ISourcePositionLocator* Document = nullptr;     // what those position targets ask
+  uint32_t CodePage = 1252;  // the code page of the current element; the parse driver keeps it up to date
+
+  // State, read by the parse driver.
+  HtmlSymbol Sy = NoSym;  // the current symbol
+  int32_t TagPos = 0;     // source index of the "<" of the current tag
+  int HeadingLevel = 0;   // 1..6 after an H1..H6 tag
+  TAttributeList Attributes;
+  TokenObj Token;
+  unsigned char Ch = EofChar;   // the current character, case unchanged
+  unsigned char LCh = EofChar;  // the same, upper-cased
+  int32_t SourcePos = -1;       // index of the last character taken from the source
+  bool NoComments = false;
+  bool InComment = false;
+  bool JapaneseConverted = false;
+
+  // Starts an HTML parse: the first character becomes current and the first symbol is read.
+  void Start();
+  // Starts a plain-text read: comments are not special.
+  void StartText();
+
+  unsigned char ReadRawChar();
+  unsigned char PeekRawChar() const;
+  void ReadChar();
+  void Advance();
+  void SkipWhite();
+  void NextSymbol();
+
+  // Character references starting at "&": into the current token (or the pending collection), or
+  // as bytes in a code page.
+  void ReadEntityToToken(TCharCollection& pending, uint32_t codePage);
+  std::string ReadEntityToString(uint32_t codePage);
+
+  // After a STYLE start tag: hands the input to the style-sheet parser until the "<" of the end tag.
+  void ReadStyleSheet(TStyleList& styles, const std::string& basePath);
+
+  // A META declared EUC-JP: the rest is read as Shift-JIS (every byte keeps its offset).
+  void ConvertEucJp();
+
+  const std::string& Source() const { return source_; }
+
+private:
+  struct TEntity {
+    enum TKind { Numeric, Named, Literal } kind = Literal;
+    char32_t code = 0;
+    std::string literal;  // the characters kept as written
+    std::vector<int32_t> literalIndices;
+  };
+  TEntity ReadEntity();
+  void SkipDashRule();
+  void ReadIncludeDirective();
+  std::string ReadIncludeValue();
+  bool GetTag();
+  bool GetAttribute();
+  void GetText();
+  void ReportProgress();
+
+  std::string source_;
+  size_t pos_ = 0;
+  bool readingInclude_ = false;
+  std::string include_;
+  size_t includePos_ = 0;
+  int lastLineEnd_ = 0;  // 0 none, 1 CR, 2 LF
+};
+
+// The numeric value of an attribute's text: a trailing "%" dropped, a decimal rounded halves to
+// even, 0 when the text is not a number.
+int32_t AttributeNumber(std::string_view text);
+
+}  // namespace htmlviewer

@@ -1,0 +1,67 @@
+// vktool html tokens: what a page scans to, one symbol per line.
+#include "tools/vktool/HtmlCommands.h"
+
+#include <iostream>
+
+#include "common/CodePage1252.h"
+#include "common/Files.h"
+#include "htmlviewer/parse/Properties.h"
+#include "htmlviewer/parse/Scanner.h"
+#include "htmlviewer/parse/TextMeasurer.h"
+#include "tools/vktool/Json.h"
+
+namespace vktool {
+namespace {
+
+using namespace htmlviewer;
+
+void PrintSymbol(const THtmlScanner& scanner, std::ostream& out) {
+  if (scanner.Sy == TextSym) {
+    out << "TEXT @" << (scanner.Token.Count() ? scanner.Token.Indices().front() : scanner.SourcePos) << " "
+        << JsonString(common::Utf16ToUtf8(scanner.Token.GetString())) << "\n";
+    return;
+  }
+  if (scanner.Sy == EofSym) {
+    out << "EOF\n";
+    return;
+  }
+  std::string name(SymbolName(scanner.Sy));
+  if ((scanner.Sy == HSym || scanner.Sy == HEndSym) && scanner.HeadingLevel) name += std::to_string(scanner.HeadingLevel);
+  out << "<" << name << "> @" << scanner.TagPos << "\n";
+  for (const TAttribute& a : scanner.Attributes.Items()) {
+    out << "  " << a.Name << (a.Which == OtherAttrSym ? " (other)" : "") << " = "
+        << JsonString(common::Win1252ToUtf8(a.Text)) << " (" << a.Value << ")\n";
+  }
+}
+
+int RunTokens(const std::string& file) {
+  THtmlScanner scanner(common::ReadWholeFile(file));
+  TFakeTextMeasurer measurer;
+  TStyleList styles(measurer);
+  try {
+    scanner.Start();
+    for (;;) {
+      PrintSymbol(scanner, std::cout);
+      if (scanner.Sy == EofSym) break;
+      if (scanner.Sy == StyleSym) {
+        const size_t before = styles.Rules().size();
+        scanner.ReadStyleSheet(styles, "");
+        std::cout << "  (style sheet: " << styles.Rules().size() - before << " new rules)\n";
+      }
+      scanner.NextSymbol();
+    }
+  } catch (const EParseError& e) {
+    std::cout << "STOP " << JsonString(e.what()) << "\n";
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunHtml(TArgs& args) {
+  const std::vector<std::string> words = args.Expect(2, "html tokens FILE.html");
+  if (words[0] != "tokens") throw EUsage("usage: vktool html tokens FILE.html");
+  return RunTokens(words[1]);
+}
+
+}  // namespace vktool

@@ -1,0 +1,8 @@
+#pragma once
+#include "tools/vktool/ToolArgs.h"
+
+namespace vktool {
+
+int RunHtml(TArgs& args);
+
+}  // namespace vktool
