@@ -4,6 +4,7 @@
 
 #include "tools/vktool/HtmlCommands.h"
 #include "tools/vktool/QuestionCommands.h"
+#include "tools/vktool/SpellCommands.h"
 #include "tools/vktool/ToolArgs.h"
 
 namespace vktool {
@@ -17,6 +18,11 @@ const TCommandEntry Commands[] = {
     {"import", "import FIRST.vk MORE.vk... -o OUT.vk", RunImport},
     {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
     {"html", "html tokens FILE.html", RunHtml},
+    {"dict", "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language ID]", RunDict},
+    {"dict", "dict lookup NAME.adm WORD...", RunDict},
+    {"dict", "dict info NAME.adm", RunDict},
+    {"spell", "spell [--dict-dir DIR] [FILE|-]", RunSpell},
+    {"suggest", "suggest [--dict-dir DIR] WORD...", RunSuggest},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,0 +1,66 @@
+#pragma once
+// Text sources for the word breaker: a character cursor over some text, with a marked word that
+// can be replaced. The string parser reads a caller's string; the editor's text box has its own.
+#include <string>
+#include <string_view>
+
+namespace spell {
+
+struct TRect {
+  int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+class TControlParser {
+public:
+  virtual ~TControlParser() = default;
+  // The character at the cursor; 0 when the cursor is outside the text.
+  virtual unsigned char GetChar() const = 0;
+  // The line that holds the cursor.
+  virtual std::string GetLine() const = 0;
+  virtual bool MoveNext() = 0;
+  virtual bool MovePrevious() = 0;
+  // kind 0 moves the cursor to column x of line y; kind 1 sets the end of the range to check.
+  virtual void SetPosition(int x, int y, int kind) = 0;
+  virtual void GetPosition(int& x, int& y) const = 0;
+  // Marks the `length` characters that end at the cursor as the current word; the cursor moves to its start.
+  virtual void SelectBack(int length) = 0;
+  virtual void ReplaceSelection(std::string_view text) = 0;
+  virtual void SkipSelection() = 0;
+  virtual void ScrollToSelection() = 0;
+  virtual void GetCursor(int& x, int& y) const = 0;
+  virtual void GetSelection(int& startX, int& startY, int& endY, int& endX) const = 0;
+  virtual TRect GetControlRect() const = 0;
+  virtual TRect GetWordRect() const = 0;
+  virtual void UndoLast(int state, int action, int data) {}
+};
+
+// Reads a string owned by the caller; replacements change that string in place. Columns count
+// from 1 and the whole text is line 0.
+class TStringParser : public TControlParser {
+public:
+  void BindSource(std::string& text);
+
+  unsigned char GetChar() const override;
+  std::string GetLine() const override;
+  bool MoveNext() override;
+  bool MovePrevious() override;
+  void SetPosition(int x, int y, int kind) override;
+  void GetPosition(int& x, int& y) const override;
+  void SelectBack(int length) override;
+  void ReplaceSelection(std::string_view text) override;
+  void SkipSelection() override;
+  void ScrollToSelection() override {}
+  void GetCursor(int& x, int& y) const override;
+  void GetSelection(int& startX, int& startY, int& endY, int& endX) const override;
+  TRect GetControlRect() const override { return {}; }
+  TRect GetWordRect() const override { return {}; }
+
+private:
+  std::string* text_ = nullptr;
+  int x_ = 1;
+  int marked_ = 0;
+  bool hasEnd_ = false;
+  int endColumn_ = 0;
+};
+
+}  // namespace spell

@@ -1,0 +1,109 @@
+#include "spell/core/IgnoreRules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/CodePage1252.h"
+
+namespace spell {
+namespace {
+
+// Moves on until the cursor stands on the last character of `closing`, or at the end of the text.
+void SkipPast(TControlParser& parser, std::string_view closing) {
+  std::string recent;
+  for (;;) {
+    recent.push_back(static_cast<char>(parser.GetChar()));
+    if (recent.size() > closing.size()) recent.erase(0, 1);
+    if (recent == closing) return;
+    if (!parser.MoveNext()) return;
+  }
+}
+
+bool StartsWithNoCase(const std::string& word, std::string_view prefix) {
+  return common::Win1252ToLower(word.substr(0, prefix.size())) == prefix;
+}
+
+}  // namespace
+
+bool THTMLIgnore::SkipAtChar(unsigned char ch, TControlParser& parser) {
+  if (ch != '<') return false;
+  if (!parser.MoveNext()) return true;
+  const unsigned char next = parser.GetChar();
+  if (next == '!') {
+    int x = 0, y = 0;
+    parser.GetPosition(x, y);
+    const bool comment = parser.MoveNext() && parser.GetChar() == '-' && parser.MoveNext() && parser.GetChar() == '-';
+    if (comment) {
+      if (parser.MoveNext()) SkipPast(parser, "-->");
+      return true;
+    }
+    parser.SetPosition(x, y, 0);
+  }
+  if (next == '%' || next == '?') {
+    if (parser.MoveNext()) SkipPast(parser, std::string{static_cast<char>(next), '>'});
+    return true;
+  }
+  SkipPast(parser, ">");
+  return true;
+}
+
+bool THTMLIgnore::IgnoreWord(const std::string& word, TControlParser*) { return !word.empty() && word[0] == '&'; }
+
+bool TURLIgnore::SkipAfterWord(const std::string& word, TControlParser& parser) {
+  static const std::array<std::string_view, 9> schemes = {"http", "ftp",   "news",   "mailto", "nntp",
+                                                          "file", "https", "telnet", "wais"};
+  const unsigned char behind = parser.GetChar();
+  bool address = false;
+  if (behind == ':') {
+    const std::string lower = common::Win1252ToLower(word);
+    address = std::find(schemes.begin(), schemes.end(), lower) != schemes.end();
+  } else if (behind == '@') {
+    address = true;
+  } else if (behind == '\\' || behind == '/') {
+    address = StartsWithNoCase(word, "www.");
+  }
+  if (!address) return false;
+  static const std::string_view ends = "\r\n\t \"()[]{},<>'";
+  while (parser.GetChar() != 0 && ends.find(static_cast<char>(parser.GetChar())) == std::string_view::npos) {
+    if (!parser.MoveNext()) break;
+  }
+  return true;
+}
+
+bool TURLIgnore::IgnoreWord(const std::string& word, TControlParser*) { return StartsWithNoCase(word, "www."); }
+
+bool TQuotedLineIgnore::IgnoreLine(const std::string& line) {
+  return !line.empty() && quoteChars_.find(line[0]) != std::string::npos;
+}
+
+bool TQuotedLineIgnore::IgnoreWord(const std::string&, TControlParser* parser) {
+  return parser && IgnoreLine(parser->GetLine());
+}
+
+bool TUppercaseWordIgnore::IgnoreWord(const std::string& word, TControlParser*) {
+  return word == common::Win1252ToUpper(word);
+}
+
+bool TNumbersIgnore::IgnoreWord(const std::string& word, TControlParser*) {
+  return std::any_of(word.begin(), word.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+bool TAbbreviationsIgnore::IgnoreWord(const std::string& word, TControlParser*) {
+  if (word.find('.') == std::string::npos) return false;
+  std::string_view rest = word;
+  while (rest.size() >= 3 && rest[1] == '.') rest.remove_prefix(2);
+  return rest.size() < 3;
+}
+
+TIgnoreRules MakeIgnoreRules(TSpellOptions options, const std::string& quoteChars) {
+  TIgnoreRules rules;
+  if (options.Has(soHTML)) rules.push_back(std::make_unique<THTMLIgnore>());
+  if (options.Has(soInternet)) rules.push_back(std::make_unique<TURLIgnore>());
+  if (options.Has(soQuoted)) rules.push_back(std::make_unique<TQuotedLineIgnore>(quoteChars));
+  if (options.Has(soUpcase)) rules.push_back(std::make_unique<TUppercaseWordIgnore>());
+  if (options.Has(soNumbers)) rules.push_back(std::make_unique<TNumbersIgnore>());
+  if (options.Has(soAbbreviations)) rules.push_back(std::make_unique<TAbbreviationsIgnore>());
+  return rules;
+}
+
+}  // namespace spell

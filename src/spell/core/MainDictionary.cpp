@@ -1,0 +1,244 @@
+#include "spell/core/MainDictionary.h"
+
+#include <fstream>
+
+#include "common/CodePage1252.h"
+#include "common/Exception.h"
+#include "common/Files.h"
+
+namespace spell {
+
+const std::string_view MainDictionaryBanner =
+    "Duzoruvuro main dictionary compiler 4.0\r\n"
+    "(C) Orvane. All rights reserved.\r\n"
+    "http://www.orvane.example\r\n"
+    "spell@orvane.test\r\n"
+    "\r\n";
+
+namespace {
+
+uint32_t U32At(std::string_view data, uint64_t pos) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data.data() + pos);
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// The first `limit` bytes of a file (fewer when it is shorter), and its size.
+bool ReadFilePrefix(const fs::path& path, size_t limit, std::string& bytes, uint64_t& size) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  const std::streamoff end = in.tellg();
+  if (end < 0) return false;
+  size = static_cast<uint64_t>(end);
+  in.seekg(0);
+  bytes.resize(static_cast<size_t>(std::min<uint64_t>(size, limit)));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<size_t>(in.gcount()) == bytes.size();
+}
+
+}  // namespace
+
+void TMainDictionary::Open(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return;
+  // Header, title of at most 255 units, and the twelve 32-bit fields.
+  constexpr size_t HeaderLimit = MainHeaderSize + 1 + 2 * 255 + 2 + 12 * 4;
+  std::string head;
+  uint64_t size = 0;
+  if (!ReadFilePrefix(path, HeaderLimit, head, size)) return;
+  hitCount_ = 0;
+  const bool wasActive = Active();
+  SetActive(false);
+  if (size <= MainHeaderSize) return;
+  if (std::string_view(head).substr(0, MainDictionaryBanner.size()) != MainDictionaryBanner) return;
+
+  const size_t titleLength = static_cast<unsigned char>(head[MainHeaderSize]);
+  const size_t fieldsAt = MainHeaderSize + 1 + 2 * titleLength + 2;
+  if (head.size() < fieldsAt + 12 * 4) return;
+  std::u16string title;
+  for (size_t i = 0; i < titleLength; ++i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(head.data() + MainHeaderSize + 1 + 2 * i);
+    title.push_back(static_cast<char16_t>(p[0] | (p[1] << 8)));
+  }
+  title_ = common::Utf16ToWin1252(title).substr(0, 257);
+  language_ = U32At(head, fieldsAt);
+  wordCount_ = U32At(head, fieldsAt + 4);
+  nodeCount_ = U32At(head, fieldsAt + 8);
+  tableStart_[0] = fieldsAt + 12 * 4;
+  base_[0] = 0;
+  for (int k = 0; k < NodeTableCount; ++k) {
+    tableCount_[k] = U32At(head, fieldsAt + 12 + 4 * k);
+    tableStart_[k + 1] = tableStart_[k] + tableCount_[k] * (4 + k);
+    base_[k + 1] = base_[k] + tableCount_[k];
+  }
+  header_ = head.substr(0, MainHeaderSize);
+  fileName_ = path;
+  if (wasActive) SetActive(true);
+}
+
+void TMainDictionary::SetActive(bool active) {
+  if (active == Active() || fileName_.empty()) return;
+  if (!active) {
+    std::string().swap(data_);
+    return;
+  }
+  std::string data;
+  try {
+    data = common::ReadWholeFile(fileName_);
+  } catch (const common::Exception&) {
+    return;
+  }
+  const uint64_t size = data.size();
+  const uint64_t indexAt = tableStart_[NodeTableCount];
+  if (size <= indexAt + 4) return;
+  const uint64_t indexSize = U32At(data, indexAt);
+  if (size < indexAt + indexSize + 4 + FirstLetterTableSize + ReservedBlockSize) return;
+  indexStart_ = indexAt + 4;
+  indexSize_ = indexSize;
+  std::copy_n(data.data() + indexStart_ + indexSize_, FirstLetterTableSize, firstLetters_.begin());
+  data_ = std::move(data);
+}
+
+bool TMainDictionary::ReadNode(uint32_t index, TNode& node) const {
+  if (index >= base_[NodeTableCount]) return false;
+  int k = NodeTableCount - 1;
+  while (index < base_[k]) --k;
+  const uint64_t pos = tableStart_[k] + (index - base_[k]) * (4 + k);
+  const uint32_t word = U32At(data_, pos);
+  node.ch = static_cast<unsigned char>(word & 0xFF);
+  node.link = (word >> 8) & 0xFFFFF;
+  node.childCount = (word >> 28) & 7;
+  node.terminal = (word >> 31) != 0;
+  node.run = std::string_view(data_).substr(pos + 4, k);
+  return true;
+}
+
+bool TMainDictionary::ChildrenOf(const TNode& node, TChildSet& set) const {
+  set = {};
+  if (node.childCount == 1) {
+    set = {1, node.link, true};
+  } else if (node.childCount > 1) {
+    set = {node.childCount, node.link, false};
+  } else if (node.link != NoChildrenLink) {
+    if (node.link >= indexSize_) return false;
+    set = {static_cast<unsigned char>(data_[indexStart_ + node.link]), node.link + 1, false};
+  }
+  return true;
+}
+
+// Reads the index at `cursor` (an offset into the index area) and moves the cursor past it.
+bool TMainDictionary::ChildIndex(const TChildSet& set, uint32_t position, size_t& cursor, uint32_t& index) const {
+  if (set.single) {
+    index = set.link;
+    return position == 0;
+  }
+  const auto byteAt = [&](uint64_t offset) { return static_cast<unsigned char>(data_[indexStart_ + offset]); };
+  if (nodeCount_ < WideIndexNodeCount) {
+    if (cursor + 2 > indexSize_) return false;
+    index = byteAt(cursor) | (byteAt(cursor + 1) << 8);
+    cursor += 2;
+    return true;
+  }
+  if (cursor + 2 > indexSize_) return false;
+  const unsigned char b0 = byteAt(cursor);
+  if (b0 & 0x80) {
+    index = ((b0 & 0x7Fu) << 8) | byteAt(cursor + 1);
+    cursor += 2;
+    return true;
+  }
+  if (cursor + 3 > indexSize_) return false;
+  index = (static_cast<uint32_t>(b0) << 16) | (byteAt(cursor + 1) << 8) | byteAt(cursor + 2);
+  cursor += 3;
+  return true;
+}
+
+bool TMainDictionary::FindChild(const TChildSet& set, unsigned char ch, TNode& child, uint32_t& childIndex) const {
+  size_t cursor = set.link;
+  for (uint32_t i = 0; i < set.count; ++i) {
+    if (!ChildIndex(set, i, cursor, childIndex) || !ReadNode(childIndex, child)) return false;
+    if (child.ch == ch) return true;
+  }
+  return false;
+}
+
+bool TMainDictionary::IsWord(std::string_view word) {
+  if (word.empty()) return false;
+  if (!Active()) SetActive(true);
+  if (!Active()) return false;
+  const unsigned char* entry = &firstLetters_[8 * static_cast<unsigned char>(word[0])];
+  if (word.size() == 1) return entry[0] != 0;
+  if (entry[1] == 0) return false;
+  TChildSet set{entry[1], static_cast<uint32_t>(entry[4] | (entry[5] << 8) | (entry[6] << 16)) |
+                              (static_cast<uint32_t>(entry[7]) << 24),
+                entry[1] == 1};
+  size_t i = 1;
+  for (;;) {
+    TNode child;
+    uint32_t childIndex = 0;
+    if (!FindChild(set, static_cast<unsigned char>(word[i]), child, childIndex)) return false;
+    if (i == word.size() - 1) return child.terminal;
+    if (!child.run.empty()) {
+      if (word.substr(i + 1, child.run.size()) != child.run) return false;
+      i += child.run.size();
+      if (i == word.size() - 1) return false;  // the word ends inside or right after the run
+    }
+    ++i;
+    if (!ChildrenOf(child, set) || set.count == 0) return false;
+  }
+}
+
+void TMainDictionary::EnumerateUnder(std::string_view prefix, const TVisitor& visitor) {
+  if (prefix.empty()) return;
+  if (!Active()) SetActive(true);
+  if (!Active()) return;
+  TNode node;
+  if (!ReadNode(0, node)) return;
+  // A valid trie visits each node at most once; the budget stops a corrupt one that loops.
+  uint64_t budget = base_[NodeTableCount];
+  size_t i = 0;
+  for (;;) {
+    TChildSet set;
+    TNode child;
+    uint32_t childIndex = 0;
+    if (!ChildrenOf(node, set) || !FindChild(set, static_cast<unsigned char>(prefix[i]), child, childIndex)) return;
+    const std::string_view rest = prefix.substr(i + 1);
+    const size_t common = std::min(rest.size(), child.run.size());
+    if (rest.substr(0, common) != child.run.substr(0, common)) return;
+    if (rest.size() <= child.run.size()) {
+      // The prefix ends on this node or inside its run: its own word is shorter than the
+      // prefix when the prefix reaches into the run.
+      std::string word(prefix.substr(0, i));
+      Visit(childIndex, word, visitor, budget, !rest.empty());
+      return;
+    }
+    i += 1 + child.run.size();
+    node = child;
+  }
+}
+
+void TMainDictionary::Visit(uint32_t index, std::string& word, const TVisitor& visitor, uint64_t& budget,
+                            bool skipOwnWord) const {
+  if (budget == 0) return;
+  --budget;
+  TNode node;
+  if (!ReadNode(index, node) || word.size() + 1 + node.run.size() > MaxWordLength) return;
+  const size_t length = word.size();
+  word.push_back(static_cast<char>(node.ch));
+  if (node.terminal && !skipOwnWord && visitor(word)) {
+    word.resize(length);
+    return;
+  }
+  word.append(node.run);
+  TChildSet set;
+  if (ChildrenOf(node, set)) {
+    size_t cursor = set.link;
+    for (uint32_t i = 0; i < set.count; ++i) {
+      uint32_t childIndex = 0;
+      if (!ChildIndex(set, i, cursor, childIndex)) break;
+      Visit(childIndex, word, visitor, budget, false);
+    }
+  }
+  word.resize(length);
+}
+
+}  // namespace spell

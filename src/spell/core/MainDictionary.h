@@ -1,0 +1,101 @@
+#pragma once
+// The compiled main dictionary (".adm"): a read-only word list stored as a compressed character
+// trie. Every node is one character plus up to eight characters of an unbranched path below it;
+// nodes sit in nine tables by the length of that path, and multi-way branches point into a
+// shared area of child indexes.
+//
+// The file is untrusted: every index, offset and link is checked before it is followed, and a
+// damaged file simply behaves like an empty dictionary.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace spell {
+
+namespace fs = std::filesystem;
+
+// The 123 bytes that open every main dictionary: four CR LF lines and an empty line.
+extern const std::string_view MainDictionaryBanner;
+
+// Fixed sizes of the format.
+constexpr size_t MainHeaderSize = 1024;
+constexpr size_t FirstLetterTableSize = 256 * 8;
+constexpr size_t ReservedBlockSize = 256 * 4;
+constexpr int NodeTableCount = 9;           // run lengths 0 to 8
+constexpr uint32_t NoChildrenLink = 0xFFFFF;
+constexpr uint32_t MaxLink = 0xFFFFF;
+constexpr uint32_t WideIndexNodeCount = 0xFFFF;  // from this node count on, indexes are 2 or 3 bytes
+constexpr size_t MaxWordLength = 511;        // longest word an enumeration builds
+
+class TMainDictionary {
+public:
+  TMainDictionary() = default;
+  TMainDictionary(const TMainDictionary&) = delete;
+  TMainDictionary& operator=(const TMainDictionary&) = delete;
+
+  // Reads and checks the header of path. Failure is silent: FileName() keeps its previous value.
+  void Open(const fs::path& path);
+  // Loads (true) or drops (false) the body of the file named by FileName().
+  void SetActive(bool active);
+  bool Active() const { return !data_.empty(); }
+
+  // Exact, byte-for-byte membership. Loads the file on demand.
+  bool IsWord(std::string_view word);
+
+  // Answers true to skip the words that continue the word just visited.
+  using TVisitor = std::function<bool(std::string_view word)>;
+  // Visits every word that begins with prefix, in trie order.
+  void EnumerateUnder(std::string_view prefix, const TVisitor& visitor);
+
+  void IncrementHits() { ++hitCount_; }
+
+  const fs::path& FileName() const { return fileName_; }
+  const std::string& Title() const { return title_; }
+  uint32_t Language() const { return language_; }
+  uint32_t WordCount() const { return wordCount_; }
+  uint32_t NodeCount() const { return nodeCount_; }
+  uint32_t HitCount() const { return hitCount_; }
+
+private:
+  struct TNode {
+    unsigned char ch = 0;
+    bool terminal = false;
+    uint32_t childCount = 0;
+    uint32_t link = 0;
+    std::string_view run;
+  };
+  // A list of children: either one node index, or `count` indexes in the index area.
+  struct TChildSet {
+    uint32_t count = 0;
+    uint32_t link = 0;
+    bool single = false;
+  };
+
+  bool ReadNode(uint32_t index, TNode& node) const;
+  bool ChildrenOf(const TNode& node, TChildSet& set) const;
+  bool ChildIndex(const TChildSet& set, uint32_t position, size_t& cursor, uint32_t& index) const;
+  bool FindChild(const TChildSet& set, unsigned char ch, TNode& child, uint32_t& childIndex) const;
+  void Visit(uint32_t index, std::string& word, const TVisitor& visitor, uint64_t& budget, bool skipOwnWord) const;
+
+  fs::path fileName_;
+  std::string title_;
+  uint32_t language_ = 0;
+  uint32_t wordCount_ = 0;
+  uint32_t nodeCount_ = 0;
+  uint32_t hitCount_ = 0;
+  std::array<uint64_t, NodeTableCount> tableCount_{};
+  std::array<uint64_t, NodeTableCount + 1> tableStart_{};
+  std::array<uint64_t, NodeTableCount + 1> base_{};
+  std::string header_;
+
+  // While active: the whole file, and where its index area lies.
+  std::string data_;
+  uint64_t indexStart_ = 0;
+  uint64_t indexSize_ = 0;
+  std::array<unsigned char, FirstLetterTableSize> firstLetters_{};
+};
+
+}  // namespace spell

@@ -1,0 +1,74 @@
+#pragma once
+// Cuts the text of a parser into words. Which characters make up a word, which may not start,
+// continue or end one, and two look-aheads (full stops inside words, French elisions) decide.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "spell/core/ControlParser.h"
+
+namespace spell {
+
+// Where checking starts: the parser's selection, the caret, or the whole text.
+enum TAttachMode { amSelection = 0, amFromCaret = 1, amWholeText = 2 };
+
+class TParsingEngine {
+public:
+  // Called with the character at the cursor while looking for a word start; may move the cursor.
+  using TCharHook = std::function<bool(unsigned char ch, TControlParser& parser)>;
+  // Called after a word was cut, the cursor behind it; may move the cursor; true discards the word.
+  using TWordHook = std::function<bool(const std::string& word, TControlParser& parser)>;
+
+  virtual ~TParsingEngine() = default;
+  virtual void Attach(TControlParser& parser, TAttachMode mode) = 0;
+  virtual void StartAt(int x, int y) = 0;
+  // The next word, or an empty one at the end of the text.
+  virtual std::string NextWord() = 0;
+
+  TCharHook CharHook;
+  TWordHook WordHook;
+};
+
+class TMainParsingEngine : public TParsingEngine {
+public:
+  TMainParsingEngine();
+
+  void Attach(TControlParser& parser, TAttachMode mode) override;
+  void StartAt(int x, int y) override;
+  std::string NextWord() override;
+
+  void SetWordCharacters(std::string_view characters);
+  void SetFrenchApostrophes(bool on);
+  bool FrenchApostrophes() const { return frenchApostrophes_; }
+  void SetFullStopInWord(bool on) { fullStopInWord_ = on; }
+  void SetIncompleteLastWord(bool on) { incompleteLastWord_ = on; }
+  const std::string& LastWord() const { return lastWord_; }
+  bool MayContinueWord(unsigned char ch) const { return mayContinue_[ch]; }
+
+private:
+  void BuildTables();
+  bool FindWordStart();
+  bool CutWord(std::string& word);
+  bool TakesFullStop(const std::string& word);
+  void StripEnd(std::string& word);
+
+  TControlParser* parser_ = nullptr;
+  std::string wordCharacters_;
+  std::string forbidStart_ = "'\"";
+  std::string forbidEnd_ = "'\".";
+  std::string forbidMidWord_ = "&";
+  std::array<bool, 256> mayBeInWord_{};
+  std::array<bool, 256> mayContinue_{};
+  std::array<bool, 256> strippedAtEnd_{};
+  bool fullStopInWord_ = true;
+  bool incompleteLastWord_ = false;
+  bool frenchApostrophes_ = false;
+  std::string lastWord_;
+};
+
+// The bytes that may make up a word by default: the letters of the Western, Central European and
+// Cyrillic code pages, digits, "&" and the apostrophes.
+std::string DefaultWordCharacters();
+
+}  // namespace spell
