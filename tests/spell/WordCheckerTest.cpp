@@ -1,0 +1,128 @@
+#include "spell/core/WordChecker.h"
+
+#include <gtest/gtest.h>
+
+#include "spell/SpellTestSupport.h"
+
+using namespace spell;
+using testsupport::TTempDir;
+
+namespace {
+
+const std::vector<std::string> English = {"cat", "the", "The", "paris", "Paris", "colour", "receive", "bathe",
+                                          "mechanism", "gear", "gears", "lever", "London", "teh"};
+
+class WordCheckerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    checker.SetDictionaryFolders({dir.path()});
+    spelltest::WriteDictionary(dir, "English.adm", English, 2057);
+    spelltest::WriteDictionary(dir, "French.adm", {"chat", "le", "cat"}, 1036);
+    checker.ApplyOptions({soDUalCaps});
+  }
+  void Load(std::vector<std::string> mains) { checker.LoadDictionaries({mains, {"user.adu"}, "user.adu", {}}); }
+
+  TTempDir dir;
+  TWordChecker checker;
+};
+
+}  // namespace
+
+TEST_F(WordCheckerTest, AcceptsByDictionaryCaseRuleAndSimpleRules) {
+  Load({"English.adm"});
+  checker.AllowedCases = cmInitialCapsOrUpcase;
+  struct TCase {
+    const char* word;
+    bool accepted;
+  } cases[] = {
+      {"cat", true},    {"Cat", true},     {"CAT", true},      {"cAT", false},  {"caat", false},
+      {"cat's", true},  {"Cat's", true},   {"cat's's", false}, {"dog's", false}, {"cat\x92s", true},
+      {"314", true},    {"-2.5e3", true},  {"3.", true},       {"1e", false},   {"x", true},
+      {"colour", true}, {"color", false},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(checker.IsAcceptable(c.word), c.accepted) << c.word;
+
+  checker.AllowedCases = cmNone;
+  EXPECT_FALSE(checker.IsAcceptable("CAT"));
+  checker.AllowedCases = cmInitialCaps;
+  EXPECT_FALSE(checker.IsAcceptable("CAT"));
+  EXPECT_TRUE(checker.IsAcceptable("Cat"));
+  checker.AllowedCases = cmCustom;
+  checker.OnCaseModification = [](std::string& word) { word = "cat"; };
+  EXPECT_TRUE(checker.IsAcceptable("anything"));
+}
+
+TEST_F(WordCheckerTest, PossessivesNeedAnEnglishDictionary) {
+  Load({"French.adm"});
+  EXPECT_TRUE(checker.IsAcceptable("cat"));
+  EXPECT_FALSE(checker.IsAcceptable("cat's"));
+}
+
+TEST_F(WordCheckerTest, ExcludedWordsAndAutoCorrections) {
+  Load({"English.adm"});
+  ASSERT_NE(checker.ActiveCustom(), nullptr);
+  checker.ActiveCustom()->AddExcluded("colour");
+  checker.ActiveCustom()->AddWord("Duzoruvuro");
+  checker.ActiveCustom()->AddAutoCorrect("teh", "the");
+  EXPECT_FALSE(checker.IsAcceptable("colour"));
+  EXPECT_TRUE(checker.IsAcceptable("Duzoruvuro"));
+  checker.UseExcludeWords = false;
+  EXPECT_TRUE(checker.IsAcceptable("colour"));
+
+  std::string replacement;
+  EXPECT_TRUE(checker.FindAutoCorrect("teh", replacement));
+  EXPECT_EQ(replacement, "the");
+  // Two leading capitals are fixed only when the fixed word is acceptable.
+  EXPECT_TRUE(checker.FindAutoCorrect("THe", replacement));
+  EXPECT_EQ(replacement, "The");
+  checker.AllowedCases = cmNone;
+  EXPECT_FALSE(checker.FindAutoCorrect("CAt", replacement));  // "Cat" is not acceptable without case rules
+  EXPECT_FALSE(checker.FindAutoCorrect("QQx", replacement));
+  EXPECT_FALSE(checker.FindAutoCorrect("TH", replacement));
+  EXPECT_FALSE(checker.FindAutoCorrect("THE", replacement));
+
+  checker.IgnoreAllList().AddAutoCorrect("gaer", "gear");
+  EXPECT_TRUE(checker.FindAutoCorrect("gaer", replacement));
+  EXPECT_EQ(replacement, "gear");
+}
+
+TEST_F(WordCheckerTest, PromotesTheDictionaryThatMatchedMostWords) {
+  Load({"French.adm", "English.adm"});
+  ASSERT_EQ(checker.MainDictionaries().size(), 2u);
+  checker.PromotePrimaryDictionary();  // equal counts: the first stays first
+  EXPECT_EQ(checker.MainDictionaries()[0]->Language(), 1036u);
+  EXPECT_TRUE(checker.Engine().FrenchApostrophes());
+  for (int i = 0; i < 100; ++i) {
+    checker.IsAcceptable(i % 4 ? "gear" : "chat");
+    checker.NoteCheckedWord();
+  }
+  EXPECT_EQ(checker.MainDictionaries()[0]->Language(), 2057u);
+  EXPECT_FALSE(checker.Engine().FrenchApostrophes());
+  EXPECT_EQ(checker.Generator().Language(), 2057u);
+}
+
+TEST_F(WordCheckerTest, RepeatedWordsAreWholeWords) {
+  Load({"English.adm"});
+  struct TCase {
+    const char* text;
+    bool repeated;
+  } cases[] = {{"the the", true}, {"bathe the", false}, {"the  the", false}, {"he the", false}, {"the", false}};
+  for (const TCase& c : cases) {
+    std::string text = c.text;
+    TStringParser parser;
+    parser.BindSource(text);
+    parser.SetPosition(static_cast<int>(text.size()) + 1, 0, 0);
+    EXPECT_EQ(checker.IsRepeatedWord("the", parser), c.repeated) << c.text;
+    int x = 0, y = 0;
+    parser.GetPosition(x, y);
+    EXPECT_EQ(x, static_cast<int>(text.size()) + 1);
+  }
+}
+
+TEST_F(WordCheckerTest, MissingDictionariesAreLeftOut) {
+  Load({"missing.adm", "English.adm"});
+  EXPECT_EQ(checker.MainDictionaries().size(), 1u);
+  Load({});
+  EXPECT_FALSE(checker.IsAcceptable("cat"));
+  EXPECT_TRUE(checker.IsAcceptable("7"));
+}

@@ -1,0 +1,104 @@
+// vktool's spelling commands, run as a user would run them.
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+
+using testsupport::BuiltProgram;
+using testsupport::ReadFile;
+using testsupport::RunProgram;
+using testsupport::TTempDir;
+using testsupport::WriteFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+testsupport::TRunResult Vktool(const std::vector<std::string>& args, std::string_view input = {}) {
+  return RunProgram(BuiltProgram("vktool"), args, input);
+}
+
+// The first two fields after the word: "line\tcolumn\tword\tbest..." -> "word\tbest".
+std::string WordAndBest(const std::string& line) {
+  size_t at = line.find('\t');
+  at = line.find('\t', at + 1);
+  const std::string rest = line.substr(at + 1);
+  const size_t second = rest.find('\t', rest.find('\t') + 1);
+  return rest.substr(0, second);
+}
+
+}  // namespace
+
+TEST(VktoolDict, CompilesLooksUpAndDescribes) {
+  TTempDir dir;
+  WriteFile(dir / "words.txt", "lever\ngear\r\ncaf\xC3\xA9\nzh\xC5\x8D\n");
+  const std::string adm = (dir / "small.adm").string();
+  auto result = Vktool({"dict", "compile", (dir / "words.txt").string(), "-o", adm, "--title", "Small"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("3 words"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("1 words left out"), std::string::npos) << result.out;
+
+  result = Vktool({"dict", "lookup", adm, "gear", "caf\xC3\xA9", "Gear", "gears"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "gear\tfound\ncaf\xC3\xA9\tfound\nGear\tnot found\ngears\tnot found\n");
+
+  result = Vktool({"dict", "info", adm});
+  EXPECT_NE(result.out.find("Title: Small\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("Words: 3\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("Language: 2057\n"), std::string::npos) << result.out;
+}
+
+TEST(VktoolDict, ReportsBadFilesAndBadUsage) {
+  TTempDir dir;
+  WriteFile(dir / "bad.adm", std::string(2000, 'x'));
+  auto result = Vktool({"dict", "lookup", (dir / "bad.adm").string(), "gear"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("not a usable main dictionary"), std::string::npos) << result.err;
+  EXPECT_EQ(Vktool({"dict", "compile", (dir / "bad.adm").string()}).exitCode, 2);
+  EXPECT_EQ(Vktool({"dict", "frobnicate"}).exitCode, 2);
+  EXPECT_EQ(Vktool({"suggest"}).exitCode, 2);
+  result = Vktool({"spell", "--dict-dir", dir.path().string()}, "text");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("British.adm"), std::string::npos) << result.err;
+}
+
+TEST(VktoolSpell, MarksMisspellingsWithTheRightWordFirst) {
+  const std::string text =
+      "Teh lever and the gears recieve\r\n"
+      "a force. Tomorow we measure it, e.g. at www.example.com or mail a@b.org;\n"
+      "the pulley is seperate and THe cam is definately round.";
+  const auto result = Vktool({"spell", "-"}, text);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(result.out.substr(start, end - start));
+  ASSERT_EQ(lines.size(), 6u) << result.out;
+  EXPECT_EQ(lines[0].substr(0, 12), "1\t1\tTeh\tThe\t");
+  EXPECT_EQ(WordAndBest(lines[1]), "recieve\treceive");
+  EXPECT_EQ(lines[2].substr(0, 6), "2\t10\tT");
+  EXPECT_EQ(WordAndBest(lines[2]), "Tomorow\tTomorrow");
+  EXPECT_EQ(WordAndBest(lines[3]), "seperate\tseparate");
+  EXPECT_EQ(WordAndBest(lines[4]), "THe\tThe");
+  EXPECT_EQ(WordAndBest(lines[5]), "definately\tdefinitely");
+}
+
+TEST(VktoolSpell, ReadsTheDictionaryFolderWithoutWritingIt) {
+  TTempDir dir;
+  WriteFile(dir / "words.txt", "gear\nlever\n");
+  ASSERT_EQ(Vktool({"dict", "compile", (dir / "words.txt").string(), "-o", (dir / "British.adm").string()}).exitCode, 0);
+  fs::remove(dir / "words.txt");
+  WriteFile(dir / "in.txt", "gear levers gaer");
+  const auto result = Vktool({"spell", "--dict-dir", dir.path().string(), (dir / "in.txt").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "1\t6\tlevers\tlever's\tlever\n1\t13\tgaer\tgear\n");
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 2u);  // no custom or learning dictionary was created
+}
+
+TEST(VktoolSuggest, RanksCommonTypos) {
+  const auto result = Vktool({"suggest", "acheive", "thier", "lever", "xqzv"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out.substr(0, 15), "acheive\tachieve");
+  EXPECT_NE(result.out.find("\nthier\ttheir\t"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\nlever\t(correct)\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\nxqzv\t(no suggestions)\n"), std::string::npos) << result.out;
+}
