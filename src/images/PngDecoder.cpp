@@ -1,0 +1,501 @@
+#include "images/PngDecoder.h"
+
+#include <zlib.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "common/MulDiv.h"
+
+namespace images {
+namespace {
+
+constexpr char Signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+
+// Deflate cannot expand data by more than about 1032 to 1: image data that would need more is
+// certainly cut short, and is refused before the bitmap is allocated.
+constexpr uint64_t MaxInflateRatio = 1032;
+
+uint32_t BigEndian32(const uint8_t* p) {
+  return (static_cast<uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+using TChunkFactory = std::unique_ptr<TChunk> (*)(TChunkList&);
+template <class T>
+std::unique_ptr<TChunk> Make(TChunkList& list) {
+  return std::make_unique<T>(list);
+}
+struct TChunkClass {
+  const char* type;
+  TChunkFactory make;
+};
+// The chunk types the decoder knows, in registration order.
+const TChunkClass ChunkClasses[] = {
+    {"IEND", Make<TChunkIEND>}, {"IHDR", Make<TChunkIHDR>}, {"gAMA", Make<TChunkGAMA>}, {"IDAT", Make<TChunkIDAT>},
+    {"PLTE", Make<TChunkPLTE>}, {"tEXt", Make<TChunkTEXT>}, {"tRNS", Make<TChunkTRNS>},
+};
+
+const TChunkClass* FindChunkClass(std::string_view type) {
+  for (const TChunkClass& c : ChunkClasses)
+    if (type == c.type) return &c;
+  return nullptr;
+}
+
+std::unique_ptr<TChunk> CreateChunk(TChunkList& list, std::string_view type) {
+  const TChunkClass* known = FindChunkClass(type);
+  auto chunk = known ? known->make(list) : std::make_unique<TChunk>(list);
+  std::memcpy(chunk->Type.data(), type.data(), 4);
+  return chunk;
+}
+
+// The largest number of palette entries a PLTE may hold.
+constexpr size_t MaxPaletteEntries = 256;
+
+// Adam7: column start, column step, row start, row step of each pass, and the columns each pass
+// owns within a group of 8 (most significant bit = first column).
+struct TPass {
+  int colStart, colStep, rowStart, rowStep;
+};
+constexpr TPass Passes[7] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+                             {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+
+int32_t PassWidth(int32_t width, const TPass& pass) {
+  return (width + pass.colStep - pass.colStart - 1) / pass.colStep;
+}
+int32_t PassHeight(int32_t height, const TPass& pass) {
+  return (height + pass.rowStep - pass.rowStart - 1) / pass.rowStep;
+}
+
+uint8_t PaethPredictor(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
+  if (pb <= pc) return static_cast<uint8_t>(b);
+  return static_cast<uint8_t>(c);
+}
+
+// Undoes the filter of one row in place; prior is the previous (already unfiltered) row.
+void Unfilter(int filter, uint8_t* row, const uint8_t* prior, size_t length, size_t bpp) {
+  switch (filter) {
+    case 0: return;
+    case 1:
+      for (size_t i = bpp; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - bpp]);
+      return;
+    case 2:
+      for (size_t i = 0; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + prior[i]);
+      return;
+    case 3: {
+      const size_t head = std::min(bpp, length);
+      for (size_t i = 0; i < head; ++i) row[i] = static_cast<uint8_t>(row[i] + (prior[i] >> 1));
+      for (size_t i = bpp; i < length; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + ((row[i - bpp] + prior[i]) >> 1));
+      return;
+    }
+    case 4: {
+      const size_t head = std::min(bpp, length);
+      for (size_t i = 0; i < head; ++i) row[i] = static_cast<uint8_t>(row[i] + prior[i]);
+      for (size_t i = bpp; i < length; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + PaethPredictor(row[i - bpp], prior[i], prior[i - bpp]));
+      return;
+    }
+    default: throw EPngError(65202);
+  }
+}
+
+bool ValidDepth(int colorType, int depth) {
+  switch (colorType) {
+    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6: return depth == 8 || depth == 16;
+    default: return true;  // the colour type itself is reported
+  }
+}
+
+// Entries 4..15 repeat the first four, so that 2-bit values stored as 0, 5, 10, 15 find them.
+TPalette RepeatToSixteen(const TPalette& palette) {
+  if (palette.size() >= 16) return palette;
+  TPalette filled(16);
+  for (size_t i = 0; i < 16; ++i) filled[i] = (i % 4) < palette.size() ? palette[i % 4] : TRgb{};
+  return filled;
+}
+
+// Streams the inflated image data out row by row.
+class TInflater {
+public:
+  explicit TInflater(const std::string& data) {
+    if (inflateInit(&stream_) != Z_OK) throw EPngError(65229);
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream_.avail_in = static_cast<uInt>(data.size());
+  }
+  ~TInflater() { inflateEnd(&stream_); }
+  TInflater(const TInflater&) = delete;
+  TInflater& operator=(const TInflater&) = delete;
+
+  // Fills exactly count bytes; data that ends early or is damaged is an error.
+  void Read(uint8_t* out, size_t count) {
+    stream_.next_out = out;
+    stream_.avail_out = static_cast<uInt>(count);
+    while (stream_.avail_out > 0) {
+      const int result = inflate(&stream_, Z_SYNC_FLUSH);
+      if (result == Z_STREAM_END && stream_.avail_out > 0) throw EPngError(65229);
+      if (result != Z_OK && result != Z_STREAM_END) throw EPngError(65229);
+    }
+  }
+
+private:
+  z_stream stream_{};
+};
+
+// Decodes the image data of one file into its TPngBitmap.
+class TImageDecoder {
+public:
+  TImageDecoder(TPngBitmap& image, const TChunkIHDR& header, const uint8_t* gamma)
+      : image_(image),
+        width_(static_cast<int32_t>(header.Width())),
+        height_(static_cast<int32_t>(header.Height())),
+        depth_(header.BitDepth()),
+        colorType_(header.ColorType()),
+        gamma_(gamma) {}
+
+  void Run(const TChunkList& chunks, const std::string& data, int interlace);
+
+private:
+  size_t RowLength(int32_t pixels) const;
+  void SetFormatAndPalette(const TChunkList& chunks);
+  void CheckDataSize(size_t compressed, int interlace) const;
+  void ReadRows(TInflater& inflater, int32_t rows, size_t length, const std::function<void(int32_t, const uint8_t*)>& put);
+  void PutRow(int32_t y, const uint8_t* row);
+  void PutPassRow(int32_t y, const TPass& pass, int32_t count, const uint8_t* row);
+  uint8_t Gamma(uint8_t v) const { return gamma_ ? gamma_[v] : v; }
+  void Progress(int percent, const TRect& rect) const {
+    if (image_.OnProgress) image_.OnProgress("Drawing...", percent, rect);
+  }
+
+  TPngBitmap& image_;
+  int32_t width_, height_;
+  int depth_, colorType_;
+  const uint8_t* gamma_;
+  size_t bpp_ = 1;
+  std::vector<uint8_t> rows_[2];
+  uint16_t widen2_[256]{};  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
+};
+
+size_t TImageDecoder::RowLength(int32_t pixels) const {
+  const uint64_t w = static_cast<uint64_t>(pixels);
+  switch (colorType_) {
+    case 0:
+    case 3: return static_cast<size_t>((w * depth_ + 7) / 8);
+    case 2: return static_cast<size_t>(w * 3 * depth_ / 8);
+    case 4: return static_cast<size_t>(w * 2 * depth_ / 8);
+    case 6: return static_cast<size_t>(w * 4 * depth_ / 8);
+  }
+  throw EPngError(65201);
+}
+
+void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks) {
+  TPixelFormat format = TPixelFormat::pf24bit;
+  TPalette palette;
+  if (colorType_ == 0 || colorType_ == 4) {
+    const int levels = depth_ >= 8 ? 256 : 1 << depth_;
+    palette = GreyRamp(levels);
+    for (TRgb& c : palette) c = {Gamma(c.R), Gamma(c.G), Gamma(c.B)};
+    format = depth_ == 1 ? TPixelFormat::pf1bit : depth_ <= 4 ? TPixelFormat::pf4bit : TPixelFormat::pf8bit;
+    if (depth_ == 2) palette = RepeatToSixteen(palette);
+  } else if (colorType_ == 3) {
+    const auto* plte = chunks.Find<TChunkPLTE>();
+    if (!plte) throw EPngError(65205);
+    if (plte->Data.size() % 3 != 0 || plte->Data.size() > 3 * MaxPaletteEntries) throw EPngError(65200);
+    palette = plte->BuildPalette(gamma_);
+    format = depth_ == 1 ? TPixelFormat::pf1bit : depth_ <= 4 ? TPixelFormat::pf4bit : TPixelFormat::pf8bit;
+    if (depth_ == 2) palette = RepeatToSixteen(palette);
+  }
+  image_.SetSize(0, 0, format);
+  image_.SetPalette(std::move(palette));
+  image_.SetSize(width_, height_, format);
+}
+
+void TImageDecoder::CheckDataSize(size_t compressed, int interlace) const {
+  uint64_t raw = 0;
+  if (interlace == 0) {
+    raw = static_cast<uint64_t>(height_) * (RowLength(width_) + 1);
+  } else {
+    for (const TPass& pass : Passes) {
+      const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
+      if (w > 0 && h > 0) raw += static_cast<uint64_t>(h) * (RowLength(w) + 1);
+    }
+  }
+  if (raw > static_cast<uint64_t>(compressed) * MaxInflateRatio + 1024) throw EPngError(65229);
+}
+
+void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int interlace) {
+  const int channels = colorType_ == 2 ? 3 : colorType_ == 4 ? 2 : colorType_ == 6 ? 4 : 1;
+  const size_t fullLength = RowLength(width_);  // also rejects unknown colour types
+  if (!ValidDepth(colorType_, depth_))
+    throw EPngError(0, "Could not read the image because it has an unsupported bit depth.");
+  if (interlace != 0 && interlace != 1) throw EPngError(65203);
+  TBitmap::CheckLimits(width_, height_, colorType_ == 2 || colorType_ == 6 ? TPixelFormat::pf24bit : TPixelFormat::pf8bit);
+  bpp_ = std::max<size_t>(1, static_cast<size_t>(channels) * depth_ / 8);
+  rows_[0].assign(fullLength + 1, 0);
+  rows_[1].assign(fullLength + 1, 0);
+  SetFormatAndPalette(chunks);
+  CheckDataSize(data.size(), interlace);
+  if (image_.Empty()) return;
+  for (int v = 0; v < 256; ++v) {
+    uint16_t out = 0;
+    for (int k = 0; k < 4; ++k) out = static_cast<uint16_t>((out << 4) | (((v >> (6 - 2 * k)) & 3) * 5));
+    widen2_[v] = static_cast<uint16_t>((out >> 8) | (out << 8));  // first pixel pair in the first byte
+  }
+
+  TInflater inflater(data);
+  if (interlace == 0) {
+    ReadRows(inflater, height_, fullLength, [&](int32_t y, const uint8_t* row) {
+      PutRow(y, row);
+      Progress(common::MulDiv(y, 100, height_), {0, y - 1, width_, y});
+    });
+    return;
+  }
+  for (int p = 0; p < 7; ++p) {
+    const TPass& pass = Passes[p];
+    const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
+    if (w > 0 && h > 0) {
+      ReadRows(inflater, h, RowLength(w), [&](int32_t j, const uint8_t* row) {
+        PutPassRow(pass.rowStart + j * pass.rowStep, pass, w, row);
+      });
+    }
+    Progress(common::MulDiv(100, p, 6), {0, 0, width_, height_});
+  }
+}
+
+void TImageDecoder::ReadRows(TInflater& inflater, int32_t rows, size_t length,
+                             const std::function<void(int32_t, const uint8_t*)>& put) {
+  uint8_t* current = rows_[0].data();
+  uint8_t* previous = rows_[1].data();
+  std::memset(previous, 0, length + 1);
+  for (int32_t y = 0; y < rows; ++y) {
+    inflater.Read(current, length + 1);
+    Unfilter(current[0], current + 1, previous + 1, length, bpp_);
+    put(y, current + 1);
+    std::swap(current, previous);
+  }
+}
+
+void TImageDecoder::PutRow(int32_t y, const uint8_t* row) {
+  uint8_t* out = image_.ScanLine(y);
+  const size_t w = static_cast<size_t>(width_);
+  if (colorType_ == 0 || colorType_ == 3) {
+    if (depth_ == 2) {
+      const size_t length = RowLength(width_);
+      const size_t outBytes = (w + 1) / 2;
+      for (size_t i = 0; i < length; ++i) {
+        const uint16_t pair = widen2_[row[i]];
+        out[2 * i] = static_cast<uint8_t>(pair);
+        if (2 * i + 1 < outBytes) out[2 * i + 1] = static_cast<uint8_t>(pair >> 8);
+      }
+    } else if (depth_ == 16) {
+      for (size_t x = 0; x < w; ++x) out[x] = row[2 * x];
+    } else {
+      std::memcpy(out, row, RowLength(width_));
+    }
+    return;
+  }
+  if (colorType_ == 4) {
+    const size_t step = depth_ == 16 ? 4 : 2;
+    for (size_t x = 0; x < w; ++x) out[x] = row[step * x];
+    return;
+  }
+  const size_t sample = depth_ / 8, step = (colorType_ == 6 ? 4 : 3) * sample;
+  const uint8_t* in = row;
+  if (!gamma_ && step == 3) {
+    for (size_t x = 0; x < w; ++x, in += 3, out += 3) {
+      out[0] = in[2];
+      out[1] = in[1];
+      out[2] = in[0];
+    }
+    return;
+  }
+  for (size_t x = 0; x < w; ++x, in += step, out += 3) {
+    out[0] = Gamma(in[2 * sample]);
+    out[1] = Gamma(in[sample]);
+    out[2] = Gamma(in[0]);
+  }
+}
+
+void TImageDecoder::PutPassRow(int32_t y, const TPass& pass, int32_t count, const uint8_t* row) {
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t x = pass.colStart + k * pass.colStep;
+    if (colorType_ == 2 || colorType_ == 6) {
+      const size_t sample = depth_ / 8, at = static_cast<size_t>(k) * (colorType_ == 6 ? 4 : 3) * sample;
+      image_.SetPixel24(x, y, {Gamma(row[at]), Gamma(row[at + sample]), Gamma(row[at + 2 * sample])});
+      continue;
+    }
+    uint8_t value;
+    if (depth_ < 8) {
+      const size_t bit = static_cast<size_t>(k) * depth_;
+      value = static_cast<uint8_t>((row[bit / 8] >> (8 - depth_ - bit % 8)) & ((1 << depth_) - 1));
+      if (depth_ == 2) value = static_cast<uint8_t>(value * 5);
+    } else {
+      const size_t step = (colorType_ == 4 ? 2 : 1) * (depth_ / 8);
+      value = row[static_cast<size_t>(k) * step];
+    }
+    image_.SetIndex(x, y, value);
+  }
+}
+
+}  // namespace
+
+std::string PngMessageText(int number) {
+  switch (number) {
+    case 65200: return "The current image being loaded has an invalid palette!";
+    case 65201: return "Could not read the image because it has an unknown color type.";
+    case 65202: return "The image could not be loaded because it uses an unknown set of filter types.";
+    case 65203: return "The image has an unknown interlace method.";
+    case 65204:
+      return "The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.";
+    case 65205: return "The current image requeries a palette but it is not avaliable.";
+    case 65226: return "Invalid Portable Graphics Network image, it has an invalid file header.";
+    case 65229: return "Can't read the PNG image, it has corrupted data. ";
+    case 65230: return "This PNG image is invalid, the IHDR chunk is either not present or it isn't the first chunk.";
+    case 65231: return "The current image being loaded has no data and could not be loaded.";
+  }
+  return "";
+}
+
+EPngError::EPngError(int number) : EPngError(number, PngMessageText(number)) {}
+
+EPngError::EPngError(int number, std::string text)
+    : EImageError("Portable Network Graphics format handler error\r\n\r\n" + text), number_(number) {}
+
+TChunk::TChunk(TChunkList& owner) : Owner(owner) {}
+
+void TChunk::Assign(const TChunk& source) {
+  Type = source.Type;
+  Data = source.Data;
+}
+
+size_t TChunkList::IndexOf(const TChunk* chunk) const {
+  for (size_t i = 0; i < Items.size(); ++i)
+    if (Items[i].get() == chunk) return i;
+  return Items.size();
+}
+
+uint32_t TChunkIHDR::Width() const {
+  return Data.size() >= 4 ? BigEndian32(reinterpret_cast<const uint8_t*>(Data.data())) : 0;
+}
+uint32_t TChunkIHDR::Height() const {
+  return Data.size() >= 8 ? BigEndian32(reinterpret_cast<const uint8_t*>(Data.data()) + 4) : 0;
+}
+
+TPalette TChunkPLTE::BuildPalette(const uint8_t* gamma) const {
+  TPalette palette(Data.size() / 3);
+  const auto* p = reinterpret_cast<const uint8_t*>(Data.data());
+  for (TRgb& c : palette) {
+    c = gamma ? TRgb{gamma[p[0]], gamma[p[1]], gamma[p[2]]} : TRgb{p[0], p[1], p[2]};
+    p += 3;
+  }
+  return palette;
+}
+
+uint32_t TChunkGAMA::Gamma() const {
+  return Data.size() >= 4 ? BigEndian32(reinterpret_cast<const uint8_t*>(Data.data())) : 0;
+}
+
+void TChunkGAMA::Decode() {
+  // A gamma of 0 has no meaning, and one after the image data is too late to apply: both are
+  // ignored rather than turning the picture black.
+  const uint32_t g = Gamma();
+  const auto* idat = Owner.Find<TChunkIDAT>();
+  Valid = Data.size() == 4 && g != 0 && (!idat || Owner.IndexOf(this) < Owner.IndexOf(idat));
+  if (!Valid) return;
+  const double exponent = 1.0 / (g / 100000.0 * 2.2);
+  Inverse.fill(0);
+  for (int i = 0; i < 256; ++i) {
+    const double v = std::nearbyint(255.0 * std::pow(i / 255.0, exponent));
+    Table[static_cast<size_t>(i)] = static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+    Inverse[Table[static_cast<size_t>(i)]] = static_cast<uint8_t>(i);
+  }
+}
+
+void TChunkIDAT::Decode() {
+  const auto* header = Owner.Find<TChunkIHDR>();
+  const auto* gama = Owner.Find<TChunkGAMA>();
+  const uint8_t* gamma = gama && gama->Valid ? gama->Table.data() : nullptr;
+  TImageDecoder(Owner.Image, *header, gamma).Run(Owner, Data, header->Interlace());
+  Owner.Image.interlaced_ = header->Interlace() == 1;
+}
+
+TPngBitmap::TPngBitmap() : chunks_(*this) { ResetChunks(); }
+
+void TPngBitmap::ResetChunks() {
+  chunks_.Items.clear();
+  auto header = CreateChunk(chunks_, "IHDR");
+  header->Data.assign(13, '\0');
+  chunks_.Items.push_back(std::move(header));
+  chunks_.Items.push_back(CreateChunk(chunks_, "IDAT"));
+  chunks_.Items.push_back(CreateChunk(chunks_, "IEND"));
+}
+
+void TPngBitmap::LoadFromStream(std::string_view data) {
+  chunks_.Items.clear();
+  Clear();
+  if (data.size() < 8 || std::memcmp(data.data(), Signature, 8) != 0) throw EPngError(65226);
+  size_t pos = 8;
+  TChunkIDAT* idat = nullptr;
+  while (pos < data.size()) {
+    // Every length is checked against what the file holds before it is used.
+    if (data.size() - pos < 12) throw EPngError(65229);
+    const auto* head = reinterpret_cast<const uint8_t*>(data.data() + pos);
+    const uint32_t length = BigEndian32(head);
+    const std::string_view type = data.substr(pos + 4, 4);
+    if (length > 0x7FFFFFFFu || length > data.size() - pos - 12) throw EPngError(65229);
+    if (!FindChunkClass(type) && !(type[0] & 0x20)) throw EPngError(65204);
+    const std::string_view body = data.substr(pos + 8, length);
+    const uint32_t crc = BigEndian32(head + 8 + length);
+    uLong computed = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
+    computed = crc32(computed, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    if (computed != crc) throw EPngError(65229);
+    pos += 12 + static_cast<size_t>(length);
+
+    if (type == "IDAT" && idat) {
+      idat->Data.append(body);
+      continue;
+    }
+    auto chunk = CreateChunk(chunks_, type);
+    chunk->Data.assign(body);
+    if (type == "IDAT") idat = static_cast<TChunkIDAT*>(chunk.get());
+    chunks_.Items.push_back(std::move(chunk));
+    if (type == "IEND") break;
+  }
+  if (chunks_.Items.empty() || chunks_.Items.front()->TypeName() != "IHDR") throw EPngError(65230);
+  if (chunks_.Items.front()->Data.size() != 13) throw EPngError(65229);
+  if (!idat) throw EPngError(65231);
+  for (const auto& chunk : chunks_.Items) chunk->Decode();
+
+  const auto* header = chunks_.Find<TChunkIHDR>();
+  const auto* trns = chunks_.Find<TChunkTRNS>();
+  if (trns && header->ColorType() == 2 && trns->Data.size() >= 6) {
+    const auto* gama = chunks_.Find<TChunkGAMA>();
+    const auto* s = reinterpret_cast<const uint8_t*>(trns->Data.data());
+    // Each sample is reduced as the pixels were, gamma included, so that it matches them.
+    auto sample = [&](int i) {
+      const uint8_t v = header->BitDepth() == 16 ? s[2 * i] : s[2 * i + 1];
+      return gama && gama->Valid ? gama->Table[v] : v;
+    };
+    Transparent = true;
+    TransparentColor = {sample(0), sample(1), sample(2)};
+  }
+}
+
+void TPngBitmap::Assign(const TPngBitmap& source) {
+  chunks_.Items.clear();
+  for (const auto& chunk : source.chunks_.Items) {
+    auto copy = CreateChunk(chunks_, chunk->TypeName());
+    copy->Assign(*chunk);
+    chunks_.Items.push_back(std::move(copy));
+  }
+  interlaced_ = source.interlaced_;
+  static_cast<TBitmap&>(*this) = static_cast<const TBitmap&>(source);
+}
+
+}  // namespace images

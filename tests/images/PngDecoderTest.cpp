@@ -1,0 +1,210 @@
+// The PNG decoder against ImageMagick's reading of the same files, and against hand-made files
+// that show each rule and each error.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "images/ImageTestSupport.h"
+#include "images/PngDecoder.h"
+
+using namespace images;
+using namespace imagetest;
+
+namespace {
+
+TPngBitmap Load(const std::string& bytes) {
+  TPngBitmap png;
+  png.LoadFromStream(bytes);
+  return png;
+}
+
+// The message a load fails with ("" when it succeeds).
+std::string LoadError(const std::string& bytes) {
+  try {
+    Load(bytes);
+  } catch (const EImageError& e) {
+    return e.message();
+  }
+  return "";
+}
+
+std::string Message(int number) {
+  return "Portable Network Graphics format handler error\r\n\r\n" + PngMessageText(number);
+}
+
+const std::string Signature("\x89PNG\r\n\x1A\n", 8);
+
+}  // namespace
+
+TEST(PngDecoder, DecodesEveryColourTypeAndDepthLikeImageMagick) {
+  struct {
+    const char* name;
+    TPixelFormat format;
+  } cases[] = {
+      {"grey1", TPixelFormat::pf1bit},   {"grey2", TPixelFormat::pf4bit},   {"grey4", TPixelFormat::pf4bit},
+      {"grey8", TPixelFormat::pf8bit},   {"grey16", TPixelFormat::pf8bit},  {"pal1", TPixelFormat::pf1bit},
+      {"pal2", TPixelFormat::pf4bit},    {"pal4", TPixelFormat::pf4bit},    {"pal8", TPixelFormat::pf8bit},
+      {"greya8", TPixelFormat::pf8bit},  {"greya16", TPixelFormat::pf8bit}, {"rgb8", TPixelFormat::pf24bit},
+      {"rgb16", TPixelFormat::pf24bit},  {"rgba8", TPixelFormat::pf24bit},  {"rgba16", TPixelFormat::pf24bit},
+  };
+  for (const auto& c : cases) {
+    const TPpm reference = FixturePpm(std::string(c.name) + ".ppm");
+    for (const std::string suffix : {"", "-i"}) {
+      const std::string name = c.name + suffix + ".png";
+      const TPngBitmap png = Load(FixtureBytes(name));
+      EXPECT_EQ(png.Format(), c.format) << name;
+      EXPECT_EQ(png.Interlaced(), suffix == "-i") << name;
+      EXPECT_EQ(MaxDifference(png, reference), 0) << name;
+      EXPECT_FALSE(png.Transparent) << name;
+    }
+  }
+}
+
+TEST(PngDecoder, TwoBitGreyIsWidenedToFourBits) {
+  // One row of the four grey levels.
+  const TPngBitmap png = Load(MakePng(PngHeader(4, 1, 2, 0), std::string("\0\x1B", 2)));
+  ASSERT_EQ(png.Format(), TPixelFormat::pf4bit);
+  EXPECT_EQ(png.ScanLine(0)[0], 0x05);
+  EXPECT_EQ(png.ScanLine(0)[1], 0xAF);
+  ASSERT_EQ(png.Palette().size(), 16u);
+  const uint8_t levels[4] = {0, 85, 170, 255};
+  for (int v = 0; v < 4; ++v) EXPECT_EQ(png.Palette()[static_cast<size_t>(5 * v)].R, levels[v]);
+}
+
+TEST(PngDecoder, SixteenBitGreyKeepsTheHighBytes) {
+  const TPngBitmap png = Load(MakePng(PngHeader(2, 1, 16, 0), std::string("\0\x80\xFF\x01\x02", 5)));
+  ASSERT_EQ(png.Format(), TPixelFormat::pf8bit);
+  EXPECT_EQ(png.Index(0, 0), 0x80);
+  EXPECT_EQ(png.Index(1, 0), 0x01);
+  EXPECT_EQ(png.Palette().size(), 256u);
+}
+
+TEST(PngDecoder, TransparencyOnlyForTruecolour) {
+  const TPngBitmap rgb = Load(FixtureBytes("rgb-trns.png"));
+  EXPECT_TRUE(rgb.Transparent);
+  EXPECT_EQ(rgb.TransparentColor, (TRgb{255, 0, 0}));
+  EXPECT_EQ(rgb.Pixel(3, 3), (TRgb{255, 0, 0}));
+  EXPECT_EQ(MaxDifference(rgb, FixturePpm("rgb-trns.ppm")), 0);
+
+  const std::string plte = PngChunk("PLTE", std::string("\0\0\0\xFF\xFF\xFF", 6));
+  const TPngBitmap palette =
+      Load(MakePng(PngHeader(1, 1, 8, 3), std::string("\0\x01", 2), plte + PngChunk("tRNS", std::string(1, '\0'))));
+  EXPECT_FALSE(palette.Transparent);
+
+  // A tRNS too short for three samples is ignored, never read past its end.
+  const TPngBitmap shortTrns = Load(MakePng(PngHeader(1, 1, 8, 2), std::string(4, '\0'), PngChunk("tRNS", "ab")));
+  EXPECT_FALSE(shortTrns.Transparent);
+}
+
+TEST(PngDecoder, SplitImageDataDecodesLikeOneChunk) {
+  const std::string rows = FixtureBytes("rgb8.png");
+  TPngBitmap whole = Load(rows);
+  std::string raw;
+  for (int y = 0; y < 23; ++y) {
+    raw += '\0';
+    for (int x = 0; x < 37; ++x) {
+      const TRgb c = whole.Pixel(x, y);
+      raw += {static_cast<char>(c.R), static_cast<char>(c.G), static_cast<char>(c.B)};
+    }
+  }
+  const std::string data = Deflate(raw);
+  std::string file = Signature + PngHeader(37, 23, 8, 2);
+  for (size_t at = 0; at < data.size(); at += 100) file += PngChunk("IDAT", data.substr(at, 100));
+  file += PngChunk("tIME", "1234567") + PngChunk("IEND", "");
+  EXPECT_EQ(Load(file).ToRgb(), whole.ToRgb());
+}
+
+TEST(PngDecoder, TinyInterlacedImageMatchesItsPlainForm) {
+  // 3 x 3 palette pixels 0..8: passes 1, 2 and 4 are empty and carry no data.
+  const std::string plte = PngChunk("PLTE", std::string(27, '\x10'));
+  const std::string plain = std::string("\0\0\1\2\0\3\4\5\0\6\7\x08", 12);
+  // The passes that hold pixels: 0 (0,0); 3 (2,0); 4 (0,2) (2,2); 5 (1,0) and (1,2) in two rows;
+  // 6 the whole row 1.
+  const std::string interlaced = std::string("\0\0" "\0\2" "\0\6\x08" "\0\1" "\0\7" "\0\3\4\5", 15);
+  const TPngBitmap a = Load(MakePng(PngHeader(3, 3, 8, 3, 0), plain, plte));
+  const TPngBitmap b = Load(MakePng(PngHeader(3, 3, 8, 3, 1), interlaced, plte));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) {
+      EXPECT_EQ(a.Index(x, y), 3 * y + x);
+      EXPECT_EQ(b.Index(x, y), 3 * y + x) << x << "," << y;
+    }
+}
+
+TEST(PngDecoder, GammaIsAppliedOnlyWhenItIsUsable) {
+  auto gama = [](uint32_t g) {
+    return PngChunk("gAMA", {static_cast<char>(g >> 24), static_cast<char>(g >> 16), static_cast<char>(g >> 8),
+                             static_cast<char>(g)});
+  };
+  const std::string row("\0\x80\x40\xC0", 4);
+  const std::string header = PngHeader(1, 1, 8, 2);
+  const auto expected = [](int v) {
+    return static_cast<uint8_t>(std::nearbyint(255 * std::pow(v / 255.0, 1 / (100000 / 100000.0 * 2.2))));
+  };
+  EXPECT_EQ(Load(MakePng(header, row, gama(100000))).Pixel(0, 0),
+            (TRgb{expected(0x80), expected(0x40), expected(0xC0)}));
+  EXPECT_EQ(Load(MakePng(header, row, gama(45455))).Pixel(0, 0), (TRgb{0x80, 0x40, 0xC0}));
+  // A gamma of 0, or one after the image data, leaves the pixels as they are instead of black.
+  EXPECT_EQ(Load(MakePng(header, row, gama(0))).Pixel(0, 0), (TRgb{0x80, 0x40, 0xC0}));
+  EXPECT_EQ(Load(MakePng(header, row, "", gama(100000))).Pixel(0, 0), (TRgb{0x80, 0x40, 0xC0}));
+  // The transparent colour goes through the same table as the pixels, so it still matches them.
+  const TPngBitmap trns =
+      Load(MakePng(header, row, gama(100000) + PngChunk("tRNS", std::string("\0\x80\0\x40\0\xC0", 6))));
+  EXPECT_TRUE(trns.Transparent);
+  EXPECT_EQ(trns.TransparentColor, trns.Pixel(0, 0));
+}
+
+TEST(PngDecoder, ReportsEachFaultWithItsMessage) {
+  const std::string rgbRow(4, '\0');
+  const std::string good = MakePng(PngHeader(1, 1, 8, 2), rgbRow);
+  std::string badCrc = good;
+  badCrc[8 + 25 - 1] ^= 1;  // last CRC byte of IHDR
+  std::string cutChunk = good.substr(0, good.size() - 20);
+  struct {
+    const char* what;
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {"bad signature", "\x89PNX\r\n\x1A\n", Message(65226)},
+      {"signature only", Signature, Message(65230)},
+      {"IHDR not first", Signature + PngChunk("tEXt", "a") + PngHeader(1, 1, 8, 2) + PngChunk("IDAT", Deflate(rgbRow)),
+       Message(65230)},
+      {"no image data", Signature + PngHeader(1, 1, 8, 2) + PngChunk("IEND", ""), Message(65231)},
+      {"wrong CRC", badCrc, Message(65229)},
+      {"chunk longer than the file", cutChunk, Message(65229)},
+      {"unknown critical chunk", MakePng(PngHeader(1, 1, 8, 2), rgbRow, PngChunk("ABCD", "")), Message(65204)},
+      {"unknown colour type", MakePng(PngHeader(1, 1, 8, 5), rgbRow), Message(65201)},
+      {"no palette", MakePng(PngHeader(1, 1, 8, 3), std::string(2, '\0')), Message(65205)},
+      {"ragged palette", MakePng(PngHeader(1, 1, 8, 3), std::string(2, '\0'), PngChunk("PLTE", "abcd")), Message(65200)},
+      {"unknown filter", MakePng(PngHeader(1, 1, 8, 2), std::string("\x05\0\0\0", 4)), Message(65202)},
+      {"unknown interlace", MakePng(PngHeader(1, 1, 8, 2, 2), rgbRow), Message(65203)},
+      {"truncated image data", MakePng(PngHeader(1, 2, 8, 2), rgbRow), Message(65229)},
+      {"damaged image data", Signature + PngHeader(1, 1, 8, 2) + PngChunk("IDAT", "garbage") + PngChunk("IEND", ""),
+       Message(65229)},
+      {"bit depth not allowed for the colour type", MakePng(PngHeader(1, 1, 4, 2), rgbRow),
+       "Portable Network Graphics format handler error\r\n\r\n"
+       "Could not read the image because it has an unsupported bit depth."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoadError(c.file), c.message) << c.what;
+  EXPECT_EQ(LoadError(good), "");
+}
+
+TEST(PngDecoder, HeadersClaimingHugeImagesAreRefusedBeforeAllocating) {
+  // Beyond the limits.
+  EXPECT_THROW(Load(MakePng(PngHeader(100000, 1, 8, 2), "")), EImageTooLarge);
+  EXPECT_THROW(Load(MakePng(PngHeader(16000, 16000, 16, 6), "")), EImageTooLarge);
+  // Within the limits, but with far too little data to fill the picture: refused as cut short.
+  EXPECT_EQ(LoadError(MakePng(PngHeader(6000, 6000, 8, 2), std::string(100, '\0'))), Message(65229));
+}
+
+TEST(PngDecoder, ProgressIsReportedPerRow) {
+  TPngBitmap png;
+  int calls = 0, last = -1;
+  png.OnProgress = [&](const std::string& stage, int percent, const TRect&) {
+    EXPECT_EQ(stage, "Drawing...");
+    ++calls;
+    last = percent;
+  };
+  png.LoadFromStream(FixtureBytes("rgb8.png"));
+  EXPECT_EQ(calls, 23);
+  EXPECT_EQ(last, 96);  // MulDiv(22, 100, 23)
+}
