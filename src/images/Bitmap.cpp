@@ -17,15 +17,20 @@ size_t TBitmap::RowBytes(int32_t width, TPixelFormat format) {
   return static_cast<size_t>((bits + 31) / 32 * 4);
 }
 
-void TBitmap::CheckLimits(int64_t width, int64_t height, TPixelFormat format) {
-  if (width < 0 || height < 0 || width > MaxImageWidth || height > MaxImageHeight ||
+void TBitmap::CheckBytes(int64_t width, int64_t height, TPixelFormat format) {
+  if (width < 0 || height < 0 || width > (int64_t{1} << 28) || height > (int64_t{1} << 28) ||
       static_cast<uint64_t>(RowBytes(static_cast<int32_t>(width), format)) * static_cast<uint64_t>(height) >
           MaxDecodedBytes)
     throw EImageTooLarge(width, height);
 }
 
+void TBitmap::CheckLimits(int64_t width, int64_t height, TPixelFormat format) {
+  if (width > MaxImageWidth || height > MaxImageHeight) throw EImageTooLarge(width, height);
+  CheckBytes(width, height, format);
+}
+
 void TBitmap::SetSize(int32_t width, int32_t height, TPixelFormat format) {
-  CheckLimits(width, height, format);
+  CheckBytes(width, height, format);
   if (width == 0 || height == 0) width = height = 0;
   width_ = width;
   height_ = height;

@@ -63,7 +63,12 @@ public:
   // Throws EImageTooLarge unless width x height of format fits the limits.
   static void CheckLimits(int64_t width, int64_t height, TPixelFormat format);
 
-  // Reshapes the bitmap; every pixel becomes 0. The palette is kept.
+  // Throws EImageTooLarge when the pixels of width x height of format pass MaxDecodedBytes. (The
+  // decoders also hold images to MaxImageWidth and MaxImageHeight through CheckLimits; a GIF's
+  // strip of frames side by side may be wider.)
+  static void CheckBytes(int64_t width, int64_t height, TPixelFormat format);
+
+  // Reshapes the bitmap; every pixel becomes 0. The palette is kept. Checks CheckBytes.
   void SetSize(int32_t width, int32_t height, TPixelFormat format);
   void Clear();
 

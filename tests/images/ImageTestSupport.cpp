@@ -75,3 +75,56 @@ std::string MakePng(const std::string& ihdr, const std::string& rows, const std:
 }
 
 }  // namespace imagetest
+
+namespace imagetest {
+
+static std::string Word(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+
+std::string GifData(int minCodeSize, const std::vector<std::pair<int, int>>& codesAndWidths) {
+  std::string packed;
+  uint32_t buffer = 0;
+  int bits = 0;
+  for (const auto& [code, width] : codesAndWidths) {
+    buffer |= static_cast<uint32_t>(code) << bits;
+    bits += width;
+    while (bits >= 8) {
+      packed += static_cast<char>(buffer & 0xFF);
+      buffer >>= 8;
+      bits -= 8;
+    }
+  }
+  if (bits > 0) packed += static_cast<char>(buffer & 0xFF);
+  std::string out(1, static_cast<char>(minCodeSize));
+  for (size_t at = 0; at < packed.size(); at += 255) {
+    const std::string block = packed.substr(at, 255);
+    out += static_cast<char>(block.size());
+    out += block;
+  }
+  return out + '\0';
+}
+
+std::string GifLiterals(int minCodeSize, const std::vector<uint8_t>& pixels) {
+  const int clear = 1 << minCodeSize;
+  int width = minCodeSize + 1, nextFree = clear + 2;
+  std::vector<std::pair<int, int>> codes{{clear, width}};
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    codes.push_back({pixels[i], width});
+    if (i > 0 && nextFree < 4096) {
+      ++nextFree;
+      if (nextFree >= (1 << width) && width < 12) ++width;
+    }
+  }
+  codes.push_back({clear + 1, width});
+  return GifData(minCodeSize, codes);
+}
+
+std::string GifHeader(int width, int height) {
+  return "GIF89a" + Word(width) + Word(height) + std::string("\x81\0\0", 3) +
+         std::string("\0\0\0\xFF\xFF\xFF\xFF\0\0\0\xFF\0", 12);
+}
+
+std::string GifImage(int left, int top, int width, int height, bool interlaced, const std::string& data) {
+  return "," + Word(left) + Word(top) + Word(width) + Word(height) + std::string(1, interlaced ? '\x40' : '\0') + data;
+}
+
+}  // namespace imagetest

@@ -29,3 +29,18 @@ std::string MakePng(const std::string& ihdr, const std::string& rows, const std:
 std::string Deflate(const std::string& raw);
 
 }  // namespace imagetest
+
+namespace imagetest {
+
+// LZW codes of the given widths, packed least significant bit first into GIF data sub-blocks
+// (with the code size byte before them and the 0 terminator after them).
+std::string GifData(int minCodeSize, const std::vector<std::pair<int, int>>& codesAndWidths);
+// Pixels as a valid LZW stream that never clears after its first code: every code is a single
+// character, and the code width grows as the decoder's table fills.
+std::string GifLiterals(int minCodeSize, const std::vector<uint8_t>& pixels);
+// "GIF89a", a logical screen of width x height with a global table of black, white, red, green.
+std::string GifHeader(int width, int height);
+// An image descriptor without a local table, followed by data.
+std::string GifImage(int left, int top, int width, int height, bool interlaced, const std::string& data);
+
+}  // namespace imagetest
