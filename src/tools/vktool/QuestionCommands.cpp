@@ -86,12 +86,6 @@ std::vector<const TMechQuestion*> SelectQuestions(const TQuestionList& list, con
   return chosen;
 }
 
-std::string RequireOutput(TArgs& args) {
-  std::optional<std::string> output = args.TakeOption("-o");
-  if (!output) throw EUsage("an output file is needed: -o OUT");
-  return *output;
-}
-
 }  // namespace
 
 int RunInfo(TArgs& args) {

@@ -40,6 +40,12 @@ std::vector<std::string> TArgs::Expect(size_t count, std::string_view synopsis) 
   return words;
 }
 
+std::string RequireOutput(TArgs& args) {
+  std::optional<std::string> output = args.TakeOption("-o");
+  if (!output) throw EUsage("an output file is needed: -o OUT");
+  return *output;
+}
+
 size_t ParsePosition(std::string_view word, size_t count) {
   size_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);

@@ -33,6 +33,9 @@ private:
   std::vector<std::string> words_;
 };
 
+// Removes "-o OUT" and returns OUT; without it, a usage error.
+std::string RequireOutput(TArgs& args);
+
 // "2,5" -> {2, 5}: 1-based positions, each within 1..count.
 std::vector<size_t> ParsePositions(std::string_view list, size_t count);
 // A 1-based position within 1..count.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tools/vktool/HtmlCommands.h"
+#include "tools/vktool/ImageCommands.h"
 #include "tools/vktool/QuestionCommands.h"
 #include "tools/vktool/SpellCommands.h"
 #include "tools/vktool/ToolArgs.h"
@@ -23,6 +24,9 @@ const TCommandEntry Commands[] = {
     {"dict", "dict info NAME.adm", RunDict},
     {"spell", "spell [--dict-dir DIR] [FILE|-]", RunSpell},
     {"suggest", "suggest [--dict-dir DIR] WORD...", RunSuggest},
+    {"image", "image info FILE", RunImage},
+    {"image", "image decode FILE -o OUT.ppm [--frame N]", RunImage},
+    {"image", "image reduce FILE --screen-bits 4|8 -o OUT.ppm", RunImage},
 };
 
 void PrintUsage(std::ostream& out) {
