@@ -204,6 +204,11 @@ void THtmlScanner::SkipWhite() {
 
 void THtmlScanner::NextSymbol() {
   Token.Clear();
+  if (pendingError_) {
+    const EParseError error = *pendingError_;
+    pendingError_.reset();
+    throw error;
+  }
   if (Ch == EofChar) {
     Sy = EofSym;
     return;
@@ -308,20 +313,26 @@ void THtmlScanner::GetText() {
   Sy = TextSym;
   const uint32_t codePage = CodePage;
   TCharCollection run;
-  for (;;) {
-    if (Ch == ' ' || Ch == '\r') {
-      run.AddChar(' ', SourcePos);
-      while (Ch == ' ' || Ch == '\r') Advance();
-    } else if (Ch == '&') {
-      Token.AddString(run, codePage);
-      run.Clear();
-      ReadEntityToToken(run, codePage);
-    } else if (Ch == '<' || Ch == EofChar || Ch < 9) {
-      break;
-    } else {
-      run.AddChar(static_cast<char>(Ch), SourcePos);
-      Advance();
+  try {
+    for (;;) {
+      if (Ch == ' ' || Ch == '\r') {
+        run.AddChar(' ', SourcePos);
+        while (Ch == ' ' || Ch == '\r') Advance();
+      } else if (Ch == '&') {
+        Token.AddString(run, codePage);
+        run.Clear();
+        ReadEntityToToken(run, codePage);
+      } else if (Ch == '<' || Ch == EofChar || Ch < 9) {
+        break;
+      } else {
+        run.AddChar(static_cast<char>(Ch), SourcePos);
+        Advance();
+      }
     }
+  } catch (const EParseError& error) {
+    // The text before an unclosed comment is delivered; the error comes with the next symbol.
+    pendingError_ = error;
+    Ch = LCh = EofChar;
   }
   Token.AddString(run, codePage);
 }

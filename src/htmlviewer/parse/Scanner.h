@@ -5,6 +5,7 @@
 // index in the source.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,7 @@ private:
   void ReportProgress();
 
   std::string source_;
+  std::optional<EParseError> pendingError_;  // raised after the text read before it was delivered
   size_t pos_ = 0;
   bool readingInclude_ = false;
   std::string include_;

@@ -27,7 +27,7 @@ public:
     } else {
       c = read_();
     }
-    if (c == '\r') return ' ';
+    if (c == '\r' || c == '\n' || c == '\t') return ' ';
     if (c != '/') return c;
     const char next = read_();
     if (next != '*') {
@@ -331,7 +331,7 @@ void ParseStyleSheet(TStyleList& styles, char& current, const std::function<char
 
 void ParseStyleSheetText(TStyleList& styles, std::string_view text, const std::string& basePath) {
   size_t at = 0;
-  char first = text.empty() ? EndOfInput : text[at++];
+  char first = ' ';  // every character of the text goes through the reader, comments included
   ParseStyleSheet(
       styles, first, [&]() -> char { return at < text.size() ? text[at++] : EndOfInput; },
       [&]() -> char { return at < text.size() ? text[at] : EndOfInput; }, basePath);

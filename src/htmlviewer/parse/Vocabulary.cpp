@@ -117,7 +117,7 @@ int32_t RgbComponent(std::string_view text) {
   if (const size_t percent = text.find('%'); percent != std::string_view::npos) {
     std::string number(text.substr(0, percent));
     number += text.substr(percent + 1);
-    value = RoundToInt(ParseDecimal(Trim(number)).value_or(0) * 2.55);
+    value = RoundToInt(ParseDecimal(Trim(number)).value_or(0) * 255 / 100);  // exact halves round to even
   } else {
     value = ParseInteger(text).value_or(0);
   }

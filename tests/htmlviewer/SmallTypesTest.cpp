@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "htmlviewer/parse/Links.h"
+#include "htmlviewer/parse/Positions.h"
+#include "htmlviewer/parse/Scanner.h"
+
+using namespace htmlviewer;
+
+namespace {
+TMapItem MapOf(const std::string& areas) {
+  TMapItem map("m");
+  THtmlScanner scanner(areas);
+  scanner.Start();
+  while (scanner.Sy != EofSym) {
+    if (scanner.Sy == AreaSym) map.AddArea(scanner.Attributes);
+    scanner.NextSymbol();
+  }
+  return map;
+}
+}  // namespace
+
+TEST(ImageMaps, ShapesAndNohref) {
+  const TMapItem commas = MapOf("<area shape=CIRCLE coords=\"10,10,5\" href=c>");
+  const TMapItem spaces = MapOf("<area shape=circle coords=\"10 10 5\" href=c>");
+  for (const TMapItem* map : {&commas, &spaces}) {
+    EXPECT_EQ(map->GetURL(5, 10)->Url, "c");
+    EXPECT_EQ(map->GetURL(15, 10)->Url, "c");
+    EXPECT_EQ(map->GetURL(10, 15)->Url, "c");
+    EXPECT_FALSE(map->GetURL(16, 10));
+  }
+  const TMapItem map = MapOf(
+      "<area coords=\"0,0,9,9\" nohref href=a><area coords=\"0,0,20,20\" href=b target=t>"
+      "<area shape=poly coords=\"30,0,40,0,35,10\" href=p><area shape=rect coords=\"1,2,3\" href=short>");
+  EXPECT_EQ(map.AreaCount(), 3u);      // the short rectangle is dropped
+  EXPECT_FALSE(map.GetURL(5, 5));      // NOHREF wins although a later area holds the point
+  EXPECT_EQ(map.GetURL(15, 15)->Target, "t");
+  EXPECT_EQ(map.GetURL(35, 5)->Url, "p");
+  EXPECT_FALSE(map.GetURL(31, 9));
+  EXPECT_EQ(map.MapName(), "M");
+}
+
+TEST(IdNames, ReplacingANameFreesItsPositionTarget) {
+  TIDNameList ids;
+  ids.AddChPos("Top", std::make_unique<TChPosObj>(nullptr, 5));
+  ids.AddChPos("top", std::make_unique<TChPosObj>(nullptr, 9));
+  EXPECT_EQ(ids.Count(), 1u);
+  EXPECT_EQ(static_cast<TChPosObj*>(ids.Find("TOP"))->ChPos, 9);
+  ids.Clear();
+  EXPECT_EQ(ids.Find("top"), nullptr);
+}
+
+TEST(Indents, EdgesFollowApplicableRecords) {
+  IndentManagerBasic indent;
+  indent.Width = 500;
+  indent.LfEdge = 10;
+  const int owner = 0;
+  indent.L.push_back({40, 0, 100, nullptr});
+  indent.L.push_back({90, 50, OpenBottom, &owner});  // another block's float
+  indent.R.push_back({300, 20, 80, nullptr});
+  EXPECT_EQ(indent.LeftEdge(60), 50);
+  EXPECT_EQ(indent.LeftEdge(100), 10);
+  EXPECT_EQ(indent.RightEdge(30), 310);
+  EXPECT_EQ(indent.RightEdge(90), 500);
+  indent.CurrentOwner = &owner;
+  EXPECT_EQ(indent.LeftEdge(60), 100);
+  EXPECT_EQ(indent.FloatBottom(), 100);
+}
+
+TEST(Links, EveryLinkGetsItsOwnNumber) {
+  TUrlTarget::ResetNumbering();
+  TUrlTarget a, b;
+  a.SetUrl("x", "");
+  b.SetUrl("y", "_top");
+  EXPECT_EQ(a.ID, 1);
+  EXPECT_EQ(b.ID, 2);
+  b.Clear();
+  EXPECT_TRUE(b.Url.empty());
+  EXPECT_EQ(b.ID, 0);
+}
