@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "htmlviewer/parse/PropStack.h"
 #include "htmlviewer/parse/StyleSheetParser.h"
+#include "htmlviewer/parse/Attributes.h"
 #include "htmlviewer/parse/TextMeasurer.h"
 
 using namespace htmlviewer;
@@ -137,4 +139,23 @@ TEST(FontFamilies, FirstInstalledWithGenericNames) {
   EXPECT_EQ(ResolveFontFamily("monospace", measurer), "Courier New");
   EXPECT_EQ(ResolveFontFamily("'Times New Roman'", measurer), "Times New Roman");
   EXPECT_EQ(ResolveFontFamily("Nonesuch, Other", measurer), "");
+}
+
+TEST(PropStack, DepthIsBoundedAndMisnestingRederives) {
+  TFakeTextMeasurer measurer;
+  TStyleList styles(measurer);
+  ParseStyleSheetText(styles, "b { color: red }", "");
+  TPropStack stack(styles);
+  TAttributeList none;
+  for (int i = 0; i < 100000; ++i) stack.Push("div", none);  // refused beyond the limit, quickly
+  EXPECT_EQ(stack.Count(), TPropStack::MaxDepth + 1);
+
+  TPropStack misnested(styles);
+  misnested.Push("b", none);
+  misnested.Push("i", none);
+  EXPECT_EQ(misnested.Last().IntValue(piColor), 0x0000FF);
+  misnested.RemoveAt(1);  // "<b><i></b>": the I no longer inherits B's colour
+  EXPECT_EQ(misnested.Count(), 2u);
+  EXPECT_EQ(misnested.Last().IntValue(piColor), 0);
+  EXPECT_EQ(misnested.Last().PropTag, "i");
 }

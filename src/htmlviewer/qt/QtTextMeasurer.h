@@ -1,0 +1,40 @@
+#pragma once
+// Text measurement with the platform's fonts through Qt. "Arial", "Times New Roman" and "Courier New"
+// are drawn with the metric-compatible Liberation fonts. A QGuiApplication must exist.
+#include <QFont>
+#include <QFontMetrics>
+#include <memory>
+#include <vector>
+
+#include "htmlviewer/parse/TextMeasurer.h"
+
+namespace htmlviewer {
+
+class TQtTextMeasurer : public ITextMeasurer {
+public:
+  // pixelsPerInch: 96 for the screen; a printer's resolution when laying out for print.
+  explicit TQtTextMeasurer(int32_t pixelsPerInch = 96);
+  TFontId CreateFont(const ThtFontInfo& info) override;
+  const TFontMetrics& Metrics(TFontId font) override { return fonts_.at(font)->metrics; }
+  int32_t TextWidth(TFontId font, std::u16string_view text) override;
+  size_t CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) override;
+  bool IsFontInstalled(std::string_view family) const override;
+  int32_t PixelsPerInch() const override { return pixelsPerInch_; }
+
+  // The Qt font of an id, for drawing.
+  const QFont& Font(TFontId font) const { return fonts_.at(font)->font; }
+  // The family Qt is asked for: the Liberation font that stands in for a Windows name.
+  static QString FamilyFor(std::string_view name);
+
+private:
+  struct TQtFont {
+    ThtFontInfo info;
+    QFont font;
+    QFontMetrics qtMetrics;
+    TFontMetrics metrics;
+  };
+  int32_t pixelsPerInch_;
+  std::vector<std::unique_ptr<TQtFont>> fonts_;
+};
+
+}  // namespace htmlviewer
