@@ -174,26 +174,21 @@ void TSuggestionsGenerator::GenerateWithCase(const std::string& word, int max, c
 
 int EditDistance(std::string_view a, std::string_view b) {
   if (a.size() > 254 || b.size() > 254) return static_cast<int>(std::max(a.size(), b.size()));
-  std::array<int, 256> previous{}, current{};
+  // Three rows of the table: two rows back are needed for an adjacent swap, which costs one edit.
+  std::array<int, 256> older{}, previous{}, current{};
   for (size_t j = 0; j <= b.size(); ++j) previous[j] = static_cast<int>(j);
   for (size_t i = 1; i <= a.size(); ++i) {
     current[0] = static_cast<int>(i);
     for (size_t j = 1; j <= b.size(); ++j) {
       const int substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
       current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
+        current[j] = std::min(current[j], older[j - 2] + 1);
     }
+    older = previous;
     previous = current;
   }
-  int distance = previous[b.size()];
-  // An adjacent swap at the same place in both words costs one edit, not two.
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t k = 2; k <= common; ++k) {
-    if (a[k - 1] == b[k - 2] && a[k - 2] == b[k - 1] && a[k - 1] != a[k - 2] && distance > 0) {
-      --distance;
-      ++k;
-    }
-  }
-  return distance;
+  return previous[b.size()];
 }
 
 }  // namespace spell

@@ -5,6 +5,7 @@
 #include "common/CodePage1252.h"
 #include "common/Exception.h"
 #include "common/Files.h"
+#include "spell/core/TypingCost.h"
 
 namespace spell {
 namespace {
@@ -18,6 +19,12 @@ fs::path NameToPath(const std::string& name) {
 }
 
 bool IsEnglish(uint32_t language) { return (language & 0xFF) == 9; }
+
+struct TRanked {
+  int score;
+  double typingCost;
+  std::string word;
+};
 
 }  // namespace
 
@@ -367,17 +374,16 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
     for (size_t i = 0; i < kept.size(); ++i) scores[i] = 2 * scores[i] - (learning_->IsAdded(kept[i]) ? 1 : 0);
   }
 
-  // Exchange sort: its order of equal scores is part of the result.
-  for (size_t j = 0; j + 1 < kept.size(); ++j) {
-    for (size_t k = j + 1; k < kept.size(); ++k) {
-      if (scores[k] < scores[j]) {
-        std::swap(scores[j], scores[k]);
-        std::swap(kept[j], kept[k]);
-      }
-    }
-  }
-  if (max >= 0 && kept.size() > static_cast<size_t>(max)) kept.resize(static_cast<size_t>(max));
-  return kept;
+  // Best score first; among equal scores the likelier slip of the fingers, then the order found.
+  std::vector<TRanked> ranked;
+  for (size_t i = 0; i < kept.size(); ++i) ranked.push_back({scores[i], TypingCost(word, kept[i]), std::move(kept[i])});
+  std::stable_sort(ranked.begin(), ranked.end(), [](const TRanked& x, const TRanked& y) {
+    return x.score != y.score ? x.score < y.score : x.typingCost < y.typingCost;
+  });
+  if (max >= 0 && ranked.size() > static_cast<size_t>(max)) ranked.resize(static_cast<size_t>(max));
+  std::vector<std::string> result;
+  for (TRanked& candidate : ranked) result.push_back(std::move(candidate.word));
+  return result;
 }
 
 void TWordChecker::LearnReplacement(const std::string& misspelt, const std::string& chosen) {

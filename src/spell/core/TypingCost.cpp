@@ -1,0 +1,76 @@
+#include "spell/core/TypingCost.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/CodePage1252.h"
+
+namespace spell {
+namespace {
+
+constexpr double FullCost = 1.0;
+constexpr size_t MaxCompared = 64;
+
+bool IsVowel(char ch) { return std::string_view("aeiouy").find(ch) != std::string_view::npos; }
+
+// Neighbouring keys on a QWERTY keyboard.
+bool AdjacentKeys(char a, char b) {
+  static const std::array<std::string_view, 3> rows = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const size_t at = rows[row].find(a);
+    if (at == std::string_view::npos) continue;
+    const auto near = [&](size_t r, size_t col) {
+      return r < rows.size() && col < rows[r].size() && rows[r][col] == b;
+    };
+    // Same row either side; the row below sits half a key to the right, the row above half to the left.
+    return near(row, at - 1) || near(row, at + 1) || near(row + 1, at - 1) || near(row + 1, at) ||
+           (row > 0 && (near(row - 1, at) || near(row - 1, at + 1)));
+  }
+  return false;
+}
+
+double SubstitutionCost(char from, char to) {
+  if (from == to) return 0;
+  if (IsVowel(from) && IsVowel(to)) return 0.6;
+  if (AdjacentKeys(from, to)) return 0.7;
+  return FullCost;
+}
+
+// A letter typed once too often (or too few: the same rules price an insertion in the word).
+double ExtraLetterCost(std::string_view word, size_t at) {
+  const char ch = word[at];
+  if (ch == ' ') return 1.1;  // words run together rank after every one-word suggestion
+  const bool doubled = (at > 0 && word[at - 1] == ch) || (at + 1 < word.size() && word[at + 1] == ch);
+  if (doubled) return IsVowel(ch) ? 0.55 : 0.45;
+  if (ch == 'h' && at > 0 && std::string_view("cgpstw").find(word[at - 1]) != std::string_view::npos) return 0.6;
+  if (IsVowel(ch)) return 0.65;
+  return FullCost;
+}
+
+}  // namespace
+
+double TypingCost(std::string_view misspelt, std::string_view candidate) {
+  const std::string a = common::Win1252ToLower(misspelt.substr(0, MaxCompared));
+  const std::string b = common::Win1252ToLower(candidate.substr(0, MaxCompared));
+  const size_t n = a.size(), m = b.size();
+  std::vector<std::vector<double>> d(n + 1, std::vector<double>(m + 1, 0));
+  for (size_t i = 1; i <= n; ++i) d[i][0] = d[i - 1][0] + ExtraLetterCost(a, i - 1);
+  for (size_t j = 1; j <= m; ++j) d[0][j] = d[0][j - 1] + ExtraLetterCost(b, j - 1);
+  for (size_t i = 1; i <= n; ++i) {
+    for (size_t j = 1; j <= m; ++j) {
+      double best = std::min({d[i - 1][j] + ExtraLetterCost(a, i - 1), d[i][j - 1] + ExtraLetterCost(b, j - 1),
+                              d[i - 1][j - 1] + SubstitutionCost(a[i - 1], b[j - 1])});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
+        best = std::min(best, d[i - 2][j - 2] + (IsVowel(a[i - 1]) && IsVowel(a[i - 2]) ? 0.5 : 0.6));
+      d[i][j] = best;
+    }
+  }
+  // The first letter is seldom the wrong one, though it may change places with the second.
+  const bool swappedStart = n > 1 && m > 1 && a[0] == b[1] && a[1] == b[0];
+  const double firstLetter = (n > 0 && m > 0 && a[0] != b[0] && !swappedStart) ? 0.3 : 0;
+  return d[n][m] + firstLetter;
+}
+
+}  // namespace spell

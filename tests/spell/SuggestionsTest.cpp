@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "spell/SpellTestSupport.h"
+#include "spell/core/PhoneticsMap.h"
+#include "spell/core/SuggestionsGenerator.h"
+#include "spell/core/TypingCost.h"
+#include "spell/core/WordChecker.h"
+
+using namespace spell;
+using testsupport::TTempDir;
+
+namespace {
+
+using TWords = std::vector<std::string>;
+
+// Runs the generator against a fixed set of accepted words, recording every candidate tried.
+struct TGeneratorRun {
+  explicit TGeneratorRun(std::set<std::string> words) : accepted(std::move(words)) {}
+  std::set<std::string> accepted;
+  TWords tried;
+  TWords Run(const std::string& word, int max) {
+    TSuggestionsGenerator generator;
+    TWords list;
+    const TAcceptWord accept = [this](const std::string& candidate) {
+      tried.push_back(candidate);
+      return accepted.count(candidate) > 0;
+    };
+    generator.GenerateWithCase(word, max, accept, list);
+    return list;
+  }
+};
+
+}  // namespace
+
+TEST(SuggestionsGenerator, TriesEverySingleEditAndRespectsTheMaximum) {
+  TGeneratorRun run({"gear", "gaper", "gar", "ger", "gaet", "ga", "er", "bear"});
+  const TWords all = run.Run("gaer", -1);
+  EXPECT_EQ(std::find(all.begin(), all.end(), "bear"), all.end());
+  for (const char* expected : {"gear", "gaper", "gar", "ger", "gaet", "ga er"})
+    EXPECT_NE(std::find(all.begin(), all.end(), expected), all.end()) << expected;
+  EXPECT_EQ(all.front(), "gear");  // transpositions come first
+  EXPECT_TRUE(run.Run("gaer", 0).empty());
+  EXPECT_LE(run.Run("gaer", 2).size(), 3u);  // the list may end one over before the run stops
+  EXPECT_TRUE(run.Run(std::string(251, 'a'), -1).empty());
+}
+
+TEST(SuggestionsGenerator, NeverOffersOneLetterAndNormalisesMixedCase) {
+  TGeneratorRun oneLetter({"a", "I", "ab"});
+  EXPECT_EQ(oneLetter.Run("b", -1), (TWords{"ab"}));
+  EXPECT_TRUE(std::none_of(oneLetter.tried.begin(), oneLetter.tried.end(), [](const std::string& w) { return w.size() < 2; }));
+
+  TGeneratorRun mixed({"Gear"});
+  EXPECT_EQ(mixed.Run("GeaR", -1), (TWords{"Gear"}));
+  EXPECT_NE(std::find(mixed.tried.begin(), mixed.tried.end(), "Gera"), mixed.tried.end());
+  TGeneratorRun upper({"GEAR"});
+  upper.Run("GAER", -1);
+  const size_t once = upper.tried.size();
+  upper.tried.clear();
+  upper.Run("GaER", -1);
+  EXPECT_GT(upper.tried.size(), once);  // mixed case: a second run on "Gaer"
+}
+
+TEST(SuggestionsGenerator, OffersTheLowerCaseFormToALowerCaseWord) {
+  TGeneratorRun run({"Paris", "paris", "parts"});
+  const TWords list = run.Run("pariss", -1);
+  EXPECT_NE(std::find(list.begin(), list.end(), "paris"), list.end());
+  EXPECT_EQ(std::find(list.begin(), list.end(), "Paris"), list.end());
+}
+
+TEST(EditDistance, CountsEditsWithAdjacentSwapsAsOne) {
+  struct TCase {
+    const char* a;
+    const char* b;
+    int distance;
+  } cases[] = {{"teh", "the", 1},   {"recieve", "receive", 1}, {"cat", "cat", 0}, {"", "abc", 3},
+               {"heighth", "eighth", 1}, {"abcd", "badc", 2}, {"kitten", "sitting", 3}, {"ab", "ba", 1}};
+  for (const TCase& c : cases) EXPECT_EQ(EditDistance(c.a, c.b), c.distance) << c.a << " " << c.b;
+  EXPECT_EQ(EditDistance(std::string(300, 'a'), "b"), 300);
+}
+
+TEST(TypingCost, CommonSlipsCostLess) {
+  struct TCase {
+    const char* typed;
+    const char* likely;
+    const char* unlikely;
+  } cases[] = {{"wich", "which", "winch"},       {"wierd", "weird", "wired"},   {"grammer", "grammar", "gramme"},
+               {"usefull", "useful", "usefully"}, {"heighth", "height", "eighth"}, {"hte", "the", "hate"},
+               {"independant", "independent", "in dependant"}};
+  for (const TCase& c : cases) EXPECT_LT(TypingCost(c.typed, c.likely), TypingCost(c.typed, c.unlikely)) << c.typed;
+}
+
+TEST(PhoneticsMap, CodesWordsThatSoundAlikeTheSame) {
+  TPhoneticsMap map;
+  map.SetLanguage(2057);
+  EXPECT_EQ(map.Transcode("seperate"), map.Transcode("separate"));
+  EXPECT_EQ(map.Transcode("abbey"), "ab");  // a repeated sound counts once; vowels drop
+  EXPECT_EQ(map.Transcode("dodge"), "doj");
+  EXPECT_EQ(map.Transcode("thought"), "tht");
+  EXPECT_EQ(map.Transcode("Phone"), "phn");
+  EXPECT_EQ(map.Transcode("characteristically"), "chrktrst");  // the code stops after its budget
+  map.SetLanguage(1036);
+  EXPECT_EQ(map.Transcode("bateau"), "bad");
+  map.SetLanguage(0);
+  EXPECT_EQ(map.Transcode("kasse"), "kak");
+  map.SetLanguage(1049);
+  EXPECT_EQ(map.Transcode("\xEC\xEE\xEB\xEE\xEA\xEE"), "\xEC\xEE\xEB\xFC\xE0\xE3\xE0");
+
+  EXPECT_TRUE(map.WithinDistance("abcdefgh", 4));
+  EXPECT_FALSE(map.WithinDistance("abcdefg", 4));  // 7 / 2 = 3
+  map.SetDistanceMax(2);
+  EXPECT_FALSE(map.WithinDistance("abcdefgh", 3));
+  map.SetDistanceDivisor(0);  // a divisor of 0 counts as 1 rather than dividing by zero
+  EXPECT_TRUE(map.WithinDistance("ab", 2));
+}
+
+TEST(PhoneticsMap, SearchFindsSoundAlikesUnderTheFirstCharactersOnly) {
+  TTempDir dir;
+  TMainDictionary dictionary;
+  dictionary.Open(spelltest::WriteDictionary(dir, "p.adm", {"separate", "Separate", "seperately", "saparate", "sepia"}));
+  TPhoneticsMap map;
+  map.SetLanguage(2057);
+  TWords list;
+  PhoneticSearch(dictionary, map, "seprate", list);
+  EXPECT_EQ(list, (TWords{"separate"}));
+  PhoneticSearch(dictionary, map, "Seprate", list);
+  EXPECT_EQ(list, (TWords{"separate"}));  // "Separate" is the same word in another case
+}
+
+class SuggestionsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    spelltest::WriteDictionary(dir, "English.adm",
+                               {"the", "they", "then", "than", "them", "tie", "toe", "separate", "desperate", "gear",
+                                "bear", "hear", "near", "year", "tear", "fear", "wear", "pear", "dear", "sear", "gears"});
+    checker.SetDictionaryFolders({dir.path()});
+    checker.ApplyOptions({});
+    checker.SetSuggestionsLearningDict("learn.adl");
+    checker.LoadDictionaries({{"English.adm"}, {"user.adu"}, "user.adu", {}});
+  }
+  TTempDir dir;
+  TWordChecker checker;
+};
+
+TEST_F(SuggestionsTest, RanksByDistanceAndHonoursTheMaximum) {
+  const TWords list = checker.GetSuggestions("seperate");
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.front(), "separate");
+  EXPECT_EQ(checker.GetSuggestions("teh").front(), "the");
+  EXPECT_GT(checker.GetSuggestions("xear").size(), 5u);
+  EXPECT_EQ(checker.GetSuggestions("xear", 3).size(), 3u);
+  EXPECT_TRUE(checker.GetSuggestions("xear", 0).empty());
+  checker.MaxSuggestions = 2;
+  EXPECT_EQ(checker.GetSuggestions("xear").size(), 2u);
+}
+
+TEST_F(SuggestionsTest, LearnedChoicesComeFirstAndExcludedWordsNever) {
+  EXPECT_NE(checker.GetSuggestions("xear").front(), "near");
+  checker.LearnReplacement("xear", "near");
+  EXPECT_EQ(checker.GetSuggestions("xear").front(), "near");
+  checker.LearnReplacement("xear", "year");  // the latest choice wins; "near" stays a learned word
+  EXPECT_EQ(checker.GetSuggestions("xear"), (TWords{"year", "near", "dear", "sear", "bear", "fear", "gear", "hear",
+                                                    "pear", "tear", "wear"}));
+  ASSERT_NE(checker.LearningDictionary(), nullptr);
+  EXPECT_TRUE(checker.LearningDictionary()->IsAdded("near"));
+
+  checker.ActiveCustom()->AddExcluded("gear");
+  const TWords list = checker.GetSuggestions("xear");
+  EXPECT_EQ(std::find(list.begin(), list.end(), "gear"), list.end());
+}
+
+TEST_F(SuggestionsTest, TheMappingDictionaryDecidesAlone) {
+  TCustomDictionary mapping;
+  ASSERT_TRUE(mapping.SetFileName(dir / "map.adu"));
+  mapping.AddAutoCorrect("them", "they");
+  ASSERT_TRUE(mapping.Save());
+  checker.SetMappingDictionaryName("map.adu");
+  EXPECT_EQ(checker.GetSuggestions("them"), (TWords{"they"}));
+  EXPECT_FALSE(checker.IsAcceptable("them"));  // a mapped word counts as excluded
+  std::string replacement;
+  EXPECT_TRUE(checker.FindAutoCorrect("them", replacement));
+  EXPECT_EQ(replacement, "they");
+}
