@@ -153,6 +153,13 @@ void TWordChecker::LoadDictionaries(const TDictionaryNames& names) {
   if (OnDictionariesChanged) OnDictionariesChanged();
 }
 
+void TWordChecker::Configure(TSpellConfig& config) {
+  SetDictionaryFolders(config.DictionaryFolders());
+  ApplyOptions(config.Options());
+  LoadDictionaries({config.MainDictionaries(), config.CustomDictionaries(), config.ActiveCustomDictionary(),
+                    config.WordProcessorLists()});
+}
+
 void TWordChecker::ReleaseDictionaries() {
   for (const auto& dictionary : mains_) dictionary->SetActive(false);
   for (TCustomDictionary* dictionary : {activeCustom_.get(), learning_.get(), mapping_.get()})

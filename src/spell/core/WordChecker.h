@@ -14,6 +14,7 @@
 #include "spell/core/MainDictionary.h"
 #include "spell/core/ParsingEngine.h"
 #include "spell/core/PhoneticsMap.h"
+#include "spell/core/SpellConfig.h"
 #include "spell/core/SpellOptions.h"
 #include "spell/core/SuggestionsGenerator.h"
 
@@ -62,6 +63,8 @@ public:
   void SetSuggestionsLearningDict(const std::string& name);
   bool SuggestionsLearning() const { return learningOn_; }
   void LoadDictionaries(const TDictionaryNames& names);
+  // Folders, options and dictionaries as the configuration gives them.
+  void Configure(TSpellConfig& config);
   // After a check: unmaps the main dictionaries, saves and unloads the custom ones.
   void ReleaseDictionaries();
   std::unique_ptr<TMainDictionary> OpenMainDictionary(const std::string& name);
