@@ -321,7 +321,7 @@ void THtmlScanner::GetText() {
       } else if (Ch == '&') {
         Token.AddString(run, codePage);
         run.Clear();
-        ReadEntityToToken(run, codePage);
+        ReadEntityToToken(Token, run, codePage);
       } else if (Ch == '<' || Ch == EofChar || Ch < 9) {
         break;
       } else {
@@ -388,7 +388,7 @@ THtmlScanner::TEntity THtmlScanner::ReadEntity() {
   return entity;
 }
 
-void THtmlScanner::ReadEntityToToken(TCharCollection& pending, uint32_t codePage) {
+void THtmlScanner::ReadEntityToToken(TokenObj& token, TCharCollection& pending, uint32_t codePage) {
   const int32_t index = SourcePos;
   const TEntity entity = ReadEntity();
   if (entity.kind == TEntity::Literal) {
@@ -401,14 +401,14 @@ void THtmlScanner::ReadEntityToToken(TCharCollection& pending, uint32_t codePage
   } else if (entity.kind == TEntity::Numeric && code <= 255) {
     pending.AddChar(static_cast<char>(code), index);  // read in the page's own code page
   } else {
-    Token.AddString(pending, codePage);
+    token.AddString(pending, codePage);
     pending.Clear();
     if (code > MaxCodePoint || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
     if (code > 0xFFFF) {
-      Token.AddUnicodeChar(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)), index);
-      Token.AddUnicodeChar(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)), index);
+      token.AddUnicodeChar(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)), index);
+      token.AddUnicodeChar(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)), index);
     } else {
-      Token.AddUnicodeChar(static_cast<char16_t>(code), index);
+      token.AddUnicodeChar(static_cast<char16_t>(code), index);
     }
   }
 }

@@ -68,9 +68,10 @@ public:
   void SkipWhite();
   void NextSymbol();
 
-  // Character references starting at "&": into the current token (or the pending collection), or
-  // as bytes in a code page.
-  void ReadEntityToToken(TCharCollection& pending, uint32_t codePage);
+  // Character references starting at "&": into token (bytes of the page's code page go to the
+  // pending collection, which is decoded into token first when a character follows), or as bytes
+  // in a code page.
+  void ReadEntityToToken(TokenObj& token, TCharCollection& pending, uint32_t codePage);
   std::string ReadEntityToString(uint32_t codePage);
 
   // After a STYLE start tag: hands the input to the style-sheet parser until the "<" of the end tag.

@@ -10,11 +10,13 @@
 namespace htmlviewer {
 namespace {
 
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
+
+QString TQtTextMeasurer::Displayed(std::u16string_view text) {
+  QString shown = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  shown.replace(QChar(0x8D), QChar(0x25A1));
+  return shown;
+}
 
 TQtTextMeasurer::TQtTextMeasurer(int32_t pixelsPerInch) : pixelsPerInch_(pixelsPerInch) {}
 
@@ -52,13 +54,13 @@ TFontId TQtTextMeasurer::CreateFont(const ThtFontInfo& info) {
 }
 
 int32_t TQtTextMeasurer::TextWidth(TFontId font, std::u16string_view text) {
-  return fonts_.at(font)->qtMetrics.horizontalAdvance(ToQString(text));
+  return fonts_.at(font)->qtMetrics.horizontalAdvance(Displayed(text));
 }
 
 size_t TQtTextMeasurer::CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) {
   // Binary search on the advance of each prefix; a prefix never splits a surrogate pair.
   const QFontMetrics& metrics = fonts_.at(font)->qtMetrics;
-  const QString whole = ToQString(text);
+  const QString whole = Displayed(text);
   size_t low = 0, high = text.size();
   while (low < high) {
     const size_t mid = (low + high + 1) / 2;

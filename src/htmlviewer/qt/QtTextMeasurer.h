@@ -23,6 +23,8 @@ public:
 
   // The Qt font of an id, for drawing.
   const QFont& Font(TFontId font) const { return fonts_.at(font)->font; }
+  // The text as drawn: the control character 0x8D of printed answers shows as a box to tick.
+  static QString Displayed(std::u16string_view text);
   // The family Qt is asked for: the Liberation font that stands in for a Windows name.
   static QString FamilyFor(std::string_view name);
 

@@ -5,6 +5,9 @@
 #include "tools/vktool/HtmlCommands.h"
 #include "tools/vktool/ImageCommands.h"
 #include "tools/vktool/QuestionCommands.h"
+#ifdef DUZ_HAVE_QT
+#include "tools/vktool/RenderCommands.h"
+#endif
 #include "tools/vktool/SpellCommands.h"
 #include "tools/vktool/ToolArgs.h"
 
@@ -19,6 +22,10 @@ const TCommandEntry Commands[] = {
     {"import", "import FIRST.vk MORE.vk... -o OUT.vk", RunImport},
     {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
     {"html", "html tokens FILE.html", RunHtml},
+#ifdef DUZ_HAVE_QT
+    {"layout", "layout PAGE.html --width W [--root DIR] [--fake-fonts]", RunLayout},
+    {"render", "render PAGE.html --width W [--root DIR] -o OUT.png", RunRender},
+#endif
     {"dict", "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language ID]", RunDict},
     {"dict", "dict lookup NAME.adm WORD...", RunDict},
     {"dict", "dict info NAME.adm", RunDict},

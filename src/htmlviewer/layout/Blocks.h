@@ -1,0 +1,99 @@
+#pragma once
+// Block boxes: margins (collapsing), borders, padding, background, floats and clear, list items
+// with their markers, the body and horizontal rules.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "htmlviewer/layout/Document.h"
+#include "htmlviewer/parse/Attributes.h"
+
+namespace htmlviewer {
+
+class TBlock : public TSectionBase {
+public:
+  TBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell, const TProperties& properties);
+
+  TCellBasic Content;
+  TProperties Props;
+  std::string TagClass;  // "p.note"
+  int Float = 0;         // 0 none, 5 left, 6 right
+  int ClearSide = 0;     // 0 none, 1 left, 2 right, 3 both
+  int Positioning = 0;   // 0 static, 1 absolute, 2 relative
+  bool DisplayNone = false;
+  bool Hidden = false;
+  bool IsListBlock = false;
+  int32_t MarginTop = 0, MarginBottom = 0;
+  bool DefaultTop = false, DefaultBottom = false;
+
+  int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
+  int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) override;
+  void MeasureWidths(int32_t& min, int32_t& max) override;
+  void Dump(std::string& out, int depth) const override;
+  const char* Kind() const override { return "block"; }
+
+protected:
+  // The content width for the available width; resolves auto margins into box.
+  virtual int32_t FindWidth(int32_t available, TProperties::TBox& box);
+  virtual void DrawExtras(ICanvas& canvas, const TClipRect& clip) {}
+
+  TProperties::TBox box_;
+  int32_t clearance_ = 0;
+  int32_t contentWidth_ = 0;
+  int32_t leftIndent_ = 0;
+  int32_t contentTop_ = 0, contentBottom_ = 0;
+  TColor textColor_ = 0;
+};
+
+enum TListKind { lkNone, lkOrdered, lkUnordered, lkDefinition };
+enum TListStyle { lsBlank, lsCircle, lsDecimal, lsDisc, lsLowerAlpha, lsLowerRoman, lsNone, lsSquare, lsUpperAlpha, lsUpperRoman };
+
+class TBlockLI : public TBlock {
+public:
+  TBlockLI(TSectionList* document, const TAttributeList& attributes, TListKind kind, int level, int number,
+           char typeLetter, bool plain, TCellBasic& ownerCell, TProperties& properties);
+  TListKind ListKind;
+  TListStyle Style = lsDisc;
+  int Number;
+  int32_t FirstBaseline = -1;
+  TFontId MarkerFont = 0;
+  TColor MarkerColor = 0;
+  // The text of a numbered marker without its full stop ("C", "xx", "12"); empty for others.
+  static std::string MarkerText(TListStyle style, int number);
+
+  int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
+  const char* Kind() const override { return "listitem"; }
+
+protected:
+  void DrawExtras(ICanvas& canvas, const TClipRect& clip) override;
+};
+
+class TBodyBlock : public TBlock {
+public:
+  using TBlock::TBlock;
+  const char* Kind() const override { return "body"; }
+
+protected:
+  int32_t FindWidth(int32_t available, TProperties::TBox& box) override;
+};
+
+class THRBlock : public TBlock {
+public:
+  THRBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell, const TProperties& properties);
+  const char* Kind() const override { return "rule"; }
+  int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
+
+protected:
+  void DrawExtras(ICanvas& canvas, const TClipRect& clip) override;
+
+private:
+  int32_t ruleHeight_ = 2;
+  int32_t specWidth_ = -1;
+  bool percent_ = false;
+  int align_ = 0;  // 0 center, 1 left, 2 right
+  bool noShade_ = false;
+  TColor color_ = NoColor;
+  int32_t ruleX_ = 0, ruleWidth_ = 0;
+};
+
+}  // namespace htmlviewer

@@ -1,0 +1,42 @@
+#include "htmlviewer/layout/Canvas.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "common/CodePage1252.h"
+
+namespace htmlviewer {
+namespace {
+std::string Format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* pattern, ...) {
+  char buffer[256];
+  va_list args;
+  va_start(args, pattern);
+  std::vsnprintf(buffer, sizeof buffer, pattern, args);
+  va_end(args);
+  return buffer;
+}
+}  // namespace
+
+void TRecordingCanvas::FillRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) {
+  Calls.push_back(Format("fill %d %d %d %d #%06X", l, t, r, b, c & 0xFFFFFF));
+}
+void TRecordingCanvas::FrameRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) {
+  Calls.push_back(Format("frame %d %d %d %d #%06X", l, t, r, b, c & 0xFFFFFF));
+}
+void TRecordingCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor c) {
+  Calls.push_back(Format("line %d %d %d %d #%06X", x1, y1, x2, y2, c & 0xFFFFFF));
+}
+void TRecordingCanvas::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b, TColor c, bool filled) {
+  Calls.push_back(Format("%s %d %d %d %d", filled ? "disc" : "circle", l, t, r, b));
+}
+void TRecordingCanvas::Text(int32_t x, int32_t baseline, TFontId, std::u16string_view text, TColor, TColor, int32_t,
+                            int32_t) {
+  Calls.push_back(Format("text %d %d ", x, baseline) + common::Utf16ToUtf8(text));
+}
+void TRecordingCanvas::Image(const images::TBitmap& bitmap, const images::TBitmap*, const images::TRect&, int32_t l,
+                             int32_t t, int32_t r, int32_t b) {
+  Calls.push_back(Format("image %dx%d at %d %d %d %d", bitmap.Width(), bitmap.Height(), l, t, r, b));
+}
+
+}  // namespace htmlviewer

@@ -1,0 +1,207 @@
+#include "htmlviewer/layout/Document.h"
+
+#include <algorithm>
+
+#include "common/Files.h"
+#include "htmlviewer/layout/Blocks.h"
+#include "htmlviewer/layout/TextSection.h"
+#include "htmlviewer/parse/UrlHelpers.h"
+
+namespace htmlviewer {
+
+// ---- IndentManager ----
+
+void IndentManager::Reset(int32_t baseX, int32_t width) {
+  Clear();
+  LfEdge = baseX;
+  Width = width;
+  CurrentOwner = nullptr;
+}
+
+int32_t IndentManager::ClearY(int clear) const {
+  int32_t bottom = -1;
+  if (clear & 1)
+    for (const IndentRec& r : L)
+      if (!r.Owner) bottom = std::max(bottom, r.YB);
+  if (clear & 2)
+    for (const IndentRec& r : R)
+      if (!r.Owner) bottom = std::max(bottom, r.YB);
+  return bottom + 1;
+}
+
+int32_t IndentManager::NextWiderY(int32_t y) const {
+  int32_t next = OpenBottom;
+  for (const auto* list : {&L, &R})
+    for (const IndentRec& r : *list)
+      if (!r.Owner && r.YB > y && r.YB < next) next = r.YB;
+  return next == OpenBottom ? y : next;
+}
+
+int IndentManager::PushLeftEdge(int32_t x, int32_t y) {
+  L.push_back({x - LfEdge, y, OpenBottom, CurrentOwner});
+  return static_cast<int>(L.size()) - 1;
+}
+
+int IndentManager::PushRightEdge(int32_t x, int32_t y) {
+  R.push_back({x - LfEdge, y, OpenBottom, CurrentOwner});
+  return static_cast<int>(R.size()) - 1;
+}
+
+void IndentManager::PopLeftEdge(int index) {
+  if (index >= 0 && index < static_cast<int>(L.size())) L.erase(L.begin() + index);
+}
+
+void IndentManager::PopRightEdge(int index) {
+  if (index >= 0 && index < static_cast<int>(R.size())) R.erase(R.begin() + index);
+}
+
+int32_t IndentManager::AddFloatImage(bool left, int32_t y, int32_t w, int32_t h, int32_t hspace) {
+  if (left) {
+    const int32_t edge = LeftEdge(y);
+    L.push_back({edge + w - LfEdge, y, y + h, nullptr});
+    return edge + hspace;
+  }
+  const int32_t edge = RightEdge(y) - w;
+  R.push_back({edge - LfEdge, y, y + h, nullptr});
+  return edge + hspace;
+}
+
+void IndentManager::AddFloatBlock(bool left, int32_t x, int32_t y, int32_t bottom) {
+  if (left) L.push_back({x - LfEdge, y, bottom, nullptr});
+  else R.push_back({x - LfEdge, y, bottom, nullptr});
+}
+
+// ---- TSectionBase ----
+
+int32_t TSectionBase::LayOut(int32_t x, int32_t y, int32_t, IndentManager&, int32_t&, int32_t& curs) {
+  X = x;
+  StartCurs = curs;
+  YDraw = DrawTop = y;
+  DrawBot = y + DrawHeight;
+  curs += Len;
+  return SectionHeight;
+}
+
+int32_t TSectionBase::Draw(ICanvas&, const TClipRect&, IndentManager&, int32_t, int32_t y) { return y + SectionHeight; }
+
+void TSectionBase::Dump(std::string& out, int depth) const {
+  out += std::string(static_cast<size_t>(depth) * 2, ' ') + Kind() + " x=" + std::to_string(X) +
+         " y=" + std::to_string(YDraw) + " h=" + std::to_string(SectionHeight) + "\n";
+}
+
+// ---- Cells ----
+
+void TCellBasic::AddSection(std::unique_ptr<TSectionBase> section) {
+  if (!section) return;
+  if (auto* text = dynamic_cast<TSection*>(section.get())) {
+    text->Finish();
+    if (text->IsEmpty() && !text->Preformatted) return;
+  }
+  section->Document = Document;
+  Sections.push_back(std::move(section));
+}
+
+bool TCellBasic::DropLastBottomMargin() {
+  for (auto it = Sections.rbegin(); it != Sections.rend(); ++it) {
+    auto* block = dynamic_cast<TBlock*>(it->get());
+    if (!block) continue;
+    if (block->Positioning == 1) continue;
+    if (block->DefaultBottom) {
+      block->MarginBottom = 0;
+      block->DefaultBottom = false;
+      return true;
+    }
+    if (auto* item = dynamic_cast<TBlockLI*>(block)) return item->Content.DropLastBottomMargin();
+    return false;
+  }
+  return false;
+}
+
+int32_t TCellBasic::LayOutSections(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth,
+                                   int32_t& curs) {
+  const int32_t top = y;
+  MaxDrawBottom = y;
+  MinDrawTop = y;
+  for (auto& section : Sections) {
+    const int32_t height = section->LayOut(x, y, width, im, maxWidth, curs);
+    MaxDrawBottom = std::max(MaxDrawBottom, section->DrawBot);
+    MinDrawTop = std::min(MinDrawTop, section->DrawTop);
+    y += height;
+  }
+  TextHeight = y - top;
+  return TextHeight;
+}
+
+int32_t TCellBasic::DrawSections(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) {
+  for (auto& section : Sections) y = section->Draw(canvas, clip, im, x, y);
+  return y;
+}
+
+void TCellBasic::MeasureWidths(int32_t& min, int32_t& max) {
+  min = max = 0;
+  for (auto& section : Sections) {
+    int32_t sectionMin, sectionMax;
+    section->MeasureWidths(sectionMin, sectionMax);
+    min = std::max(min, sectionMin);
+    max = std::max(max, sectionMax);
+  }
+}
+
+void TCellBasic::Dump(std::string& out, int depth) const {
+  for (const auto& section : Sections) section->Dump(out, depth);
+}
+
+int32_t TCell::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWidth, int32_t& curs) {
+  Indents.Reset(x, width);
+  Indents.CurrentOwner = this;
+  const int left = Indents.PushLeftEdge(x, y);
+  const int right = Indents.PushRightEdge(x + width, y);
+  const int32_t height = LayOutSections(x, y, width, Indents, maxWidth, curs);
+  Indents.PopRightEdge(right);
+  Indents.PopLeftEdge(left);
+  Indents.CurrentOwner = nullptr;
+  return std::max(height, Indents.FloatBottom() - y);
+}
+
+int32_t TCell::Draw(ICanvas& canvas, const TClipRect& clip, int32_t x, int32_t y) {
+  return DrawSections(canvas, clip, Indents, x, y);
+}
+
+// ---- The document ----
+
+TSectionList::TSectionList(TStyleList& styles) : TCell(this, "default"), Styles(styles) {}
+TSectionList::~TSectionList() = default;
+
+int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth) {
+  int32_t curs = 0;
+  maxWidth = width;
+  Height = LayOut(0, 0, width, maxWidth, curs);
+  return Height;
+}
+
+void TSectionList::Paint(ICanvas& canvas, const TClipRect& clip) {
+  DrawList.clear();
+  Draw(canvas, clip, 0, 0);
+  for (const TDrawItem& item : DrawList) item.Image->Draw(canvas, item.X, item.Y, 0);
+  DrawList.clear();
+}
+
+images::TBitmapItem* TSectionList::GetTheImage(const std::string& source) {
+  if (GetImageHook) return GetImageHook(source);
+  const int index = ImageCache.IndexOf(source);
+  if (index >= 0) return ImageCache.GetImage(index);
+  std::string file = HTMLServerToDos(source, ServerRoot);
+  if (!file.empty() && file[0] != '/' && !CurrentFile.empty())
+    file = (std::filesystem::path(CurrentFile).parent_path() / file).string();
+  auto item = images::LoadImageItem(common::ResolvePathNoCase(file), false);
+  if (!item) return nullptr;
+  return ImageCache.GetImage(ImageCache.AddObject(source, std::move(item)));
+}
+
+std::string TSectionList::DumpLayout() const {
+  std::string out = "document h=" + std::to_string(Height) + "\n";
+  Dump(out, 1);
+  return out;
+}
+
+}  // namespace htmlviewer

@@ -1,0 +1,133 @@
+#pragma once
+// The laid-out page: a tree of sections held in cells, the float bookkeeping, and the document
+// that owns it all (style sheet, names, images, maps, animation).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "htmlviewer/layout/Canvas.h"
+#include "htmlviewer/parse/Links.h"
+#include "htmlviewer/parse/Positions.h"
+#include "htmlviewer/parse/Properties.h"
+#include "images/ImageCache.h"
+
+namespace htmlviewer {
+
+class TSectionList;
+class TImageObj;
+
+// Float and block edges at each height, in document X coordinates.
+class IndentManager : public IndentManagerBasic {
+public:
+  void Reset(int32_t baseX, int32_t width);
+  // One past the lowest bottom of the left (1), right (2) or all (3) float records; 0 when none.
+  int32_t ClearY(int clear) const;
+  // The next Y below y at which a float ends, or y when none does.
+  int32_t NextWiderY(int32_t y) const;
+  int PushLeftEdge(int32_t x, int32_t y);   // absolute x; an open record owned by the current block
+  int PushRightEdge(int32_t x, int32_t y);
+  void PopLeftEdge(int index);
+  void PopRightEdge(int index);
+  // A floating image of width w (hspaces included) and height h from y: gives its left X.
+  int32_t AddFloatImage(bool left, int32_t y, int32_t w, int32_t h, int32_t hspace);
+  // A floating block from y to bottom.
+  void AddFloatBlock(bool left, int32_t x, int32_t y, int32_t bottom);
+};
+
+class TSectionBase : public TIDObject {
+public:
+  explicit TSectionBase(TSectionList* document) : Document(document) {}
+  TSectionList* Document;
+  int32_t SectionHeight = 0;
+  int32_t DrawHeight = 0;
+  int32_t StartCurs = 0, Len = 0;
+  int32_t YDraw = 999999999;  // top when laid out
+  int32_t DrawTop = 0, DrawBot = 0;
+  int32_t X = 0;
+
+  int32_t YPosition() const override { return YDraw; }
+  virtual int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);
+  virtual int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y);
+  virtual void MeasureWidths(int32_t& min, int32_t& max) {
+    min = 0;
+    max = 0;
+  }
+  // The laid-out geometry as text, one line per section or box.
+  virtual void Dump(std::string& out, int depth) const;
+  virtual const char* Kind() const { return "section"; }
+};
+
+// An ordered list of sections that it owns.
+class TCellBasic {
+public:
+  TCellBasic(TSectionList* document, std::string ownerTag) : Document(document), OwnerTag(std::move(ownerTag)) {}
+  virtual ~TCellBasic() = default;
+  TSectionList* Document;
+  std::string OwnerTag;  // "default", "body", "li", "td"...
+  std::vector<std::unique_ptr<TSectionBase>> Sections;
+  int32_t TextHeight = 0, MaxDrawBottom = 0, MinDrawTop = 0;
+
+  // Appends a section; an empty text section is dropped.
+  void AddSection(std::unique_ptr<TSectionBase> section);
+  // Zeroes the default bottom margin of the last block (descending into a last list item).
+  bool DropLastBottomMargin();
+  int32_t LayOutSections(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);
+  int32_t DrawSections(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y);
+  void MeasureWidths(int32_t& min, int32_t& max);
+  void Dump(std::string& out, int depth) const;
+};
+
+// A cell with an indent manager of its own: the document, and table cells later.
+class TCell : public TCellBasic {
+public:
+  using TCellBasic::TCellBasic;
+  IndentManager Indents;
+  int32_t LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWidth, int32_t& curs);
+  int32_t Draw(ICanvas& canvas, const TClipRect& clip, int32_t x, int32_t y);
+};
+
+// Deferred painting of floating images, so that they cover text.
+struct TDrawItem {
+  TImageObj* Image;
+  int32_t X, Y;
+};
+
+// Gets pictures for a document: from its image cache, or by loading them.
+using TImageGetter = std::function<images::TBitmapItem*(const std::string& source)>;
+
+class TSectionList : public TCell {
+public:
+  explicit TSectionList(TStyleList& styles);
+  ~TSectionList() override;
+
+  TStyleList& Styles;
+  ITextMeasurer& Measurer() const { return Styles.Measurer(); }
+  TIDNameList IdNameList;
+  std::vector<std::unique_ptr<TMapItem>> MapList;
+  std::vector<TImageObj*> AnimList;
+  std::vector<TDrawItem> DrawList;
+  std::string ServerRoot;   // where "/"-rooted image names are found
+  std::string CurrentFile;  // the page's own file, for relative names
+  bool ShowImages = true;
+  int32_t YOffset = 0;
+  TColor Background = NoColor;
+  int32_t* FirstLineBaseline = nullptr;  // set while a list item is laid out
+  TImageGetter GetImageHook;             // replaces the file route when set
+  images::TStringBitmapList ImageCache;
+
+  // Lays the document out for a width; gives its height, and the widest line in maxWidth.
+  int32_t DoLayout(int32_t width, int32_t& maxWidth);
+  // Paints the part of the document within clip (document coordinates minus YOffset).
+  void Paint(ICanvas& canvas, const TClipRect& clip);
+  // Finds a picture by its SRC: "/" names below ServerRoot (letter case ignored), others beside
+  // the page. nullptr when it cannot be loaded.
+  images::TBitmapItem* GetTheImage(const std::string& source);
+  // Every text line laid out, in document order (for the layout dump and tests).
+  std::string DumpLayout() const;
+  int32_t Height = 0;
+};
+
+}  // namespace htmlviewer

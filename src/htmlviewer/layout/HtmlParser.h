@@ -1,0 +1,87 @@
+#pragma once
+// Builds a document from a page: the scanner's symbols become blocks, list items, text sections,
+// links and images, with every element's computed style on the way.
+#include <bitset>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "htmlviewer/layout/Blocks.h"
+#include "htmlviewer/layout/TextSection.h"
+#include "htmlviewer/parse/PropStack.h"
+#include "htmlviewer/parse/Scanner.h"
+
+namespace htmlviewer {
+
+using TSymbolSet = std::bitset<SymbolCount>;
+
+struct TParseResult {
+  std::string Title;
+  std::string BaseHref;
+  std::string BaseTarget;
+};
+
+// Parses source into document (which should be empty); errors end the parse and keep what was built.
+TParseResult HtmlParse(TSectionList& document, std::string source);
+// A plain-text document: every line preformatted.
+TParseResult HtmlParseText(TSectionList& document, std::string source);
+
+class THtmlParser {
+public:
+  THtmlParser(TSectionList& document, std::string source);
+  void ParseHtml();
+  void ParseText();
+  TParseResult Result;
+
+  // Containers nested deeper than this are read as content of the deepest one.
+  static constexpr int MaxNesting = 150;
+
+private:
+  void ParseBody(const TSymbolSet& terminators);
+  void ParseInline();
+  void ParseHeading();
+  void ParseParagraph(const TSymbolSet& terminators);
+  void ParseListBlock(HtmlSymbol kind, const TSymbolSet& terminators);
+  void ParseListItem(TListKind kind, HtmlSymbol item, int number, const TSymbolSet& terminators, bool plain, char type);
+  void ParseContainer(HtmlSymbol symbol, const TSymbolSet& terminators);
+  void ParseFont(HtmlSymbol symbol, bool inPre);
+  void ParseBreak(const TSymbolSet& terminators);
+  void ParseBodyTag();
+  void ParseLink();
+  void ParseMeta();
+  void ParsePre();
+  void ParseMap();
+  void SkipRawContent(const char* endTag);
+  void ParseTitle();
+
+  void CloseSection();
+  void OpenSection(bool indent, const TAttributeList* attributes);
+  TBlock* OpenBlock(std::unique_ptr<TBlock> block);
+  void LeaveBlock();
+  bool Push(const std::string& tag, const std::string& pseudo = "");
+  void Pop(const std::string& tag);
+  void PopTo(size_t level);
+  void FontSwitch();
+  void BackgroundSwitch();
+  void EndLink();
+  void ApplyAlign(const TAttribute* align);
+  TProperties& Top() { return stack_.Last(); }
+  void Next() { scanner_.NextSymbol(); }
+  HtmlSymbol Sy() const { return scanner_.Sy; }
+
+  TSectionList& document_;
+  THtmlScanner scanner_;
+  TPropStack stack_;
+  TCellBasic* cell_;
+  std::vector<TCellBasic*> ownerCells_;
+  std::unique_ptr<TSection> section_;
+  TBodyBlock* body_ = nullptr;
+  TUrlTarget link_;
+  bool inLink_ = false;
+  int listLevel_ = 0;
+  bool noBreak_ = false;
+  int baseFontSize_ = 3;
+  int depth_ = 0;
+};
+
+}  // namespace htmlviewer

@@ -1,0 +1,133 @@
+#pragma once
+// A run of inline content — the characters of a paragraph with their font runs, links and images —
+// broken into lines for the width between the floats at each line.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "htmlviewer/layout/Document.h"
+#include "htmlviewer/parse/Attributes.h"
+#include "htmlviewer/parse/TextTokens.h"
+
+namespace htmlviewer {
+
+constexpr char16_t ImageChar = 4;      // placeholder of an image
+constexpr char16_t ControlChar = 2;    // placeholder of a form control
+constexpr char16_t LineBreakChar = 8;  // a BR
+
+class TFontObj {
+public:
+  int32_t Pos = 0;  // first character of the run
+  TMyFont Font;
+  TFontId Id = 0;
+  TFontMetrics Metrics;
+  int32_t LineHeight = 0;  // height + external leading
+  int Shift = 0;           // 0, 8 sub, 9 super
+  TUrlTarget Link;         // URL empty when the run is not a link
+  TFontInfoArray LinkFonts;
+  bool IsLink() const { return !Link.Url.empty(); }
+  void SetFont(const TMyFont& font, ITextMeasurer& measurer);
+};
+
+class TImageObj;
+
+struct LineRec {
+  int32_t Start = 0;  // first character
+  int32_t Count = 0;
+  int32_t SpaceAbove = 0, SpaceBelow = 0;
+  int32_t LineHeight = 0;
+  int32_t Descent = 0;
+  int32_t DrawHeight = 0;
+  int32_t LineIndent = 0;  // X of the first character relative to the section's X
+  int32_t Extra = 0, Spaces = 0;  // justification
+  int32_t Top = 0;
+  int32_t Total() const { return SpaceAbove + LineHeight + SpaceBelow; }
+};
+
+class TSection : public TSectionBase {
+public:
+  TSection(TSectionList* document, bool firstLineIndent, const TUrlTarget& link, TProperties& properties,
+           const TAttributeList* attributes);
+  ~TSection() override;
+
+  std::u16string Buff;
+  std::string Brk;  // 'y' or 'n' per character: may a line break after it
+  std::vector<int32_t> SourcePos;
+  std::vector<TFontObj> Fonts;
+  std::vector<std::unique_ptr<TImageObj>> Images;
+  std::vector<LineRec> Lines;
+  int Justify = 1;  // 1 left, 2 center, 3 right, 4 justify
+  int Clear = 0;    // 0 none, 1 left, 2 right, 3 both
+  int32_t LineHeightProp = -1;
+  int32_t FirstLineIndent = 0;
+  bool IndentPercent = false;
+  bool NoBreak = false;   // characters added now may not break
+  bool HoldsTarget = false;
+  bool Preformatted = false;
+
+  void AddTokenText(const TokenObj& token);
+  void AddChar(char16_t ch, int32_t sourcePos);
+  void ChangeFont(TProperties& properties);
+  // kind true starts a link run (target), false ends it.
+  void SetLink(bool start, TProperties& properties, const TUrlTarget& target);
+  TImageObj* AddImage(TAttributeList& attributes, int32_t sourcePos);
+  void Finish();
+  bool IsEmpty() const { return Buff.empty() && Clear == 0 && !HoldsTarget; }
+
+  int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
+  int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) override;
+  void MeasureWidths(int32_t& min, int32_t& max) override;
+  void Dump(std::string& out, int depth) const override;
+  const char* Kind() const override { return Preformatted ? "pre" : "text"; }
+
+private:
+  const TFontObj& FontAt(int32_t pos) const;
+  int32_t NextFontChange(int32_t pos) const;
+  TImageObj* ImageAt(int32_t pos) const;
+  // The width of count characters from pos (floating images count nothing).
+  int32_t WidthOf(int32_t pos, int32_t count) const;
+  // How many characters from pos fit into available pixels on the line at y.
+  int32_t CountThatFits(int32_t pos, int32_t available) const;
+  int32_t FindLineEnd(int32_t pos, int32_t fit, int32_t y, IndentManager& im, bool& retryLower) const;
+  void FinishLine(LineRec& line, IndentManager& im, int32_t x, int32_t y, bool firstLine, bool lastLine);
+  void DeleteChar(int32_t pos);
+  bool minMaxValid_ = false;
+  int32_t min_ = 0, max_ = 0;
+  TStyleList& styles_;
+  int textTransform_ = 0;  // of the current font run: 1 upper case, 2 lower case
+};
+
+// The alignment of an image: 1 top, 2 middle, 3 baseline, 4 bottom, 5 float left, 6 float right.
+enum TImageAlign { iaTop = 1, iaMiddle = 2, iaBaseline = 3, iaBottom = 4, iaLeft = 5, iaRight = 6 };
+
+class TImageObj {
+public:
+  TImageObj(TSectionList* document, int32_t pos, TAttributeList& attributes);
+  void ApplyProperties(const TProperties& properties);
+  // Fetches the picture when needed and sizes the box for the available width.
+  void LayOut(int32_t availableWidth);
+  void Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor);
+  bool Floating() const { return Align == iaLeft || Align == iaRight; }
+  int32_t BoxWidth() const { return Width + 2 * HSpace; }
+  int32_t BoxHeight() const { return Height + 2 * VSpace; }
+
+  TSectionList* Document;
+  int32_t Pos;
+  int Align = iaBottom;
+  std::string Source, Alt, Title;
+  bool NoBorder = false;
+  bool InLink = false;
+  int32_t SpecWidth = -1, SpecHeight = -1;
+  bool PercentWidth = false;
+  int32_t HSpace = 0, VSpace = 0;
+  bool HSpaceGiven = false;
+  int32_t Width = 0, Height = 0;
+  int32_t DrawX = 0, DrawY = 0;
+  int32_t FloatX = 0;
+  images::TBitmapItem* Item = nullptr;
+  bool Fetched = false;
+  bool Failed = false;
+};
+
+}  // namespace htmlviewer

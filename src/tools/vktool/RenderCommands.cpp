@@ -1,0 +1,105 @@
+// vktool render and layout: a page parsed, laid out and painted as the viewer does it.
+#include "tools/vktool/RenderCommands.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <iostream>
+
+#include "common/Files.h"
+#include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/qt/QtCanvas.h"
+
+namespace vktool {
+namespace {
+
+using namespace htmlviewer;
+
+// Qt's font services need an application while they are used; the tool always draws off screen.
+class TGuiScope {
+public:
+  TGuiScope() : app_((qputenv("QT_QPA_PLATFORM", "offscreen"), argc_), argv_) {}
+
+private:
+  int argc_ = 1;
+  char name_[7] = "vktool";
+  char* argv_[2] = {name_, nullptr};
+  QGuiApplication app_;
+};
+
+struct TPageOptions {
+  std::string page;
+  int32_t width = 0;
+  std::string root;
+};
+
+TPageOptions ReadOptions(TArgs& args, const char* synopsis) {
+  TPageOptions options;
+  const std::optional<std::string> width = args.TakeOption("--width");
+  const std::optional<std::string> root = args.TakeOption("--root");
+  options.page = args.Expect(1, synopsis)[0];
+  if (!width) throw EUsage(std::string("usage: vktool ") + synopsis);
+  options.width = static_cast<int32_t>(ParsePosition(*width, 100000));
+  options.root = root ? *root : (common::ProgramFolder() / "HTML").string();
+  return options;
+}
+
+struct TLaidOutPage {
+  TStyleList styles;
+  TSectionList document;
+  int32_t height = 0, maxWidth = 0;
+  TLaidOutPage(ITextMeasurer& measurer, const TPageOptions& options)
+      : styles(measurer), document(styles) {
+    document.ServerRoot = options.root;
+    document.CurrentFile = options.page;
+    HtmlParse(document, common::ReadWholeFile(options.page));
+    height = document.DoLayout(options.width, maxWidth);
+  }
+};
+
+}  // namespace
+
+int RunLayout(TArgs& args) {
+  const bool fake = args.TakeFlag("--fake-fonts");
+  const TPageOptions options = ReadOptions(args, "layout PAGE.html --width W [--root DIR] [--fake-fonts]");
+  std::unique_ptr<TGuiScope> gui;
+  std::unique_ptr<ITextMeasurer> measurer;
+  if (fake) {
+    measurer = std::make_unique<TFakeTextMeasurer>();
+  } else {
+    gui = std::make_unique<TGuiScope>();
+    measurer = std::make_unique<TQtTextMeasurer>();
+  }
+  TLaidOutPage page(*measurer, options);
+  std::cout << page.document.DumpLayout();
+  return 0;
+}
+
+int RunRender(TArgs& args) {
+  const std::optional<std::string> output = args.TakeOption("-o");
+  const TPageOptions options = ReadOptions(args, "render PAGE.html --width W [--root DIR] -o OUT.png");
+  if (!output) throw EUsage("an output file is needed: -o OUT.png");
+  TGuiScope gui;
+  TQtTextMeasurer measurer;
+  TLaidOutPage page(measurer, options);
+  const int32_t width = std::max(options.width, page.maxWidth);
+  const int32_t height = std::clamp(page.height, 1, 32000);
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(page.document.Background == NoColor ? QColor(Qt::white) : ToQColor(page.document.Background));
+  {
+    QPainter painter(&image);
+    TQtCanvas canvas(painter, measurer);
+    page.document.Paint(canvas, TClipRect{0, 0, width, height});
+  }
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw common::Exception("Cannot encode the picture as PNG");
+  }
+  WriteOutput(*output, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+  return 0;
+}
+
+}  // namespace vktool

@@ -1,0 +1,9 @@
+#pragma once
+#include "tools/vktool/ToolArgs.h"
+
+namespace vktool {
+
+int RunRender(TArgs& args);
+int RunLayout(TArgs& args);
+
+}  // namespace vktool
