@@ -191,7 +191,8 @@ images::TBitmapItem* TSectionList::GetTheImage(const std::string& source) {
   const int index = ImageCache.IndexOf(source);
   if (index >= 0) return ImageCache.GetImage(index);
   std::string file = HTMLServerToDos(source, ServerRoot);
-  if (!file.empty() && file[0] != '/' && !CurrentFile.empty())
+  const bool rooted = !source.empty() && (source[0] == '/' || source[0] == '\\');
+  if (!rooted && !file.empty() && file[0] != '/' && !CurrentFile.empty())
     file = (std::filesystem::path(CurrentFile).parent_path() / file).string();
   auto item = images::LoadImageItem(common::ResolvePathNoCase(file), false);
   if (!item) return nullptr;

@@ -41,7 +41,7 @@ TPageOptions ReadOptions(TArgs& args, const char* synopsis) {
   options.page = args.Expect(1, synopsis)[0];
   if (!width) throw EUsage(std::string("usage: vktool ") + synopsis);
   options.width = static_cast<int32_t>(ParsePosition(*width, 100000));
-  options.root = root ? *root : (common::ProgramFolder() / "HTML").string();
+  options.root = std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string();
   return options;
 }
 

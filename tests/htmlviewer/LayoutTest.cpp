@@ -1,0 +1,221 @@
+// Layout with the deterministic fake font: a 12-point line is 18 pixels (ascent 14, descent 4),
+// characters are 8 pixels wide, spaces 4.
+#include <gtest/gtest.h>
+
+#include "common/Files.h"
+#include "htmlviewer/layout/HtmlParser.h"
+#include "support/TestSupport.h"
+
+using namespace htmlviewer;
+
+namespace {
+
+struct TLine {
+  std::string text;
+  int32_t x, top, baseline, height;
+  const LineRec* rec;
+};
+
+class TPage {
+public:
+  explicit TPage(const std::string& html, int32_t width = 600, TImageGetter images = {}) : styles(measurer), document(styles) {
+    document.GetImageHook = std::move(images);
+    HtmlParse(document, html);
+    height = document.DoLayout(width, maxWidth);
+  }
+  std::vector<TLine> Lines() const {
+    std::vector<TLine> lines;
+    Collect(document, lines);
+    return lines;
+  }
+  template <class T>
+  std::vector<T*> All() const {
+    std::vector<T*> found;
+    Find(document, found);
+    return found;
+  }
+  std::vector<std::string> Paint() {
+    TRecordingCanvas canvas(measurer);
+    document.Paint(canvas, TClipRect{0, 0, 2000, 100000});
+    return canvas.Calls;
+  }
+
+  TFakeTextMeasurer measurer;
+  TStyleList styles;
+  TSectionList document;
+  int32_t height = 0, maxWidth = 0;
+
+private:
+  static void Collect(const TCellBasic& cell, std::vector<TLine>& lines) {
+    for (const auto& section : cell.Sections) {
+      if (auto* block = dynamic_cast<const TBlock*>(section.get())) Collect(block->Content, lines);
+      if (auto* text = dynamic_cast<const TSection*>(section.get())) {
+        for (const LineRec& line : text->Lines) {
+          std::u16string chars = text->Buff.substr(line.Start, line.Count);
+          lines.push_back({std::string(chars.begin(), chars.end()), text->X + line.LineIndent, line.Top,
+                           line.Top + line.SpaceAbove + line.LineHeight - line.Descent, line.Total(), &line});
+        }
+      }
+    }
+  }
+  template <class T>
+  static void Find(const TCellBasic& cell, std::vector<T*>& found) {
+    for (const auto& section : cell.Sections) {
+      if (auto* match = dynamic_cast<T*>(section.get())) found.push_back(match);
+      if (auto* block = dynamic_cast<const TBlock*>(section.get())) Find(block->Content, found);
+    }
+  }
+};
+
+// A plain bitmap of the given size, served for every image name.
+TImageGetter ImagesOf(int32_t width, int32_t height) {
+  auto item = std::make_shared<images::TBitmapItem>(
+      std::make_unique<images::TBitmap>(width, height, images::TPixelFormat::pf24bit), nullptr,
+      images::TTransparency::tpNone);
+  return [item](const std::string&) { return item.get(); };
+}
+
+}  // namespace
+
+TEST(Layout, ParagraphMarginsCollapseTo14) {
+  TPage page("<p>one</p><p>two</p><p>three</p>");
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].top, 5 + 14);  // body margin, then the first paragraph keeps its top margin
+  EXPECT_EQ(lines[1].top, lines[0].top + 18 + 14);
+  EXPECT_EQ(lines[2].top, lines[1].top + 18 + 14);
+  EXPECT_EQ(page.height, lines[2].top + 18 + 14 + 5);
+}
+
+TEST(Layout, FirstParagraphOfAListItemHasNoTopMargin) {
+  TPage page("<ol><li><p>item</p></ol>");
+  const auto blocks = page.All<TBlockLI>();
+  ASSERT_EQ(blocks.size(), 1u);
+  const auto lines = page.Lines();
+  EXPECT_EQ(lines[0].top, 5 + 14);  // the list's own margin only
+  EXPECT_EQ(lines[0].x, 10 + 35);
+}
+
+TEST(Layout, MarkersSitOnTheBaselineBesideMiddleAlignedButtons) {
+  TPage page(
+      "<ol type=\"A\"><li><a href=\"A\"><img border=\"0\" src=\"b.gif\" align=\"middle\" width=\"20\" height=\"18\"></a>"
+      " &nbsp;One</li><li><a href=\"B\"><img border=\"0\" src=\"b.gif\" align=\"middle\" width=\"20\" height=\"30\"></a>"
+      " &nbsp;Two</li></ol>",
+      600, ImagesOf(20, 18));
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].height, 18);   // an 18-pixel button on an 18-pixel line adds nothing
+  EXPECT_EQ(lines[1].height, 30);   // a taller one grows the line evenly: 6 above, 6 below
+  EXPECT_EQ(lines[1].rec->SpaceAbove, 6);
+  EXPECT_EQ(lines[1].rec->SpaceBelow, 6);
+  const auto calls = page.Paint();  // "A." ends 10 pixels left of the content (45): 45 - 10 - 16
+  const std::string markerA = "text 19 " + std::to_string(lines[0].baseline) + " A.";
+  const std::string markerB = "text 19 " + std::to_string(lines[1].baseline) + " B.";
+  EXPECT_NE(std::find(calls.begin(), calls.end(), markerA), calls.end()) << testing::PrintToString(calls);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), markerB), calls.end());
+}
+
+TEST(Layout, MarkerTexts) {
+  struct Case { TListStyle style; int number; const char* text; } cases[] = {
+      {lsUpperAlpha, 1, "A"}, {lsUpperAlpha, 3, "C"}, {lsUpperAlpha, 27, "Z"}, {lsLowerAlpha, 2, "b"},
+      {lsLowerRoman, 4, "iv"}, {lsUpperRoman, 21, "XX"}, {lsLowerRoman, 20, "xx"}, {lsDecimal, 12, "12"},
+      {lsUpperAlpha, 0, "0"}, {lsLowerRoman, -3, "-3"}, {lsDisc, 1, ""}};
+  for (const Case& c : cases) EXPECT_EQ(TBlockLI::MarkerText(c.style, c.number), c.text) << c.number;
+}
+
+TEST(Layout, FloatsNarrowLinesUntilTheirBottomAndClearGoesBelow) {
+  TPage page("<img src=x width=50 height=40 align=left>aaaa bbbb cccc dddd eeee ffff gggg"
+             "<br clear=left>after", 160, ImagesOf(50, 40));
+  const auto lines = page.Lines();
+  ASSERT_GE(lines.size(), 3u);
+  const int32_t floatRight = 10 + 3 + 50 + 3;
+  EXPECT_EQ(lines[0].x, floatRight);
+  const TLine& after = lines.back();
+  EXPECT_EQ(after.text, "after");
+  EXPECT_EQ(after.x, 10);
+  EXPECT_GE(after.top, 5 + 40);
+  for (const TLine& line : lines)
+    if (line.top < 5 + 40 && line.text != "after") EXPECT_EQ(line.x, floatRight) << line.text;
+}
+
+TEST(Layout, JustifiedLinesStretchExceptTheLast) {
+  TPage page("<p align=justify>aaa bb c dddd ee fff gg hhhh i jj kkk</p><p align=justify>"
+             "averyveryverylongwordwithoutanyspace end</p>", 120);
+  const auto lines = page.Lines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_GT(lines[0].rec->Extra, 0);
+  EXPECT_GT(lines[0].rec->Spaces, 0);
+  for (const TLine& line : lines) {
+    if (line.rec->Spaces == 0) EXPECT_EQ(line.rec->Extra, 0) << line.text;  // nothing to divide by
+  }
+  page.Paint();
+}
+
+TEST(Layout, LongWordsOverflowAndNonBreakingSpacesHold) {
+  TPage page("<p>short averyveryverylongword x</p><p>one&nbsp;two three</p>", 100);
+  const auto lines = page.Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1].text, "averyveryverylongword ");
+  EXPECT_GT(page.maxWidth, 100);
+  const auto joined = std::find_if(lines.begin(), lines.end(), [](const TLine& l) { return l.text.substr(0, 3) == "one"; });
+  ASSERT_NE(joined, lines.end());
+  EXPECT_EQ(joined->text.substr(0, 7), "one\xA0two");  // never broken at the non-breaking space
+}
+
+TEST(Layout, LineHeightSplitsTheDifference) {
+  TPage page("<p style=\"line-height: 22px\">text</p>");
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rec->SpaceAbove, 2);
+  EXPECT_EQ(lines[0].rec->SpaceBelow, 2);
+  EXPECT_EQ(lines[0].height, 22);
+}
+
+TEST(Layout, PreKeepsSpacesAndLines) {
+  TPage page("<pre>a  b\ncc\n\n  d</pre>after");
+  const auto lines = page.Lines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0].text, "a  b");
+  EXPECT_EQ(lines[1].text, "cc");
+  EXPECT_EQ(lines.back().text, "after");
+  bool indented = false;
+  for (const TLine& l : lines) indented |= l.text == "  d";
+  EXPECT_TRUE(indented);
+}
+
+TEST(Layout, BlocksWithBordersPaddingAndDisplayNone) {
+  TPage page("<div style=\"border: 2px solid #000000; padding: 5px; margin: 0\">in</div>"
+             "<div style=\"display: none\">gone</div><div style=\"visibility: hidden\">kept</div>");
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 2u);  // the hidden one keeps its line; display none has none
+  EXPECT_EQ(lines[0].x, 10 + 2 + 5);
+  EXPECT_EQ(lines[0].top, 5 + 2 + 5);
+  EXPECT_EQ(lines[1].top, lines[0].top + 18 + 5 + 2);
+  const auto calls = page.Paint();
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.find("kept") != std::string::npos; }), 0);
+}
+
+TEST(Layout, HostilePagesNeitherCrashNorHang) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<div><b><ol><li>";
+  deep += "bottom";
+  TPage nested(deep, 400);
+  EXPECT_GT(nested.height, 0);
+  TPage empty("", 400);
+  EXPECT_GE(empty.height, 0);
+  TPage narrow("<p>word&#128512;&#128512;&#128512;&#128512;</p><p align=justify>x</p>", 1);
+  for (const TLine& line : narrow.Lines()) EXPECT_NE(line.text.back(), '\xD8') << "a surrogate pair split";
+}
+
+TEST(Layout, RootedImageNamesIgnoreLetterCase) {
+  testsupport::TTempDir dir;
+  std::filesystem::create_directories(dir / "HTML/IMAGES");
+  std::filesystem::copy_file(testsupport::Fixture("../../data/HTML/Images/button.gif"), dir / "HTML/IMAGES/Button.GIF");
+  TFakeTextMeasurer measurer;
+  TStyleList styles(measurer);
+  TSectionList document(styles);
+  document.ServerRoot = (dir / "HTML").string();
+  EXPECT_NE(document.GetTheImage("/Images/button.gif"), nullptr);
+  EXPECT_NE(document.GetTheImage("/images/BUTTON.gif"), nullptr);
+  EXPECT_EQ(document.GetTheImage("/Images/missing.gif"), nullptr);
+}
