@@ -344,8 +344,9 @@ void TGif::DecodeImage(TGifImage& image) const {
 TBitmap TGif::GetStripBitmap(TBitmap& mask) const {
   const int32_t w = ScreenWidth, h = ScreenHeight, frames = ImageCount();
   TBitmap strip(w * frames, h, TPixelFormat::pf24bit);
-  const bool transparent = Transparent();
   mask = TBitmap();
+  if (strip.Empty()) return strip;  // a screen of no width or height shows nothing
+  const bool transparent = Transparent();
   if (transparent) {
     mask.SetSize(w * frames, h, TPixelFormat::pf1bit);
     mask.SetPalette({{0, 0, 0}, {255, 255, 255}});

@@ -1,0 +1,198 @@
+// Decodes the same PNG and GIF files with our decoders and with libpng, libspng and giflib, and
+// prints each peer's time beside ours as a ratio (ours / peer: below 1 means we are faster).
+// The pictures are made once with ImageMagick into bench-images/ beside the working folder.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/Files.h"
+#include "images/GifDecoder.h"
+#include "images/PngDecoder.h"
+
+#ifdef HAVE_LIBPNG
+#include <png.h>
+#endif
+#ifdef HAVE_SPNG
+#include <spng.h>
+#endif
+#ifdef HAVE_GIFLIB
+#include <gif_lib.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The best of several runs, in milliseconds: at least 3 runs and about a second in all.
+double TimeMs(const std::function<void()>& run) {
+  double best = 1e30, total = 0;
+  for (int i = 0; i < 3 || (total < 1000 && i < 200); ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    best = std::min(best, ms);
+    total += ms;
+  }
+  return best;
+}
+
+// Makes a picture with ImageMagick unless it is there already; the output file name follows
+// command directly (so that a format prefix such as "png8:" can end it).
+std::string Picture(const std::string& name, const std::string& command) {
+  const fs::path dir = "bench-images";
+  fs::create_directories(dir);
+  const fs::path file = dir / name;
+  if (!fs::exists(file)) {
+    const std::string full = "/usr/bin/convert " + command + file.string();
+    if (std::system(full.c_str()) != 0) {
+      std::fprintf(stderr, "could not make %s\n", name.c_str());
+      std::exit(1);
+    }
+  }
+  return common::ReadWholeFile(file);
+}
+
+// Keeps the optimiser from dropping a decode whose result is unused.
+volatile uint8_t sink;
+void Use(const uint8_t* p) { sink = p ? *p : 0; }
+
+#ifdef HAVE_LIBPNG
+// Row by row into one buffer, as our decoder does: palette images stay indices, truecolour ones
+// become blue, green, red.
+void DecodeLibpng(const std::string& data) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  struct TSource {
+    const std::string* data;
+    size_t pos;
+  } source{&data, 0};
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fprintf(stderr, "libpng failed\n");
+    std::exit(1);
+  }
+  png_set_read_fn(png, &source, [](png_structp p, png_bytep out, png_size_t count) {
+    auto* s = static_cast<TSource*>(png_get_io_ptr(p));
+    std::memcpy(out, s->data->data() + s->pos, count);
+    s->pos += count;
+  });
+  png_read_info(png, info);
+  const int colorType = png_get_color_type(png, info);
+  if (colorType == PNG_COLOR_TYPE_RGB || colorType == PNG_COLOR_TYPE_RGB_ALPHA) png_set_bgr(png);
+  if (colorType & PNG_COLOR_MASK_ALPHA) png_set_strip_alpha(png);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  const size_t rowBytes = png_get_rowbytes(png, info);
+  std::vector<uint8_t> pixels(rowBytes * height);
+  for (int pass = 0; pass < passes; ++pass)
+    for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, pixels.data() + y * rowBytes, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  Use(pixels.data());
+}
+#endif
+
+#ifdef HAVE_SPNG
+void DecodeSpng(const std::string& data, int format) {
+  spng_ctx* ctx = spng_ctx_new(0);
+  spng_set_png_buffer(ctx, data.data(), data.size());
+  size_t size = 0;
+  spng_decoded_image_size(ctx, format, &size);
+  std::vector<uint8_t> pixels(size);
+  if (spng_decode_image(ctx, pixels.data(), size, format, 0) != 0) {
+    std::fprintf(stderr, "libspng failed\n");
+    std::exit(1);
+  }
+  spng_ctx_free(ctx);
+  Use(pixels.data());
+}
+#endif
+
+#ifdef HAVE_GIFLIB
+void DecodeGiflib(const std::string& data) {
+  struct TSource {
+    const std::string* data;
+    size_t pos;
+  } source{&data, 0};
+  int error = 0;
+  GifFileType* gif = DGifOpen(&source, [](GifFileType* g, GifByteType* out, int count) {
+    auto* s = static_cast<TSource*>(g->UserData);
+    const size_t n = std::min<size_t>(static_cast<size_t>(count), s->data->size() - s->pos);
+    std::memcpy(out, s->data->data() + s->pos, n);
+    s->pos += n;
+    return static_cast<int>(n);
+  }, &error);
+  if (!gif || DGifSlurp(gif) != GIF_OK) {
+    std::fprintf(stderr, "giflib failed\n");
+    std::exit(1);
+  }
+  Use(gif->SavedImages[0].RasterBits);
+  DGifCloseFile(gif, &error);
+}
+#endif
+
+void Report(const char* what, const char* peer, double ours, double theirs) {
+  std::printf("  %-34s ours %8.2f ms  %-8s %8.2f ms  ratio ours/%s %.2f\n", what, ours, peer, theirs, peer, ours / theirs);
+}
+
+void BenchPng(const char* what, const std::string& data, [[maybe_unused]] int spngFormat) {
+  const double ours = TimeMs([&] {
+    images::TPngBitmap png;
+    png.LoadFromStream(data);
+    Use(png.Bits());
+  });
+  std::printf("%s: ours %.2f ms\n", what, ours);
+#ifdef HAVE_LIBPNG
+  Report(what, "libpng", ours, TimeMs([&] { DecodeLibpng(data); }));
+#else
+  std::printf("  libpng not installed: skipped\n");
+#endif
+#ifdef HAVE_SPNG
+  Report(what, "libspng", ours, TimeMs([&] { DecodeSpng(data, spngFormat); }));
+#else
+  std::printf("  libspng not installed: skipped\n");
+#endif
+}
+
+void BenchGif(const char* what, const std::string& data) {
+  const double ours = TimeMs([&] {
+    images::TGif gif;
+    gif.LoadFromStream(data);
+    Use(gif.Images[0].Pixels.data());
+  });
+  std::printf("%s: ours %.2f ms\n", what, ours);
+#ifdef HAVE_GIFLIB
+  Report(what, "giflib", ours, TimeMs([&] { DecodeGiflib(data); }));
+#else
+  std::printf("  giflib not installed: skipped\n");
+#endif
+}
+
+}  // namespace
+
+int main() {
+#ifdef HAVE_SPNG
+  const int raw = SPNG_FMT_PNG;
+#else
+  const int raw = 0;
+#endif
+  const std::string photo = Picture("photo-rgb.png", "-seed 3 -size 2048x1536 plasma:fractal -blur 0x1 -depth 8 "
+                                                     "-define png:color-type=2 ");
+  BenchPng("PNG truecolour 2048x1536", photo, raw);
+  BenchPng("PNG truecolour+alpha 2048x1536",
+           Picture("photo-rgba.png", "bench-images/photo-rgb.png -alpha set -channel A -fx 'i/w' +channel "
+                                     "-define png:color-type=6 "),
+           raw);
+  BenchPng("PNG palette 2048x1536", Picture("photo-pal.png", "bench-images/photo-rgb.png -colors 256 png8:"), raw);
+  BenchPng("PNG truecolour interlaced",
+           Picture("photo-rgb-i.png", "bench-images/photo-rgb.png -interlace PNG -define png:color-type=2 "), raw);
+  BenchGif("GIF 2048x1536 256 colours", Picture("photo.gif", "bench-images/photo-pal.png "));
+  BenchGif("GIF 2048x1536 16 colours", Picture("photo16.gif", "bench-images/photo-rgb.png -colors 16 "));
+  return 0;
+}
