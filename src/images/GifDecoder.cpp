@@ -284,13 +284,23 @@ void TGif::DecodeImage(TGifImage& image) const {
   std::vector<uint8_t> suffix(TableSize, 0), stack(TableSize + 1);
   for (int i = 0; i < clear; ++i) suffix[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
 
+  std::vector<uint16_t> lengths(TableSize, 1);
+
   TCodeReader codes(data);
   TPixelCursor cursor(image);
+  // A plain image wholly on the screen is written straight into its pixels, each string back to
+  // front along its prefix chain; others go pixel by pixel through the cursor.
+  const bool direct = !image.Interlaced && image.VisibleWidth == image.Width && image.VisibleHeight == image.Height;
+  uint8_t* const out = image.Pixels.data();
+  const uint64_t total = static_cast<uint64_t>(image.Width) * image.Height;
+  uint64_t pos = 0;
+  auto remaining = [&] { return direct ? total - pos : cursor.Remaining(); };
+
   int width = minSize + 1, nextFree = clear + 2, limit = 1 << width;
   int previous = -1;  // no previous string after a clear code
   uint8_t firstChar = 0;
 
-  while (codes.DataRemains() && cursor.Remaining() > 0) {
+  while (codes.DataRemains() && remaining() > 0) {
     const int code = codes.Read(width);
     if (code == end) break;
     if (code == clear) {
@@ -304,31 +314,45 @@ void TGif::DecodeImage(TGifImage& image) const {
       // The first code after a clear (or of the data) must be a single character.
       if (code >= clear) throw EGifError(13);
       firstChar = static_cast<uint8_t>(code);
-      cursor.Put(firstChar);
+      if (direct)
+        out[pos++] = firstChar;
+      else
+        cursor.Put(firstChar);
       previous = code;
       continue;
     }
     if (code > nextFree) throw EGifError(13);
-    // Walk the string back to its root character; code == nextFree is the previous string plus
-    // its own first character.
-    size_t depth = 0;
-    int walk = code;
-    if (code == nextFree) {
-      stack[depth++] = firstChar;
-      walk = previous;
+    // code == nextFree is the previous string plus its own first character.
+    const bool repeat = code == nextFree;
+    int walk = repeat ? previous : code;
+    const size_t length = lengths[static_cast<size_t>(walk)] + (repeat ? 1u : 0u);
+    if (direct) {
+      const uint64_t room = total - pos;  // the characters past it are dropped
+      size_t k = length;
+      if (repeat && --k < room) out[pos + k] = firstChar;
+      while (walk >= clear) {
+        if (--k < room) out[pos + k] = suffix[static_cast<size_t>(walk)];
+        walk = prefix[static_cast<size_t>(walk)];
+      }
+      out[pos] = static_cast<uint8_t>(walk);
+      pos += std::min<uint64_t>(length, room);
+    } else {
+      size_t depth = 0;
+      if (repeat) stack[depth++] = firstChar;
+      while (walk >= clear) {
+        stack[depth++] = suffix[static_cast<size_t>(walk)];
+        walk = prefix[static_cast<size_t>(walk)];
+      }
+      stack[depth++] = static_cast<uint8_t>(walk);
+      while (depth > 0)
+        if (!cursor.Put(stack[--depth])) break;
     }
-    while (walk >= clear) {
-      stack[depth++] = suffix[static_cast<size_t>(walk)];
-      walk = prefix[static_cast<size_t>(walk)];
-    }
-    stack[depth++] = static_cast<uint8_t>(walk);
     firstChar = static_cast<uint8_t>(walk);
-    while (depth > 0)
-      if (!cursor.Put(stack[--depth])) break;
     // A full table takes no more entries: it is never written past its end.
     if (nextFree < TableSize) {
       prefix[static_cast<size_t>(nextFree)] = static_cast<uint16_t>(previous);
       suffix[static_cast<size_t>(nextFree)] = firstChar;
+      lengths[static_cast<size_t>(nextFree)] = static_cast<uint16_t>(lengths[static_cast<size_t>(previous)] + 1);
       ++nextFree;
       if (nextFree >= limit && width < 12) {
         ++width;
@@ -338,7 +362,7 @@ void TGif::DecodeImage(TGifImage& image) const {
     previous = code;
   }
   // Data that ends before the image is complete is an error, never half a picture.
-  if (cursor.Remaining() > 0) throw EGifError(13);
+  if (remaining() > 0) throw EGifError(13);
 }
 
 TBitmap TGif::GetStripBitmap(TBitmap& mask) const {

@@ -1,6 +1,9 @@
 #include "images/PngDecoder.h"
 
 #include <zlib.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -66,39 +69,142 @@ int32_t PassHeight(int32_t height, const TPass& pass) {
   return (height + pass.rowStep - pass.rowStart - 1) / pass.rowStep;
 }
 
-uint8_t PaethPredictor(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
-  if (pb <= pc) return static_cast<uint8_t>(b);
-  return static_cast<uint8_t>(c);
+// The standard's predictor, without branches on the data: the nearest of a (left), b (above) and
+// c (above left) to a + b - c, ties going to a, then b.
+inline uint8_t PaethPredictor(int a, int b, int c) {
+  int pa = std::abs(b - c), pb = std::abs(a - c);
+  const int pc = std::abs(a + b - 2 * c);
+  if (pb < pa) {
+    a = b;
+    pa = pb;
+  }
+  return static_cast<uint8_t>(pc < pa ? c : a);
+}
+
+// Sub, Average and Paeth depend on the pixel to the left, so a row runs pixel by pixel; with the
+// pixel size fixed, its bytes are worked on side by side.
+template <size_t Bpp>
+void UnfilterSub(uint8_t* row, size_t length) {
+  for (size_t i = Bpp; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - Bpp]);
+}
+
+template <size_t Bpp>
+void UnfilterAverage(uint8_t* row, const uint8_t* prior, size_t length) {
+  const size_t head = std::min(Bpp, length);
+  for (size_t i = 0; i < head; ++i) row[i] = static_cast<uint8_t>(row[i] + (prior[i] >> 1));
+  for (size_t i = Bpp; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + ((row[i - Bpp] + prior[i]) >> 1));
+}
+
+template <size_t Bpp>
+void UnfilterPaeth(uint8_t* row, const uint8_t* prior, size_t length) {
+  const size_t head = std::min(Bpp, length);
+  for (size_t i = 0; i < head; ++i) row[i] = static_cast<uint8_t>(row[i] + prior[i]);
+  for (size_t i = Bpp; i < length; ++i)
+    row[i] = static_cast<uint8_t>(row[i] + PaethPredictor(row[i - Bpp], prior[i], prior[i - Bpp]));
+}
+
+#if defined(__SSE2__)
+// Pixels of 3 or 4 bytes, one pixel per step in the lanes of an SSE2 register. Loads always take 4
+// bytes (the row buffers have spare bytes at their end); the lane past a 3-byte pixel is never
+// stored.
+template <size_t Bpp>
+__m128i LoadPixel(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return _mm_cvtsi32_si128(static_cast<int>(v));
+}
+template <size_t Bpp>
+void StorePixel(uint8_t* p, __m128i v) {
+  const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
+  std::memcpy(p, &bits, Bpp);
+}
+
+template <size_t Bpp>
+void UnfilterSubSse2(uint8_t* row, size_t length) {
+  __m128i a = _mm_setzero_si128();
+  for (size_t i = 0; i + Bpp <= length; i += Bpp) {
+    a = _mm_add_epi8(LoadPixel<Bpp>(row + i), a);
+    StorePixel<Bpp>(row + i, a);
+  }
+}
+
+template <size_t Bpp>
+void UnfilterAverageSse2(uint8_t* row, const uint8_t* prior, size_t length) {
+  const __m128i one = _mm_set1_epi8(1);
+  __m128i a = _mm_setzero_si128();
+  for (size_t i = 0; i + Bpp <= length; i += Bpp) {
+    const __m128i b = LoadPixel<Bpp>(prior + i);
+    // The rounded-up average, less the rounding: (a + b) >> 1 without overflow.
+    const __m128i average = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
+    a = _mm_add_epi8(LoadPixel<Bpp>(row + i), average);
+    StorePixel<Bpp>(row + i, a);
+  }
+}
+
+template <size_t Bpp>
+void UnfilterPaethSse2(uint8_t* row, const uint8_t* prior, size_t length) {
+  const __m128i zero = _mm_setzero_si128();
+  auto abs16 = [&](__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(zero, x)); };
+  auto select = [](__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+  };
+  __m128i a = zero, b = zero, c, d = zero;
+  for (size_t i = 0; i + Bpp <= length; i += Bpp) {
+    c = b;
+    b = _mm_unpacklo_epi8(LoadPixel<Bpp>(prior + i), zero);
+    a = d;
+    d = _mm_unpacklo_epi8(LoadPixel<Bpp>(row + i), zero);
+    __m128i pa = _mm_sub_epi16(b, c), pb = _mm_sub_epi16(a, c);
+    __m128i pc = _mm_add_epi16(pa, pb);
+    pa = abs16(pa);
+    pb = abs16(pb);
+    pc = abs16(pc);
+    const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+    const __m128i nearest =
+        select(_mm_cmpeq_epi16(smallest, pa), a, select(_mm_cmpeq_epi16(smallest, pb), b, c));
+    d = _mm_add_epi8(d, nearest);  // byte-wise: the high bytes stay 0
+    StorePixel<Bpp>(row + i, _mm_packus_epi16(d, d));
+  }
+}
+#endif
+
+template <size_t Bpp>
+void UnfilterFixed(int filter, uint8_t* row, const uint8_t* prior, size_t length) {
+#if defined(__SSE2__)
+  if constexpr (Bpp == 3 || Bpp == 4) {
+    switch (filter) {
+      case 1: return UnfilterSubSse2<Bpp>(row, length);
+      case 3: return UnfilterAverageSse2<Bpp>(row, prior, length);
+      case 4: return UnfilterPaethSse2<Bpp>(row, prior, length);
+    }
+  }
+#endif
+  switch (filter) {
+    case 1: return UnfilterSub<Bpp>(row, length);
+    case 3: return UnfilterAverage<Bpp>(row, prior, length);
+    case 4: return UnfilterPaeth<Bpp>(row, prior, length);
+  }
 }
 
 // Undoes the filter of one row in place; prior is the previous (already unfiltered) row.
 void Unfilter(int filter, uint8_t* row, const uint8_t* prior, size_t length, size_t bpp) {
   switch (filter) {
     case 0: return;
-    case 1:
-      for (size_t i = bpp; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - bpp]);
-      return;
     case 2:
       for (size_t i = 0; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + prior[i]);
       return;
-    case 3: {
-      const size_t head = std::min(bpp, length);
-      for (size_t i = 0; i < head; ++i) row[i] = static_cast<uint8_t>(row[i] + (prior[i] >> 1));
-      for (size_t i = bpp; i < length; ++i)
-        row[i] = static_cast<uint8_t>(row[i] + ((row[i - bpp] + prior[i]) >> 1));
-      return;
-    }
-    case 4: {
-      const size_t head = std::min(bpp, length);
-      for (size_t i = 0; i < head; ++i) row[i] = static_cast<uint8_t>(row[i] + prior[i]);
-      for (size_t i = bpp; i < length; ++i)
-        row[i] = static_cast<uint8_t>(row[i] + PaethPredictor(row[i - bpp], prior[i], prior[i - bpp]));
-      return;
-    }
+    case 1:
+    case 3:
+    case 4: break;
     default: throw EPngError(65202);
+  }
+  switch (bpp) {
+    case 1: return UnfilterFixed<1>(filter, row, prior, length);
+    case 2: return UnfilterFixed<2>(filter, row, prior, length);
+    case 3: return UnfilterFixed<3>(filter, row, prior, length);
+    case 4: return UnfilterFixed<4>(filter, row, prior, length);
+    case 6: return UnfilterFixed<6>(filter, row, prior, length);
+    default: return UnfilterFixed<8>(filter, row, prior, length);
   }
 }
 
@@ -147,6 +253,9 @@ public:
 private:
   z_stream stream_{};
 };
+
+// Bytes past the end of each row buffer, so that the filters may load whole 4-byte words.
+constexpr size_t RowSpare = 4;
 
 // Decodes the image data of one file into its TPngBitmap.
 class TImageDecoder {
@@ -237,8 +346,8 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   if (interlace != 0 && interlace != 1) throw EPngError(65203);
   TBitmap::CheckLimits(width_, height_, colorType_ == 2 || colorType_ == 6 ? TPixelFormat::pf24bit : TPixelFormat::pf8bit);
   bpp_ = std::max<size_t>(1, static_cast<size_t>(channels) * depth_ / 8);
-  rows_[0].assign(fullLength + 1, 0);
-  rows_[1].assign(fullLength + 1, 0);
+  rows_[0].assign(fullLength + 1 + RowSpare, 0);
+  rows_[1].assign(fullLength + 1 + RowSpare, 0);
   SetFormatAndPalette(chunks);
   CheckDataSize(data.size(), interlace);
   if (image_.Empty()) return;
