@@ -189,7 +189,7 @@ int main() {
            Picture("photo-rgba.png", "bench-images/photo-rgb.png -alpha set -channel A -fx 'i/w' +channel "
                                      "-define png:color-type=6 "),
            raw);
-  BenchPng("PNG palette 2048x1536", Picture("photo-pal.png", "bench-images/photo-rgb.png -colors 256 png8:"), raw);
+  BenchPng("PNG palette 2048x1536", Picture("photo-pal.png", "bench-images/photo-rgb.png -colors 250 png8:"), raw);
   BenchPng("PNG truecolour interlaced",
            Picture("photo-rgb-i.png", "bench-images/photo-rgb.png -interlace PNG -define png:color-type=2 "), raw);
   BenchGif("GIF 2048x1536 256 colours", Picture("photo.gif", "bench-images/photo-pal.png "));

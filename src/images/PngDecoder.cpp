@@ -227,10 +227,12 @@ TPalette RepeatToSixteen(const TPalette& palette) {
   return filled;
 }
 
-// Streams the inflated image data out row by row.
+// Streams the inflated image data out row by row. It inflates a block ahead into its own buffer,
+// so that zlib works in its fast loop rather than stopping at every row's end. Damage or an end
+// of the data is an error only when a row needs the bytes that are missing.
 class TInflater {
 public:
-  explicit TInflater(const std::string& data) {
+  explicit TInflater(const std::string& data) : buffer_(BlockSize) {
     if (inflateInit(&stream_) != Z_OK) throw EPngError(65229);
     stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream_.avail_in = static_cast<uInt>(data.size());
@@ -239,19 +241,35 @@ public:
   TInflater(const TInflater&) = delete;
   TInflater& operator=(const TInflater&) = delete;
 
-  // Fills exactly count bytes; data that ends early or is damaged is an error.
+  // Fills exactly count bytes.
   void Read(uint8_t* out, size_t count) {
-    stream_.next_out = out;
-    stream_.avail_out = static_cast<uInt>(count);
-    while (stream_.avail_out > 0) {
-      const int result = inflate(&stream_, Z_SYNC_FLUSH);
-      if (result == Z_STREAM_END && stream_.avail_out > 0) throw EPngError(65229);
-      if (result != Z_OK && result != Z_STREAM_END) throw EPngError(65229);
+    while (count > 0) {
+      if (begin_ == end_) Refill();
+      const size_t n = std::min(count, end_ - begin_);
+      std::memcpy(out, buffer_.data() + begin_, n);
+      out += n;
+      begin_ += n;
+      count -= n;
     }
   }
 
 private:
+  static constexpr size_t BlockSize = 64 * 1024;
+
+  void Refill() {
+    if (stopped_) throw EPngError(65229);
+    stream_.next_out = buffer_.data();
+    stream_.avail_out = static_cast<uInt>(buffer_.size());
+    const int result = inflate(&stream_, Z_NO_FLUSH);
+    if (result != Z_OK) stopped_ = true;  // the end of the stream, or damage
+    begin_ = 0;
+    end_ = buffer_.size() - stream_.avail_out;
+  }
+
   z_stream stream_{};
+  std::vector<uint8_t> buffer_;
+  size_t begin_ = 0, end_ = 0;
+  bool stopped_ = false;
 };
 
 // Bytes past the end of each row buffer, so that the filters may load whole 4-byte words.
@@ -572,7 +590,11 @@ void TPngBitmap::LoadFromStream(std::string_view data) {
     }
     auto chunk = CreateChunk(chunks_, type);
     chunk->Data.assign(body);
-    if (type == "IDAT") idat = static_cast<TChunkIDAT*>(chunk.get());
+    if (type == "IDAT") {
+      // All image data gathers here: room for the rest of the file spares repeated growing.
+      idat = static_cast<TChunkIDAT*>(chunk.get());
+      idat->Data.reserve(data.size() - pos + length);
+    }
     chunks_.Items.push_back(std::move(chunk));
     if (type == "IEND") break;
   }
