@@ -366,8 +366,8 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   bpp_ = std::max<size_t>(1, static_cast<size_t>(channels) * depth_ / 8);
   rows_[0].assign(fullLength + 1 + RowSpare, 0);
   rows_[1].assign(fullLength + 1 + RowSpare, 0);
+  CheckDataSize(data.size(), interlace);  // before the bitmap takes its memory
   SetFormatAndPalette(chunks);
-  CheckDataSize(data.size(), interlace);
   if (image_.Empty()) return;
   for (int v = 0; v < 256; ++v) {
     uint16_t out = 0;

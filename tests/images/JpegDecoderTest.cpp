@@ -37,3 +37,11 @@ TEST(JpegDecoder, FailuresBecomeExceptions) {
     EXPECT_THROW(ReadJpeg(bad, 24), EJpegError) << bad.size();
   }
 }
+
+TEST(JpegDecoder, HeadersClaimingHugeImagesAreRefused) {
+  std::string jpeg = FixtureBytes("jpeg.jpg");
+  const size_t sof = jpeg.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  jpeg[sof + 5] = jpeg[sof + 6] = jpeg[sof + 7] = jpeg[sof + 8] = '\xEA';  // 60138 x 60138
+  EXPECT_THROW(ReadJpeg(jpeg, 24), EImageTooLarge);
+}
