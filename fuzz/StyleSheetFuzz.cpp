@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParseStyleSheetText(styles, text, size % 2 ? "http://host/css/" : "/sheets/");
   auto inline_style = std::make_shared<TProperties>();
   ParseInlineStyle(text, *inline_style);
-  std::vector<std::unique_ptr<TProperties>> stack;
-  stack.push_back(std::make_unique<TProperties>(styles.Default()));
+  std::vector<std::shared_ptr<TProperties>> stack;
+  stack.push_back(std::make_shared<TProperties>(styles.Default()));
   for (const char* tag : {"body", "div", "p", "a"}) {
-    auto entry = std::make_unique<TProperties>();
+    auto entry = std::make_shared<TProperties>();
     entry->InheritFrom(*stack.back());
     entry->CombineRules(styles, TAncestry(&stack, static_cast<int>(stack.size()) - 1), tag, inline_style, "",
                         std::string(tag) == "a" ? "link" : "", "top", "note");

@@ -15,7 +15,7 @@ namespace {
 class TStack {
 public:
   explicit TStack(TStyleList& styles) : styles_(styles) {
-    auto base = std::make_unique<TProperties>();
+    auto base = std::make_shared<TProperties>();
     base->CopyValues(styles.Default());
     base->SetCharset(styles.Default().Charset);
     base->PropTag = "default";
@@ -23,7 +23,7 @@ public:
   }
   TProperties& Push(const std::string& tag, const std::string& cls = "", const std::string& pseudo = "",
                     std::shared_ptr<const TProperties> style = nullptr) {
-    auto entry = std::make_unique<TProperties>();
+    auto entry = std::make_shared<TProperties>();
     entry->InheritFrom(*entries_.back());
     const int below = static_cast<int>(entries_.size()) - 1;
     entry->CombineRules(styles_, TAncestry(&entries_, below), tag, style, "", pseudo, "", cls);
@@ -33,7 +33,7 @@ public:
 
 private:
   TStyleList& styles_;
-  std::vector<std::unique_ptr<TProperties>> entries_;
+  std::vector<std::shared_ptr<TProperties>> entries_;
 };
 
 struct TStyleFixture : ::testing::Test {

@@ -12,8 +12,10 @@ int32_t Resolved(int32_t value) { return value == AutoMargin || value == NoValue
 
 }  // namespace
 
-TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerCell, const TProperties& properties)
-    : TSectionBase(document), Content(document, properties.PropTag), Props(properties) {
+TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerCell,
+               std::shared_ptr<const TProperties> shared)
+    : TSectionBase(document), Content(document, shared->PropTag), Props(std::move(shared)) {
+  const TProperties& properties = *Props;
   TagClass = properties.PropTag + "." + properties.PropClass;
   if (const auto side = properties.FloatSide()) Float = *side == aLeft ? 5 : *side == aRight ? 6 : 0;
   ClearSide = properties.ClearSides().value_or(0);
@@ -100,7 +102,7 @@ int32_t TBlock::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, i
     return 0;
   }
   clearance_ = ClearSide ? std::max(0, im.ClearY(ClearSide) - y - 1) : 0;
-  box_ = Props.ConvertMargins(width, 1000, Document->Styles);
+  box_ = Props->ConvertMargins(width, 1000, Document->Styles);
   box_[piMarginTop] = MarginTop;
   box_[piMarginBottom] = MarginBottom;
   contentWidth_ = std::max(0, FindWidth(width, box_));
@@ -183,7 +185,7 @@ int32_t TBlock::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, 
 void TBlock::MeasureWidths(int32_t& min, int32_t& max) {
   int32_t contentMin, contentMax;
   Content.MeasureWidths(contentMin, contentMax);
-  const TProperties::TBox box = Props.ConvertMargins(0, 0, Document->Styles);
+  const TProperties::TBox box = Props->ConvertMargins(0, 0, Document->Styles);
   const int32_t sides = Resolved(box[piMarginLeft]) + box[piBorderLeftWidth] + box[piPaddingLeft] +
                         Resolved(box[piMarginRight]) + box[piBorderRightWidth] + box[piPaddingRight];
   const int32_t specified = Resolved(box[piWidth]);
@@ -206,8 +208,9 @@ void TBlock::Dump(std::string& out, int depth) const {
 // ---- List items ----
 
 TBlockLI::TBlockLI(TSectionList* document, const TAttributeList& attributes, TListKind kind, int level, int number,
-                   char typeLetter, bool plain, TCellBasic& ownerCell, TProperties& properties)
-    : TBlock(document, attributes, ownerCell, properties), ListKind(kind), Number(number) {
+                   char typeLetter, bool plain, TCellBasic& ownerCell, std::shared_ptr<const TProperties> shared)
+    : TBlock(document, attributes, ownerCell, shared), ListKind(kind), Number(number) {
+  const TProperties& properties = *shared;
   switch (kind) {
     case lkOrdered:
       Style = typeLetter == 'A' ? lsUpperAlpha : typeLetter == 'I' ? lsUpperRoman : typeLetter == 'a' ? lsLowerAlpha
@@ -221,14 +224,17 @@ TBlockLI::TBlockLI(TSectionList* document, const TAttributeList& attributes, TLi
     case lkDefinition: Style = lsNone; break;
     case lkNone:
       Style = lsDisc;
-      if (Resolved(properties.ConvertMargins(0, 0, document->Styles)[piMarginLeft]) == 0)
-        Props.Props[piMarginLeft] = 16;
+      if (Resolved(properties.ConvertMargins(0, 0, document->Styles)[piMarginLeft]) == 0) {
+        auto own = std::make_shared<TProperties>(properties);  // an item outside a list gets room for its marker
+        own->Props[piMarginLeft] = 16;
+        Props = std::move(own);
+      }
       break;
   }
   // A list-style-type other than "blank" (the lists' own default, inherited by their items) overrides.
   if (kind != lkDefinition && properties.ListStyleType() != lsBlank)
     Style = static_cast<TListStyle>(properties.ListStyleType());
-  const TMyFont& font = properties.GetFont(document->Styles);
+  const TMyFont font{properties.GetFontInfo(document->Styles), properties.TextBackground};
   MarkerFont = document->Measurer().CreateFont(font.Info);
   MarkerColor = font.Info.Color & 0xFFFFFF;
 }
@@ -293,8 +299,8 @@ int32_t TBodyBlock::FindWidth(int32_t available, TProperties::TBox& box) {
 // ---- Rules ----
 
 THRBlock::THRBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
-                   const TProperties& properties)
-    : TBlock(document, attributes, ownerCell, properties) {
+                   std::shared_ptr<const TProperties> properties)
+    : TBlock(document, attributes, ownerCell, std::move(properties)) {
   if (const TAttribute* size = attributes.Find(SizeAttrSym)) ruleHeight_ = std::clamp(size->Value, 1, 200);
   if (const TAttribute* width = attributes.Find(WidthAttrSym)) {
     specWidth_ = std::max(0, width->Value);

@@ -12,10 +12,11 @@ namespace htmlviewer {
 
 class TBlock : public TSectionBase {
 public:
-  TBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell, const TProperties& properties);
+  TBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
+         std::shared_ptr<const TProperties> properties);
 
   TCellBasic Content;
-  TProperties Props;
+  std::shared_ptr<const TProperties> Props;  // the element's properties, shared with the parser
   std::string TagClass;  // "p.note"
   int Float = 0;         // 0 none, 5 left, 6 right
   int ClearSide = 0;     // 0 none, 1 left, 2 right, 3 both
@@ -51,7 +52,7 @@ enum TListStyle { lsBlank, lsCircle, lsDecimal, lsDisc, lsLowerAlpha, lsLowerRom
 class TBlockLI : public TBlock {
 public:
   TBlockLI(TSectionList* document, const TAttributeList& attributes, TListKind kind, int level, int number,
-           char typeLetter, bool plain, TCellBasic& ownerCell, TProperties& properties);
+           char typeLetter, bool plain, TCellBasic& ownerCell, std::shared_ptr<const TProperties> properties);
   TListKind ListKind;
   TListStyle Style = lsDisc;
   int Number;
@@ -79,7 +80,8 @@ protected:
 
 class THRBlock : public TBlock {
 public:
-  THRBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell, const TProperties& properties);
+  THRBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
+           std::shared_ptr<const TProperties> properties);
   const char* Kind() const override { return "rule"; }
   int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
 

@@ -80,7 +80,7 @@ THtmlParser::THtmlParser(TSectionList& document, std::string source)
   scanner_.CodePage = stack_.Last().CodePage;
   TUrlTarget::ResetNumbering();
   TAttributeList none;
-  auto body = std::make_unique<TBodyBlock>(&document, none, document, stack_.Last());
+  auto body = std::make_unique<TBodyBlock>(&document, none, document, stack_.LastShared());
   body_ = body.get();
   OpenBlock(std::move(body));
   OpenSection(true, nullptr);
@@ -284,7 +284,7 @@ void THtmlParser::ParseBodyTag() {
   sections.erase(std::remove_if(sections.begin(), sections.end(),
                                 [&](const std::unique_ptr<TSectionBase>& s) { return s.get() == body_; }),
                  sections.end());
-  auto body = std::make_unique<TBodyBlock>(&document_, scanner_.Attributes, *owner, Top());
+  auto body = std::make_unique<TBodyBlock>(&document_, scanner_.Attributes, *owner, stack_.LastShared());
   body_ = body.get();
   document_.Background = Top().BackgroundColor();
   OpenBlock(std::move(body));
@@ -322,7 +322,7 @@ void THtmlParser::ParseInline() {
     case HRSym: {
       CloseSection();
       Push("hr");
-      OpenBlock(std::make_unique<THRBlock>(&document_, scanner_.Attributes, *cell_, Top()));
+      OpenBlock(std::make_unique<THRBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
       LeaveBlock();
       Pop("hr");
       break;
@@ -409,7 +409,7 @@ void THtmlParser::ParseHeading() {
   }
   const size_t level = stack_.Count();
   ++depth_;
-  OpenBlock(std::make_unique<TBlock>(&document_, attributes, *cell_, Top()));
+  OpenBlock(std::make_unique<TBlock>(&document_, attributes, *cell_, stack_.LastShared()));
   OpenSection(true, &attributes);
   for (;;) {
     const HtmlSymbol s = Sy();
@@ -441,7 +441,7 @@ void THtmlParser::ParseParagraph(const TSymbolSet& terminators) {
   std::swap(scanner_.Attributes, attributes);
   Push("p");
   ApplyAlign(scanner_.Attributes.Find(AlignAttrSym));
-  OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, Top()));
+  OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
   std::swap(scanner_.Attributes, attributes);
   while (!terminators.test(Sy()) && ParagraphContent().test(Sy())) {
     if (Sy() == UnknownTagSym || Sy() == ScriptEndSym) Next();
@@ -474,7 +474,7 @@ void THtmlParser::ParseListBlock(HtmlSymbol kind, const TSymbolSet& terminators)
   CloseSection();
   const std::string tag = TagOf(kind);
   Push(tag);
-  TBlock* block = OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, Top()));
+  TBlock* block = OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
   block->IsListBlock = isList;
   ++depth_;
   Next();
@@ -528,7 +528,7 @@ void THtmlParser::ParseListItem(TListKind kind, HtmlSymbol item, int number, con
   Push(tag);
   ++depth_;
   TBlock* block = OpenBlock(std::make_unique<TBlockLI>(&document_, scanner_.Attributes, kind, listLevel_, number, type,
-                                                       plain, *cell_, Top()));
+                                                       plain, *cell_, stack_.LastShared()));
   OpenSection(true, nullptr);
   scanner_.SkipWhite();
   Next();
@@ -586,7 +586,7 @@ void THtmlParser::ParseContainer(HtmlSymbol symbol, const TSymbolSet& terminator
     CloseSection();
     Push(tag);
     if (symbol == DivSym) ApplyAlign(scanner_.Attributes.Find(AlignAttrSym));
-    TBlock* block = OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, Top()));
+    TBlock* block = OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
     OpenSection(true, nullptr);
     Next();
     ParseBody(terminators | Set({end}) | (symbol == FormSym ? Set({FormSym}) : TSymbolSet()));
@@ -695,7 +695,7 @@ void THtmlParser::ParsePre() {
   CloseSection();
   Push("pre");
   const size_t level = stack_.Count();
-  OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, Top()));
+  OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
   auto openLine = [&](bool indent) {
     OpenSection(indent, nullptr);
     section_->Preformatted = true;

@@ -8,7 +8,7 @@ TPropStack::TPropStack(const TStyleList& styles) : styles_(styles) { Reset(style
 
 void TPropStack::Reset(uint8_t charset) {
   entries_.clear();
-  auto base = std::make_unique<TProperties>();
+  auto base = std::make_shared<TProperties>();
   base->CopyValues(styles_.Default());
   base->SetCharset(charset);
   base->PropTag = "default";
@@ -17,7 +17,7 @@ void TPropStack::Reset(uint8_t charset) {
 
 bool TPropStack::Push(const std::string& tag, TAttributeList& attributes, const std::string& pseudo) {
   if (Full()) return false;
-  auto entry = std::make_unique<TProperties>();
+  auto entry = std::make_shared<TProperties>();
   entry->InheritFrom(*entries_.back());
   entry->CombineRules(styles_, AncestorsOf(entries_.size()), tag, attributes.GetStyleProps(),
                       attributes.GetTitleAttr(), pseudo, attributes.GetIdAttr(), attributes.GetClassAttr());

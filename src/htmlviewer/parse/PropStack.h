@@ -24,6 +24,8 @@ public:
 
   size_t Count() const { return entries_.size(); }
   TProperties& Last() { return *entries_.back(); }
+  // The top entry, for a block that keeps using the element's properties after it is popped.
+  std::shared_ptr<const TProperties> LastShared() const { return entries_.back(); }
   TProperties& operator[](size_t index) { return *entries_.at(index); }
   bool Full() const { return entries_.size() > MaxDepth; }
 
@@ -38,7 +40,7 @@ public:
 
 private:
   const TStyleList& styles_;
-  std::vector<std::unique_ptr<TProperties>> entries_;
+  std::vector<std::shared_ptr<TProperties>> entries_;
 };
 
 }  // namespace htmlviewer

@@ -50,14 +50,14 @@ class TProperties;
 // from a given index down to 1 (entry 0 is the document's base entry, not an ancestor).
 class TAncestry {
 public:
-  TAncestry(const std::vector<std::unique_ptr<TProperties>>* stack, int top) : stack_(stack), top_(top) {}
+  TAncestry(const std::vector<std::shared_ptr<TProperties>>* stack, int top) : stack_(stack), top_(top) {}
   TAncestry WithNearest(const TProperties* entry) const;
   size_t Count() const { return extra_.size() + static_cast<size_t>(top_ > 0 ? top_ : 0); }
   const TProperties& operator[](size_t i) const;
 
 private:
   std::vector<const TProperties*> extra_;  // nearest first
-  const std::vector<std::unique_ptr<TProperties>>* stack_;
+  const std::vector<std::shared_ptr<TProperties>>* stack_;
   int top_;
 };
 

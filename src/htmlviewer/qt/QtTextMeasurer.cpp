@@ -49,17 +49,44 @@ TFontId TQtTextMeasurer::CreateFont(const ThtFontInfo& info) {
   m.ExternalLeading = std::max(0, qtMetrics.leading());
   m.AverageCharWidth = qtMetrics.averageCharWidth();
   m.Overhang = 0;
-  fonts_.push_back(std::make_unique<TQtFont>(TQtFont{info, font, qtMetrics, m}));
+  auto entry = std::make_unique<TQtFont>(TQtFont{info, font, qtMetrics, m, {}});
+  entry->advances.fill(-1);
+  fonts_.push_back(std::move(entry));
   return static_cast<TFontId>(fonts_.size() - 1);
 }
 
-int32_t TQtTextMeasurer::TextWidth(TFontId font, std::u16string_view text) {
-  return fonts_.at(font)->qtMetrics.horizontalAdvance(Displayed(text));
+bool TQtTextMeasurer::Cacheable(std::u16string_view text) {
+  for (char16_t ch : text)
+    if (ch >= CachedChars || ch == 0x8D) return false;
+  return true;
 }
 
-size_t TQtTextMeasurer::CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) {
+int32_t TQtTextMeasurer::Advance(TQtFont& font, char16_t ch) {
+  int16_t& advance = font.advances[ch];
+  if (advance < 0) advance = static_cast<int16_t>(font.qtMetrics.horizontalAdvance(QChar(ch)));
+  return advance;
+}
+
+int32_t TQtTextMeasurer::TextWidth(TFontId id, std::u16string_view text) {
+  TQtFont& font = *fonts_.at(id);
+  if (!Cacheable(text)) return font.qtMetrics.horizontalAdvance(Displayed(text));
+  int64_t width = 0;
+  for (char16_t ch : text) width += Advance(font, ch);
+  return static_cast<int32_t>(std::min<int64_t>(width, 1 << 30));
+}
+
+size_t TQtTextMeasurer::CharsThatFit(TFontId id, std::u16string_view text, int32_t maxWidth) {
+  TQtFont& font = *fonts_.at(id);
+  if (Cacheable(text)) {
+    int64_t width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      width += Advance(font, text[i]);
+      if (width > maxWidth) return i;
+    }
+    return text.size();
+  }
   // Binary search on the advance of each prefix; a prefix never splits a surrogate pair.
-  const QFontMetrics& metrics = fonts_.at(font)->qtMetrics;
+  const QFontMetrics& metrics = font.qtMetrics;
   const QString whole = Displayed(text);
   size_t low = 0, high = text.size();
   while (low < high) {
@@ -72,10 +99,14 @@ size_t TQtTextMeasurer::CharsThatFit(TFontId font, std::u16string_view text, int
 }
 
 bool TQtTextMeasurer::IsFontInstalled(std::string_view family) const {
+  const auto known = installed_.find(std::string(family));
+  if (known != installed_.end()) return known->second;
   const QString wanted = FamilyFor(family);
+  bool found = false;
   for (const QString& installed : QFontDatabase::families())
-    if (installed.compare(wanted, Qt::CaseInsensitive) == 0) return true;
-  return false;
+    found |= installed.compare(wanted, Qt::CaseInsensitive) == 0;
+  installed_.emplace(std::string(family), found);
+  return found;
 }
 
 }  // namespace htmlviewer

@@ -3,6 +3,8 @@
 // are drawn with the metric-compatible Liberation fonts. A QGuiApplication must exist.
 #include <QFont>
 #include <QFontMetrics>
+#include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,14 +31,21 @@ public:
   static QString FamilyFor(std::string_view name);
 
 private:
+  // Latin text is measured from cached advances of single characters (kerning is off, so a
+  // string's width is the sum of its characters'); other text goes to Qt whole.
+  static constexpr char16_t CachedChars = 0x250;
   struct TQtFont {
     ThtFontInfo info;
     QFont font;
     QFontMetrics qtMetrics;
     TFontMetrics metrics;
+    std::array<int16_t, CachedChars> advances;
   };
+  int32_t Advance(TQtFont& font, char16_t ch);
+  static bool Cacheable(std::u16string_view text);
   int32_t pixelsPerInch_;
   std::vector<std::unique_ptr<TQtFont>> fonts_;
+  mutable std::map<std::string, bool> installed_;
 };
 
 }  // namespace htmlviewer

@@ -1,0 +1,187 @@
+// Parse + layout of the printable page of 500 and 5,000 questions: ours, Qt's QTextDocument and
+// litehtml, all measuring with the same Liberation fonts through Qt. Also relayout at a new width
+// and painting one screenful.
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+#include <cstdio>
+
+#include "BenchSupport.h"
+#include "common/CodePage1252.h"
+#include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/qt/QtCanvas.h"
+#include "questions/MechQuestion.h"
+
+#ifdef DUZ_HAVE_LITEHTML
+#include <litehtml/litehtml.h>
+#endif
+
+namespace {
+
+using namespace htmlviewer;
+
+std::string DocumentOf(size_t count) {
+  std::vector<questions::TMechQuestion> bank(count);
+  std::vector<const questions::TMechQuestion*> sequence;
+  for (size_t i = 0; i < count; ++i) {
+    bank[i].Text = "A driver gear with " + std::to_string(10 + i % 50) +
+                   " teeth meshes with a <b>driven</b> gear of 60 teeth and turns at 300 rpm. What is the ratio?";
+    bank[i].Answers = {"1:3", "3:1, a reduction", "1:2", "2:1", ""};
+    sequence.push_back(&bank[i]);
+  }
+  return questions::DocumentHtml(sequence);
+}
+
+struct TOurs {
+  TQtTextMeasurer measurer;
+  double Layout(const std::string& page, int32_t width) {
+    return bench::BestSeconds(3, [&] {
+      TStyleList styles(measurer);
+      TSectionList document(styles);
+      HtmlParse(document, page);
+      int32_t maxWidth = 0;
+      document.DoLayout(width, maxWidth);
+    });
+  }
+  void RelayoutAndPaint(const std::string& page) {
+    TStyleList styles(measurer);
+    TSectionList document(styles);
+    HtmlParse(document, page);
+    int32_t maxWidth = 0;
+    document.DoLayout(800, maxWidth);
+    const double relayout = bench::BestSeconds(3, [&] { document.DoLayout(600, maxWidth); });
+    QImage screen(600, 800, QImage::Format_RGB32);
+    document.YOffset = document.Height / 2;
+    const double paint = bench::BestSeconds(5, [&] {
+      QPainter painter(&screen);
+      TQtCanvas canvas(painter, measurer);
+      document.Paint(canvas, TClipRect{0, 0, 600, 800});
+    });
+    std::printf("  ours: relayout at a new width %.2f ms, painting one 600 x 800 screenful %.2f ms\n", relayout * 1e3,
+                paint * 1e3);
+  }
+};
+
+double QtLayout(const QString& page, int width) {
+  return bench::BestSeconds(3, [&] {
+    QTextDocument document;
+    document.setHtml(page);
+    document.setTextWidth(width);
+    (void)document.documentLayout()->documentSize();
+  });
+}
+
+#ifdef DUZ_HAVE_LITEHTML
+// A measuring container on Qt's fonts; drawing calls do nothing.
+class TLiteContainer : public litehtml::document_container {
+public:
+  litehtml::uint_ptr create_font(const litehtml::tchar_t* face, int size, int weight, litehtml::font_style italic,
+                                 unsigned int, litehtml::font_metrics* fm) override {
+    QFont font(TQtTextMeasurer::FamilyFor(face ? face : "Times New Roman"));
+    font.setPixelSize(size);
+    font.setBold(weight >= 600);
+    font.setItalic(italic == litehtml::fontStyleItalic);
+    fonts_.push_back(std::make_unique<QFontMetrics>(font));
+    const QFontMetrics& m = *fonts_.back();
+    fm->ascent = m.ascent();
+    fm->descent = m.descent();
+    fm->height = m.height();
+    fm->x_height = m.xHeight();
+    return reinterpret_cast<litehtml::uint_ptr>(fonts_.back().get());
+  }
+  void delete_font(litehtml::uint_ptr) override {}
+  int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font) override {
+    return reinterpret_cast<QFontMetrics*>(font)->horizontalAdvance(QString::fromUtf8(text));
+  }
+  void draw_text(litehtml::uint_ptr, const litehtml::tchar_t*, litehtml::uint_ptr, litehtml::web_color,
+                 const litehtml::position&) override {}
+  int pt_to_px(int pt) const override { return pt * 96 / 72; }
+  int get_default_font_size() const override { return 16; }
+  const litehtml::tchar_t* get_default_font_name() const override { return "Times New Roman"; }
+  void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker&) override {}
+  void load_image(const litehtml::tchar_t*, const litehtml::tchar_t*, bool) override {}
+  void get_image_size(const litehtml::tchar_t*, const litehtml::tchar_t*, litehtml::size& sz) override {
+    sz.width = 20;
+    sz.height = 18;
+  }
+  void draw_background(litehtml::uint_ptr, const litehtml::background_paint&) override {}
+  void draw_borders(litehtml::uint_ptr, const litehtml::borders&, const litehtml::position&, bool) override {}
+  void set_caption(const litehtml::tchar_t*) override {}
+  void set_base_url(const litehtml::tchar_t*) override {}
+  void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}
+  void on_anchor_click(const litehtml::tchar_t*, const litehtml::element::ptr&) override {}
+  void set_cursor(const litehtml::tchar_t*) override {}
+  void transform_text(litehtml::tstring&, litehtml::text_transform) override {}
+  void import_css(litehtml::tstring&, const litehtml::tstring&, litehtml::tstring&) override {}
+  void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
+  void del_clip() override {}
+  void get_client_rect(litehtml::position& client) const override { client = litehtml::position(0, 0, width, 800); }
+  std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t*, const litehtml::string_map&,
+                                                    const std::shared_ptr<litehtml::document>&) override {
+    return nullptr;
+  }
+  void get_media_features(litehtml::media_features& media) const override {
+    media.type = litehtml::media_type_screen;
+    media.width = media.device_width = width;
+    media.height = media.device_height = 800;
+    media.color = 8;
+    media.resolution = 96;
+  }
+  void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override {
+    language = "en";
+    culture = "";
+  }
+  int width = 600;
+
+private:
+  std::vector<std::unique_ptr<QFontMetrics>> fonts_;
+};
+
+// The element defaults litehtml needs (it ships no master sheet of its own).
+const char* MasterSheet =
+    "html, body, div, p, ol, ul, li, table, tr, td, h1, h2, h3 { display: block; }"
+    "li { display: list-item; } table { display: table; } tr { display: table-row; } td { display: table-cell; }"
+    "b, strong { font-weight: bold; } p { margin: 1em 0; } ol { margin: 1em 0; padding-left: 40px; }"
+    "ol { list-style-type: decimal; } body { margin: 8px; } img { display: inline-block; }";
+
+double LiteLayout(const std::string& utf8, int width) {
+  litehtml::context context;
+  context.load_master_stylesheet(MasterSheet);
+  TLiteContainer container;
+  container.width = width;
+  return bench::BestSeconds(3, [&] {
+    auto document = litehtml::document::createFromString(utf8.c_str(), &container, &context);
+    document->render(width);
+  });
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  TOurs ours;
+  double previous = 0;
+  for (size_t count : {500, 5000}) {
+    const std::string page = DocumentOf(count);
+    const double mine = ours.Layout(page, 600);
+    const QString qtPage = QString::fromStdU16String(common::Win1252ToUtf16(page));
+    const double qt = QtLayout(qtPage, 600);
+    std::printf("DocumentHtml of %zu questions (%.2f MB), parse + layout at 600 pixels:\n", count, page.size() / 1e6);
+    bench::PrintRatio("  ours vs QTextDocument", mine, "QTextDocument", qt);
+#ifdef DUZ_HAVE_LITEHTML
+    const double lite = LiteLayout(common::Win1252ToUtf8(page), 600);
+    bench::PrintRatio("  ours vs litehtml", mine, "litehtml", lite);
+#else
+    std::printf("  litehtml not installed (bench/run installs liblitehtml-dev)\n");
+#endif
+    if (previous > 0) std::printf("  growth 500 -> 5,000 questions: x%.2f (linear is x10; goal at most x11)\n", mine / previous);
+    previous = mine;
+    if (count == 5000) ours.RelayoutAndPaint(page);
+  }
+  return 0;
+}
