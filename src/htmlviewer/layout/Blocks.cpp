@@ -183,6 +183,11 @@ int32_t TBlock::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, 
 }
 
 void TBlock::MeasureWidths(int32_t& min, int32_t& max) {
+  if (widthsKnown_) {
+    min = minWidth_;
+    max = maxWidth_;
+    return;
+  }
   int32_t contentMin, contentMax;
   Content.MeasureWidths(contentMin, contentMax);
   const TProperties::TBox box = Props->ConvertMargins(0, 0, Document->Styles);
@@ -195,6 +200,9 @@ void TBlock::MeasureWidths(int32_t& min, int32_t& max) {
     min = std::max(min, contentMin + 35);
     max = std::max(max, contentMax + 35);
   }
+  widthsKnown_ = true;
+  minWidth_ = min;
+  maxWidth_ = max;
 }
 
 void TBlock::Dump(std::string& out, int depth) const {

@@ -39,6 +39,8 @@ protected:
   virtual void DrawExtras(ICanvas& canvas, const TClipRect& clip) {}
 
   TProperties::TBox box_;
+  bool widthsKnown_ = false;
+  int32_t minWidth_ = 0, maxWidth_ = 0;
   int32_t clearance_ = 0;
   int32_t contentWidth_ = 0;
   int32_t leftIndent_ = 0;

@@ -338,7 +338,7 @@ void TProperties::UpdateLinkFont(int index, const TPropValue& value, const TStyl
     switch (index) {
       case piFontFamily:
         if (text) {
-          const std::string name = ResolveFontFamily(*text, styles.Measurer());
+          const std::string& name = styles.ResolvedFamily(*text);
           if (!name.empty()) font.Name = name;
         }
         break;
@@ -424,7 +424,7 @@ ThtFontInfo TProperties::GetFontInfo(const TStyleList& styles) const {
   else if (const int32_t* size = AsInt(Props[piFontSize])) info.Size = *size;
   info.Charset = Charset;
   if (const std::string* family = AsString(Props[piFontFamily]))
-    info.Name = ResolveFontFamily(*family, styles.Measurer());
+    info.Name = styles.ResolvedFamily(*family);
   return info;
 }
 
@@ -669,6 +669,12 @@ TStyleList::TStyleList(ITextMeasurer& measurer) : measurer_(measurer) {
 }
 
 int32_t TStyleList::PixelsPerInch() const { return measurer_.PixelsPerInch(); }
+
+const std::string& TStyleList::ResolvedFamily(const std::string& families) const {
+  auto it = resolvedFamilies_.find(families);
+  if (it == resolvedFamilies_.end()) it = resolvedFamilies_.emplace(families, ResolveFontFamily(families, measurer_)).first;
+  return it->second;
+}
 
 void TStyleList::Clear() {
   rules_.clear();

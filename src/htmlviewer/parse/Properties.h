@@ -186,6 +186,8 @@ public:
   int32_t PixelsPerInch() const;
   bool UseHover() const { return useHover_; }
   const TFontSizeTables& FontSizes() const { return fontSizes_; }
+  // ResolveFontFamily, remembered: every element of a page asks for the same few lists.
+  const std::string& ResolvedFamily(const std::string& families) const;
 
   using TRules = std::multimap<std::string, std::unique_ptr<TProperties>>;
   const TRules& Rules() const { return rules_; }
@@ -203,6 +205,7 @@ private:
   int sequence_ = 10;
   bool useHover_ = false;
   TFontSizeTables fontSizes_;
+  mutable std::map<std::string, std::string, std::less<>> resolvedFamilies_;
 };
 
 // Unit conversions.

@@ -57,13 +57,13 @@ TFontId TQtTextMeasurer::CreateFont(const ThtFontInfo& info) {
 
 bool TQtTextMeasurer::Cacheable(std::u16string_view text) {
   for (char16_t ch : text)
-    if (ch >= CachedChars || ch == 0x8D) return false;
+    if (ch >= CachedChars) return false;
   return true;
 }
 
 int32_t TQtTextMeasurer::Advance(TQtFont& font, char16_t ch) {
   int16_t& advance = font.advances[ch];
-  if (advance < 0) advance = static_cast<int16_t>(font.qtMetrics.horizontalAdvance(QChar(ch)));
+  if (advance < 0) advance = static_cast<int16_t>(font.qtMetrics.horizontalAdvance(Displayed(std::u16string_view(&ch, 1))));
   return advance;
 }
 

@@ -1,0 +1,25 @@
+// Builds, lays out and paints arbitrary bytes as a page: no input may crash, hang or run away
+// with memory. Images are served from memory so that nothing touches the disk.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "htmlviewer/layout/HtmlParser.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace htmlviewer;
+  static images::TBitmapItem picture(std::make_unique<images::TBitmap>(20, 18, images::TPixelFormat::pf24bit),
+                                     nullptr, images::TTransparency::tpNone);
+  TFakeTextMeasurer measurer;
+  TStyleList styles(measurer);
+  TSectionList document(styles);
+  document.GetImageHook = [](const std::string& source) { return source.size() % 3 ? &picture : nullptr; };
+  HtmlParse(document, std::string(reinterpret_cast<const char*>(data), size));
+  const int32_t width = size > 0 ? 1 + data[0] * 3 : 300;
+  int32_t maxWidth = 0;
+  document.DoLayout(width, maxWidth);
+  document.DoLayout(width / 2 + 1, maxWidth);
+  TRecordingCanvas canvas(measurer);
+  document.Paint(canvas, TClipRect{0, 0, width, 4000});
+  return 0;
+}
