@@ -219,3 +219,21 @@ TEST(Layout, RootedImageNamesIgnoreLetterCase) {
   EXPECT_NE(document.GetTheImage("/images/BUTTON.gif"), nullptr);
   EXPECT_EQ(document.GetTheImage("/Images/missing.gif"), nullptr);
 }
+
+TEST(Layout, AnimatedPicturesStepOnTheDocumentClock) {
+  uint32_t now = 0;
+  const images::TClock clock = [&now] { return now; };
+  auto item = images::LoadImageItem(testsupport::Fixture("images/anim.gif"), false, clock);
+  ASSERT_TRUE(item && item->Animation());
+  ASSERT_GT(item->Animation()->FrameCount, 1);
+  TPage page("<img src=a.gif><img src=a.gif>", 600, [&](const std::string&) { return item.get(); });
+  const auto images = page.All<TSection>().front()->Images.size();
+  ASSERT_EQ(images, 2u);
+  EXPECT_EQ(page.document.AnimList.size(), 2u);  // each occurrence animates by itself
+  EXPECT_FALSE(page.document.StepAnimations());
+  now += 100000;
+  EXPECT_TRUE(page.document.StepAnimations());
+  for (TImageObj* image : page.document.AnimList) EXPECT_EQ(image->Animation->CurrentFrame, 2);
+  EXPECT_EQ(item->Animation()->CurrentFrame, 1);  // the cached picture itself does not move
+  page.Paint();
+}

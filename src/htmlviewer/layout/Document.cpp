@@ -5,6 +5,7 @@
 #include "common/Files.h"
 #include "htmlviewer/layout/Blocks.h"
 #include "htmlviewer/layout/TextSection.h"
+#include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/parse/UrlHelpers.h"
 
 namespace htmlviewer {
@@ -126,9 +127,9 @@ int32_t TCellBasic::LayOutSections(int32_t x, int32_t y, int32_t width, IndentMa
     const int32_t height = section->LayOut(x, y, width, im, maxWidth, curs);
     MaxDrawBottom = std::max(MaxDrawBottom, section->DrawBot);
     MinDrawTop = std::min(MinDrawTop, section->DrawTop);
-    y += height;
+    y = AddClamped(y, height);
   }
-  TextHeight = y - top;
+  TextHeight = AddClamped(y, -static_cast<int64_t>(top));
   return TextHeight;
 }
 
@@ -176,7 +177,18 @@ int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth) {
   int32_t curs = 0;
   maxWidth = width;
   Height = LayOut(0, 0, width, maxWidth, curs);
+  for (TImageObj* image : AnimList) {
+    image->Animation->SetCurrentFrame(1);
+    image->Animation->SetAnimate(false);
+    image->Animation->SetAnimate(true);
+  }
   return Height;
+}
+
+bool TSectionList::StepAnimations() {
+  bool changed = false;
+  for (TImageObj* image : AnimList) changed |= image->Animation->CheckTime();
+  return changed;
 }
 
 void TSectionList::Paint(ICanvas& canvas, const TClipRect& clip) {
@@ -194,7 +206,7 @@ images::TBitmapItem* TSectionList::GetTheImage(const std::string& source) {
   const bool rooted = !source.empty() && (source[0] == '/' || source[0] == '\\');
   if (!rooted && !file.empty() && file[0] != '/' && !CurrentFile.empty())
     file = (std::filesystem::path(CurrentFile).parent_path() / file).string();
-  auto item = images::LoadImageItem(common::ResolvePathNoCase(file), false);
+  auto item = images::LoadImageItem(common::ResolvePathNoCase(file), false, Clock);
   if (!item) return nullptr;
   return ImageCache.GetImage(ImageCache.AddObject(source, std::move(item)));
 }

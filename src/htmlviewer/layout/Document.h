@@ -19,6 +19,13 @@ namespace htmlviewer {
 class TSectionList;
 class TImageObj;
 
+// Y and X arithmetic saturates: a hostile page cannot wrap coordinates around.
+constexpr int32_t MaxCoordinate = 1000000000;
+inline int32_t AddClamped(int64_t a, int64_t b) {
+  const int64_t sum = a + b;
+  return static_cast<int32_t>(sum > MaxCoordinate ? MaxCoordinate : sum < -MaxCoordinate ? -MaxCoordinate : sum);
+}
+
 // Float and block edges at each height, in document X coordinates.
 class IndentManager : public IndentManagerBasic {
 public:
@@ -118,8 +125,13 @@ public:
   TImageGetter GetImageHook;             // replaces the file route when set
   images::TStringBitmapList ImageCache;
 
-  // Lays the document out for a width; gives its height, and the widest line in maxWidth.
+  // Lays the document out for a width; gives its height, and the widest line in maxWidth. Animated
+  // pictures start again from their first frame.
   int32_t DoLayout(int32_t width, int32_t& maxWidth);
+  // The animation timer's tick: steps every animation whose time has come; true when one changed
+  // and the page needs painting again.
+  bool StepAnimations();
+  images::TClock Clock = images::SystemClock();  // the animations' clock (tests step their own)
   // Paints the part of the document within clip (document coordinates minus YOffset).
   void Paint(ICanvas& canvas, const TClipRect& clip);
   // Finds a picture by its SRC: "/" names below ServerRoot (letter case ignored), others beside

@@ -68,6 +68,10 @@ void TImageObj::LayOut(int32_t availableWidth) {
     Fetched = true;
     Item = Document->ShowImages && !Source.empty() ? Document->GetTheImage(Source) : nullptr;
     Failed = Item == nullptr;
+    if (Item && Item->Animation()) {
+      Animation = Item->Animation()->CreateCopy();
+      Document->AnimList.push_back(this);
+    }
   }
   int32_t naturalWidth = PlaceholderSize, naturalHeight = PlaceholderSize;
   if (Item && Item->Bitmap()) {
@@ -100,8 +104,8 @@ void TImageObj::LayOut(int32_t availableWidth) {
     Width = std::max({Width, PlaceholderSize, Document->Measurer().TextWidth(font, alt) + 26});
     Height = std::max({Height, PlaceholderSize, Document->Measurer().Metrics(font).Height});
   }
-  Width = std::max(Width, 0);
-  Height = std::max(Height, 1);
+  Width = std::clamp(Width, 0, MaxBoxValue);
+  Height = std::clamp(Height, 1, MaxBoxValue);
   if (InLink && !NoBorder) {
     Width += 2;
     Height += 2;
@@ -119,8 +123,8 @@ void TImageObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor) 
   if (Item && Item->Bitmap()) {
     const images::TBitmap& bitmap = *Item->Bitmap();
     canvas.Image(bitmap, Item->Mask(), images::TRect{0, 0, bitmap.Width(), bitmap.Height()}, left, boxTop, right, bottom);
-  } else if (Item && Item->Animation()) {
-    images::TGifAnimation& animation = *Item->Animation();
+  } else if (Animation) {
+    images::TGifAnimation& animation = *Animation;
     const images::TRect cell = animation.Draw(images::TRect{left, boxTop, right, bottom});
     if (cell.Right > cell.Left)
       canvas.Image(animation.Strip(), animation.StripMask().Empty() ? nullptr : &animation.StripMask(), cell, left,

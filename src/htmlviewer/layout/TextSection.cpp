@@ -425,7 +425,7 @@ int32_t TSection::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im,
     const int32_t used = WidthOf(line.Start, line.Count);
     maxWidth = std::max(maxWidth, line.LineIndent + used);
     Lines.push_back(line);
-    lineY += line.Total();
+    lineY = AddClamped(lineY, line.Total());
     // Floating images met inside the line are placed below it.
     for (int32_t i = pos; i < end; ++i) {
       TImageObj* image = Buff[i] == ImageChar ? ImageAt(i) : nullptr;

@@ -126,6 +126,8 @@ public:
   int32_t DrawX = 0, DrawY = 0;
   int32_t FloatX = 0;
   images::TBitmapItem* Item = nullptr;
+  // An animated GIF: each occurrence has its own copy, so that each animates by itself.
+  std::unique_ptr<images::TGifAnimation> Animation;
   bool Fetched = false;
   bool Failed = false;
 };

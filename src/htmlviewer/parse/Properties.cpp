@@ -266,10 +266,6 @@ void TProperties::CombineRules(const TStyleList& styles, const TAncestry& ancest
 
 namespace {
 
-struct TSelectorPart {
-  std::string_view tag, cls, id, pseudo;
-};
-
 TSelectorPart SplitPart(std::string_view part) {
   TSelectorPart result;
   const size_t colon = part.find(':');
@@ -300,23 +296,14 @@ bool PartMatches(const TSelectorPart& part, const TProperties& element) {
 
 void TProperties::ApplyContextualRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& group) {
   for (auto it = styles.Rules().lower_bound(group); it != styles.Rules().end(); ++it) {
-    const std::string_view key = it->first;
-    if (!StartsWith(key, group)) break;
-    std::vector<std::string_view> parts;
-    for (size_t start = 0; start < key.size() && parts.size() < 10;) {
-      const size_t space = key.find(' ', start);
-      const std::string_view part = key.substr(start, space == std::string_view::npos ? space : space - start);
-      if (!part.empty()) parts.push_back(part);
-      if (space == std::string_view::npos) break;
-      start = space + 1;
-    }
-    const TSelectorPart first = SplitPart(parts.front());
+    if (!StartsWith(it->first, group)) break;
+    const std::vector<TSelectorPart>& parts = styles.KeyParts(it);
+    const TSelectorPart& first = parts.front();
     if (first.tag != PropTag && first.cls != PropClass && first.pseudo != PropPseudo) break;
     if (parts.size() < 2 || !PartMatches(first, *this)) continue;
-    parts[1].remove_prefix(std::min(parts[1].find_first_not_of("0123456789"), parts[1].size()));
     size_t next = 1;
     for (size_t a = 0; a < ancestors.Count() && next < parts.size(); ++a)
-      if (PartMatches(SplitPart(parts[next]), ancestors[a])) ++next;
+      if (PartMatches(parts[next], ancestors[a])) ++next;
     if (next == parts.size()) MergeRule(*it->second, styles);
   }
 }
@@ -613,6 +600,8 @@ TProperties::TBox TProperties::ConvertMargins(int32_t baseWidth, int32_t baseHei
         if (i == piWidth && out == AutoMargin) ++box.AutoCount;
       }
     }
+    const bool sentinel = out == AutoMargin || out == NoValue || out == ParagraphSpace;
+    if (i >= piMarginTop && !sentinel) out = std::clamp(out, -MaxBoxValue, MaxBoxValue);
   }
   return box;
 }
@@ -670,6 +659,23 @@ TStyleList::TStyleList(ITextMeasurer& measurer) : measurer_(measurer) {
 
 int32_t TStyleList::PixelsPerInch() const { return measurer_.PixelsPerInch(); }
 
+const std::vector<TSelectorPart>& TStyleList::KeyParts(TRules::const_iterator rule) const {
+  auto known = keyParts_.find(rule->second.get());
+  if (known != keyParts_.end()) return known->second;
+  const std::string_view key = rule->first;
+  std::vector<TSelectorPart> parts;
+  for (size_t start = 0; start < key.size() && parts.size() < 10;) {
+    const size_t space = key.find(' ', start);
+    std::string_view part = key.substr(start, space == std::string_view::npos ? space : space - start);
+    if (parts.size() == 1) part.remove_prefix(std::min(part.find_first_not_of("0123456789"), part.size()));
+    if (!part.empty()) parts.push_back(SplitPart(part));
+    if (space == std::string_view::npos) break;
+    start = space + 1;
+  }
+  if (parts.empty()) parts.push_back(TSelectorPart{});
+  return keyParts_.emplace(rule->second.get(), std::move(parts)).first->second;
+}
+
 const std::string& TStyleList::ResolvedFamily(const std::string& families) const {
   auto it = resolvedFamilies_.find(families);
   if (it == resolvedFamilies_.end()) it = resolvedFamilies_.emplace(families, ResolveFontFamily(families, measurer_)).first;
@@ -677,6 +683,7 @@ const std::string& TStyleList::ResolvedFamily(const std::string& families) const
 }
 
 void TStyleList::Clear() {
+  keyParts_.clear();
   rules_.clear();
   defaultEntry_ = nullptr;
   sequence_ = 10;

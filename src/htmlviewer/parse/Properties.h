@@ -38,6 +38,9 @@ constexpr int32_t NoValue = -12345678;
 constexpr int32_t AutoMargin = -12348765;
 constexpr int32_t ParagraphSpace = -12348766;
 constexpr int32_t ParagraphSpacePixels = 14;
+// Box values are held to this size, so that sums of margins, borders, paddings and widths never
+// overflow however large a page asks for them.
+constexpr int32_t MaxBoxValue = 1000000;
 inline bool IsBoxValue(int index) { return index >= piMarginTop && index <= piLeft; }
 
 // Unassigned, a string (kept lower-cased as written), an integer, or a number of points.
@@ -45,6 +48,11 @@ using TPropValue = std::variant<std::monostate, std::string, int32_t, double>;
 
 class TStyleList;
 class TProperties;
+
+// One part of a selector key: "p.note:hover" as its tag, class, id and pseudo-class (views into the key).
+struct TSelectorPart {
+  std::string_view tag, cls, id, pseudo;
+};
 
 // The ancestors of an element, nearest first: temporary entries, then element-stack entries
 // from a given index down to 1 (entry 0 is the document's base entry, not an ancestor).
@@ -192,6 +200,10 @@ public:
   using TRules = std::multimap<std::string, std::unique_ptr<TProperties>>;
   const TRules& Rules() const { return rules_; }
 
+  // The parts of a contextual rule's key, element first and then its ancestors nearest first
+  // (split once and remembered; a key without ancestors gives one part).
+  const std::vector<TSelectorPart>& KeyParts(TRules::const_iterator rule) const;
+
   // Computes the four link fonts of the entry at the top of ancestors (its own entry passed).
   void ComputeLinkFonts(TProperties& link, const TAncestry& below) const;
 
@@ -206,6 +218,7 @@ private:
   bool useHover_ = false;
   TFontSizeTables fontSizes_;
   mutable std::map<std::string, std::string, std::less<>> resolvedFamilies_;
+  mutable std::map<const TProperties*, std::vector<TSelectorPart>> keyParts_;
 };
 
 // Unit conversions.
