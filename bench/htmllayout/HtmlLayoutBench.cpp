@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "BenchSupport.h"
+#include "SampleDocument.h"
 #include "common/CodePage1252.h"
 #include "htmlviewer/layout/HtmlParser.h"
 #include "htmlviewer/qt/QtCanvas.h"
-#include "questions/MechQuestion.h"
 
 #ifdef DUZ_HAVE_LITEHTML
 #include <litehtml/litehtml.h>
@@ -23,17 +23,6 @@ namespace {
 
 using namespace htmlviewer;
 
-std::string DocumentOf(size_t count) {
-  std::vector<questions::TMechQuestion> bank(count);
-  std::vector<const questions::TMechQuestion*> sequence;
-  for (size_t i = 0; i < count; ++i) {
-    bank[i].Text = "A driver gear with " + std::to_string(10 + i % 50) +
-                   " teeth meshes with a <b>driven</b> gear of 60 teeth and turns at 300 rpm. What is the ratio?";
-    bank[i].Answers = {"1:3", "3:1, a reduction", "1:2", "2:1", ""};
-    sequence.push_back(&bank[i]);
-  }
-  return questions::DocumentHtml(sequence);
-}
 
 struct TOurs {
   TQtTextMeasurer measurer;
@@ -167,7 +156,7 @@ int main(int argc, char** argv) {
   TOurs ours;
   double previous = 0;
   for (size_t count : {500, 5000}) {
-    const std::string page = DocumentOf(count);
+    const std::string page = bench::SampleDocument(count);
     const double mine = ours.Layout(page, 600);
     const QString qtPage = QString::fromStdU16String(common::Win1252ToUtf16(page));
     const double qt = QtLayout(qtPage, 600);

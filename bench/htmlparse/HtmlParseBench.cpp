@@ -4,31 +4,16 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "SampleDocument.h"
 #include "htmlviewer/parse/PropStack.h"
 #include "htmlviewer/parse/Scanner.h"
 #include "htmlviewer/parse/StyleSheetParser.h"
 #include "htmlviewer/parse/TextMeasurer.h"
-#include "questions/MechQuestion.h"
 
 namespace {
 
 using namespace htmlviewer;
 
-std::string DocumentOf(size_t count) {
-  std::vector<questions::TMechQuestion> bank(count);
-  std::vector<const questions::TMechQuestion*> sequence;
-  for (size_t i = 0; i < count; ++i) {
-    bank[i].Text = "A driver gear with " + std::to_string(10 + i % 50) +
-                   " teeth meshes with a <b>driven</b> gear of 60 teeth &amp; turns at 300 rpm. What is the ratio?";
-    bank[i].Answers = {"1:3", "3:1 &ndash; a reduction", "1:2", "2:1", ""};
-    if (i % 3 == 0) {
-      bank[i].PictureName = "gears.png";
-      bank[i].PictureRect = {0, 0, 160, 100};
-    }
-    sequence.push_back(&bank[i]);
-  }
-  return questions::DocumentHtml(sequence);
-}
 
 // Scans the page and computes every element's style, as the parse driver does.
 size_t ScanAndStyle(const std::string& page, TStyleList& styles) {
@@ -83,7 +68,7 @@ std::string DeepStyledPage(size_t repeats) {
 int main() {
   TFakeTextMeasurer measurer;
   for (size_t count : {500, 5000}) {
-    const std::string page = DocumentOf(count);
+    const std::string page = bench::SampleDocument(count);
     const double mb = static_cast<double>(page.size()) / 1e6;
     const double scan = ScanOnly(page);
     TStyleList styles(measurer);
