@@ -12,40 +12,6 @@ void TStringParser::BindSource(std::string& text) {
   endColumn_ = 0;
 }
 
-unsigned char TStringParser::GetChar() const {
-  if (!text_ || x_ < 1 || static_cast<size_t>(x_) > text_->size()) return 0;
-  return static_cast<unsigned char>((*text_)[x_ - 1]);
-}
-
-std::string TStringParser::GetLine() const { return text_ ? *text_ : std::string(); }
-
-bool TStringParser::MoveNext() {
-  // The step onto the position just past the last character succeeds, so the last word ends normally.
-  const bool wasOnText = text_ && x_ >= 1 && static_cast<size_t>(x_) <= text_->size();
-  ++x_;
-  return wasOnText && (!hasEnd_ || x_ <= endColumn_);
-}
-
-bool TStringParser::MovePrevious() {
-  if (x_ <= 1) return false;
-  --x_;
-  return true;
-}
-
-void TStringParser::SetPosition(int x, int y, int kind) {
-  if (kind == 0) {
-    x_ = std::max(x, 1);
-  } else if (kind == 1) {
-    hasEnd_ = true;
-    endColumn_ = x;
-  }
-}
-
-void TStringParser::GetPosition(int& x, int& y) const {
-  x = x_;
-  y = 0;
-}
-
 void TStringParser::SelectBack(int length) {
   marked_ = std::max(length, 0);
   x_ -= marked_;

@@ -36,16 +36,38 @@ public:
 
 // Reads a string owned by the caller; replacements change that string in place. Columns count
 // from 1 and the whole text is line 0.
-class TStringParser : public TControlParser {
+class TStringParser final : public TControlParser {
 public:
   void BindSource(std::string& text);
 
-  unsigned char GetChar() const override;
-  std::string GetLine() const override;
-  bool MoveNext() override;
-  bool MovePrevious() override;
-  void SetPosition(int x, int y, int kind) override;
-  void GetPosition(int& x, int& y) const override;
+  unsigned char GetChar() const override {
+    if (!text_ || x_ < 1 || static_cast<size_t>(x_) > text_->size()) return 0;
+    return static_cast<unsigned char>((*text_)[x_ - 1]);
+  }
+  std::string GetLine() const override { return text_ ? *text_ : std::string(); }
+  // The step onto the position just past the last character succeeds, so the last word ends normally.
+  bool MoveNext() override {
+    const bool wasOnText = text_ && x_ >= 1 && static_cast<size_t>(x_) <= text_->size();
+    ++x_;
+    return wasOnText && (!hasEnd_ || x_ <= endColumn_);
+  }
+  bool MovePrevious() override {
+    if (x_ <= 1) return false;
+    --x_;
+    return true;
+  }
+  void SetPosition(int x, int y, int kind) override {
+    if (kind == 0) {
+      x_ = x < 1 ? 1 : x;
+    } else if (kind == 1) {
+      hasEnd_ = true;
+      endColumn_ = x;
+    }
+  }
+  void GetPosition(int& x, int& y) const override {
+    x = x_;
+    y = 0;
+  }
   void SelectBack(int length) override;
   void ReplaceSelection(std::string_view text) override;
   void SkipSelection() override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <set>
 
 #include "common/ByteStream.h"
 #include "common/Exception.h"
@@ -160,16 +161,45 @@ bool TCustomDictionary::ReadFileBytes(std::string_view bytes) {
     if (end == std::string::npos) return false;
     if (kind == 'A' && content.heap.find('\0', end + 1) == std::string::npos) return false;
     if (kind != 'I' && kind != 'E' && kind != 'A') return false;
-    ++content.entries;
-    ++(kind == 'I' ? content.added : kind == 'E' ? content.excluded : content.autoCorrect);
   }
   content_ = std::move(content);
   changes_.clear();
   kindListsCurrent_ = false;
   modified_ = false;
-  // A table of a size this program never makes may not let every slot be reached by probing.
-  if (!content_.slots.empty() && !IsListedTableSize(content_.slots.size())) Rebuild(NextTableSize(content_.slots.size()));
+  // A table this program did not write may hide entries from the probing or hold a word twice;
+  // such a table is rebuilt, so that every entry listed can also be found.
+  const size_t size = content_.slots.size();
+  if (size != 0 && (!IsListedTableSize(size) || !EveryEntryReachable())) Rebuild(NextTableSize(size - 1));
+  RecountFromSlots();
   return true;
+}
+
+bool TCustomDictionary::EveryEntryReachable() const {
+  const auto size = static_cast<uint32_t>(content_.slots.size());
+  for (uint32_t at = 0; at < size; ++at) {
+    const int32_t value = content_.slots[at];
+    if (value <= 0) continue;
+    const std::string_view text = TextAt(value);
+    uint32_t slot = CustomHash(text, size);
+    const uint32_t step = slot % 97 + 1;
+    // The probe must reach this slot before an empty slot or another entry of the same text.
+    for (uint32_t probes = 0;; ++probes) {
+      if (slot == at) break;
+      const int32_t other = content_.slots[slot];
+      if (probes >= size || other == 0 || (other > 0 && TextAt(other) == text)) return false;
+      slot = (slot + step) % size;
+    }
+  }
+  return true;
+}
+
+void TCustomDictionary::RecountFromSlots() {
+  content_.added = content_.excluded = content_.autoCorrect = content_.entries = 0;
+  for (const int32_t value : content_.slots) {
+    if (value <= 0) continue;
+    ++content_.entries;
+    ++CountOf(content_.heap[value - 1]);
+  }
 }
 
 std::string TCustomDictionary::FileBytes() const {
@@ -213,7 +243,10 @@ void TCustomDictionary::Rebuild(size_t size) {
   for (const int32_t value : content_.slots)
     if (value > 0) live.push_back(value);
   content_.slots.assign(size, 0);
-  for (const int32_t value : live) InsertSlot(value);
+  // A word held twice (only a foreign file can do that) keeps its first entry.
+  std::set<std::string_view> seen;
+  for (const int32_t value : live)
+    if (seen.insert(TextAt(value)).second) InsertSlot(value);
 }
 
 bool TCustomDictionary::InsertSlot(int32_t value) {

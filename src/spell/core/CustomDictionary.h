@@ -95,6 +95,8 @@ private:
   bool Find(char kind, std::string_view word, int32_t& value, size_t& slot);
   std::string_view TextAt(int32_t value) const;
   void Rebuild(size_t size);
+  bool EveryEntryReachable() const;
+  void RecountFromSlots();
   bool InsertSlot(int32_t value);
   void HashInsert(int32_t value);
   bool AddEntry(char kind, std::string_view word, std::string_view replacement);

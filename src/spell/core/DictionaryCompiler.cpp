@@ -128,9 +128,15 @@ TCompiledDictionary CompileMainDictionary(std::vector<std::string> words, const 
   std::vector<TPackedNode> packed = PackTrie(trie);
   CheckLink(packed.size(), 0x7FFFFF);
 
-  // Global indexes: table by table, the root first of all.
+  // Global indexes: table by table, the root first of all. Within a table, nodes come breadth
+  // first, so that the children of a node, which a lookup scans, lie side by side.
   std::array<std::vector<uint32_t>, NodeTableCount> tables;
-  for (uint32_t i = 0; i < packed.size(); ++i) tables[packed[i].run.size()].push_back(i);
+  std::vector<uint32_t> queue = {0};
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const TPackedNode& node = packed[queue[head]];
+    tables[node.run.size()].push_back(queue[head]);
+    queue.insert(queue.end(), node.children.begin(), node.children.end());
+  }
   uint32_t next = 0;
   for (const auto& table : tables)
     for (const uint32_t number : table) packed[number].index = next++;

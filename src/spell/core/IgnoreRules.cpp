@@ -19,8 +19,12 @@ void SkipPast(TControlParser& parser, std::string_view closing) {
   }
 }
 
+// Whether the word starts with the lower-case prefix, in any letter case.
 bool StartsWithNoCase(const std::string& word, std::string_view prefix) {
-  return common::Win1252ToLower(word.substr(0, prefix.size())) == prefix;
+  if (word.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (common::Win1252Lower(static_cast<unsigned char>(word[i])) != static_cast<unsigned char>(prefix[i])) return false;
+  return true;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "spell/core/MainDictionary.h"
 
+#include <cstring>
 #include <fstream>
 
 #include "common/CodePage1252.h"
@@ -80,6 +81,7 @@ void TMainDictionary::SetActive(bool active) {
   if (active == Active() || fileName_.empty()) return;
   if (!active) {
     std::string().swap(data_);
+    std::vector<TCachedWord>().swap(cache_);
     return;
   }
   std::string data;
@@ -97,19 +99,29 @@ void TMainDictionary::SetActive(bool active) {
   indexSize_ = indexSize;
   std::copy_n(data.data() + indexStart_ + indexSize_, FirstLetterTableSize, firstLetters_.begin());
   data_ = std::move(data);
+  cache_.assign(WordCacheSize, TCachedWord{});
+}
+
+// Where node `index` starts in the file and the length of its run; false for an index outside the tables.
+bool TMainDictionary::Locate(uint32_t index, uint64_t& pos, int& runLength) const {
+  if (index >= base_[NodeTableCount]) return false;
+  int k = 0;
+  while (index >= base_[k + 1]) ++k;  // most nodes lie in the first tables
+  pos = tableStart_[k] + (index - base_[k]) * (4 + k);
+  runLength = k;
+  return true;
 }
 
 bool TMainDictionary::ReadNode(uint32_t index, TNode& node) const {
-  if (index >= base_[NodeTableCount]) return false;
-  int k = NodeTableCount - 1;
-  while (index < base_[k]) --k;
-  const uint64_t pos = tableStart_[k] + (index - base_[k]) * (4 + k);
+  uint64_t pos = 0;
+  int runLength = 0;
+  if (!Locate(index, pos, runLength)) return false;
   const uint32_t word = U32At(data_, pos);
   node.ch = static_cast<unsigned char>(word & 0xFF);
   node.link = (word >> 8) & 0xFFFFF;
   node.childCount = (word >> 28) & 7;
   node.terminal = (word >> 31) != 0;
-  node.run = std::string_view(data_).substr(pos + 4, k);
+  node.run = std::string_view(data_).substr(pos + 4, runLength);
   return true;
 }
 
@@ -155,8 +167,12 @@ bool TMainDictionary::ChildIndex(const TChildSet& set, uint32_t position, size_t
 bool TMainDictionary::FindChild(const TChildSet& set, unsigned char ch, TNode& child, uint32_t& childIndex) const {
   size_t cursor = set.link;
   for (uint32_t i = 0; i < set.count; ++i) {
-    if (!ChildIndex(set, i, cursor, childIndex) || !ReadNode(childIndex, child)) return false;
-    if (child.ch == ch) return true;
+    if (!ChildIndex(set, i, cursor, childIndex)) return false;
+    // Only the character is needed to pass a child by.
+    uint64_t pos = 0;
+    int runLength = 0;
+    if (!Locate(childIndex, pos, runLength)) return false;
+    if (static_cast<unsigned char>(data_[pos]) == ch) return ReadNode(childIndex, child);
   }
   return false;
 }
@@ -165,6 +181,21 @@ bool TMainDictionary::IsWord(std::string_view word) {
   if (word.empty()) return false;
   if (!Active()) SetActive(true);
   if (!Active()) return false;
+  if (word.size() > sizeof(TCachedWord::text)) return LookUp(word);
+  // The word padded with zeros compares with a cached one in a few fixed-size loads.
+  char key[sizeof(TCachedWord::text)] = {};
+  std::memcpy(key, word.data(), word.size());
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const char ch : word) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+  TCachedWord& cached = cache_[hash % cache_.size()];
+  if (cached.hash == hash && std::memcmp(cached.text, key, sizeof key) == 0) return cached.found;
+  cached.found = LookUp(word);
+  cached.hash = hash;
+  std::memcpy(cached.text, key, sizeof key);
+  return cached.found;
+}
+
+bool TMainDictionary::LookUp(std::string_view word) const {
   const unsigned char* entry = &firstLetters_[8 * static_cast<unsigned char>(word[0])];
   if (word.size() == 1) return entry[0] != 0;
   if (entry[1] == 0) return false;

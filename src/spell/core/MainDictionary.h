@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace spell {
 
@@ -74,9 +75,11 @@ private:
     bool single = false;
   };
 
+  bool Locate(uint32_t index, uint64_t& pos, int& runLength) const;
   bool ReadNode(uint32_t index, TNode& node) const;
   bool ChildrenOf(const TNode& node, TChildSet& set) const;
   bool ChildIndex(const TChildSet& set, uint32_t position, size_t& cursor, uint32_t& index) const;
+  bool LookUp(std::string_view word) const;
   bool FindChild(const TChildSet& set, unsigned char ch, TNode& child, uint32_t& childIndex) const;
   void Visit(uint32_t index, std::string& word, const TVisitor& visitor, uint64_t& budget, bool skipOwnWord) const;
 
@@ -96,6 +99,16 @@ private:
   uint64_t indexStart_ = 0;
   uint64_t indexSize_ = 0;
   std::array<unsigned char, FirstLetterTableSize> firstLetters_{};
+
+  // Recent answers of IsWord, by hash: running text repeats its words, and a repeated word then
+  // costs a hash instead of a walk through the tables.
+  struct TCachedWord {
+    uint64_t hash = 0;
+    char text[23] = {};  // zero-padded; all zeros in an empty slot, which no word matches
+    bool found = false;
+  };
+  static constexpr size_t WordCacheSize = 16384;
+  std::vector<TCachedWord> cache_;
 };
 
 }  // namespace spell

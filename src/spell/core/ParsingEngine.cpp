@@ -26,18 +26,22 @@ void TMainParsingEngine::SetFrenchApostrophes(bool on) {
 
 void TMainParsingEngine::BuildTables() {
   mayBeInWord_.fill(false);
+  mayStartWord_.fill(false);
   mayContinue_.fill(false);
   strippedAtEnd_.fill(false);
   for (const char ch : wordCharacters_) {
     mayBeInWord_[static_cast<unsigned char>(ch)] = true;
     mayContinue_[static_cast<unsigned char>(ch)] = true;
   }
+  mayStartWord_ = mayBeInWord_;
+  for (const char ch : forbidStart_) mayStartWord_[static_cast<unsigned char>(ch)] = false;
   for (const char ch : forbidMidWord_) mayContinue_[static_cast<unsigned char>(ch)] = false;
   for (const char ch : forbidEnd_) strippedAtEnd_[static_cast<unsigned char>(ch)] = true;
 }
 
 void TMainParsingEngine::Attach(TControlParser& parser, TAttachMode mode) {
   parser_ = &parser;
+  stringParser_ = dynamic_cast<TStringParser*>(&parser);
   int startX = 0, startY = 0, endY = 0, endX = 0;
   switch (mode) {
     case amSelection:
@@ -63,42 +67,49 @@ void TMainParsingEngine::StartAt(int x, int y) {
   }
 }
 
-bool TMainParsingEngine::FindWordStart() {
+// The word breaking below is written once for any parser; for the string parser, whose
+// character access is inline, the compiler builds a copy without virtual calls.
+template <class TParser>
+bool TMainParsingEngine::FindWordStart(TParser& parser) {
   for (;;) {
-    const unsigned char ch = parser_->GetChar();
-    int x = 0, y = 0;
-    parser_->GetPosition(x, y);
-    if (CharHook && CharHook(ch, *parser_)) {
-      int newX = 0, newY = 0;
-      parser_->GetPosition(newX, newY);
-      if (newX != x || newY != y) continue;  // a hook that does not move cannot hold us up
+    const unsigned char ch = parser.GetChar();
+    if (CharHook) {
+      int x = 0, y = 0;
+      parser.GetPosition(x, y);
+      if (CharHook(ch, parser)) {
+        int newX = 0, newY = 0;
+        parser.GetPosition(newX, newY);
+        if (newX != x || newY != y) continue;  // a hook that does not move cannot hold us up
+      }
     }
-    if (mayBeInWord_[ch] && forbidStart_.find(static_cast<char>(ch)) == std::string::npos) return true;
-    if (!parser_->MoveNext()) return false;
+    if (mayStartWord_[ch]) return true;
+    if (!parser.MoveNext()) return false;
   }
 }
 
 // A full stop stays inside a word that already has one, or when a word character follows it.
-bool TMainParsingEngine::TakesFullStop(const std::string& word) {
+template <class TParser>
+bool TMainParsingEngine::TakesFullStop(TParser& parser, const std::string& word) {
   if (word.find('.') != std::string::npos) return true;
   int x = 0, y = 0;
-  parser_->GetPosition(x, y);
-  const bool continues = parser_->MoveNext() && mayContinue_[parser_->GetChar()];
-  parser_->SetPosition(x, y, 0);
+  parser.GetPosition(x, y);
+  const bool continues = parser.MoveNext() && mayContinue_[parser.GetChar()];
+  parser.SetPosition(x, y, 0);
   return continues;
 }
 
-bool TMainParsingEngine::CutWord(std::string& word) {
-  word.assign(1, static_cast<char>(parser_->GetChar()));
+template <class TParser>
+bool TMainParsingEngine::CutWord(TParser& parser, std::string& word) {
+  word.assign(1, static_cast<char>(parser.GetChar()));
   for (;;) {
-    if (!parser_->MoveNext()) {
+    if (!parser.MoveNext()) {
       if (!incompleteLastWord_) word.clear();
       return !word.empty();
     }
-    const unsigned char ch = parser_->GetChar();
+    const unsigned char ch = parser.GetChar();
     if (mayContinue_[ch]) {
       word.push_back(static_cast<char>(ch));
-    } else if (ch == '.' && fullStopInWord_ && TakesFullStop(word)) {
+    } else if (ch == '.' && fullStopInWord_ && TakesFullStop(parser, word)) {
       word.push_back('.');
     } else if (ch == '\'' && frenchApostrophes_ &&
                (common::Win1252ToLower(word) == "aujourd" || common::Win1252ToLower(word) == "entr")) {
@@ -109,28 +120,34 @@ bool TMainParsingEngine::CutWord(std::string& word) {
   }
 }
 
-void TMainParsingEngine::StripEnd(std::string& word) {
+template <class TParser>
+void TMainParsingEngine::StripEnd(TParser& parser, std::string& word) {
   while (!word.empty() && strippedAtEnd_[static_cast<unsigned char>(word.back())]) {
     // Abbreviations keep their last full stop.
     if (word.back() == '.' && word.find('.') < word.size() - 1) break;
     word.pop_back();
-    parser_->MovePrevious();
+    parser.MovePrevious();
   }
 }
 
-std::string TMainParsingEngine::NextWord() {
-  lastWord_.clear();
-  if (!parser_) return lastWord_;
-  std::string word;
+template <class TParser>
+const std::string& TMainParsingEngine::NextWordIn(TParser& parser) {
+  std::string& word = lastWord_;
   for (;;) {
-    if (!FindWordStart()) return lastWord_;
-    if (!CutWord(word)) return lastWord_;
-    StripEnd(word);
-    if (word.empty()) continue;
-    if (WordHook && WordHook(word, *parser_)) continue;
-    lastWord_ = word;
-    return lastWord_;
+    if (!FindWordStart(parser) || !CutWord(parser, word)) {
+      word.clear();
+      return word;
+    }
+    StripEnd(parser, word);
+    if (!word.empty() && !(WordHook && WordHook(word, parser))) return word;
   }
+}
+
+const std::string& TMainParsingEngine::NextWord() {
+  lastWord_.clear();
+  if (stringParser_) return NextWordIn(*stringParser_);
+  if (parser_) return NextWordIn(*parser_);
+  return lastWord_;
 }
 
 }  // namespace spell

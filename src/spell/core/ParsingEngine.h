@@ -23,8 +23,8 @@ public:
   virtual ~TParsingEngine() = default;
   virtual void Attach(TControlParser& parser, TAttachMode mode) = 0;
   virtual void StartAt(int x, int y) = 0;
-  // The next word, or an empty one at the end of the text.
-  virtual std::string NextWord() = 0;
+  // The next word, or an empty one at the end of the text; valid until the next call.
+  virtual const std::string& NextWord() = 0;
 
   TCharHook CharHook;
   TWordHook WordHook;
@@ -36,7 +36,7 @@ public:
 
   void Attach(TControlParser& parser, TAttachMode mode) override;
   void StartAt(int x, int y) override;
-  std::string NextWord() override;
+  const std::string& NextWord() override;
 
   void SetWordCharacters(std::string_view characters);
   void SetFrenchApostrophes(bool on);
@@ -48,17 +48,20 @@ public:
 
 private:
   void BuildTables();
-  bool FindWordStart();
-  bool CutWord(std::string& word);
-  bool TakesFullStop(const std::string& word);
-  void StripEnd(std::string& word);
+  template <class TParser> const std::string& NextWordIn(TParser& parser);
+  template <class TParser> bool FindWordStart(TParser& parser);
+  template <class TParser> bool CutWord(TParser& parser, std::string& word);
+  template <class TParser> bool TakesFullStop(TParser& parser, const std::string& word);
+  template <class TParser> void StripEnd(TParser& parser, std::string& word);
 
   TControlParser* parser_ = nullptr;
+  TStringParser* stringParser_ = nullptr;  // the same parser, when it is a string parser
   std::string wordCharacters_;
   std::string forbidStart_ = "'\"";
   std::string forbidEnd_ = "'\".";
   std::string forbidMidWord_ = "&";
   std::array<bool, 256> mayBeInWord_{};
+  std::array<bool, 256> mayStartWord_{};
   std::array<bool, 256> mayContinue_{};
   std::array<bool, 256> strippedAtEnd_{};
   bool fullStopInWord_ = true;

@@ -48,18 +48,7 @@ bool IsFloatNumber(std::string_view word) {
   return i == word.size();
 }
 
-TWordChecker::TWordChecker() {
-  engine_.CharHook = [this](unsigned char ch, TControlParser& parser) {
-    for (const auto& rule : rules_)
-      if (rule->HasParseHooks() && rule->SkipAtChar(ch, parser)) return true;
-    return false;
-  };
-  engine_.WordHook = [this](const std::string& word, TControlParser& parser) {
-    for (const auto& rule : rules_)
-      if (rule->HasParseHooks() && rule->SkipAfterWord(word, parser)) return true;
-    return false;
-  };
-}
+TWordChecker::TWordChecker() = default;
 
 TWordChecker::~TWordChecker() { CloseDictionaries(); }
 
@@ -195,10 +184,36 @@ void TWordChecker::ApplyOptions(TSpellOptions options) {
   options_ = options;
   optionsApplied_ = true;
   rules_ = MakeIgnoreRules(options, QuoteChars);
+  ConnectParseHooks();
   if (OnAddCustomIgnore) OnAddCustomIgnore();
 }
 
-void TWordChecker::AddIgnoreRule(std::unique_ptr<TParserIgnore> rule) { rules_.push_back(std::move(rule)); }
+void TWordChecker::AddIgnoreRule(std::unique_ptr<TParserIgnore> rule) {
+  rules_.push_back(std::move(rule));
+  ConnectParseHooks();
+}
+
+// The word breaker asks the rules that want it; without such rules it runs without hooks.
+void TWordChecker::ConnectParseHooks() {
+  parseHookRules_.clear();
+  for (const auto& rule : rules_)
+    if (rule->HasParseHooks()) parseHookRules_.push_back(rule.get());
+  if (parseHookRules_.empty()) {
+    engine_.CharHook = nullptr;
+    engine_.WordHook = nullptr;
+    return;
+  }
+  engine_.CharHook = [this](unsigned char ch, TControlParser& parser) {
+    for (TParserIgnore* rule : parseHookRules_)
+      if (rule->SkipAtChar(ch, parser)) return true;
+    return false;
+  };
+  engine_.WordHook = [this](const std::string& word, TControlParser& parser) {
+    for (TParserIgnore* rule : parseHookRules_)
+      if (rule->SkipAfterWord(word, parser)) return true;
+    return false;
+  };
+}
 
 bool TWordChecker::InDictionaries(const std::string& word, bool mainOnly, bool countHits) {
   for (const auto& dictionary : mains_) {

@@ -113,6 +113,7 @@ private:
   bool InEnglishMain(const std::string& word);
   bool IsPossessiveOf(const std::string& word, bool countHits);
   void CloseDictionaries();
+  void ConnectParseHooks();
   void SetPhoneticsLanguage(int64_t language);
   fs::path CustomDictionaryPath(const std::string& name);
   void PrepareCustom(TCustomDictionary& dictionary) const;
@@ -136,6 +137,7 @@ private:
   TSpellOptions options_;
   bool optionsApplied_ = false;
   TIgnoreRules rules_;
+  std::vector<TParserIgnore*> parseHookRules_;
   TMainParsingEngine engine_;
   TSuggestionsGenerator generator_;
   TPhoneticsMap phonetics_;
