@@ -188,6 +188,22 @@ TEST(CustomDictionary, SurvivesHostileTables) {
   }
 }
 
+TEST(CustomDictionary, FindsEveryEntryOfATableItDidNotWrite) {
+  // "word" stored one slot past where probing starts, and "dup" held twice.
+  const std::string heap("Iword\0Idup\0", 11);
+  std::vector<int32_t> slots(251, 0);
+  slots[(CustomHash("word", 251) + 1) % 251] = 1;
+  slots[CustomHash("dup", 251)] = 7;
+  slots[(CustomHash("dup", 251) + 1 + CustomHash("dup", 251) % 97) % 251] = 7;
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.ReadFileBytes(Image(251, slots, heap)));
+  EXPECT_TRUE(dictionary.IsAdded("word"));
+  EXPECT_TRUE(dictionary.IsAdded("dup"));
+  EXPECT_EQ(dictionary.AddedCount(), 2u);
+  EXPECT_TRUE(dictionary.RemoveWord("dup"));
+  EXPECT_FALSE(dictionary.IsAdded("dup"));
+}
+
 TEST(CustomDictionary, InMemoryDictionariesWorkAndAreNeverSaved) {
   TCustomDictionary memory;
   EXPECT_TRUE(memory.AddWord("ignored"));

@@ -112,6 +112,19 @@ TEST(MainDictionary, RejectsForeignAndShortFilesAndKeepsThePreviousOne) {
   EXPECT_TRUE(Enumerate(truncated, "ca").empty());
 }
 
+TEST(MainDictionary, AnswersForTheFileNowOpen) {
+  TTempDir dir;
+  TMainDictionary dictionary;
+  dictionary.Open(spelltest::WriteDictionary(dir, "a.adm", {"cat", "dog"}));
+  EXPECT_TRUE(dictionary.IsWord("cat"));
+  EXPECT_FALSE(dictionary.IsWord("cow"));
+  dictionary.Open(spelltest::WriteDictionary(dir, "b.adm", {"cow", "dog"}));
+  EXPECT_FALSE(dictionary.IsWord("cat"));
+  EXPECT_TRUE(dictionary.IsWord("cow"));
+  dictionary.SetActive(false);
+  EXPECT_TRUE(dictionary.IsWord("cow"));  // loaded again on demand
+}
+
 TEST(MainDictionary, SurvivesLinksThatLoopOrPointOutside) {
   TTempDir dir;
   const auto path = spelltest::WriteDictionary(dir, "test.adm", {"ab", "abc", "abd", "b"});
