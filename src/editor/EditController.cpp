@@ -1,0 +1,258 @@
+// The edit modes, the edit page and the question list.
+#include "editor/EditController.h"
+
+#include "common/Files.h"
+
+namespace editor {
+
+using questions::TMechQuestion;
+
+TEditController::TEditController(TEditorServices services, const fs::path& base) : services_(services) {
+  QuestionsDir = common::ResolvePathNoCase(base / "Questions");
+  HtmlRoot = common::ResolvePathNoCase(base / "HTML");
+  ImagesDir = common::ResolvePathNoCase(HtmlRoot / "Images");
+  PictureDir = ImagesDir;
+  services_.Viewer.SetServerRoot(HtmlRoot);
+}
+
+void TEditController::Startup() {
+  ShowPicture({});
+  const fs::path defaultFile = common::ResolvePathNoCase(QuestionsDir / "Test.vk");
+  std::error_code ec;
+  if (fs::is_regular_file(defaultFile, ec)) {
+    try {
+      List.LoadQuestionFile(defaultFile);
+      FileName = defaultFile.string();
+    } catch (const std::exception& error) {
+      ShowError(error.what());
+    }
+  }
+  ShowFirstQuestion();
+  Title = WindowCaption;  // the file name appears with the next New, Open or Save As
+}
+
+void TEditController::Run(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+  }
+}
+
+TMsgResult TEditController::Ask(const std::string& text, TMsgIcon icon, TMsgButtons buttons) {
+  return services_.Messages.Show(text, icon, buttons);
+}
+
+void TEditController::ShowError(const std::string& text) { Ask(text, TMsgIcon::Error, TMsgButtons::OK); }
+
+bool TEditController::HasSelection() const {
+  return List.ItemIndex >= 0 && static_cast<size_t>(List.ItemIndex) < List.Count();
+}
+
+void TEditController::PutEditText(std::string text) {
+  EditText = std::move(text);
+  ++EditTextRevision;
+}
+
+void TEditController::ShowFirstQuestion() {
+  List.ItemIndex = List.Count() > 0 ? 0 : -1;
+  ShowQuestion();
+}
+
+void TEditController::SetEditStatus(TEditButton button) {
+  switch (button) {
+    case ebNew:
+      if (EditMode != emBrowse) return;
+      BeginNewQuestion();
+      EditMode = emNew;
+      break;
+    case ebEdit:
+      if (EditMode != emBrowse) return;
+      BeginEditQuestion();
+      EditMode = emEdit;
+      break;
+    case ebUpdate:
+      if (EditMode == emBrowse) return;
+      if (AnswerIndex < 0) {
+        Ask("Correct answer not set.", TMsgIcon::Information, TMsgButtons::OK);
+        return;
+      }
+      if (EditMode == emEdit) StoreEditedQuestion();
+      else StoreNewQuestion();
+      EditMode = emBrowse;
+      ShowQuestion();
+      AutoSaveIfWanted();
+      break;
+    case ebCancel:
+      if (EditMode == emBrowse) return;
+      EditMode = emBrowse;
+      ShowQuestion();
+      break;
+  }
+}
+
+void TEditController::ShowQuestion() {
+  if (HasSelection()) {
+    const TMechQuestion& question = List.Question(static_cast<size_t>(List.ItemIndex));
+    TabIndex = 0;
+    PutEditText(question.Text);
+    const bool answerSet = question.CorrectAnswer >= 0 && question.CorrectAnswer < questions::DefaultAnswerSlots;
+    AnswerIndex = answerSet ? question.CorrectAnswer : -1;
+    TopicTicks = question.Topics & ((1u << questions::TopicCount) - 1);
+    ShowPicture(question.PictureName);
+    ThumbnailTicked =
+        PicBox.Bounds.Width == question.PictureRect.Right && PicBox.Bounds.Height == question.PictureRect.Bottom;
+    services_.Viewer.LoadHtmlText(question.PreviewHtml(List.ItemIndex + 1));
+  } else {
+    PutEditText({});
+    TopicTicks = 0;
+    AnswerIndex = -1;
+    services_.Viewer.ClearDocument();
+  }
+  StatusText = "Question " + std::to_string(HasSelection() ? List.ItemIndex + 1 : 0) + " of " +
+               std::to_string(List.Count());
+}
+
+TControlStates TEditController::UpdateControls() const {
+  TControlStates s;
+  const bool browsing = EditMode == emBrowse;
+  s.NewBtn = browsing;
+  s.EditBtn = browsing && HasSelection();
+  s.UpdateBtn = s.CancelBtn = !browsing;
+  s.TextReadOnly = browsing;
+  s.ListEnabled = browsing;
+  s.TopPanelEnabled = !browsing;
+  if (List.Count() == 0) s.EditLabel.clear();
+  else if (EditMode == emNew) s.EditLabel = "Creating a new question";
+  else if (EditMode == emEdit) s.EditLabel = "Editing question " + std::to_string(List.ItemIndex + 1);
+  else s.EditLabel = "Browsing questions";
+  return s;
+}
+
+void TEditController::BeginNewQuestion() {
+  HtmlShown = false;
+  WorkQuestion = TMechQuestion();
+  workSlots_ = WorkQuestion.Answers.size();
+  TabIndex = 0;
+  PutEditText(WorkQuestion.Text);
+  ShowPicture({});
+  TopicTicks = 0;
+  AnswerIndex = -1;
+  MarkModified();
+}
+
+void TEditController::BeginEditQuestion() {
+  if (!HasSelection()) return;
+  WorkQuestion.CopyFrom(&List.Question(static_cast<size_t>(List.ItemIndex)));
+  // A question read with fewer answer slots still gets tabs D and E: what is typed there must
+  // be kept. Slots added here and left empty are dropped again when the question is stored.
+  workSlots_ = WorkQuestion.Answers.size();
+  if (WorkQuestion.Answers.size() < questions::DefaultAnswerSlots)
+    WorkQuestion.Answers.resize(questions::DefaultAnswerSlots);
+  MarkModified();
+}
+
+void TEditController::StoreTextBox() {
+  if (EditMode == emBrowse) return;
+  if (TabIndex == 0) WorkQuestion.Text = EditText;
+  else WorkQuestion.SetAnswer(TabIndex - 1, EditText);
+}
+
+void TEditController::StoreControls() {
+  StoreTextBox();
+  WorkQuestion.CorrectAnswer = AnswerIndex;
+  WorkQuestion.Topics = TopicTicks;
+  auto& answers = WorkQuestion.Answers;
+  while (answers.size() > workSlots_ && answers.back().empty()) answers.pop_back();
+}
+
+void TEditController::StoreEditedQuestion() {
+  StoreControls();
+  if (HasSelection()) List.Question(static_cast<size_t>(List.ItemIndex)).CopyFrom(&WorkQuestion);
+  MarkModified();
+}
+
+void TEditController::StoreNewQuestion() {
+  StoreControls();
+  auto question = std::make_unique<TMechQuestion>(WorkQuestion);
+  List.Add(questions::QuestionCaption(List.Count() + 1), std::move(question));
+  List.ItemIndex = static_cast<int>(List.Count()) - 1;
+  MarkModified();
+}
+
+void TEditController::AutoSaveIfWanted() {
+  if (AutoSave && List.FileState == questions::dsSavedModified) List.SaveQuestionFile(FileName);
+}
+
+void TEditController::DeleteCurrentQuestion() {
+  if (EditMode != emBrowse || !HasSelection()) return;
+  if (Ask("Delete current question?", TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return;
+  List.Entries.erase(List.Entries.begin() + List.ItemIndex);
+  if (static_cast<size_t>(List.ItemIndex) >= List.Count()) List.ItemIndex = -1;
+  ShowQuestion();
+  MarkModified();
+}
+
+void TEditController::QlistboxClick(int index) {
+  if (EditMode != emBrowse) return;
+  List.ItemIndex = index >= 0 && static_cast<size_t>(index) < List.Count() ? index : -1;
+  ShowQuestion();
+}
+
+void TEditController::QlistboxDeleteKey() { DeleteCurrentQuestion(); }
+
+void TEditController::SetChecked(int index, bool checked) {
+  if (EditMode != emBrowse || index < 0 || static_cast<size_t>(index) >= List.Count()) return;
+  List.Entries[static_cast<size_t>(index)].Checked = checked;
+}
+
+void TEditController::QEditKeyDown(bool ctrlHeld) {
+  if (EditMode != emBrowse || ctrlHeld) return;
+  if (List.Count() == 0) {
+    if (Ask("Create a new question?", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes)
+      SetEditStatus(ebNew);
+  } else if (HasSelection()) {
+    if (Ask("Switch into edit mode?", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes)
+      SetEditStatus(ebEdit);
+  }
+}
+
+void TEditController::SelectTab(int tab) {
+  if (tab < 0 || tab >= TextTabCount || tab == TabIndex) return;
+  StoreTextBox();
+  TabIndex = tab;
+  const TMechQuestion* source = &WorkQuestion;
+  if (EditMode == emBrowse) {
+    if (!HasSelection()) return;
+    source = &List.Question(static_cast<size_t>(List.ItemIndex));
+  }
+  PutEditText(tab == 0 ? source->Text : source->GetAnswer(tab - 1));
+}
+
+void TEditController::SetTopicTicked(int topic, bool ticked) {
+  if (topic < 0 || topic >= questions::TopicCount) return;
+  if (ticked) TopicTicks |= static_cast<uint16_t>(1u << topic);
+  else TopicTicks &= static_cast<uint16_t>(~(1u << topic));
+}
+
+TQuestionsMenuState TEditController::QuestionsMenuState() const {
+  TQuestionsMenuState s;
+  for (const auto& entry : List.Entries) (entry.Checked ? s.ClearChecks : s.CheckAll) = true;
+  s.Renumber = List.Count() > 0;
+  return s;
+}
+
+void TEditController::CheckAll() {
+  for (auto& entry : List.Entries) entry.Checked = true;
+}
+
+void TEditController::ClearChecks() {
+  for (auto& entry : List.Entries) entry.Checked = false;
+}
+
+void TEditController::Renumber() {
+  for (size_t i = 0; i < List.Count(); ++i) List.Entries[i].Caption = questions::QuestionCaption(i + 1);
+  MarkModified();
+}
+
+}  // namespace editor

@@ -1,0 +1,157 @@
+#pragma once
+// The main window's behaviour without any widgets: the question list, the working copy and the
+// edit mode, the edit page's state, pictures and the file commands. The window shows this state
+// and forwards the user's actions; the platform is reached only through EditorPlatform.h.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor/EditorLayout.h"
+#include "editor/EditorPlatform.h"
+#include "questions/QuestionList.h"
+
+namespace editor {
+
+enum TEditMode { emBrowse, emNew, emEdit };
+enum TEditButton { ebNew, ebEdit, ebUpdate, ebCancel };
+
+inline constexpr const char* WindowCaption = "Duzoruvuro - Question Editor";
+inline constexpr const char* Untitled = "untitled";
+inline constexpr int TextTabCount = 6;  // "Question text" and "Answer A" to "Answer E"
+
+// What UpdateControls enables, and the mode text.
+struct TControlStates {
+  bool NewBtn = false, EditBtn = false, UpdateBtn = false, CancelBtn = false;
+  bool TextReadOnly = true, ListEnabled = true, TopPanelEnabled = false;
+  std::string EditLabel;
+};
+
+// The File menu items whose enabling depends on the document ("New", "Open...", "Exit" always
+// are enabled).
+struct TFileMenuState {
+  bool Save = false, SaveAs = false, Import = false, Export = false, Print = false;
+};
+
+struct TQuestionsMenuState {
+  bool CheckAll = false, ClearChecks = false, Renumber = false;
+};
+
+// The picture box: its bounds in the picture panel and what it draws.
+struct TPictureBox {
+  std::shared_ptr<const TLoadedPicture> Picture;  // null when empty
+  bool Placeholder = false;                       // the white box with a black cross
+  TBounds Bounds{7, 49, 200, 150};
+};
+
+// A picture name read from a file is used only when it is a plain file name.
+bool IsSafePictureName(std::string_view name);
+
+struct TEditorServices {
+  IMessages& Messages;
+  IFileDialogs& Dialogs;
+  IPictureLoader& Pictures;
+  IPageViewer& Viewer;
+};
+
+class TEditController {
+public:
+  // base is the program's folder, holding "Questions" and "HTML/Images".
+  TEditController(TEditorServices services, const fs::path& base);
+
+  // Loads Questions/Test.vk when present and shows its first question. A file that cannot be
+  // loaded is reported, and the editor starts with an empty, untitled list.
+  void Startup();
+
+  // Runs a command; an error it raises is shown in an error box and the editor carries on.
+  void Run(const std::function<void()>& command);
+
+  // --- Editing (buttons, list, text box, tabs) ---
+  void SetEditStatus(TEditButton button);
+  void ShowQuestion();
+  TControlStates UpdateControls() const;
+  void MarkModified() { List.MarkModified(); }
+  void BeginNewQuestion();
+  void BeginEditQuestion();
+  void StoreEditedQuestion();
+  void StoreNewQuestion();
+  void DeleteCurrentQuestion();
+  void QlistboxClick(int index);
+  void QlistboxDeleteKey();
+  void SetChecked(int index, bool checked);
+  void QEditKeyDown(bool ctrlHeld);
+  void SelectTab(int tab);  // stores the box into the old tab's text, then loads the new one
+  void SetEditText(std::string text) { EditText = std::move(text); }  // the user typed
+  void SetAnswerSelection(int answer) { AnswerIndex = answer; }
+  void SetTopicTicked(int topic, bool ticked);
+
+  // --- Questions menu ---
+  TQuestionsMenuState QuestionsMenuState() const;
+  void CheckAll();
+  void ClearChecks();
+  void Renumber();
+
+  // --- Pictures ---
+  void ShowPicture(const std::string& name);
+  void AddPicture();
+  void ClearPicture();
+  void TNailChkClick(bool ticked);
+
+  // --- File commands ---
+  TFileMenuState FileMenuState() const;
+  void New();
+  void Open();
+  bool Save();    // false when the user cancelled; errors are thrown
+  bool SaveAs();  // false when the user cancelled; errors are thrown
+  void Import();
+  void ExportQuestionFile();
+  void ExportCheckedHtml();
+  bool QuerySaveChanges();  // before New and Open: whether to go on
+  bool QueryClose();        // whether the window may close
+  void ToggleAutoSave() { AutoSave = !AutoSave; }
+
+  // --- State shown by the window ---
+  questions::TQuestionList List;
+  questions::TMechQuestion WorkQuestion;
+  TEditMode EditMode = emBrowse;
+  std::string FileName = Untitled;  // UTF-8 path, or "untitled"
+  std::string Title = WindowCaption;
+  bool AutoSave = false;
+  fs::path QuestionsDir, ImagesDir, PictureDir, HtmlRoot;
+
+  int TabIndex = 0;
+  std::string EditText;            // the text box, as record text
+  unsigned EditTextRevision = 0;   // changes whenever the program puts new text into the box
+  int AnswerIndex = -1;            // -1: no selection
+  uint16_t TopicTicks = 0;         // bit i: topic row i ticked
+  bool ThumbnailTicked = true;
+  bool HtmlShown = false;          // the HTML page instead of the edit page
+
+  TPictureBox PicBox;
+  std::string PictureFile;         // Windows-1252 name of the picture in the box
+  std::string PicFileLabel, PicSizeLabel;
+  std::string StatusText;          // first status bar panel
+
+private:
+  TEditorServices services_;
+  size_t workSlots_ = questions::DefaultAnswerSlots;  // answer slots of the question being edited
+
+  TMsgResult Ask(const std::string& text, TMsgIcon icon, TMsgButtons buttons);
+  void ShowError(const std::string& text);
+  bool HasSelection() const;
+  void PutEditText(std::string text);
+  void StoreTextBox();
+  void StoreControls();
+  void FinishStoredQuestion();
+  void AutoSaveIfWanted();
+  void StoreEditInProgress();
+  bool SaveWithErrorsShown();
+  void SetTitle() { Title = WindowCaption + FileName; }
+  void ShowFirstQuestion();
+  std::optional<fs::path> AskSavePath(const TFileDialog& dialog, std::string_view ext);
+  TFileDialog QuestionFileDialog(const std::string& title) const;
+  questions::TRect CalcPictureRects(const TLoadedPicture& picture);
+  void ShowPlaceholder();
+};
+
+}  // namespace editor

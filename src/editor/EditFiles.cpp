@@ -1,0 +1,161 @@
+// The file commands: New, Open, Save, Save As, Import, the exports, and the prompts that keep
+// unsaved changes from being lost.
+#include "common/Files.h"
+#include "editor/EditController.h"
+
+namespace editor {
+
+namespace {
+
+constexpr const char* QuestionFileFilter = "Mechanism questions (*.vk)|*.vk";
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+}  // namespace
+
+TFileDialog TEditController::QuestionFileDialog(const std::string& title) const {
+  return {title, QuestionFileFilter, "*.vk", QuestionsDir};
+}
+
+TFileMenuState TEditController::FileMenuState() const {
+  TFileMenuState s;
+  s.Save = s.SaveAs = s.Print = List.Count() > 0;
+  s.Import = List.Count() > 0 && EditMode == emBrowse;
+  s.Export = !List.CheckedQuestions().empty();
+  return s;
+}
+
+std::optional<fs::path> TEditController::AskSavePath(const TFileDialog& dialog, std::string_view ext) {
+  const std::optional<fs::path> chosen = services_.Dialogs.SaveFile(dialog);
+  if (!chosen) return std::nullopt;
+  // The extension is settled first, so the file asked about is the file written.
+  fs::path path = common::ChangeFileExt(*chosen, ext);
+  std::error_code ec;
+  if (fs::exists(path, ec) &&
+      Ask(path.string() + " already exists.\r\nDo you want to replace it?", TMsgIcon::Confirmation,
+          TMsgButtons::YesNo) != TMsgResult::Yes)
+    return std::nullopt;
+  return path;
+}
+
+void TEditController::New() {
+  if (!QuerySaveChanges()) return;
+  List.Clear();
+  EditMode = emBrowse;
+  FileName = Untitled;
+  List.FileState = questions::dsUntitled;
+  SetTitle();
+  ShowQuestion();
+  WorkQuestion.PictureName.clear();
+  WorkQuestion.PictureRect = {};
+  ShowPicture({});
+  ThumbnailTicked = true;
+}
+
+void TEditController::Open() {
+  if (!QuerySaveChanges()) return;
+  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(QuestionFileDialog("Open a question file"));
+  if (!chosen) return;
+  try {
+    List.LoadQuestionFile(*chosen);  // on failure the list stays as it was
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+    return;
+  }
+  FileName = chosen->string();
+  EditMode = emBrowse;
+  ShowFirstQuestion();
+  SetTitle();
+}
+
+bool TEditController::Save() {
+  if (List.FileState != questions::dsSaved && List.FileState != questions::dsSavedModified) return SaveAs();
+  List.SaveQuestionFile(FileName);
+  return true;
+}
+
+bool TEditController::SaveAs() {
+  const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
+  if (!path) return false;
+  List.SaveQuestionFile(*path);
+  FileName = path->string();
+  SetTitle();
+  return true;
+}
+
+void TEditController::Import() {
+  if (EditMode != emBrowse) return;
+  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(QuestionFileDialog("Open a question file"));
+  if (!chosen) return;
+  try {
+    List.ImportQuestionFile(*chosen);  // the document keeps its own name
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+    return;
+  }
+  ShowFirstQuestion();
+}
+
+void TEditController::ExportQuestionFile() {
+  const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
+  if (!path) return;
+  if (List.FileState != questions::dsUntitled && List.FileState != questions::dsUntitledModified &&
+      SameFile(*path, FileName)) {
+    ShowError(path->string() + " is the open question file.\r\nExport the questions under another name.");
+    return;
+  }
+  List.SaveCheckedQuestions(*path);
+}
+
+void TEditController::ExportCheckedHtml() {
+  const std::optional<fs::path> path =
+      AskSavePath({"Save question file as HTML", "HTML file (*.htm)|*.htm", "*.htm", QuestionsDir}, ".htm");
+  if (!path) return;
+  common::WriteFileAtomic(*path, questions::DocumentHtml(List.CheckedQuestions()) + "\r\n");
+}
+
+void TEditController::StoreEditInProgress() {
+  if (EditMode == emBrowse) return;
+  if (EditMode == emNew) StoreNewQuestion();
+  else StoreEditedQuestion();
+  EditMode = emBrowse;  // the edit now is in the list; storing it again would duplicate it
+  ShowQuestion();
+}
+
+bool TEditController::SaveWithErrorsShown() {
+  try {
+    return Save();
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+    return false;
+  }
+}
+
+bool TEditController::QuerySaveChanges() {
+  if (!List.Modified()) return true;
+  switch (Ask(FileName + " has changed.\r\nDo you want to save the changes?", TMsgIcon::Information,
+              TMsgButtons::YesNoCancel)) {
+    case TMsgResult::No: return true;
+    case TMsgResult::Yes: break;
+    default: return false;
+  }
+  StoreEditInProgress();
+  return SaveWithErrorsShown();
+}
+
+bool TEditController::QueryClose() {
+  if (!List.Modified()) return Ask("Exit program", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
+  switch (Ask(FileName + " has changed.\r\nDo you want to save the changes before closing?", TMsgIcon::Information,
+              TMsgButtons::YesNoCancel)) {
+    case TMsgResult::No: return true;
+    case TMsgResult::Yes: break;
+    default: return false;
+  }
+  StoreEditInProgress();
+  return SaveWithErrorsShown();
+}
+
+}  // namespace editor

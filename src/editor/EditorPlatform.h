@@ -1,0 +1,87 @@
+#pragma once
+// What the editor needs from the desktop, as small interfaces: the window supplies Qt
+// implementations, the tests scripted ones.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "images/Bitmap.h"
+
+namespace editor {
+
+namespace fs = std::filesystem;
+
+enum class TMsgIcon { None, Information, Confirmation, Error };
+enum class TMsgButtons { OK, YesNo, YesNoCancel };
+enum class TMsgResult { OK, Yes, No, Cancel };
+
+// Message boxes. Texts are UTF-8; closing a box without a button counts as Cancel (or No when
+// the box has no Cancel button).
+class IMessages {
+public:
+  virtual ~IMessages() = default;
+  virtual TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons) = 0;
+};
+
+// One file dialog's settings. Filter is a list of description|pattern pairs separated by "|".
+struct TFileDialog {
+  std::string Title;
+  std::string Filter;
+  std::string DefaultExt;  // "*.vk", or empty
+  fs::path InitialDir;
+};
+
+class IFileDialogs {
+public:
+  virtual ~IFileDialogs() = default;
+  // An existing file, or nothing when the user cancels.
+  virtual std::optional<fs::path> OpenFile(const TFileDialog& dialog) = 0;
+  // A file name to write; the dialog does not ask about replacing (the editor asks once it has
+  // settled the extension). Nothing when the user cancels.
+  virtual std::optional<fs::path> SaveFile(const TFileDialog& dialog) = 0;
+  // A picture file, chosen in a dialog that previews pictures.
+  virtual std::optional<fs::path> OpenPicture(const TFileDialog& dialog) = 0;
+};
+
+// A picture read for the picture box.
+struct TLoadedPicture {
+  images::TBitmap Bitmap;
+  std::unique_ptr<images::TBitmap> Mask;  // set where the picture is transparent
+  int Width() const { return Bitmap.Width(); }
+  int Height() const { return Bitmap.Height(); }
+};
+
+class IPictureLoader {
+public:
+  virtual ~IPictureLoader() = default;
+  // Throws common::Exception with a message for the user when the file cannot be shown.
+  virtual std::shared_ptr<const TLoadedPicture> Load(const fs::path& path) = 0;
+};
+
+// BMP, JPEG and PNG files through the program's own decoders.
+class TFilePictureLoader : public IPictureLoader {
+public:
+  std::shared_ptr<const TLoadedPicture> Load(const fs::path& path) override;
+};
+
+// The preview page viewer.
+class IPageViewer {
+public:
+  virtual ~IPageViewer() = default;
+  virtual void SetServerRoot(const fs::path& root) = 0;
+  virtual void LoadHtmlText(const std::string& html) = 0;  // Windows-1252 page text
+  virtual void ClearDocument() = 0;
+};
+
+// A viewer that keeps the last page it was given; used until a page widget is shown.
+class TPageKeeper : public IPageViewer {
+public:
+  void SetServerRoot(const fs::path& root) override { ServerRoot = root; }
+  void LoadHtmlText(const std::string& html) override { Html = html; }
+  void ClearDocument() override { Html.clear(); }
+  fs::path ServerRoot;
+  std::string Html;
+};
+
+}  // namespace editor

@@ -1,0 +1,581 @@
+#include "editor/qt/EditFrm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/EditorText.h"
+#include "editor/qt/QtPlatform.h"
+#include "htmlviewer/qt/QtCanvas.h"
+#include "questions/MechQuestion.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int ToolBarHeight = 41, StatusBarHeight = 20, ToolButtonHeight = 36;
+constexpr const char* TabCaptions[TextTabCount] = {"Question text", "Answer A", "Answer B",
+                                                   "Answer C",      "Answer D", "Answer E"};
+
+QString Qt8(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+void SetHint(QWidget* widget, const char* hint) {
+  widget->setToolTip(hint);
+  widget->setStatusTip(hint);
+}
+
+QFrame* VerticalLine(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+QLabel* HeadingLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setFixedHeight(14);
+  return label;
+}
+
+QToolButton* ToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setAutoRaise(true);
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIconSize(QSize(16, 16));
+  return button;
+}
+
+}  // namespace
+
+// ---- The picture box ----
+
+void TPictureBoxWidget::SetPicture(std::shared_ptr<const TLoadedPicture> picture, bool placeholder) {
+  placeholder_ = placeholder;
+  if (picture != picture_) {
+    picture_ = std::move(picture);
+    image_ = picture_ ? htmlviewer::ToQImage(picture_->Bitmap, picture_->Mask.get()) : QImage();
+  }
+  update();
+}
+
+void TPictureBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (placeholder_) {
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, 0, 199, 149);
+    painter.drawLine(0, 0, 200, 150);
+    painter.drawLine(200, 0, 0, 150);
+  } else if (!image_.isNull()) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), image_);
+  }
+}
+
+// ---- The window ----
+
+TEditFrm::TEditFrm(const TEditFrmOptions& options) {
+  IMessages* messages = options.Messages;
+  if (!messages) messages = (ownMessages_ = std::make_unique<TQtMessages>(this)).get();
+  IFileDialogs* dialogs = options.Dialogs;
+  if (!dialogs) dialogs = (ownDialogs_ = std::make_unique<TQtFileDialogs>(this)).get();
+
+  QFont font("Arial");
+  font.setPixelSize(qRound(8 * logicalDpiY() / 72.0));
+  setFont(font);
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(CreateToolBar());
+  auto* split = new QSplitter(Qt::Horizontal, central);
+  split->setHandleWidth(5);
+  split->setChildrenCollapsible(false);
+  split->addWidget(CreateLeftPanel());
+  MainPC = new QStackedWidget(split);
+  MainPC->setObjectName("MainPC");
+  MainPC->addWidget(CreateEditPage());
+  auto* htmlTab = new QWidget(MainPC);  // the preview viewer's page
+  htmlTab->setObjectName("HTMLTab");
+  htmlTab->setAutoFillBackground(true);
+  MainPC->addWidget(htmlTab);
+  MainPC->addWidget(new QWidget(MainPC));  // the print viewer's page, never shown
+  split->addWidget(MainPC);
+  split->setStretchFactor(1, 1);
+  split->setSizes({140, 655});
+  column->addWidget(split, 1);
+  setCentralWidget(central);
+
+  StatusPanel = new QLabel(this);
+  StatusPanel->setObjectName("StatusPanel");
+  StatusPanel->setFixedWidth(150);
+  HintPanel = new QLabel(this);
+  HintPanel->setObjectName("HintPanel");
+  statusBar()->setFixedHeight(StatusBarHeight);
+  statusBar()->addWidget(StatusPanel);
+  statusBar()->addWidget(HintPanel, 1);
+  statusBar()->setSizeGripEnabled(true);
+
+  CreateMenus();
+  for (int i = 0; i < questions::TopicCount; ++i) {
+    auto* item = new QListWidgetItem(Qt8(questions::TopicName(i)), TopicListbox);
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    item->setCheckState(Qt::Unchecked);
+    item->setSizeHint(QSize(0, 14));
+  }
+  PlaceWindow();
+
+  controller_ = std::make_unique<TEditController>(TEditorServices{*messages, *dialogs, pictureLoader_, viewer_},
+                                                  options.Base);
+  controller_->Startup();
+  SetUiTexts();
+  SyncFromController();
+}
+
+TEditFrm::~TEditFrm() = default;
+
+QWidget* TEditFrm::CreateToolBar() {
+  auto* bar = new QFrame(this);
+  bar->setObjectName("ToolBar");
+  bar->setFixedHeight(ToolBarHeight);
+  bar->setFrameShape(QFrame::NoFrame);
+  auto* bottomLine = new QFrame(bar);
+  bottomLine->setFrameShape(QFrame::HLine);
+  bottomLine->setFrameShadow(QFrame::Sunken);
+  bottomLine->setGeometry(0, ToolBarHeight - 3, 4000, 3);
+
+  FileOpenBtn = ToolButton(bar, "FileOpenBtn", QStyle::SP_DialogOpenButton);
+  FileSaveBtn = ToolButton(bar, "FileSaveBtn", QStyle::SP_DialogSaveButton);
+  auto* separator = VerticalLine(bar);
+  separator->setGeometry(105, 2, 2, ToolButtonHeight);
+  NewBtn = ToolButton(bar, "NewBtn", QStyle::SP_FileIcon);
+  EditBtn = ToolButton(bar, "EditBtn", QStyle::SP_FileDialogDetailedView);
+  UpdateBtn = ToolButton(bar, "UpdateBtn", QStyle::SP_DialogApplyButton);
+  CancelBtn = ToolButton(bar, "CancelBtn", QStyle::SP_DialogCancelButton);
+  HTMLBtn = ToolButton(bar, "HTMLBtn", QStyle::SP_FileDialogContentsView);
+  HTMLBtn->setCheckable(true);
+  HTMLBtn->setEnabled(false);  // the page preview comes with the page viewer
+
+  EditLabel = new QLabel(bar);
+  EditLabel->setObjectName("EditLabel");
+  QFont labelFont("Arial");
+  labelFont.setPixelSize(16);
+  labelFont.setBold(true);
+  EditLabel->setFont(labelFont);
+  EditLabel->setGeometry(511, 6, 280, 24);
+
+  connect(FileOpenBtn, &QToolButton::clicked, this, [this] { Command([](auto& c) { c.Open(); }); });
+  connect(FileSaveBtn, &QToolButton::clicked, this, [this] { Command([](auto& c) { c.Save(); }); });
+  connect(NewBtn, &QToolButton::clicked, this, [this] { Command([](auto& c) { c.SetEditStatus(ebNew); }); });
+  connect(EditBtn, &QToolButton::clicked, this, [this] { Command([](auto& c) { c.SetEditStatus(ebEdit); }); });
+  connect(UpdateBtn, &QToolButton::clicked, this, [this] { Command([](auto& c) { c.SetEditStatus(ebUpdate); }); });
+  connect(CancelBtn, &QToolButton::clicked, this, [this] { Command([](auto& c) { c.SetEditStatus(ebCancel); }); });
+  return bar;
+}
+
+QWidget* TEditFrm::CreateLeftPanel() {
+  auto* panel = new QWidget(this);
+  panel->setMinimumWidth(30);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* label = HeadingLabel("Question list", panel);
+  label->setObjectName("QuestionListLabel");
+  layout->addWidget(label);
+  Qlistbox = new QListWidget(panel);
+  Qlistbox->setObjectName("Qlistbox");
+  Qlistbox->setUniformItemSizes(true);
+  Qlistbox->installEventFilter(this);
+  layout->addWidget(Qlistbox, 1);
+  connect(Qlistbox, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!syncing_) Command([row](auto& c) { c.QlistboxClick(row); });
+  });
+  connect(Qlistbox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (syncing_) return;
+    const int row = Qlistbox->row(item);
+    const bool checked = item->checkState() == Qt::Checked;
+    Command([row, checked](auto& c) { c.SetChecked(row, checked); });
+  });
+  return panel;
+}
+
+QWidget* TEditFrm::CreateEditPage() {
+  auto* page = new QWidget(this);
+  page->setObjectName("EditTab");
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  EditSplitter = new QSplitter(Qt::Vertical, page);
+  EditSplitter->setHandleWidth(12);
+  EditSplitter->setChildrenCollapsible(false);
+  EditSplitter->addWidget(CreateTopPanel());
+
+  auto* bottom = new QWidget(EditSplitter);
+  auto* bottomLayout = new QVBoxLayout(bottom);
+  bottomLayout->setContentsMargins(0, 0, 0, 0);
+  bottomLayout->setSpacing(0);
+  QTab = new QTabBar(bottom);
+  QTab->setObjectName("QTab");
+  QTab->setFixedHeight(26);
+  QTab->setDrawBase(false);
+  QTab->setExpanding(false);
+  for (const char* caption : TabCaptions) QTab->addTab(caption);
+  bottomLayout->addWidget(QTab);
+  QEdit = new QPlainTextEdit(bottom);
+  QEdit->setObjectName("QEdit");
+  QFont editFont("Arial");
+  editFont.setPixelSize(13);
+  QEdit->setFont(editFont);
+  QEdit->installEventFilter(this);
+  bottomLayout->addWidget(QEdit, 1);
+  EditSplitter->addWidget(bottom);
+  EditSplitter->setStretchFactor(1, 1);
+  layout->addWidget(EditSplitter);
+
+  connect(QTab, &QTabBar::currentChanged, this, [this](int tab) {
+    if (!syncing_) Command([tab](auto& c) { c.SelectTab(tab); });
+  });
+  connect(QEdit, &QPlainTextEdit::textChanged, this, [this] {
+    if (syncing_) return;
+    // The raw text keeps no-break spaces, which the plain text turns into spaces.
+    controller_->SetEditText(BoxTextToRecord(QEdit->document()->toRawText().toStdU16String()));
+  });
+  return page;
+}
+
+QWidget* TEditFrm::CreateTopPanel() {
+  TopPanel = new QWidget(this);
+  TopPanel->setObjectName("TopPanel");
+  TopPanel->setMinimumHeight(30);
+  auto* row = new QHBoxLayout(TopPanel);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+
+  auto* topics = new QWidget(TopPanel);
+  topics->setFixedWidth(141);
+  auto* topicsLayout = new QVBoxLayout(topics);
+  topicsLayout->setContentsMargins(0, 0, 0, 0);
+  topicsLayout->setSpacing(0);
+  auto* topicLabel = HeadingLabel("Topic area", topics);
+  topicLabel->setObjectName("TopicLabel");
+  topicsLayout->addWidget(topicLabel);
+  TopicListbox = new QListWidget(topics);
+  TopicListbox->setObjectName("TopicListbox");
+  TopicListbox->setSelectionMode(QAbstractItemView::NoSelection);
+  TopicListbox->setFocusPolicy(Qt::NoFocus);
+  TopicListbox->setStyleSheet("QListWidget { background: white; color: black; }");
+  topicsLayout->addWidget(TopicListbox, 1);
+  row->addWidget(topics);
+  connect(TopicListbox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (syncing_) return;
+    const int topic = TopicListbox->row(item);
+    const bool ticked = item->checkState() == Qt::Checked;
+    Command([topic, ticked](auto& c) { c.SetTopicTicked(topic, ticked); });
+  });
+
+  auto* answers = new QWidget(TopPanel);
+  answers->setFixedWidth(96);
+  row->addWidget(VerticalLine(TopPanel));
+  auto* answerLabel = new QLabel("  Correct answer", answers);
+  answerLabel->setObjectName("AnswerLabel");
+  answerLabel->setGeometry(0, 0, 96, 16);
+  AnswerBox = new QGroupBox(answers);
+  AnswerBox->setObjectName("AnswerRG");
+  AnswerBox->setGeometry(16, 20, 64, 182);
+  auto* radios = new QVBoxLayout(AnswerBox);
+  AnswerRG = new QButtonGroup(this);
+  for (int i = 0; i < questions::DefaultAnswerSlots; ++i) {
+    auto* radio = new QRadioButton(QString(QChar(u'A' + i)), AnswerBox);
+    radio->setObjectName(QString("Answer%1").arg(QChar(u'A' + i)));
+    AnswerRG->addButton(radio, i);
+    radios->addWidget(radio);
+  }
+  row->addWidget(answers);
+  connect(AnswerRG, &QButtonGroup::idClicked, this, [this](int answer) {
+    if (!syncing_) Command([answer](auto& c) { c.SetAnswerSelection(answer); });
+  });
+
+  row->addWidget(VerticalLine(TopPanel));
+  row->addWidget(CreatePicturePanel(), 1);
+  return TopPanel;
+}
+
+QWidget* TEditFrm::CreatePicturePanel() {
+  auto* panel = new QWidget(TopPanel);
+  panel->setObjectName("PicturePanel");
+  AddPicBtn = new QToolButton(panel);
+  AddPicBtn->setObjectName("AddPicBtn");
+  AddPicBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+  AddPicBtn->setGeometry(7, 6, 32, 29);
+  ClearPicBtn = new QToolButton(panel);
+  ClearPicBtn->setObjectName("ClearPicBtn");
+  ClearPicBtn->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+  ClearPicBtn->setGeometry(45, 6, 32, 29);
+  PicFileLabel = new QLabel(panel);
+  PicFileLabel->setObjectName("PicFileLabel");
+  PicFileLabel->move(84, 5);
+  PicSizeLabel = new QLabel(panel);
+  PicSizeLabel->setObjectName("PicSizeLabel");
+  PicSizeLabel->move(82, 26);
+  QPic = new TPictureBoxWidget(panel);
+  QPic->setObjectName("QPic");
+  QPic->setGeometry(7, 49, 200, 150);
+  TNailChk = new QCheckBox(panel);
+  TNailChk->setObjectName("TNailChk");
+  TNailChk->move(220, 89);
+  TNailChk->setChecked(true);
+  connect(AddPicBtn, &QToolButton::clicked, this, [this] { Command([](auto& c) { c.AddPicture(); }); });
+  connect(ClearPicBtn, &QToolButton::clicked, this, [this] { Command([](auto& c) { c.ClearPicture(); }); });
+  connect(TNailChk, &QCheckBox::clicked, this, [this](bool ticked) {
+    if (!syncing_) Command([ticked](auto& c) { c.TNailChkClick(ticked); });
+  });
+  return panel;
+}
+
+void TEditFrm::CreateMenus() {
+  auto command = [this](QAction* action, std::function<void(TEditController&)> run) {
+    connect(action, &QAction::triggered, this, [this, run] { Command(run); });
+  };
+  QMenu* file = menuBar()->addMenu("&File");
+  NewItem = file->addAction("New");
+  OpenItem = file->addAction("Open...");
+  SaveItem = file->addAction("Save");
+  SaveAsItem = file->addAction("Save &As...");
+  file->addSeparator();
+  ImportItem = file->addAction("Import file..");
+  ExportMenu = file->addMenu("Export selected questions");
+  ExportQuestionItem = ExportMenu->addAction("Question file");
+  ExportHtmlItem = ExportMenu->addAction("HTML file");
+  file->addSeparator();
+  PrintMenu = file->addMenu("Print");
+  PrintMenu->addAction("All questions");
+  PrintMenu->addAction("Selected questions");
+  PrintSetupItem = file->addAction("Print Setup...");
+  file->addSeparator();
+  ExitItem = file->addAction("Exit");
+  command(NewItem, [](auto& c) { c.New(); });
+  command(OpenItem, [](auto& c) { c.Open(); });
+  command(SaveItem, [](auto& c) { c.Save(); });
+  command(SaveAsItem, [](auto& c) { c.SaveAs(); });
+  command(ImportItem, [](auto& c) { c.Import(); });
+  command(ExportQuestionItem, [](auto& c) { c.ExportQuestionFile(); });
+  command(ExportHtmlItem, [](auto& c) { c.ExportCheckedHtml(); });
+  connect(ExitItem, &QAction::triggered, this, &QWidget::close);
+  // Printing comes with the page viewer.
+  PrintMenu->setEnabled(false);
+  PrintSetupItem->setEnabled(false);
+  connect(file, &QMenu::aboutToShow, this, [this] { UpdateFileMenu(); });
+
+  QMenu* questionsMenu = menuBar()->addMenu("&Questions");
+  CheckAllItem = questionsMenu->addAction("Check all entries");
+  ClearChecksItem = questionsMenu->addAction("Clear checks");
+  RenumberItem = questionsMenu->addAction("Renumber");
+  command(CheckAllItem, [](auto& c) { c.CheckAll(); });
+  command(ClearChecksItem, [](auto& c) { c.ClearChecks(); });
+  command(RenumberItem, [](auto& c) { c.Renumber(); });
+  connect(questionsMenu, &QMenu::aboutToShow, this, [this] { UpdateQuestionsMenu(); });
+
+  QMenu* options = menuBar()->addMenu("&Options");
+  AutoSaveItem = options->addAction("Auto save");
+  AutoSaveItem->setCheckable(true);
+  command(AutoSaveItem, [](auto& c) { c.ToggleAutoSave(); });
+
+  // Spelling, help and the About box come with their own parts of the program.
+  QMenu* tools = menuBar()->addMenu("&Tools");
+  tools->addAction("Spell check all questions")->setEnabled(false);
+  tools->addAction("Spell check current question")->setEnabled(false);
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->addAction("Contents")->setEnabled(false);
+  help->addAction("Search for Help On...")->setEnabled(false);
+  help->addAction("About...")->setEnabled(false);
+}
+
+void TEditFrm::PlaceWindow() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  const QRect work = screen ? screen->availableGeometry() : whole;
+  std::optional<TBounds> workArea;
+  if (!work.isEmpty()) workArea = TBounds{work.left(), work.top(), work.width(), work.height()};
+  const TWindowPlacement placement = editor::PlaceWindow(whole.width(), whole.height(), workArea);
+  if (placement.Maximised) {
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    const TBounds& b = placement.Bounds;
+    setGeometry(b.Left, b.Top, b.Width, b.Height);
+  }
+  const int client = height() - menuBar()->sizeHint().height();
+  const int top = TopPanelHeight(client, ToolBarHeight, StatusBarHeight);
+  EditSplitter->setSizes({top, std::max(1, client - ToolBarHeight - StatusBarHeight - top - 12)});
+}
+
+void TEditFrm::SetUiTexts() {
+  setWindowTitle(WindowCaption);
+  SetHint(AddPicBtn, "Add a picture");
+  SetHint(ClearPicBtn, "Remove the picture from the question");
+  TNailChk->setText("Use thumbnail size");
+  SetHint(TNailChk, "Display reduced size picture");
+  SetHint(AnswerBox, "Select the correct answer for the question");
+  SetHint(QEdit, "Type question / answer text in the box");
+  SetHint(Qlistbox, "Click to select a question");
+  SetHint(TopicListbox, "Tick one or more boxes to show topic areas");
+  struct Button { QToolButton* button; const char* caption; const char* hint; };
+  for (const Button& b : {Button{NewBtn, "New", "Add a new question"},
+                          Button{EditBtn, "Edit", "Edit the current question"},
+                          Button{UpdateBtn, "Update", "Save changes to the current question"},
+                          Button{CancelBtn, "Cancel", "Cancel edit"}, Button{FileOpenBtn, "Open", "Open a file"},
+                          Button{FileSaveBtn, "Save", "Save the current file"},
+                          Button{HTMLBtn, "HTML", "Preview question as HTML"}}) {
+    b.button->setText(b.caption);
+    SetHint(b.button, b.hint);
+  }
+  const TToolButtons layout = ToolButtonLayout(QFontMetrics(font()).horizontalAdvance(u'm'));
+  constexpr int top = 2;
+  auto place = [](QToolButton* button, const TBounds& b) { button->setGeometry(b.Left, top, b.Width, ToolButtonHeight); };
+  place(FileOpenBtn, layout.Open);
+  place(FileSaveBtn, layout.Save);
+  place(NewBtn, layout.New);
+  place(EditBtn, layout.Edit);
+  place(UpdateBtn, layout.Update);
+  place(CancelBtn, layout.Cancel);
+  place(HTMLBtn, layout.Html);
+}
+
+void TEditFrm::UpdateFileMenu() {
+  const TFileMenuState s = controller_->FileMenuState();
+  SaveItem->setEnabled(s.Save);
+  SaveAsItem->setEnabled(s.SaveAs);
+  ImportItem->setEnabled(s.Import);
+  ExportMenu->setEnabled(s.Export);
+}
+
+void TEditFrm::UpdateQuestionsMenu() {
+  const TQuestionsMenuState s = controller_->QuestionsMenuState();
+  CheckAllItem->setEnabled(s.CheckAll);
+  ClearChecksItem->setEnabled(s.ClearChecks);
+  RenumberItem->setEnabled(s.Renumber);
+}
+
+void TEditFrm::Command(const std::function<void(TEditController&)>& command) {
+  controller_->Run([&] { command(*controller_); });
+  SyncFromController();
+}
+
+void TEditFrm::SyncList() {
+  const auto& entries = controller_->List.Entries;
+  while (static_cast<size_t>(Qlistbox->count()) > entries.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    QListWidgetItem* item = Qlistbox->item(static_cast<int>(i));
+    if (!item) {
+      item = new QListWidgetItem(Qlistbox);
+      item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      item->setSizeHint(QSize(0, 14));
+    }
+    const QString caption = Qt8(entries[i].Caption);
+    if (item->text() != caption) item->setText(caption);
+    const Qt::CheckState state = entries[i].Checked ? Qt::Checked : Qt::Unchecked;
+    if (item->checkState() != state) item->setCheckState(state);
+  }
+  Qlistbox->setCurrentRow(controller_->List.ItemIndex);
+}
+
+void TEditFrm::SyncFromController() {
+  const TEditController& c = *controller_;
+  syncing_ = true;
+  setWindowTitle(Qt8(c.Title));
+  SyncList();
+  QTab->setCurrentIndex(c.TabIndex);
+  if (c.EditTextRevision != shownTextRevision_) {
+    QEdit->setPlainText(QString::fromStdU16String(RecordTextToBox(c.EditText)));
+    shownTextRevision_ = c.EditTextRevision;
+  }
+  // An exclusive group cannot show "no selection" while it is exclusive.
+  AnswerRG->setExclusive(false);
+  for (QAbstractButton* radio : AnswerRG->buttons()) radio->setChecked(AnswerRG->id(radio) == c.AnswerIndex);
+  AnswerRG->setExclusive(true);
+  for (int i = 0; i < TopicListbox->count(); ++i)
+    TopicListbox->item(i)->setCheckState(c.TopicTicks & (1u << i) ? Qt::Checked : Qt::Unchecked);
+  const TBounds& box = c.PicBox.Bounds;
+  QPic->setGeometry(box.Left, box.Top, box.Width, box.Height);
+  QPic->SetPicture(c.PicBox.Picture, c.PicBox.Placeholder);
+  PicFileLabel->setText(Qt8(c.PicFileLabel));
+  PicFileLabel->adjustSize();
+  PicSizeLabel->setText(Qt8(c.PicSizeLabel));
+  PicSizeLabel->adjustSize();
+  TNailChk->setChecked(c.ThumbnailTicked);
+  StatusPanel->setText(Qt8(c.StatusText));
+  MainPC->setCurrentIndex(c.HtmlShown ? 1 : 0);
+  HTMLBtn->setChecked(c.HtmlShown);
+  AutoSaveItem->setChecked(c.AutoSave);
+
+  const TControlStates s = c.UpdateControls();
+  NewBtn->setEnabled(s.NewBtn);
+  EditBtn->setEnabled(s.EditBtn);
+  UpdateBtn->setEnabled(s.UpdateBtn);
+  CancelBtn->setEnabled(s.CancelBtn);
+  QEdit->setReadOnly(s.TextReadOnly);
+  Qlistbox->setEnabled(s.ListEnabled);
+  TopPanel->setEnabled(s.TopPanelEnabled);
+  EditLabel->setText(Qt8(s.EditLabel));
+  syncing_ = false;
+}
+
+bool TEditFrm::event(QEvent* event) {
+  // The hint of the control under the mouse goes to the second status bar panel.
+  if (event->type() == QEvent::StatusTip) {
+    HintPanel->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+bool TEditFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == Qlistbox && key->key() == Qt::Key_Delete) {
+      Command([](auto& c) { c.QlistboxDeleteKey(); });
+      return true;
+    }
+    if (watched == QEdit && controller_->EditMode == emBrowse && !(key->modifiers() & Qt::ControlModifier)) {
+      // The box is read-only while browsing: a key offers to start editing, and is not typed.
+      Command([](auto& c) { c.QEditKeyDown(false); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TEditFrm::closeEvent(QCloseEvent* event) {
+  bool close = false;
+  controller_->Run([&] { close = controller_->QueryClose(); });
+  SyncFromController();
+  if (close) event->accept();
+  else event->ignore();
+}
+
+}  // namespace editor

@@ -1,0 +1,100 @@
+#pragma once
+// The editor's main window: tool bar, question list, edit page with topics, correct answer,
+// picture panel, text tabs and text box, status bar and menus. It shows the controller's state
+// and hands every user action to the controller.
+#include <QImage>
+#include <QMainWindow>
+#include <memory>
+
+#include "editor/EditController.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+
+namespace editor {
+
+// The picture box: the picture stretched to the box, or the empty placeholder.
+class TPictureBoxWidget : public QWidget {
+public:
+  explicit TPictureBoxWidget(QWidget* parent) : QWidget(parent) {}
+  void SetPicture(std::shared_ptr<const TLoadedPicture> picture, bool placeholder);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  std::shared_ptr<const TLoadedPicture> picture_;
+  QImage image_;
+  bool placeholder_ = false;
+};
+
+struct TEditFrmOptions {
+  fs::path Base;                      // the program's folder
+  IMessages* Messages = nullptr;      // null: Qt message boxes
+  IFileDialogs* Dialogs = nullptr;    // null: Qt file dialogs
+};
+
+class TEditFrm : public QMainWindow {
+public:
+  explicit TEditFrm(const TEditFrmOptions& options);
+  ~TEditFrm() override;
+
+  TEditController& Controller() { return *controller_; }
+  // Puts the controller's state into the widgets.
+  void SyncFromController();
+
+protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  std::unique_ptr<IMessages> ownMessages_;
+  std::unique_ptr<IFileDialogs> ownDialogs_;
+  TFilePictureLoader pictureLoader_;
+  TPageKeeper viewer_;
+  std::unique_ptr<TEditController> controller_;
+  bool syncing_ = true;  // widgets report nothing until they first show the controller's state
+  unsigned shownTextRevision_ = ~0u;
+
+  QToolButton *FileOpenBtn, *FileSaveBtn, *NewBtn, *EditBtn, *UpdateBtn, *CancelBtn, *HTMLBtn;
+  QToolButton *AddPicBtn, *ClearPicBtn;
+  QLabel *EditLabel, *StatusPanel, *HintPanel, *PicFileLabel, *PicSizeLabel;
+  QListWidget *Qlistbox, *TopicListbox;
+  QButtonGroup* AnswerRG;
+  QWidget *AnswerBox, *TopPanel;
+  QTabBar* QTab;
+  QPlainTextEdit* QEdit;
+  TPictureBoxWidget* QPic;
+  QCheckBox* TNailChk;
+  QStackedWidget* MainPC;
+  QSplitter* EditSplitter;
+  QAction *NewItem, *OpenItem, *SaveItem, *SaveAsItem, *ImportItem, *ExportQuestionItem, *ExportHtmlItem;
+  QMenu *ExportMenu, *PrintMenu;
+  QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
+
+  void Command(const std::function<void(TEditController&)>& command);
+  QWidget* CreateToolBar();
+  QWidget* CreateLeftPanel();
+  QWidget* CreateEditPage();
+  QWidget* CreateTopPanel();
+  QWidget* CreatePicturePanel();
+  void CreateMenus();
+  void PlaceWindow();
+  void SetUiTexts();
+  void UpdateFileMenu();
+  void UpdateQuestionsMenu();
+  void SyncList();
+};
+
+}  // namespace editor

@@ -1,0 +1,304 @@
+#include "EditorTestSupport.h"
+#include "editor/EditorText.h"
+
+using namespace editortest;
+using questions::dsSaved;
+using questions::dsSavedModified;
+using questions::dsUntitled;
+using questions::dsUntitledModified;
+
+namespace {
+
+TEST(EditorLayoutTest, ThumbnailSizes) {
+  struct Case { int w, h; TSize thumb; };
+  for (const Case& c : std::vector<Case>{{400, 300, {200, 150}}, {300, 400, {113, 150}}, {640, 480, {200, 150}},
+                                         {100, 100, {200, 200}}, {1000, 900, {200, 180}}, {50, 40, {200, 160}},
+                                         {0, 0, {0, 0}}, {1, 16384, {0, 150}}})
+    EXPECT_EQ(ThumbnailSize(c.w, c.h), c.thumb) << c.w << " x " << c.h;
+}
+
+TEST(EditorLayoutTest, WindowPlacement) {
+  EXPECT_EQ(PlaceWindow(1024, 768, std::nullopt).Bounds, (TBounds{112, 84, 800, 600}));
+  EXPECT_FALSE(PlaceWindow(1024, 768, std::nullopt).Maximised);
+  const TBounds work{0, 0, 800, 572};
+  EXPECT_EQ(PlaceWindow(800, 600, work).Bounds, work);
+  EXPECT_TRUE(PlaceWindow(640, 480, std::nullopt).Maximised);
+  EXPECT_EQ(TopPanelHeight(566, 41, 20), 252);
+}
+
+TEST(EditorLayoutTest, ToolButtonsFollowEachOther) {
+  const TToolButtons b = ToolButtonLayout(9);
+  EXPECT_EQ(b.Update.Width, 54);
+  EXPECT_EQ(b.Cancel.Width, 54);
+  EXPECT_EQ(b.Open.Width, 36);
+  EXPECT_EQ(b.Save.Width, 36);
+  EXPECT_EQ(b.Open.Left, 1);
+  EXPECT_EQ(b.Save.Left, 49);
+  EXPECT_EQ((std::vector<int>{b.New.Left, b.Edit.Left, b.Update.Left, b.Cancel.Left, b.Html.Left}),
+            (std::vector<int>{120, 166, 212, 266, 320}));
+}
+
+TEST(EditorTextTest, RecordTextAndBoxText) {
+  EXPECT_EQ(RecordTextToBox("one\r\ntwo\rthree\nfour"), u"one\ntwo\nthree\nfour");
+  EXPECT_EQ(RecordTextToBox("\x80\xA0\x81"), u"\u20AC\u00A0\u0081");
+  EXPECT_EQ(BoxTextToRecord(u"one\ntwo\u2029three\u2028four"), "one\r\ntwo\r\nthree\r\nfour");
+  EXPECT_EQ(BoxTextToRecord(u"\u20AC\u00A0\u0081"), "\x80\xA0\x81");
+  EXPECT_EQ(BoxTextToRecord(u"x\U0001F600y\u4E00"), "x?y?");
+  const std::string record = "Gears\r\n\r\nturn \x93quickly\x94 \xE9";
+  EXPECT_EQ(BoxTextToRecord(RecordTextToBox(record)), record);
+}
+
+TEST(EditorTextTest, SafePictureNames) {
+  for (const char* good : {"cam.png", "a b.jpg", "\xE9t\xE9.bmp"}) EXPECT_TRUE(IsSafePictureName(good)) << good;
+  for (const char* bad : {"", "..", "../x.png", "a/b.png", "a\\b.png", "a\"b.png", "a\tb.png", "a\x7F.png"})
+    EXPECT_FALSE(IsSafePictureName(bad)) << bad;
+}
+
+using EditControllerTest = EditorFixture;
+
+TEST_F(EditControllerTest, StartsWithTheDefaultFile) {
+  TEditController& e = StartWith({"first", "second", "third"});
+  EXPECT_EQ(e.List.Count(), 3u);
+  EXPECT_EQ(e.List.ItemIndex, 0);
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  EXPECT_EQ(e.FileName, (Questions() / "Test.vk").string());
+  EXPECT_EQ(e.Title, "Duzoruvuro - Question Editor");
+  EXPECT_EQ(e.EditText, "first");
+  EXPECT_EQ(e.AnswerIndex, 0);
+  EXPECT_EQ(e.StatusText, "Question 1 of 3");
+  EXPECT_NE(viewer.Html.find("Question 1"), std::string::npos);
+  EXPECT_EQ(viewer.ServerRoot, base / "HTML");
+  EXPECT_EQ(e.UpdateControls().EditLabel, "Browsing questions");
+}
+
+TEST_F(EditControllerTest, StartsUntitledWithoutTheDefaultFile) {
+  TEditController& e = Start();
+  EXPECT_EQ(e.List.Count(), 0u);
+  EXPECT_EQ(e.FileName, "untitled");
+  EXPECT_EQ(e.List.FileState, dsUntitled);
+  EXPECT_TRUE(e.PicBox.Placeholder);
+  EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 200, 150}));
+  EXPECT_EQ(e.PicFileLabel, "FileName: ");
+  EXPECT_EQ(e.PicSizeLabel, "Actual size: ");
+  EXPECT_EQ(e.StatusText, "Question 0 of 0");
+  EXPECT_EQ(e.UpdateControls().EditLabel, "");
+  EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(EditControllerTest, ABadDefaultFileIsReportedAndStartUpCompletes) {
+  testsupport::WriteFile(Questions() / "Test.vk", "not a question file at all");
+  TEditController& e = Start();
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Shown[0], "Test.vk\r\nThis is not a valid question file.");
+  EXPECT_EQ(messages.Icons[0], TMsgIcon::Error);
+  EXPECT_EQ(e.List.Count(), 0u);
+  EXPECT_EQ(e.FileName, "untitled");
+  EXPECT_EQ(e.List.FileState, dsUntitled);
+  EXPECT_TRUE(e.PicBox.Placeholder);
+  EXPECT_EQ(e.Title, "Duzoruvuro - Question Editor");
+}
+
+TEST_F(EditControllerTest, ModeTableAndEnabling) {
+  TEditController& e = StartWith({"one", "two"});
+  struct Expect { bool newBtn, editBtn, update, text, list, top; std::string label; };
+  auto check = [&](const Expect& x) {
+    const TControlStates s = e.UpdateControls();
+    EXPECT_EQ(s.NewBtn, x.newBtn);
+    EXPECT_EQ(s.EditBtn, x.editBtn);
+    EXPECT_EQ(s.UpdateBtn, x.update);
+    EXPECT_EQ(s.CancelBtn, x.update);
+    EXPECT_EQ(s.TextReadOnly, !x.text);
+    EXPECT_EQ(s.ListEnabled, x.list);
+    EXPECT_EQ(s.TopPanelEnabled, x.top);
+    EXPECT_EQ(s.EditLabel, x.label);
+  };
+  check({true, true, false, false, true, false, "Browsing questions"});
+  e.QlistboxClick(1);
+  e.SetEditStatus(ebEdit);
+  EXPECT_EQ(e.EditMode, emEdit);
+  EXPECT_EQ(e.List.FileState, dsSavedModified);  // starting an edit counts as a change
+  check({false, false, true, true, false, true, "Editing question 2"});
+  e.SetEditStatus(ebNew);  // ignored while editing
+  EXPECT_EQ(e.EditMode, emEdit);
+  e.SetEditStatus(ebCancel);
+  check({true, true, false, false, true, false, "Browsing questions"});
+  e.SetEditStatus(ebNew);
+  EXPECT_EQ(e.EditMode, emNew);
+  EXPECT_EQ(e.EditText, "Enter the text for the question");
+  EXPECT_EQ(e.AnswerIndex, -1);
+  EXPECT_TRUE(e.PicBox.Placeholder);
+  check({false, false, true, true, false, true, "Creating a new question"});
+  e.QlistboxClick(0);  // the list is locked
+  EXPECT_EQ(e.List.ItemIndex, 1);
+}
+
+TEST_F(EditControllerTest, UpdateNeedsACorrectAnswer) {
+  TEditController& e = Start();
+  e.SetEditStatus(ebNew);
+  EXPECT_EQ(e.UpdateControls().EditLabel, "");
+  e.SetEditText("How many teeth?");
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(messages.Shown, std::vector<std::string>{"Correct answer not set."});
+  EXPECT_EQ(e.EditMode, emNew);
+  EXPECT_EQ(e.List.Count(), 0u);
+  e.SetAnswerSelection(2);
+  e.SetTopicTicked(3, true);
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.EditMode, emBrowse);
+  ASSERT_EQ(Captions(e), std::vector<std::string>{"Question 1"});
+  EXPECT_EQ(e.List.ItemIndex, 0);
+  EXPECT_EQ(e.List.Question(0).Text, "How many teeth?");
+  EXPECT_EQ(e.List.Question(0).CorrectAnswer, 2);
+  EXPECT_EQ(e.List.Question(0).Topics, 1 << 3);
+  EXPECT_EQ(e.UpdateControls().EditLabel, "Browsing questions");
+  EXPECT_EQ(e.StatusText, "Question 1 of 1");
+  EXPECT_EQ(e.List.FileState, dsUntitledModified);
+}
+
+TEST_F(EditControllerTest, TabChangesStoreAndLoadTheText) {
+  TEditController& e = StartWith({"one"});
+  e.SetEditStatus(ebEdit);
+  e.SelectTab(2);
+  EXPECT_EQ(e.EditText, "b of one");
+  e.SetEditText("typed B");
+  e.SelectTab(3);
+  EXPECT_EQ(e.EditText, "c of one");
+  e.SelectTab(2);
+  EXPECT_EQ(e.EditText, "typed B");
+  e.SetEditStatus(ebCancel);
+  EXPECT_EQ(e.List.Question(0).GetAnswer(1), "b of one");
+  EXPECT_EQ(e.TabIndex, 0);
+  EXPECT_EQ(e.EditText, "one");
+  // Browsing shows the selected question's texts and stores nothing.
+  e.SelectTab(1);
+  EXPECT_EQ(e.EditText, "a of one");
+  e.SetEditText("ignored");
+  e.SelectTab(0);
+  EXPECT_EQ(e.List.Question(0).GetAnswer(0), "a of one");
+}
+
+TEST_F(EditControllerTest, AnswersDAndEOfAThreeSlotQuestionAreKept) {
+  TEditController& e = StartWith({"one", "two"});
+  const std::string original = testsupport::ReadFile(Questions() / "Test.vk");
+  // Editing without changes keeps the three slots: the file stays byte for byte the same.
+  e.SetEditStatus(ebEdit);
+  e.SetEditStatus(ebUpdate);
+  e.Save();
+  EXPECT_EQ(testsupport::ReadFile(Questions() / "Test.vk"), original);
+  e.QlistboxClick(1);
+  e.SetEditStatus(ebEdit);
+  e.SelectTab(5);
+  e.SetEditText("typed E");
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.Question(1).Answers,
+            (std::vector<std::string>{"a of two", "b of two", "c of two", "", "typed E"}));
+}
+
+TEST_F(EditControllerTest, UpdateMarksTheDocumentModifiedAndAutoSaves) {
+  TEditController& e = StartWith({"one"});
+  e.SetEditStatus(ebEdit);
+  e.Save();  // saving in the middle of an edit stores nothing of it
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  e.SetEditText("changed");
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+
+  e.ToggleAutoSave();
+  e.SetEditStatus(ebEdit);
+  e.SetEditText("auto");
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  questions::TQuestionList reread;
+  reread.LoadQuestionFile(Questions() / "Test.vk");
+  EXPECT_EQ(reread.Question(0).Text, "auto");
+}
+
+TEST_F(EditControllerTest, AutoSaveWritesNothingForAnUntitledDocument) {
+  TEditController& e = Start();
+  e.ToggleAutoSave();
+  e.SetEditStatus(ebNew);
+  e.SetAnswerSelection(0);
+  e.SetEditStatus(ebUpdate);  // the scripted dialogs would fail the test if Save As were asked
+  EXPECT_EQ(e.List.FileState, dsUntitledModified);
+}
+
+TEST_F(EditControllerTest, DeleteAndRenumber) {
+  TEditController& e = StartWith({"one", "two", "three"});
+  e.QlistboxClick(1);
+  messages.Answers = {TMsgResult::No};
+  e.QlistboxDeleteKey();
+  EXPECT_EQ(e.List.Count(), 3u);
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  messages.Answers = {TMsgResult::Yes};
+  e.QlistboxDeleteKey();
+  EXPECT_EQ(messages.Shown.back(), "Delete current question?");
+  EXPECT_EQ(Captions(e), (std::vector<std::string>{"Question 1", "Question 3"}));
+  EXPECT_EQ(e.List.ItemIndex, 1);
+  EXPECT_EQ(e.EditText, "three");
+  EXPECT_EQ(e.StatusText, "Question 2 of 2");
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+  e.Renumber();
+  EXPECT_EQ(Captions(e), (std::vector<std::string>{"Question 1", "Question 2"}));
+  EXPECT_EQ(e.List.ItemIndex, 1);
+
+  // Deleting the last entry leaves nothing selected and clears the page.
+  messages.Answers = {TMsgResult::Yes};
+  e.QlistboxDeleteKey();
+  EXPECT_EQ(e.List.ItemIndex, -1);
+  EXPECT_EQ(e.EditText, "");
+  EXPECT_EQ(e.StatusText, "Question 0 of 1");
+  e.QlistboxDeleteKey();  // nothing selected: nothing asked
+  EXPECT_EQ(e.List.Count(), 1u);
+
+  // The Delete key does nothing while editing.
+  e.QlistboxClick(0);
+  e.SetEditStatus(ebEdit);
+  e.QlistboxDeleteKey();
+  EXPECT_EQ(e.List.Count(), 1u);
+}
+
+TEST_F(EditControllerTest, TypingInTheReadOnlyBoxOffersAMode) {
+  TEditController& e = StartWith({"one"});
+  e.QEditKeyDown(true);  // Ctrl held: no question
+  messages.Answers = {TMsgResult::No};
+  e.QEditKeyDown(false);
+  EXPECT_EQ(messages.Shown.back(), "Switch into edit mode?");
+  EXPECT_EQ(e.EditMode, emBrowse);
+  messages.Answers = {TMsgResult::Yes};
+  e.QEditKeyDown(false);
+  EXPECT_EQ(e.EditMode, emEdit);
+  e.QEditKeyDown(false);  // only while browsing
+  EXPECT_EQ(messages.Shown.size(), 2u);
+  e.SetEditStatus(ebCancel);
+
+  e.QlistboxClick(-1);  // nothing selected: nothing to edit, nothing asked
+  e.QEditKeyDown(false);
+  EXPECT_EQ(messages.Shown.size(), 2u);
+
+  messages.Answers = {TMsgResult::No, TMsgResult::Yes};
+  e.New();  // the cancelled edit marked the document changed: do not save it
+  EXPECT_EQ(e.List.Count(), 0u);
+  e.QEditKeyDown(false);
+  EXPECT_EQ(messages.Shown.back(), "Create a new question?");
+  EXPECT_EQ(e.EditMode, emNew);
+}
+
+TEST_F(EditControllerTest, QuestionsMenu) {
+  TEditController& e = StartWith({"one", "two"});
+  auto state = [&] {
+    const TQuestionsMenuState s = e.QuestionsMenuState();
+    return std::vector<bool>{s.CheckAll, s.ClearChecks, s.Renumber};
+  };
+  EXPECT_EQ(state(), (std::vector<bool>{true, false, true}));
+  e.SetChecked(1, true);
+  EXPECT_EQ(state(), (std::vector<bool>{true, true, true}));
+  e.CheckAll();
+  EXPECT_EQ(state(), (std::vector<bool>{false, true, true}));
+  e.ClearChecks();
+  EXPECT_EQ(state(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  e.New();
+  EXPECT_EQ(state(), (std::vector<bool>{false, false, false}));
+}
+
+}  // namespace

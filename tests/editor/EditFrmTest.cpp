@@ -1,0 +1,191 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "EditorTestSupport.h"
+#include "editor/qt/EditFrm.h"
+
+using namespace editortest;
+
+namespace {
+
+class EditFrmTest : public EditorFixture {
+protected:
+  std::unique_ptr<TEditFrm> Window() {
+    auto window = std::make_unique<TEditFrm>(TEditFrmOptions{base, &messages, &dialogs});
+    window->show();
+    return window;
+  }
+  template <class T>
+  static T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(name);
+    EXPECT_TRUE(child) << name;
+    return child;
+  }
+  static QString Text(QWidget& window, const char* label) { return Child<QLabel>(window, label)->text(); }
+  static QAction* MenuItem(QWidget& window, const QString& menu, const QString& item) {
+    for (QAction* top : static_cast<QMainWindow&>(window).menuBar()->actions()) {
+      if (top->text() != menu) continue;
+      emit top->menu()->aboutToShow();
+      for (QAction* action : top->menu()->actions())
+        if (action->text() == item) return action;
+    }
+    ADD_FAILURE() << "no menu item " << item.toStdString();
+    return nullptr;
+  }
+};
+
+TEST_F(EditFrmTest, StartsEmptyWithThePlaceholder) {
+  auto w = Window();
+  EXPECT_EQ(w->windowTitle(), "Duzoruvuro - Question Editor");
+  EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->count(), 0);
+  EXPECT_EQ(Text(*w, "PicFileLabel"), "FileName: ");
+  EXPECT_EQ(Text(*w, "PicSizeLabel"), "Actual size: ");
+  EXPECT_EQ(Text(*w, "StatusPanel"), "Question 0 of 0");
+  EXPECT_EQ(Text(*w, "EditLabel"), "");
+  EXPECT_EQ(Child<QListWidget>(*w, "TopicListbox")->count(), 11);
+  EXPECT_EQ(Child<QListWidget>(*w, "TopicListbox")->item(4)->text(), "Ratchet and pawl");
+  EXPECT_TRUE(Child<QCheckBox>(*w, "TNailChk")->isChecked());
+
+  QWidget* pic = Child<QWidget>(*w, "QPic");
+  EXPECT_EQ(pic->geometry(), QRect(7, 49, 200, 150));
+  const QImage image = pic->grab().toImage();
+  ASSERT_EQ(image.size(), QSize(200, 150));
+  for (QPoint black : {QPoint(0, 0), QPoint(100, 75), QPoint(199, 0), QPoint(0, 149), QPoint(199, 149), QPoint(50, 0),
+                       QPoint(40, 30), QPoint(160, 30)})
+    EXPECT_EQ(image.pixel(black), qRgb(0, 0, 0)) << black.x() << "," << black.y();
+  for (QPoint white : {QPoint(100, 20), QPoint(20, 75), QPoint(180, 75), QPoint(100, 130)})
+    EXPECT_EQ(image.pixel(white), qRgb(255, 255, 255)) << white.x() << "," << white.y();
+}
+
+TEST_F(EditFrmTest, StartsWithTheDefaultFile) {
+  WriteBank(Questions() / "Test.vk", {"first\r\nline two", "second", "third"});
+  auto w = Window();
+  auto* list = Child<QListWidget>(*w, "Qlistbox");
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(2)->text(), "Question 3");
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "first\nline two");
+  EXPECT_TRUE(Child<QPlainTextEdit>(*w, "QEdit")->isReadOnly());
+  EXPECT_TRUE(Child<QAbstractButton>(*w, "AnswerA")->isChecked());
+  EXPECT_EQ(Text(*w, "StatusPanel"), "Question 1 of 3");
+  EXPECT_EQ(Text(*w, "EditLabel"), "Browsing questions");
+  EXPECT_FALSE(Child<QWidget>(*w, "TopPanel")->isEnabled());
+
+  list->setCurrentRow(1);
+  EXPECT_EQ(Text(*w, "StatusPanel"), "Question 2 of 3");
+  EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "second");
+}
+
+TEST_F(EditFrmTest, TabsStoreAndLoadTheTextAndTheRadioGroupFollows) {
+  WriteBank(Questions() / "Test.vk", {"one"});
+  auto w = Window();
+  TEditController& c = w->Controller();
+  c.List.Question(0).CorrectAnswer = -1;
+  Child<QListWidget>(*w, "Qlistbox")->setCurrentRow(-1);
+  Child<QListWidget>(*w, "Qlistbox")->setCurrentRow(0);
+  for (QAbstractButton* radio : Child<QWidget>(*w, "AnswerRG")->findChildren<QAbstractButton*>())
+    EXPECT_FALSE(radio->isChecked());
+
+  Child<QToolButton>(*w, "EditBtn")->click();
+  EXPECT_EQ(Text(*w, "EditLabel"), "Editing question 1");
+  auto* edit = Child<QPlainTextEdit>(*w, "QEdit");
+  auto* tabs = Child<QTabBar>(*w, "QTab");
+  EXPECT_FALSE(edit->isReadOnly());
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(edit->toPlainText(), "b of one");
+  edit->setPlainText(QString::fromUtf8("typed \u20AC\nsecond line"));
+  tabs->setCurrentIndex(3);
+  EXPECT_EQ(edit->toPlainText(), "c of one");
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("typed \u20AC\nsecond line"));
+
+  Child<QToolButton>(*w, "UpdateBtn")->click();  // no correct answer yet
+  EXPECT_EQ(messages.Shown.back(), "Correct answer not set.");
+  Child<QAbstractButton>(*w, "AnswerC")->click();
+  EXPECT_EQ(c.AnswerIndex, 2);
+  Child<QToolButton>(*w, "UpdateBtn")->click();
+  EXPECT_EQ(c.EditMode, emBrowse);
+  EXPECT_EQ(c.List.Question(0).GetAnswer(1), "typed \x80\r\nsecond line");
+  EXPECT_EQ(c.List.Question(0).CorrectAnswer, 2);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_TRUE(Child<QAbstractButton>(*w, "AnswerC")->isChecked());
+}
+
+TEST_F(EditFrmTest, AKeyInTheReadOnlyBoxOffersEditing) {
+  WriteBank(Questions() / "Test.vk", {"one"});
+  auto w = Window();
+  auto* edit = Child<QPlainTextEdit>(*w, "QEdit");
+  messages.Answers = {TMsgResult::Yes};
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(edit, &key);
+  EXPECT_EQ(messages.Shown.back(), "Switch into edit mode?");
+  EXPECT_EQ(w->Controller().EditMode, emEdit);
+  EXPECT_EQ(edit->toPlainText(), "one");
+}
+
+TEST_F(EditFrmTest, MenusEnableByTheDocument) {
+  WriteBank(Questions() / "Test.vk", {"one", "two"});
+  auto w = Window();
+  EXPECT_TRUE(MenuItem(*w, "&File", "Save")->isEnabled());
+  EXPECT_TRUE(MenuItem(*w, "&File", "Import file..")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&File", "Export selected questions")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&File", "Print")->isEnabled());  // printing comes later
+  EXPECT_TRUE(MenuItem(*w, "&File", "Exit")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&Questions", "Clear checks")->isEnabled());
+  MenuItem(*w, "&Questions", "Check all entries")->trigger();
+  EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->item(1)->checkState(), Qt::Checked);
+  EXPECT_TRUE(MenuItem(*w, "&File", "Export selected questions")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&Questions", "Check all entries")->isEnabled());
+  EXPECT_TRUE(MenuItem(*w, "&Questions", "Clear checks")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&Tools", "Spell check all questions")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&Help", "About...")->isEnabled());
+  Child<QToolButton>(*w, "NewBtn")->click();
+  EXPECT_FALSE(MenuItem(*w, "&File", "Import file..")->isEnabled());
+  EXPECT_FALSE(Child<QListWidget>(*w, "Qlistbox")->isEnabled());
+  EXPECT_TRUE(Child<QWidget>(*w, "TopPanel")->isEnabled());
+}
+
+TEST_F(EditFrmTest, HintsGoToTheStatusBarAndButtonsLineUp) {
+  auto w = Window();
+  const QPointF at(5, 5);
+  QEnterEvent enter(at, at, at);
+  QApplication::sendEvent(Child<QToolButton>(*w, "NewBtn"), &enter);
+  EXPECT_EQ(Text(*w, "HintPanel"), "Add a new question");
+  QApplication::sendEvent(Child<QWidget>(*w, "TopicListbox"), &enter);
+  EXPECT_EQ(Text(*w, "HintPanel"), "Tick one or more boxes to show topic areas");
+  EXPECT_EQ(Child<QToolButton>(*w, "NewBtn")->toolTip(), "Add a new question");
+
+  const int m = QFontMetrics(w->font()).horizontalAdvance(u'm');
+  auto* update = Child<QToolButton>(*w, "UpdateBtn");
+  EXPECT_EQ(Child<QToolButton>(*w, "NewBtn")->geometry().left(), 120);
+  EXPECT_EQ(update->width(), 6 * m);
+  EXPECT_EQ(Child<QToolButton>(*w, "CancelBtn")->geometry().left(), update->geometry().right() + 1);
+  EXPECT_EQ(Child<QToolButton>(*w, "HTMLBtn")->text(), "HTML");
+}
+
+TEST_F(EditFrmTest, ClosingAsksFirst) {
+  auto w = Window();
+  messages.Answers = {TMsgResult::No};
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(messages.Shown.back(), "Exit program");
+  messages.Answers = {TMsgResult::Yes};
+  EXPECT_TRUE(w->close());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,253 @@
+#include "EditorTestSupport.h"
+
+using namespace editortest;
+using questions::dsSaved;
+using questions::dsSavedModified;
+using questions::dsUntitled;
+using questions::dsUntitledModified;
+using questions::TFileState;
+using Y = TMsgResult;
+
+namespace {
+
+class FileCommandsTest : public EditorFixture {
+protected:
+  // A started editor whose document is in the given state, with two questions.
+  TEditController& InState(TFileState state) {
+    TEditController& e = state == dsSaved || state == dsSavedModified ? StartWith({"one", "two"}) : Start();
+    if (state == dsUntitled || state == dsUntitledModified) {
+      e.List.Add("Question 1", std::make_unique<questions::TMechQuestion>(QuestionWithText("one")));
+      e.List.Add("Question 2", std::make_unique<questions::TMechQuestion>(QuestionWithText("two")));
+    }
+    e.List.FileState = state;
+    return e;
+  }
+  size_t SavedCount(const fs::path& path) {
+    questions::TQuestionList list;
+    list.LoadQuestionFile(path);
+    return list.Count();
+  }
+};
+
+// New after every document state and every answer to the save prompt.
+TEST_F(FileCommandsTest, NewAsksToSaveAChangedDocument) {
+  struct Case {
+    TFileState state;
+    std::optional<Y> answer;            // nothing: no prompt expected
+    std::optional<fs::path> saveAsName;  // what the save dialog returns, when it is shown
+    bool saveDialogShown, replaced;
+  };
+  const fs::path chosen = "picked";  // relative to the scratch folder below
+  for (const Case& c : std::vector<Case>{
+           {dsUntitled, std::nullopt, std::nullopt, false, true},
+           {dsSaved, std::nullopt, std::nullopt, false, true},
+           {dsUntitledModified, Y::No, std::nullopt, false, true},
+           {dsUntitledModified, Y::Cancel, std::nullopt, false, false},
+           {dsUntitledModified, Y::Yes, chosen, true, true},
+           {dsUntitledModified, Y::Yes, std::nullopt, true, false},  // the save dialog cancelled
+           {dsSavedModified, Y::No, std::nullopt, false, true},
+           {dsSavedModified, Y::Cancel, std::nullopt, false, false},
+           {dsSavedModified, Y::Yes, std::nullopt, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " answer " << (c.answer ? int(*c.answer) : -1));
+    fs::remove(Questions() / "Test.vk");
+    fs::remove(dir / "picked.vk");
+    dialogs.Seen.clear();
+    messages.Shown.clear();
+    TEditController& e = InState(c.state);
+    const std::string name = e.FileName;
+    if (c.answer) messages.Answers = {*c.answer};
+    if (c.saveDialogShown) dialogs.Saves = {c.saveAsName ? std::optional(dir / c.saveAsName->string()) : std::nullopt};
+    e.New();
+    EXPECT_EQ(messages.Shown.size(), c.answer ? 1u : 0u);
+    if (c.answer) EXPECT_EQ(messages.Shown[0], name + " has changed.\r\nDo you want to save the changes?");
+    EXPECT_EQ(dialogs.Seen.size(), c.saveDialogShown ? 1u : 0u);
+    if (c.replaced) {
+      EXPECT_EQ(e.List.Count(), 0u);
+      EXPECT_EQ(e.FileName, "untitled");
+      EXPECT_EQ(e.List.FileState, dsUntitled);
+      EXPECT_EQ(e.Title, "Duzoruvuro - Question Editoruntitled");
+    } else {
+      EXPECT_EQ(e.List.Count(), 2u);
+      EXPECT_EQ(e.FileName, name);
+      EXPECT_EQ(e.List.FileState, c.state);
+    }
+    if (c.answer == Y::Yes && c.state == dsSavedModified) EXPECT_EQ(SavedCount(Questions() / "Test.vk"), 2u);
+    if (c.saveAsName) EXPECT_EQ(SavedCount(dir / "picked.vk"), 2u);
+  }
+}
+
+TEST_F(FileCommandsTest, CloseAsksAccordingToTheState) {
+  struct Case { TFileState state; Y answer; bool closes; std::string question; };
+  const std::string changed = " has changed.\r\nDo you want to save the changes before closing?";
+  for (const Case& c : std::vector<Case>{{dsUntitled, Y::Yes, true, "Exit program"},
+                                         {dsSaved, Y::No, false, "Exit program"},
+                                         {dsSavedModified, Y::No, true, changed},
+                                         {dsSavedModified, Y::Cancel, false, changed},
+                                         {dsSavedModified, Y::Yes, true, changed},
+                                         {dsUntitledModified, Y::Yes, false, changed}}) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " answer " << int(c.answer));
+    fs::remove(Questions() / "Test.vk");
+    messages.Shown.clear();
+    TEditController& e = InState(c.state);
+    messages.Answers = {c.answer};
+    if (c.state == dsUntitledModified) dialogs.Saves = {std::nullopt};  // Save As cancelled: stay open
+    EXPECT_EQ(e.QueryClose(), c.closes);
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Shown[0], c.question == changed ? e.FileName + changed : c.question);
+  }
+}
+
+TEST_F(FileCommandsTest, YesStoresTheEditInProgressBeforeSaving) {
+  TEditController& e = StartWith({"one"});
+  e.SetEditStatus(ebNew);
+  e.SetEditText("unfinished");  // no correct answer yet: stored all the same
+  messages.Answers = {Y::Yes};
+  EXPECT_TRUE(e.QueryClose());
+  EXPECT_EQ(e.EditMode, emBrowse);
+  questions::TQuestionList saved;
+  saved.LoadQuestionFile(Questions() / "Test.vk");
+  ASSERT_EQ(saved.Count(), 2u);
+  EXPECT_EQ(saved.Question(1).Text, "unfinished");
+}
+
+TEST_F(FileCommandsTest, AFailedSaveStopsNewAndClose) {
+  TEditController& e = StartWith({"one"});
+  e.MarkModified();
+  e.FileName = (dir / "gone" / "Test.vk").string();  // its folder has disappeared
+  messages.Answers = {Y::Yes, Y::Yes};
+  e.New();
+  EXPECT_EQ(e.List.Count(), 1u);
+  EXPECT_FALSE(e.QueryClose());
+  ASSERT_EQ(messages.Shown.size(), 4u);
+  EXPECT_EQ(messages.Icons[1], TMsgIcon::Error);
+  EXPECT_NE(messages.Shown[1].find("Cannot save"), std::string::npos);
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+}
+
+TEST_F(FileCommandsTest, SaveAsSettlesTheExtensionBeforeAskingToReplace) {
+  TEditController& e = StartWith({"one"});
+  dialogs.Saves = {dir / "bank", dir / "bank.txt"};
+  EXPECT_TRUE(e.SaveAs());
+  EXPECT_EQ(e.FileName, (dir / "bank.vk").string());
+  EXPECT_EQ(e.Title, "Duzoruvuro - Question Editor" + (dir / "bank.vk").string());
+  EXPECT_EQ(dialogs.Seen[0].Title, "Save the question file");
+  EXPECT_EQ(dialogs.Seen[0].Filter, "Mechanism questions (*.vk)|*.vk");
+  EXPECT_EQ(dialogs.Seen[0].InitialDir, Questions());
+  e.MarkModified();
+  messages.Answers = {Y::No};  // bank.txt would replace bank.vk
+  EXPECT_FALSE(e.SaveAs());
+  EXPECT_EQ(messages.Shown.back(), (dir / "bank.vk").string() + " already exists.\r\nDo you want to replace it?");
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+  EXPECT_FALSE(fs::exists(dir / "bank.txt"));
+}
+
+TEST_F(FileCommandsTest, SaveOfAnEmptyUntitledListWritesAnEmptyFile) {
+  TEditController& e = Start();
+  dialogs.Saves = {dir / "empty"};
+  EXPECT_TRUE(e.Save());
+  EXPECT_EQ(testsupport::ReadFile(dir / "empty.vk").size(), 8u);
+  EXPECT_EQ(e.List.FileState, dsSaved);
+}
+
+TEST_F(FileCommandsTest, OpenLoadsAndReturnsToBrowsing) {
+  TEditController& e = StartWith({"one"});
+  WriteBank(dir / "other.vk", {"x", "y"});
+  e.SetEditStatus(ebEdit);
+  messages.Answers = {Y::No};
+  dialogs.Opens = {dir / "other.vk"};
+  e.Open();
+  EXPECT_EQ(dialogs.Seen[0].Title, "Open a question file");
+  EXPECT_EQ(dialogs.Seen[0].DefaultExt, "*.vk");
+  EXPECT_EQ(e.EditMode, emBrowse);
+  EXPECT_EQ(e.List.Count(), 2u);
+  EXPECT_EQ(e.List.ItemIndex, 0);
+  EXPECT_EQ(e.EditText, "x");
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  EXPECT_EQ(e.Title, "Duzoruvuro - Question Editor" + (dir / "other.vk").string());
+}
+
+TEST_F(FileCommandsTest, AFailedOpenOrImportChangesNothing) {
+  TEditController& e = StartWith({"one", "two"});
+  e.QlistboxClick(1);
+  e.MarkModified();
+  testsupport::WriteFile(dir / "bad.vk", "garbage garbage");
+  messages.Answers = {Y::No, Y::No};
+  dialogs.Opens = {dir / "bad.vk", dir / "missing.vk", dir / "bad.vk"};
+  e.Open();
+  e.Open();
+  e.Import();
+  ASSERT_EQ(messages.Shown.size(), 5u);
+  EXPECT_EQ(messages.Shown[1], "bad.vk\r\nThis is not a valid question file.");
+  EXPECT_EQ(messages.Icons[1], TMsgIcon::Error);
+  EXPECT_NE(messages.Shown[3].find("missing.vk"), std::string::npos);
+  EXPECT_EQ(messages.Shown[4], messages.Shown[1]);
+  EXPECT_EQ(e.List.Count(), 2u);
+  EXPECT_EQ(e.List.ItemIndex, 1);
+  EXPECT_EQ(e.FileName, (Questions() / "Test.vk").string());
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+}
+
+TEST_F(FileCommandsTest, ImportAppendsAndKeepsTheDocumentName) {
+  TEditController& e = StartWith({"one", "two", "three"});
+  WriteBank(dir / "more.vk", {"four", "five"});
+  messages.Answers = {Y::Yes};
+  e.QlistboxDeleteKey();  // leaves a gap: Question 2, Question 3
+  dialogs.Opens = {dir / "more.vk"};
+  e.Import();
+  EXPECT_EQ(Captions(e), (std::vector<std::string>{"Question 2", "Question 3", "Question 3", "Question 4"}));
+  EXPECT_EQ(e.FileName, (Questions() / "Test.vk").string());
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+  EXPECT_EQ(e.List.ItemIndex, 0);
+  EXPECT_TRUE(e.Save());
+  EXPECT_EQ(SavedCount(Questions() / "Test.vk"), 4u);
+  EXPECT_EQ(SavedCount(dir / "more.vk"), 2u);
+
+  // Import is offered only while browsing.
+  e.SetEditStatus(ebEdit);
+  EXPECT_FALSE(e.FileMenuState().Import);
+  e.Import();  // no dialog expected
+  EXPECT_EQ(e.List.Count(), 4u);
+}
+
+TEST_F(FileCommandsTest, FileMenuEnabling) {
+  TEditController& e = Start();
+  TFileMenuState s = e.FileMenuState();
+  EXPECT_FALSE(s.Save || s.SaveAs || s.Import || s.Export || s.Print);
+  WriteBank(dir / "b.vk", {"one", "two"});
+  dialogs.Opens = {dir / "b.vk"};
+  e.Open();
+  s = e.FileMenuState();
+  EXPECT_TRUE(s.Save && s.SaveAs && s.Import && s.Print);
+  EXPECT_FALSE(s.Export);
+  e.SetChecked(1, true);
+  EXPECT_TRUE(e.FileMenuState().Export);
+}
+
+TEST_F(FileCommandsTest, ExportsLeaveTheDocumentAlone) {
+  TEditController& e = StartWith({"one", "two", "three", "four"});
+  e.SetChecked(1, true);
+  e.SetChecked(3, true);
+  e.MarkModified();
+  dialogs.Saves = {dir / "page.txt", dir / "subset"};
+  e.ExportCheckedHtml();
+  EXPECT_EQ(dialogs.Seen[0].Title, "Save question file as HTML");
+  EXPECT_EQ(dialogs.Seen[0].Filter, "HTML file (*.htm)|*.htm");
+  const std::string page = testsupport::ReadFile(dir / "page.htm");
+  EXPECT_EQ(page, questions::DocumentHtml({&e.List.Question(1), &e.List.Question(3)}) + "\r\n");
+  EXPECT_NE(page.find("Question 1"), std::string::npos);
+  EXPECT_NE(page.find("Question 2"), std::string::npos);
+  EXPECT_EQ(page.find("Question 3"), std::string::npos);
+  e.ExportQuestionFile();
+  EXPECT_EQ(SavedCount(dir / "subset.vk"), 2u);
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+  EXPECT_EQ(e.FileName, (Questions() / "Test.vk").string());
+
+  // Exporting a subset over the open file itself would lose the other questions.
+  messages.Answers = {Y::Yes};
+  dialogs.Saves = {Questions() / "Test"};
+  e.ExportQuestionFile();
+  EXPECT_EQ(messages.Icons.back(), TMsgIcon::Error);
+  EXPECT_EQ(SavedCount(Questions() / "Test.vk"), 4u);
+}
+
+}  // namespace

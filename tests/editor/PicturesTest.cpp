@@ -1,0 +1,184 @@
+#include <unistd.h>
+
+#include "EditorTestSupport.h"
+#include "images/ImageLoader.h"
+
+using namespace editortest;
+using Y = TMsgResult;
+using questions::TRect;
+
+namespace {
+
+class PicturesTest : public EditorFixture {
+protected:
+  // An editor in new-question mode, and a picture of w x h pixels elsewhere on disk.
+  TEditController& Editing() {
+    TEditController& e = Start();
+    e.SetEditStatus(ebNew);
+    return e;
+  }
+  fs::path Picture(const fs::path& path, int w, int h) {
+    fs::create_directories(path.parent_path());
+    testsupport::WriteFile(path, std::to_string(w) + " " + std::to_string(h));
+    return path;
+  }
+};
+
+TEST_F(PicturesTest, AddAPortraitPictureAndToggleTheThumbnail) {
+  TEditController& e = Editing();
+  e.ThumbnailTicked = false;
+  dialogs.Pictures = {Picture(dir / "elsewhere" / "tall.png", 300, 400)};
+  e.AddPicture();
+  EXPECT_EQ(dialogs.Seen[0].Title, "Add a picture from file");
+  EXPECT_EQ(dialogs.Seen[0].InitialDir, Images());
+  EXPECT_TRUE(e.ThumbnailTicked);
+  EXPECT_EQ(e.WorkQuestion.PictureName, "tall.png");
+  EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 113, 150}));
+  EXPECT_EQ(e.PicSizeLabel, "Actual size: 300 x 400");
+  EXPECT_EQ(e.PicFileLabel, "FileName: tall.png");
+  EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 113, 150}));
+  EXPECT_EQ(e.PictureDir, dir / "elsewhere");
+  EXPECT_EQ(testsupport::ReadFile(Images() / "tall.png"), "300 400");  // copied in
+
+  e.TNailChkClick(false);
+  EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 300, 400}));
+  EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 113, 150}));
+  e.SetAnswerSelection(0);
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.Question(0).PictureRect, (TRect{0, 0, 300, 400}));
+  e.QlistboxClick(0);
+  EXPECT_FALSE(e.ThumbnailTicked);
+  EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 113, 150}));
+  e.TNailChkClick(true);  // ignored while browsing
+  EXPECT_EQ(e.List.Question(0).PictureRect, (TRect{0, 0, 300, 400}));
+}
+
+TEST_F(PicturesTest, APictureFromTheImagesFolderIsNeitherCopiedNorAsked) {
+  TEditController& e = Editing();
+  const fs::path inside = Picture(Images() / "cam.png", 400, 300);
+  const auto written = fs::last_write_time(inside);
+  // The same file under another spelling of its folder, and through a link.
+  fs::create_symlink(Images(), dir / "link");
+  dialogs.Pictures = {inside, dir / "link" / "cam.png"};
+  e.AddPicture();
+  e.AddPicture();
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_EQ(testsupport::ReadFile(inside), "400 300");
+  EXPECT_EQ(fs::last_write_time(inside), written);
+  EXPECT_EQ(e.WorkQuestion.PictureName, "cam.png");
+  EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 200, 150}));
+}
+
+TEST_F(PicturesTest, AnExistingNameAsksBeforeReplacing) {
+  TEditController& e = Editing();
+  Picture(Images() / "Gear.PNG", 10, 10);
+  dialogs.Pictures = {Picture(dir / "gear.png", 640, 480), dir / "gear.png"};
+  messages.Answers = {Y::No, Y::Yes};
+  e.AddPicture();
+  EXPECT_EQ(messages.Shown.back(), "Replace " + (Images() / "Gear.PNG").string());
+  EXPECT_EQ(testsupport::ReadFile(Images() / "Gear.PNG"), "10 10");
+  EXPECT_EQ(e.WorkQuestion.PictureName, "gear.png");
+  e.AddPicture();
+  EXPECT_EQ(testsupport::ReadFile(Images() / "Gear.PNG"), "640 480");
+  EXPECT_FALSE(fs::exists(Images() / "gear.png"));  // the existing spelling is kept
+}
+
+TEST_F(PicturesTest, AFailedLoadOrCopyChangesNothing) {
+  TEditController& e = Editing();
+  dialogs.Pictures = {Picture(dir / "first.png", 400, 300)};
+  e.AddPicture();
+  e.ThumbnailTicked = false;
+  const auto before = e.WorkQuestion;
+  const fs::path folder = e.PictureDir;
+
+  fs::create_directories(dir / "other");
+  testsupport::WriteFile(dir / "other" / "broken.png", "not a picture");
+  dialogs.Pictures = {dir / "other" / "broken.png"};
+  e.Run([&] { e.AddPicture(); });
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Icons[0], TMsgIcon::Error);
+
+  fs::remove_all(Images());  // nowhere to copy to
+  dialogs.Pictures = {Picture(dir / "other" / "new.png", 10, 20)};
+  e.AddPicture();
+  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(messages.Shown[1], "Unable to copy file to images directory");
+
+  EXPECT_EQ(e.WorkQuestion, before);
+  EXPECT_EQ(e.PictureDir, folder);
+  EXPECT_FALSE(e.ThumbnailTicked);
+  EXPECT_EQ(e.PicFileLabel, "FileName: first.png");
+  EXPECT_EQ(e.PicSizeLabel, "Actual size: 400 x 300");
+}
+
+TEST_F(PicturesTest, ANameThatCannotBeStoredIsRefused) {
+  TEditController& e = Editing();
+  dialogs.Pictures = {Picture(dir / "say \"cheese\".png", 10, 10), Picture(dir / "\xE4\xB8\x80.png", 10, 10)};
+  e.AddPicture();
+  e.AddPicture();
+  EXPECT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(e.WorkQuestion.PictureName, "");
+}
+
+TEST_F(PicturesTest, ShowingStoredPictureNames) {
+  Picture(Images() / "Lever.png", 1000, 900);
+  Picture(base / "HTML" / "secret.png", 10, 10);
+  questions::TQuestionList list;
+  for (const char* name : {"lever.PNG", "missing.png", "../secret.png", "a\"b.png"}) {
+    auto q = std::make_unique<questions::TMechQuestion>();
+    q->PictureName = name;
+    q->PictureRect = {0, 0, 200, 180};
+    list.Add("", std::move(q));
+  }
+  list.SaveQuestionFile(Questions() / "Test.vk");
+  TEditController& e = Start();
+  EXPECT_EQ(e.PicFileLabel, "FileName: lever.PNG");
+  EXPECT_EQ(e.PicSizeLabel, "Actual size: 1000 x 900");
+  EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 200, 180}));
+  EXPECT_TRUE(e.ThumbnailTicked);
+  for (int i : {1, 2, 3}) {
+    e.QlistboxClick(i);
+    EXPECT_EQ(e.PicFileLabel, "File not found " + (Images() / e.List.Question(i).PictureName).string());
+    EXPECT_EQ(e.PicSizeLabel, "Actual size: ");
+    EXPECT_FALSE(e.PicBox.Picture);
+    EXPECT_FALSE(e.PicBox.Placeholder);
+    EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 200, 180}));  // the box keeps its bounds
+  }
+  // Without a picture in the box the thumbnail toggle leaves the stored size alone.
+  e.SetEditStatus(ebEdit);
+  e.TNailChkClick(false);
+  EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 200, 180}));
+  // Removing the picture shows the placeholder.
+  e.ClearPicture();
+  EXPECT_EQ(e.WorkQuestion.PictureName, "");
+  EXPECT_EQ(e.WorkQuestion.PictureRect, TRect{});
+  EXPECT_TRUE(e.PicBox.Placeholder);
+  EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 200, 150}));
+  EXPECT_EQ(e.PicFileLabel, "FileName: ");
+  EXPECT_EQ(e.PicSizeLabel, "Actual size: ");
+}
+
+TEST(PictureLoaderTest, ReadsBmpJpegAndPngAndExplainsTheRest) {
+  TFilePictureLoader loader;
+  for (const char* name : {"bmp24.bmp", "jpeg.jpg", "rgb-trns.png"}) {
+    auto picture = loader.Load(testsupport::Fixture(std::string("images/") + name));
+    auto transparency = images::TTransparency::tpNone;
+    std::unique_ptr<images::TBitmap> mask;
+    auto expected = images::LoadImageFromFile(testsupport::Fixture(std::string("images/") + name), transparency, mask);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(picture->Width(), expected->Width()) << name;
+    EXPECT_EQ(picture->Height(), expected->Height()) << name;
+  }
+  try {
+    loader.Load(testsupport::Fixture("images/still.gif"));
+    ADD_FAILURE() << "a GIF was loaded";
+  } catch (const common::Exception& e) {
+    EXPECT_STREQ(e.what(), "Unknown picture file extension (.gif)");
+  }
+  testsupport::TTempDir dir;
+  testsupport::WriteFile(dir / "damaged.png", testsupport::ReadFile(testsupport::Fixture("images/rgb8.png")).substr(0, 60));
+  EXPECT_THROW(loader.Load(dir / "damaged.png"), common::Exception);
+  EXPECT_THROW(loader.Load(dir / "missing.png"), common::EFileError);
+}
+
+}  // namespace
