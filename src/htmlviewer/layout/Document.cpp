@@ -74,8 +74,9 @@ void IndentManager::AddFloatBlock(bool left, int32_t x, int32_t y, int32_t botto
 
 // ---- TSectionBase ----
 
-int32_t TSectionBase::LayOut(int32_t x, int32_t y, int32_t, IndentManager&, int32_t&, int32_t& curs) {
+int32_t TSectionBase::LayOut(int32_t x, int32_t y, int32_t width, IndentManager&, int32_t&, int32_t& curs) {
   X = x;
+  Width = width;
   StartCurs = curs;
   YDraw = DrawTop = y;
   DrawBot = y + DrawHeight;
@@ -87,7 +88,7 @@ int32_t TSectionBase::Draw(ICanvas&, const TClipRect&, IndentManager&, int32_t, 
 
 void TSectionBase::Dump(std::string& out, int depth) const {
   out += std::string(static_cast<size_t>(depth) * 2, ' ') + Kind() + " x=" + std::to_string(X) +
-         " y=" + std::to_string(YDraw) + " h=" + std::to_string(SectionHeight) + "\n";
+         " y=" + std::to_string(YDraw) + " w=" + std::to_string(Width) + " h=" + std::to_string(SectionHeight) + "\n";
 }
 
 // ---- Cells ----

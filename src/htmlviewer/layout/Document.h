@@ -54,6 +54,7 @@ public:
   int32_t YDraw = 999999999;  // top when laid out
   int32_t DrawTop = 0, DrawBot = 0;
   int32_t X = 0;
+  int32_t Width = 0;  // the width it was laid out in
 
   int32_t YPosition() const override { return YDraw; }
   virtual int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);

@@ -795,7 +795,6 @@ void THtmlParser::ParsePre() {
       default:
         break;
     }
-    if (s == TextSym) continue;  // the scanner already stands after the "<"
   }
   flush();
   CloseSection();

@@ -362,6 +362,7 @@ void TSection::FinishLine(LineRec& line, IndentManager& im, int32_t x, int32_t y
 
 int32_t TSection::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) {
   X = x;
+  Width = width;
   StartCurs = curs;
   YDraw = DrawTop = y;
   Lines.clear();
@@ -552,7 +553,7 @@ void TSection::Dump(std::string& out, int depth) const {
   for (const LineRec& line : Lines) {
     const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent;
     out += pad + "line x=" + std::to_string(X + line.LineIndent) + " y=" + std::to_string(line.Top) +
-           " h=" + std::to_string(line.Total()) + " baseline=" + std::to_string(baseline) + " \"" +
+           " w=" + std::to_string(WidthOf(line.Start, line.Count)) + " h=" + std::to_string(line.Total()) + " baseline=" + std::to_string(baseline) + " \"" +
            Utf8(std::u16string_view(Buff).substr(line.Start, line.Count)) + "\"\n";
   }
   for (const auto& image : Images)
