@@ -39,6 +39,9 @@ void WriteFileAtomic(const fs::path& path, std::string_view data);
 // only in letter case. Components that match nothing are kept as given.
 fs::path ResolvePathNoCase(const fs::path& path);
 
+// Whether both paths name the same existing file, through links and other spellings included.
+bool SameFile(const fs::path& a, const fs::path& b);
+
 // The folder that holds the running executable.
 fs::path ProgramFolder();
 

@@ -107,6 +107,7 @@ void TEditController::ShowQuestion() {
     PutEditText({});
     TopicTicks = 0;
     AnswerIndex = -1;
+    ShowPicture({});  // no question, no picture
     services_.Viewer.ClearDocument();
   }
   StatusText = "Question " + std::to_string(HasSelection() ? List.ItemIndex + 1 : 0) + " of " +

@@ -9,11 +9,6 @@ namespace {
 
 constexpr const char* QuestionFileFilter = "Mechanism questions (*.vk)|*.vk";
 
-bool SameFile(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
-}
-
 }  // namespace
 
 TFileDialog TEditController::QuestionFileDialog(const std::string& title) const {
@@ -103,7 +98,7 @@ void TEditController::ExportQuestionFile() {
   const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
   if (!path) return;
   if (List.FileState != questions::dsUntitled && List.FileState != questions::dsUntitledModified &&
-      SameFile(*path, FileName)) {
+      common::SameFile(*path, FileName)) {
     ShowError(path->string() + " is the open question file.\r\nExport the questions under another name.");
     return;
   }

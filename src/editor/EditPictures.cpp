@@ -12,15 +12,6 @@ bool IsSafePictureName(std::string_view name) {
   return true;
 }
 
-namespace {
-
-bool SameFile(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  return fs::equivalent(a, b, ec) && !ec;
-}
-
-}  // namespace
-
 questions::TRect TEditController::CalcPictureRects(const TLoadedPicture& picture) {
   const TSize thumbnail = ThumbnailSize(picture.Width(), picture.Height());
   PicBox.Bounds.Width = thumbnail.Width;
@@ -94,7 +85,7 @@ void TEditController::AddPicture() {
 
   const fs::path target = common::ResolvePathNoCase(ImagesDir / fileName);
   std::error_code ec;
-  if (!SameFile(*source, target)) {
+  if (!common::SameFile(*source, target)) {
     bool copy = true;
     if (fs::exists(target, ec))
       copy = Ask("Replace " + target.string(), TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;

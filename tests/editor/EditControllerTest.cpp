@@ -247,6 +247,7 @@ TEST_F(EditControllerTest, DeleteAndRenumber) {
   EXPECT_EQ(e.List.ItemIndex, -1);
   EXPECT_EQ(e.EditText, "");
   EXPECT_EQ(e.StatusText, "Question 0 of 1");
+  EXPECT_TRUE(e.PicBox.Placeholder);
   e.QlistboxDeleteKey();  // nothing selected: nothing asked
   EXPECT_EQ(e.List.Count(), 1u);
 
