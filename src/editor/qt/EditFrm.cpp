@@ -158,7 +158,11 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   SyncFromController();
 }
 
-TEditFrm::~TEditFrm() = default;
+TEditFrm::~TEditFrm() {
+  // The widgets go first, while the controller they report to still exists.
+  syncing_ = true;
+  delete takeCentralWidget();
+}
 
 QWidget* TEditFrm::CreateToolBar() {
   auto* bar = new QFrame(this);
