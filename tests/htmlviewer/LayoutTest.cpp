@@ -237,3 +237,24 @@ TEST(Layout, AnimatedPicturesStepOnTheDocumentClock) {
   EXPECT_EQ(item->Animation()->CurrentFrame, 1);  // the cached picture itself does not move
   page.Paint();
 }
+
+TEST(Layout, ZOrderPositioningAndBackgroundPictures) {
+  TPage page("<div style=\"position: relative; left: 7px; top: 3px; margin: 0\">moved</div>"
+             "<div style=\"position: absolute; left: 200px; top: 100px; z-index: -1\">under</div>"
+             "<div style=\"background-image: url(bg.gif); width: 50px; height: 30px; margin: 0\">tiled</div>after",
+             600, ImagesOf(20, 20));
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].x, 10 + 7);   // painted away from its place...
+  EXPECT_EQ(lines[0].top, 5 + 3);
+  EXPECT_EQ(lines[2].top, 5 + 18);  // ...which the flow keeps; the absolute block takes none
+  EXPECT_EQ(lines[1].x, 200);
+  EXPECT_EQ(lines[1].top, 100);
+  const auto calls = page.Paint();
+  const auto first = [&](const std::string& text) {
+    return std::find_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.find(text) != std::string::npos; });
+  };
+  EXPECT_LT(first(" under"), first(" moved"));  // a negative z-index paints first
+  const auto tiles = std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("image 20x20", 0) == 0; });
+  EXPECT_EQ(tiles, 6);  // 50 x 30 covered by 20 x 20 tiles: 3 across, 2 down
+}

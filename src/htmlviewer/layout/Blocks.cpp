@@ -23,6 +23,8 @@ TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerC
   DisplayNone = properties.DisplayNone();
   Hidden = properties.Visibility() == 1;
   textColor_ = static_cast<TColor>(properties.IntValue(piColor).value_or(0));
+  ZIndex = std::clamp(properties.ZIndex(), -100000, 100000) * 10;
+  if (ZIndex == 0 && (Float || Positioning == 1)) ZIndex = 1;
   const TProperties::TBox box = properties.ConvertMargins(0, 0, document->Styles);
   MarginTop = box[piMarginTop];
   MarginBottom = box[piMarginBottom];
@@ -141,6 +143,24 @@ int32_t TBlock::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, i
   SectionHeight = contentBottom_ + box_[piPaddingBottom] + box_[piBorderBottomWidth] + MarginBottom - y;
   DrawBot = std::max(y + SectionHeight, Content.MaxDrawBottom);
   maxWidth = std::max(maxWidth, leftIndent_ + contentMax + pr + br + mr);
+  if (!backgroundFetched_) {
+    backgroundFetched_ = true;
+    const std::string image = Props->BackgroundImage();
+    if (!image.empty() && Document->ShowImages) background_ = Document->GetTheImage(image);
+  }
+  if (Positioning == 2 || Positioning == 1) {
+    // Relative blocks are painted away from their place in the flow, which keeps their space;
+    // absolute ones at their own left and top in the document, taking no space.
+    const bool autoLeft = box_[piLeft] == AutoMargin, autoTop = box_[piTop] == AutoMargin;
+    const int32_t dx = autoLeft ? 0 : Positioning == 2 ? box_[piLeft] : box_[piLeft] - x;
+    const int32_t dy = autoTop ? 0 : Positioning == 2 ? box_[piTop] : box_[piTop] - y;
+    DrawBot = std::max(y + SectionHeight, Content.MaxDrawBottom);
+    Offset(dx, dy);
+    if (Positioning == 1) {
+      DrawHeight = 0;
+      return 0;
+    }
+  }
   if (Float) {
     const int32_t total = ml + bl + pl + contentWidth_ + pr + br + mr;
     if (Float == 5) im.AddFloatBlock(true, contentX + contentWidth_ + pr + br + mr, y, DrawBot);
@@ -166,6 +186,7 @@ int32_t TBlock::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, 
     const TColor background = static_cast<TColor>(box_[piBackgroundColor]);
     if (background != NoColor && Kind() != std::string_view("body"))
       canvas.FillRect(left + bl, top + bt, right - br, bottom - bb, background);
+    DrawBackgroundImage(canvas, left + bl, top + bt, right - br, bottom - bb);
     if (bl + br + bt + bb > 0) {
       TColor border = static_cast<TColor>(box_[piBorderColor]);
       if (border == NoColor) border = textColor_;
@@ -180,6 +201,46 @@ int32_t TBlock::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, 
     DrawExtras(canvas, clip);
   }
   return after;
+}
+
+void TBlock::Offset(int32_t dx, int32_t dy) {
+  TSectionBase::Offset(dx, dy);
+  contentTop_ = AddClamped(contentTop_, dy);
+  contentBottom_ = AddClamped(contentBottom_, dy);
+  Content.Offset(dx, dy);
+}
+
+// The background picture tiled over the padding box from its position, as often as it repeats.
+void TBlock::DrawBackgroundImage(ICanvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (!background_ || !background_->Bitmap() || right <= left || bottom <= top) return;
+  const images::TBitmap& bitmap = *background_->Bitmap();
+  const int32_t w = bitmap.Width(), h = bitmap.Height();
+  if (w <= 0 || h <= 0) return;
+  const auto axes = Props->BackgroundPosition(Document->Styles);
+  auto start = [](const TProperties::TBackgroundAxis& axis, int32_t from, int32_t to, int32_t size) {
+    switch (axis.kind) {
+      case 1: return from + (to - from - size) / 2;          // center
+      case 2: case 4: return to - size;                      // bottom, right
+      case 5: return from + (to - from - size) * axis.value / 100;  // percent
+      case 6: return from + axis.value;                      // length
+      default: return from;                                  // top, left
+    }
+  };
+  int32_t x0 = start(axes[0], left, right, w), y0 = start(axes[1], top, bottom, h);
+  if (axes[0].repeat) x0 = left - ((left - x0) % w + w) % w;
+  if (axes[1].repeat) y0 = top - ((top - y0) % h + h) % h;
+  constexpr int MaxTiles = 10000;  // a tiny picture over a huge box must not stall painting
+  int tiles = 0;
+  for (int32_t y = y0; y < bottom && tiles < MaxTiles; y += h) {
+    for (int32_t x = x0; x < right && tiles < MaxTiles; x += w, ++tiles) {
+      const int32_t l = std::max(x, left), t = std::max(y, top);
+      const int32_t r = std::min(x + w, right), b = std::min(y + h, bottom);
+      if (r > l && b > t)
+        canvas.Image(bitmap, background_->Mask(), images::TRect{l - x, t - y, r - x, b - y}, l, t, r, b);
+      if (!axes[0].repeat) break;
+    }
+    if (!axes[1].repeat) break;
+  }
 }
 
 void TBlock::MeasureWidths(int32_t& min, int32_t& max) {

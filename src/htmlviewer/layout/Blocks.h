@@ -30,6 +30,7 @@ public:
   int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
   int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) override;
   void MeasureWidths(int32_t& min, int32_t& max) override;
+  void Offset(int32_t dx, int32_t dy) override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return "block"; }
 
@@ -37,6 +38,7 @@ protected:
   // The content width for the available width; resolves auto margins into box.
   virtual int32_t FindWidth(int32_t available, TProperties::TBox& box);
   virtual void DrawExtras(ICanvas& canvas, const TClipRect& clip) {}
+  void DrawBackgroundImage(ICanvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
   TProperties::TBox box_;
   bool widthsKnown_ = false;
@@ -46,6 +48,8 @@ protected:
   int32_t leftIndent_ = 0;
   int32_t contentTop_ = 0, contentBottom_ = 0;
   TColor textColor_ = 0;
+  images::TBitmapItem* background_ = nullptr;
+  bool backgroundFetched_ = false;
 };
 
 enum TListKind { lkNone, lkOrdered, lkUnordered, lkDefinition };

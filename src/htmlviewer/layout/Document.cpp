@@ -86,6 +86,13 @@ int32_t TSectionBase::LayOut(int32_t x, int32_t y, int32_t width, IndentManager&
 
 int32_t TSectionBase::Draw(ICanvas&, const TClipRect&, IndentManager&, int32_t, int32_t y) { return y + SectionHeight; }
 
+void TSectionBase::Offset(int32_t dx, int32_t dy) {
+  X = AddClamped(X, dx);
+  YDraw = AddClamped(YDraw, dy);
+  DrawTop = AddClamped(DrawTop, dy);
+  DrawBot = AddClamped(DrawBot, dy);
+}
+
 void TSectionBase::Dump(std::string& out, int depth) const {
   out += std::string(static_cast<size_t>(depth) * 2, ' ') + Kind() + " x=" + std::to_string(X) +
          " y=" + std::to_string(YDraw) + " w=" + std::to_string(Width) + " h=" + std::to_string(SectionHeight) + "\n";
@@ -135,8 +142,22 @@ int32_t TCellBasic::LayOutSections(int32_t x, int32_t y, int32_t width, IndentMa
 }
 
 int32_t TCellBasic::DrawSections(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) {
-  for (auto& section : Sections) y = section->Draw(canvas, clip, im, x, y);
-  return y;
+  const bool layered = std::any_of(Sections.begin(), Sections.end(), [](const auto& s) { return s->ZIndex != 0; });
+  if (!layered) {
+    for (auto& section : Sections) y = section->Draw(canvas, clip, im, x, y);
+    return y;
+  }
+  std::vector<TSectionBase*> order;
+  for (auto& section : Sections) order.push_back(section.get());
+  std::stable_sort(order.begin(), order.end(), [](const TSectionBase* a, const TSectionBase* b) {
+    return a->ZIndex < b->ZIndex;
+  });
+  for (TSectionBase* section : order) section->Draw(canvas, clip, im, x, section->YDraw);
+  return y + TextHeight;
+}
+
+void TCellBasic::Offset(int32_t dx, int32_t dy) {
+  for (auto& section : Sections) section->Offset(dx, dy);
 }
 
 void TCellBasic::MeasureWidths(int32_t& min, int32_t& max) {

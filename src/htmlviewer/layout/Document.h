@@ -55,10 +55,13 @@ public:
   int32_t DrawTop = 0, DrawBot = 0;
   int32_t X = 0;
   int32_t Width = 0;  // the width it was laid out in
+  int32_t ZIndex = 0;  // blocks paint in z order: below zero first, then in document order, then above
 
   int32_t YPosition() const override { return YDraw; }
   virtual int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);
   virtual int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y);
+  // Moves the laid-out section (relative and absolute positioning).
+  virtual void Offset(int32_t dx, int32_t dy);
   virtual void MeasureWidths(int32_t& min, int32_t& max) {
     min = 0;
     max = 0;
@@ -84,6 +87,7 @@ public:
   bool DropLastBottomMargin();
   int32_t LayOutSections(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);
   int32_t DrawSections(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y);
+  void Offset(int32_t dx, int32_t dy);
   void MeasureWidths(int32_t& min, int32_t& max);
   void Dump(std::string& out, int depth) const;
 };

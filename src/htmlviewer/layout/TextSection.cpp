@@ -547,6 +547,16 @@ void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth) {
   maxWidth = max_;
 }
 
+void TSection::Offset(int32_t dx, int32_t dy) {
+  TSectionBase::Offset(dx, dy);
+  for (LineRec& line : Lines) line.Top = AddClamped(line.Top, dy);
+  for (auto& image : Images) {
+    if (!image->Floating()) continue;
+    image->FloatX = AddClamped(image->FloatX, dx);
+    image->DrawY = AddClamped(image->DrawY, dy);
+  }
+}
+
 void TSection::Dump(std::string& out, int depth) const {
   TSectionBase::Dump(out, depth);
   const std::string pad(static_cast<size_t>(depth) * 2 + 2, ' ');

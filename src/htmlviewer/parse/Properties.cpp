@@ -508,7 +508,10 @@ int TProperties::Position() const {
 }
 
 int TProperties::Visibility() const { return IntValue(piVisibility) == 1 ? 1 : 2; }
-int32_t TProperties::ZIndex() const { return IntValue(piZIndex).value_or(0); }
+int32_t TProperties::ZIndex() const {
+  if (const std::string* text = AsString(Props[piZIndex])) return ParseInteger(Trim(*text)).value_or(0);
+  return IntValue(piZIndex).value_or(0);
+}
 bool TProperties::DisplayNone() const { return IsString(piDisplay, "none"); }
 
 int32_t TProperties::LineHeight(int32_t normalHeight, const TStyleList& styles) const {
