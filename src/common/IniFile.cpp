@@ -22,6 +22,13 @@ std::string Unquote(std::string_view value) {
   return std::string(value);
 }
 
+// A value that reading would change (edge spaces trimmed, a pair of quotes removed) is written
+// inside double quotes, so that it reads back as it was.
+std::string Protected(const std::string& value) {
+  if (value != Unquote(Trim(value))) return "\"" + value + "\"";
+  return value;
+}
+
 }  // namespace
 
 bool SameTextNoCase(std::string_view a, std::string_view b) {
@@ -70,7 +77,8 @@ std::string TIniFile::Text() const {
   for (size_t i = 0; i < sections_.size(); ++i) {
     const TSection& section = sections_[i];
     if (i > 0) out += "[" + section.name + "]\r\n";
-    for (const TLine& line : section.lines) out += (line.key.empty() ? line.text : line.key + "=" + line.value) + "\r\n";
+    for (const TLine& line : section.lines)
+      out += (line.key.empty() ? line.text : line.key + "=" + Protected(line.value)) + "\r\n";
   }
   return out;
 }

@@ -38,6 +38,13 @@ TEST(IniFile, WritesBackKeepingCommentsAndOrder) {
             "; settings\r\n[One]\r\na=changed\r\nnew=line1  line2\r\n\r\n[Two]\r\n[Three]\r\nc=3\r\n");
   TIniFile again(dir / "a.ini");
   EXPECT_EQ(again.ReadString("Three", "C", ""), "3");
+  // Values that reading would change are protected by quotes.
+  for (const char* value : {"  spaced  ", "\"quoted\"", "'single'", "\"", "plain"}) {
+    again.WriteString("Three", "v", value);
+    TIniFile copy;
+    copy.Parse(again.Text());
+    EXPECT_EQ(copy.ReadString("Three", "v", "-"), value);
+  }
   again.EraseSection("two");
   EXPECT_EQ(again.SectionNames(), (std::vector<std::string>{"One", "Three"}));
 }
