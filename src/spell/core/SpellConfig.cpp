@@ -69,6 +69,17 @@ int ParseInt(const std::string& text, int fallback) {
   return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
 
+// Whether writing went through; a failed write leaves the settings to be written again later.
+template <class F>
+bool Succeeds(F&& write) {
+  try {
+    write();
+    return true;
+  } catch (const common::Exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 TMacroValues TMacroValues::FromSystem() {
@@ -103,14 +114,7 @@ public:
     return ini_.ReadString(section_, key, defaultValue);
   }
   void Write(const std::string& key, const std::string& value) override { ini_.WriteString(section_, key, value); }
-  bool Close() override {
-    try {
-      ini_.UpdateFile();
-      return true;
-    } catch (const common::Exception&) {
-      return false;
-    }
-  }
+  bool Close() override { return Succeeds([&] { ini_.UpdateFile(); }); }
 
 private:
   common::TIniFile ini_;
@@ -125,14 +129,7 @@ public:
     return store_.ReadString(key_, name, value) ? value : defaultValue;
   }
   void Write(const std::string& name, const std::string& value) override { store_.WriteString(key_, name, value); }
-  bool Close() override {
-    try {
-      store_.Flush();
-      return true;
-    } catch (const common::Exception&) {
-      return false;
-    }
-  }
+  bool Close() override { return Succeeds([&] { store_.Flush(); }); }
 
 private:
   common::TRegistryStore store_;
