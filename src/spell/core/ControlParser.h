@@ -1,6 +1,8 @@
 #pragma once
 // Text sources for the word breaker: a character cursor over some text, with a marked word that
 // can be replaced. The string parser reads a caller's string; the editor's text box has its own.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -50,6 +52,22 @@ public:
     const bool wasOnText = text_ && x_ >= 1 && static_cast<size_t>(x_) <= text_->size();
     ++x_;
     return wasOnText && (!hasEnd_ || x_ <= endColumn_);
+  }
+  // MoveNext over every character that `take` accepts, appending them to `out`; the answer is that
+  // of the last move, taken onto the first character not accepted.
+  bool AppendWhile(const std::array<bool, 256>& take, std::string& out) {
+    if (!text_ || x_ < 1 || static_cast<size_t>(x_) > text_->size()) return MoveNext();
+    const std::string& text = *text_;
+    // Moves may go up to the position after the text, and no further than the end of the range.
+    const long lastPosition = hasEnd_ ? std::min<long>(endColumn_, static_cast<long>(text.size()) + 1)
+                                      : static_cast<long>(text.size()) + 1;
+    size_t next = static_cast<size_t>(x_);  // index of the character after the cursor
+    while (static_cast<long>(next) < lastPosition && next < text.size() &&
+           take[static_cast<unsigned char>(text[next])])
+      ++next;
+    out.append(text, static_cast<size_t>(x_), next - static_cast<size_t>(x_));
+    x_ = static_cast<int>(next);  // on the last character taken (or the first character itself)
+    return MoveNext();
   }
   bool MovePrevious() override {
     if (x_ <= 1) return false;

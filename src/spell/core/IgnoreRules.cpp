@@ -93,7 +93,7 @@ bool TNumbersIgnore::IgnoreWord(const std::string& word, TControlParser*) {
 }
 
 bool TAbbreviationsIgnore::IgnoreWord(const std::string& word, TControlParser*) {
-  if (word.find('.') == std::string::npos) return false;
+  if (std::none_of(word.begin(), word.end(), [](char ch) { return ch == '.'; })) return false;
   std::string_view rest = word;
   while (rest.size() >= 3 && rest[1] == '.') rest.remove_prefix(2);
   return rest.size() < 3;

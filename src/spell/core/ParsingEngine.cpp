@@ -1,5 +1,7 @@
 #include "spell/core/ParsingEngine.h"
 
+#include <type_traits>
+
 #include "common/CodePage1252.h"
 
 namespace spell {
@@ -98,18 +100,32 @@ bool TMainParsingEngine::TakesFullStop(TParser& parser, const std::string& word)
   return continues;
 }
 
+// Appends the characters that may continue a word, moving past them; false when a move fails
+// (the end of the text or of the range), as MoveNext does.
+template <class TParser>
+bool TMainParsingEngine::ReadRun(TParser& parser, std::string& word) {
+  if constexpr (std::is_same_v<TParser, TStringParser>) {
+    return parser.AppendWhile(mayContinue_, word);
+  } else {
+    for (;;) {
+      if (!parser.MoveNext()) return false;
+      const unsigned char ch = parser.GetChar();
+      if (!mayContinue_[ch]) return true;
+      word.push_back(static_cast<char>(ch));
+    }
+  }
+}
+
 template <class TParser>
 bool TMainParsingEngine::CutWord(TParser& parser, std::string& word) {
   word.assign(1, static_cast<char>(parser.GetChar()));
   for (;;) {
-    if (!parser.MoveNext()) {
+    if (!ReadRun(parser, word)) {
       if (!incompleteLastWord_) word.clear();
       return !word.empty();
     }
     const unsigned char ch = parser.GetChar();
-    if (mayContinue_[ch]) {
-      word.push_back(static_cast<char>(ch));
-    } else if (ch == '.' && fullStopInWord_ && TakesFullStop(parser, word)) {
+    if (ch == '.' && fullStopInWord_ && TakesFullStop(parser, word)) {
       word.push_back('.');
     } else if (ch == '\'' && frenchApostrophes_ &&
                (common::Win1252ToLower(word) == "aujourd" || common::Win1252ToLower(word) == "entr")) {
