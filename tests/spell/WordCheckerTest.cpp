@@ -126,3 +126,38 @@ TEST_F(WordCheckerTest, MissingDictionariesAreLeftOut) {
   EXPECT_FALSE(checker.IsAcceptable("cat"));
   EXPECT_TRUE(checker.IsAcceptable("7"));
 }
+
+TEST(DictionaryFiles, ListsAndRenamesTheDictionariesOfTheFolders) {
+  TTempDir dir;
+  fs::create_directories(dir / "a");
+  fs::create_directories(dir / "b");
+  spelltest::WriteDictionary(dir, "a/British.adm", {"cat"});
+  spelltest::WriteDictionary(dir, "b/british.ADM", {"dog"});
+  spelltest::WriteDictionary(dir, "b/Extra.adm", {"cow"});
+  for (const char* name : {"a/user.adu", "a/taken.adu", "b/USER.adu", "b/other.adu"}) {
+    TCustomDictionary dictionary;
+    ASSERT_TRUE(dictionary.SetFileName(dir / name));
+    dictionary.AddWord("x");
+  }
+  TWordChecker checker;
+  checker.SetDictionaryFolders({dir / "a", dir / "b"});
+  EXPECT_EQ(checker.AvailableMainDictionaries(), (std::vector<std::string>{"British.adm", "Extra.adm"}));
+  EXPECT_EQ(checker.AvailableCustomDictionaries("mine.adu"),
+            (std::vector<std::string>{"mine.adu", "taken.adu", "user.adu", "other.adu"}));
+
+  TSpellConfig config;
+  TConfigProperties properties;
+  properties.ConfigStorage = csNone;
+  properties.ConfigDefaultCustom = {"user.adu"};
+  properties.ConfigDefaultActiveCustom = "user.adu";
+  config.SetProperties(properties);
+  EXPECT_FALSE(checker.RenameCustomDictionary(config, "user.adu", "taken"));  // a file of that name is there
+  ASSERT_TRUE(checker.RenameCustomDictionary(config, "user.adu", "project"));
+  EXPECT_TRUE(fs::exists(dir / "a" / "project.adu"));
+  EXPECT_FALSE(fs::exists(dir / "a" / "user.adu"));
+  EXPECT_EQ(config.CustomDictionaries(), (std::vector<std::string>{"project.adu"}));
+  EXPECT_EQ(config.ActiveCustomDictionary(), "project.adu");
+  EXPECT_EQ(checker.AvailableCustomDictionaries("project.adu"),
+            (std::vector<std::string>{"project.adu", "taken.adu", "USER.adu", "other.adu"}));
+  EXPECT_FALSE(checker.RenameCustomDictionary(config, "missing.adu", "x"));
+}

@@ -5,6 +5,7 @@
 #include "common/CodePage1252.h"
 #include "common/Exception.h"
 #include "common/Files.h"
+#include "common/IniFile.h"
 #include "spell/core/TypingCost.h"
 
 namespace spell {
@@ -52,7 +53,70 @@ TWordChecker::TWordChecker() = default;
 
 TWordChecker::~TWordChecker() { CloseDictionaries(); }
 
-void TWordChecker::SetDictionaryFolders(std::vector<fs::path> folders) { folders_ = std::move(folders); }
+void TWordChecker::SetDictionaryFolders(std::vector<fs::path> folders) {
+  folders_ = std::move(folders);
+  availableMain_.reset();
+  availableCustom_.reset();
+}
+
+std::vector<std::string> TWordChecker::FilesWithExtension(std::string_view extension) const {
+  std::vector<std::string> names;
+  for (const fs::path& folder : folders_) {
+    std::vector<std::string> here;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (it->is_regular_file(ec) && name.size() > extension.size() &&
+          common::SameTextNoCase(std::string_view(name).substr(name.size() - extension.size()), extension))
+        here.push_back(name);
+    }
+    std::sort(here.begin(), here.end());
+    for (const std::string& name : here)
+      if (std::none_of(names.begin(), names.end(), [&](const std::string& known) { return common::SameTextNoCase(known, name); }))
+        names.push_back(name);
+  }
+  return names;
+}
+
+const std::vector<std::string>& TWordChecker::AvailableMainDictionaries() {
+  if (!availableMain_) availableMain_ = FilesWithExtension(".adm");
+  return *availableMain_;
+}
+
+std::vector<std::string> TWordChecker::AvailableCustomDictionaries(const std::string& activeCustom) {
+  if (!availableCustom_) availableCustom_ = FilesWithExtension(".adu");
+  std::vector<std::string> names = *availableCustom_;
+  const std::string active = NameToPath(activeCustom).filename().string();
+  if (!active.empty() && std::find(names.begin(), names.end(), active) == names.end()) names.insert(names.begin(), active);
+  return names;
+}
+
+bool TWordChecker::RenameCustomDictionary(TSpellConfig& config, const std::string& oldName, const std::string& newName) {
+  const std::vector<std::string> available = AvailableCustomDictionaries(config.ActiveCustomDictionary());
+  if (ReadOnlyDictionaries || std::find(available.begin(), available.end(), oldName) == available.end()) return false;
+  std::unique_ptr<TCustomDictionary> dictionary = OpenCustomDictionary(oldName);
+  if (!dictionary) return false;
+  const fs::path oldPath = dictionary->FileName();
+  const fs::path newPath = common::ChangeFileExt(oldPath.parent_path() / NameToPath(newName).filename(), ".adu");
+  std::error_code ec;
+  if (fs::exists(newPath, ec) || !dictionary->Save()) return false;
+  dictionary.reset();
+  // Whatever holds the old file writes its changes before the file moves.
+  for (TCustomDictionary* open : {activeCustom_.get(), mapping_.get(), learning_.get()})
+    if (open && open->FileName() == oldPath) open->Save();
+  for (const auto& open : customs_)
+    if (open->FileName() == oldPath) open->Save();
+  fs::rename(oldPath, newPath, ec);
+  if (ec) return false;
+  const std::string renamed = newPath.filename().string();
+  std::vector<std::string> custom = config.CustomDictionaries();
+  std::erase(custom, oldName);
+  custom.push_back(renamed);
+  config.SetCustomDictionaries(custom);
+  if (config.ActiveCustomDictionary() == oldName) config.SetActiveCustomDictionary(renamed);
+  availableCustom_.reset();
+  return true;
+}
 
 void TWordChecker::PrepareCustom(TCustomDictionary& dictionary) const { dictionary.SetReadOnly(ReadOnlyDictionaries); }
 

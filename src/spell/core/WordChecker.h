@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,15 @@ public:
   std::unique_ptr<TMainDictionary> OpenMainDictionary(const std::string& name);
   std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string& name);
 
+  // The dictionary files in the dictionary folders, for the options dialogs: names of main (".adm")
+  // and custom (".adu") dictionaries; a name met again in a later folder is left out. Built once,
+  // and again after the folders change.
+  const std::vector<std::string>& AvailableMainDictionaries();
+  std::vector<std::string> AvailableCustomDictionaries(const std::string& activeCustom);
+  // Renames a custom dictionary file and follows the change in the configuration. Answers whether
+  // the file was renamed.
+  bool RenameCustomDictionary(TSpellConfig& config, const std::string& oldName, const std::string& newName);
+
   // Options: the ignore rules and the flags that follow from them.
   void ApplyOptions(TSpellOptions options);
   TSpellOptions Options() const { return options_; }
@@ -118,7 +128,10 @@ private:
   fs::path CustomDictionaryPath(const std::string& name);
   void PrepareCustom(TCustomDictionary& dictionary) const;
 
+  std::vector<std::string> FilesWithExtension(std::string_view extension) const;
+
   std::vector<fs::path> folders_;
+  std::optional<std::vector<std::string>> availableMain_, availableCustom_;
   TDictionaryNames names_;
   bool namesLoaded_ = false;
   std::vector<std::unique_ptr<TMainDictionary>> mains_;
