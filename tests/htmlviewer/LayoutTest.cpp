@@ -4,6 +4,7 @@
 
 #include "common/Files.h"
 #include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/layout/Tables.h"
 #include "support/TestSupport.h"
 
 using namespace htmlviewer;
@@ -46,9 +47,18 @@ public:
   int32_t height = 0, maxWidth = 0;
 
 private:
+  // The cells inside a section: a block's content, or every cell of a table.
+  static std::vector<const TCellBasic*> Inner(const TSectionBase* section) {
+    std::vector<const TCellBasic*> cells;
+    if (auto* block = dynamic_cast<const TBlock*>(section)) cells.push_back(&block->Content);
+    if (auto* table = dynamic_cast<const ThtmlTable*>(section))
+      for (const auto& row : table->Rows)
+        for (const auto& cell : row->Cells) cells.push_back(&cell->Cell);
+    return cells;
+  }
   static void Collect(const TCellBasic& cell, std::vector<TLine>& lines) {
     for (const auto& section : cell.Sections) {
-      if (auto* block = dynamic_cast<const TBlock*>(section.get())) Collect(block->Content, lines);
+      for (const TCellBasic* inner : Inner(section.get())) Collect(*inner, lines);
       if (auto* text = dynamic_cast<const TSection*>(section.get())) {
         for (const LineRec& line : text->Lines) {
           std::u16string chars = text->Buff.substr(line.Start, line.Count);
@@ -62,7 +72,7 @@ private:
   static void Find(const TCellBasic& cell, std::vector<T*>& found) {
     for (const auto& section : cell.Sections) {
       if (auto* match = dynamic_cast<T*>(section.get())) found.push_back(match);
-      if (auto* block = dynamic_cast<const TBlock*>(section.get())) Find(block->Content, found);
+      for (const TCellBasic* inner : Inner(section.get())) Find(*inner, found);
     }
   }
 };
@@ -257,4 +267,77 @@ TEST(Layout, ZOrderPositioningAndBackgroundPictures) {
   EXPECT_LT(first(" under"), first(" moved"));  // a negative z-index paints first
   const auto tiles = std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("image 20x20", 0) == 0; });
   EXPECT_EQ(tiles, 6);  // 50 x 30 covered by 20 x 20 tiles: 3 across, 2 down
+}
+
+namespace {
+const ThtmlTable& OnlyTable(const TPage& page) {
+  const auto tables = page.All<TTableBlock>();
+  if (tables.size() != 1) throw std::runtime_error("expected one table");
+  return *tables.front()->Table;
+}
+}  // namespace
+
+TEST(Tables, PercentageColumnsFitExactly) {
+  // The body's 10-pixel margins leave 602 pixels; spacing 2 leaves a target of 600.
+  TPage page("<table width=\"100%\"><tr><td width=\"25%\">a</td><td width=\"75%\">b</td></tr></table>", 622);
+  EXPECT_EQ(OnlyTable(page).ColumnWidths, (std::vector<int32_t>{150, 450}));
+  TPage wide("<table width=\"100%\"><tr><td width=\"25%\">averyveryverylongword</td><td width=\"75%\">b</td></tr></table>", 622);
+  const auto& widths = OnlyTable(wide).ColumnWidths;
+  EXPECT_GT(widths[0], 150);             // the first column keeps its content's width...
+  EXPECT_EQ(widths[0] + widths[1], 600);  // ...and the other takes what is left
+}
+
+TEST(Tables, BareFullWidthTableAndSpacing) {
+  TPage bare("<table border=0 cellspacing=0 cellpadding=0 width=\"100%\"><tr><td>x</td></tr></table>", 400);
+  EXPECT_EQ(OnlyTable(bare).TableWidth, 380);
+  struct Case { const char* attributes; int32_t spacing; } cases[] = {
+      {"border=1", 4}, {"border=1 cellspacing=0", 2}, {"", 2}, {"cellspacing=99", 40}, {"cellspacing=-3", 2}};
+  for (const Case& c : cases) {
+    TPage page(std::string("<table ") + c.attributes + "><tr><td>x</td></tr></table>");
+    EXPECT_EQ(OnlyTable(page).CellSpacing, c.spacing) << c.attributes;
+  }
+}
+
+TEST(Tables, SpansMakeTheGrid) {
+  TPage page("<table><tr><td>a<td>b</tr><tr><td colspan=3>wide</tr><tr><td rowspan=9>tall<td>c</tr></table>");
+  const ThtmlTable& table = OnlyTable(page);
+  EXPECT_EQ(table.ColumnWidths.size(), 3u);
+  EXPECT_EQ(table.Rows[2]->Cells[0]->RowSpan, 1);  // clamped to the rows that remain
+  TPage implied("<table><td>no row tag</td></table>");
+  EXPECT_EQ(OnlyTable(implied).Rows.size(), 1u);
+}
+
+TEST(Tables, HeadersCentreAndRowsAlignCells) {
+  TPage page("<table width=300><tr><th>head</th><td>cell</td></tr><tr valign=bottom><td height=60>low</td></tr></table>");
+  const auto sections = page.All<TSection>();
+  ASSERT_GE(sections.size(), 3u);
+  EXPECT_EQ(sections[0]->Justify, 2);  // TH
+  EXPECT_EQ(sections[1]->Justify, 1);  // TD
+  const ThtmlTable& table = OnlyTable(page);
+  const TCellObj& low = *table.Rows[1]->Cells[0];
+  EXPECT_EQ(low.VAlign, 4);
+  EXPECT_GT(low.YIndent, 0);
+}
+
+TEST(Tables, TooManyColumnsDropTheTableAndKeepThePage) {
+  std::string page = "<p>before</p><table><tr>";
+  for (int i = 0; i < 201; ++i) page += "<td>x";
+  page += "</table><p>after</p>";
+  TPage laidOut(page);
+  EXPECT_EQ(laidOut.document.LayoutErrors, (std::vector<std::string>{"Table has too many Columns"}));
+  const auto lines = laidOut.Lines();
+  EXPECT_EQ(lines.front().text, "before");
+  EXPECT_EQ(lines.back().text, "after");
+}
+
+TEST(Tables, DeepNestingAndContentBetweenRows) {
+  std::string deep;
+  for (int i = 0; i < 12; ++i) deep += "<table><tr><td>";
+  deep += "core";
+  TPage nested(deep);
+  EXPECT_EQ(nested.All<TTableBlock>().size(), 10u);  // the 11th and 12th tables are not built
+  TPage between("<table><tr><td>in</td></tr>stray<tr><td>in</td></tr></table>");
+  const auto lines = between.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].text, "stray");  // content between rows comes before the table
 }

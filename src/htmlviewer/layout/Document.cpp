@@ -4,7 +4,7 @@
 
 #include "common/Files.h"
 #include "htmlviewer/layout/Blocks.h"
-#include "htmlviewer/layout/TextSection.h"
+#include "htmlviewer/layout/Tables.h"
 #include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/parse/UrlHelpers.h"
 
@@ -131,8 +131,17 @@ int32_t TCellBasic::LayOutSections(int32_t x, int32_t y, int32_t width, IndentMa
   const int32_t top = y;
   MaxDrawBottom = y;
   MinDrawTop = y;
-  for (auto& section : Sections) {
-    const int32_t height = section->LayOut(x, y, width, im, maxWidth, curs);
+  for (size_t i = 0; i < Sections.size();) {
+    auto& section = Sections[i];
+    int32_t height;
+    try {
+      height = section->LayOut(x, y, width, im, maxWidth, curs);
+    } catch (const EProcessError& error) {
+      Document->LayoutErrors.push_back(error.what());
+      Sections.erase(Sections.begin() + static_cast<long>(i));
+      continue;
+    }
+    ++i;
     MaxDrawBottom = std::max(MaxDrawBottom, section->DrawBot);
     MinDrawTop = std::min(MinDrawTop, section->DrawTop);
     y = AddClamped(y, height);

@@ -129,6 +129,9 @@ public:
   int32_t* FirstLineBaseline = nullptr;  // set while a list item is laid out
   TImageGetter GetImageHook;             // replaces the file route when set
   images::TStringBitmapList ImageCache;
+  // Sections that could not be laid out (a table of too many columns) are dropped; their
+  // messages wait here for the viewer to show.
+  std::vector<std::string> LayoutErrors;
 
   // Lays the document out for a width; gives its height, and the widest line in maxWidth. Animated
   // pictures start again from their first frame.

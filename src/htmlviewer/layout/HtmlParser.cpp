@@ -48,11 +48,20 @@ const TSymbolSet& ItemInline() {
   return set;
 }
 
-// Table structure: shown as plain content, one section after another, until tables are laid out.
-const TSymbolSet& TableParts() {
-  static const TSymbolSet set = Set({TableEndSym, TRSym, TREndSym, TDSym, TDEndSym, THSym, THEndSym, CaptionSym,
-                                     CaptionEndSym, ColSym, ColgroupSym, ColgroupEndSym});
+// What ends the content of a table cell (and of content found between a table's rows).
+const TSymbolSet& CellEnds() {
+  static const TSymbolSet set = Set({TableEndSym, TDSym, TDEndSym, TRSym, TREndSym, THSym, THEndSym, CaptionSym,
+                                     CaptionEndSym, ColSym, ColgroupSym});
   return set;
+}
+
+int VAlignOf(const TAttribute* attribute, int fallback) {
+  if (!attribute) return fallback;
+  const std::string value = LowerCase(attribute->Text).substr(0, 9);
+  if (value == "top" || value == "baseline") return 1;
+  if (value == "middle") return 2;
+  if (value == "bottom") return 4;
+  return fallback;
 }
 
 bool IsList(HtmlSymbol s) { return s == OLSym || s == ULSym || s == DirSym || s == MenuSym || s == DLSym; }
@@ -223,9 +232,6 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
     } else if (s == StyleSym) {
       scanner_.ReadStyleSheet(document_.Styles, "");
       Next();
-    } else if (TableParts().test(s)) {
-      CloseSection();
-      Next();
     } else {
       Next();
     }
@@ -349,8 +355,8 @@ void THtmlParser::ParseInline() {
       section_->AddTokenText(scanner_.Token);
       break;
     case TableSym:
-      CloseSection();
-      break;
+      ParseTable();
+      return;
     case FontSym: case BasefontSym:
       ParseFont(s, false);
       FontSwitch();
@@ -372,7 +378,7 @@ void THtmlParser::ParseInline() {
       SkipRawContent("</TEXTAREA");
       break;
     case SelectSym:
-      while (Sy() != EofSym && Sy() != SelectEndSym && Sy() != PSym && !TableParts().test(Sy())) Next();
+      while (Sy() != EofSym && Sy() != SelectEndSym && Sy() != PSym && !CellEnds().test(Sy())) Next();
       if (Sy() != SelectEndSym) return;
       break;
     case NobrSym: case NobrEndSym:
@@ -545,8 +551,7 @@ void THtmlParser::ParseListItem(TListKind kind, HtmlSymbol item, int number, con
     } else if (s == AddressSym || s == BlockquoteSym || s == CenterSym || s == FormSym || s == DivSym) {
       ParseContainer(s, terminators);
     } else if (s == TableSym) {
-      CloseSection();
-      Next();
+      ParseTable();
     } else if (s == UnknownTagSym) {
       Next();
     } else {
@@ -802,6 +807,159 @@ void THtmlParser::ParsePre() {
   Pop("pre");
   LeaveBlock();
   Next();
+}
+
+void THtmlParser::ParseTable() {
+  if (++tableLevel_ > 10) {
+    Next();  // tables nested deeper are read as if their tags were not there
+    return;
+  }
+  if (inLink_) EndLink();
+  CloseSection();
+  TCellBasic* const outer = cell_;
+  const bool savedNoBreak = noBreak_;
+  const int savedListLevel = listLevel_;
+  const std::string align = Top().StringValue(piTextAlign);
+  const int defaultJustify = align == "center" ? 2 : align == "right" ? 3 : 0;
+  Push("table");
+  auto table = std::make_unique<ThtmlTable>(&document_, scanner_.Attributes);
+  ThtmlTable* const grid = table.get();
+  auto block = std::make_unique<TTableBlock>(&document_, scanner_.Attributes, *outer, stack_.LastShared(), std::move(table));
+  if (block->Justify == 0 && block->Float == 0) block->Justify = defaultJustify;
+  std::unique_ptr<TCellList> row;
+  TCellObj* cell = nullptr;
+  size_t rowLevel = stack_.Count();
+  int rowVAlign = 2;
+  auto finishCell = [&] {
+    if (cell) {
+      cell_ = &cell->Cell;
+      CloseSection();
+      cell->Cell.DropLastBottomMargin();
+    }
+    cell = nullptr;
+    cell_ = outer;
+  };
+  auto finishRow = [&] {
+    finishCell();
+    if (row) grid->Rows.push_back(std::move(row));
+    PopTo(rowLevel);
+  };
+  auto startRow = [&] {
+    rowLevel = stack_.Count();
+    Push("tr");
+    row = std::make_unique<TCellList>();
+    rowVAlign = VAlignOf(scanner_.Attributes.Find(ValignAttrSym), 2);
+    if (const TAttribute* color = scanner_.Attributes.Find(BgcolorAttrSym))
+      row->Background = ColorFromString(color->Text).value_or(NoColor);
+    if (Top().BackgroundColor() != NoColor) row->Background = Top().BackgroundColor();
+    if (const TAttribute* height = scanner_.Attributes.Find(HeightAttrSym)) row->RowHeightAttribute = std::max(0, height->Value);
+  };
+  try {
+    Next();
+    while (Sy() != TableEndSym && Sy() != CaptionEndSym && Sy() != EofSym) {
+      const HtmlSymbol s = Sy();
+      if (s == TDSym || s == THSym) {
+        if (inLink_) EndLink();
+        listLevel_ = 0;
+        if (row) {
+          finishCell();
+          PopTo(rowLevel + 1);
+        } else {
+          TAttributeList none;
+          std::swap(scanner_.Attributes, none);
+          startRow();
+          std::swap(scanner_.Attributes, none);
+        }
+        Push(s == THSym ? "th" : "td");
+        ApplyAlign(scanner_.Attributes.Find(AlignAttrSym));
+        const std::string textAlign = Top().StringValue(piTextAlign);
+        if (textAlign.empty() || textAlign == "none")
+          Top().SetProp(piTextAlign, std::string(s == THSym ? "center" : "left"), document_.Styles);
+        row->Cells.push_back(std::make_unique<TCellObj>(
+            &document_, Top(), scanner_.Attributes, VAlignOf(scanner_.Attributes.Find(ValignAttrSym), rowVAlign)));
+        cell = row->Cells.back().get();
+        cell_ = &cell->Cell;
+        const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym);
+        noBreak_ = scanner_.Attributes.Find(NowrapAttrSym) && (!width || width->Text.find('%') != std::string::npos);
+        scanner_.SkipWhite();
+        Next();
+        ParseBody(CellEnds());
+        noBreak_ = savedNoBreak;
+      } else if (s == TDEndSym || s == THEndSym) {
+        finishCell();
+        Next();
+      } else if (s == TRSym) {
+        if (inLink_) EndLink();
+        if (row) finishRow();
+        startRow();
+        ApplyAlign(scanner_.Attributes.Find(AlignAttrSym));
+        Next();
+      } else if (s == TREndSym) {
+        if (inLink_) EndLink();
+        if (row) finishRow();
+        Next();
+      } else if (s == ColSym || s == ColgroupSym) {
+        ParseColumns(*grid);
+      } else {
+        // A caption, or content found between the rows: it is shown before the table.
+        finishCell();
+        const bool caption = s == CaptionSym;
+        if (caption) {
+          Push("caption");
+          Next();
+        }
+        ParseBody(CellEnds());
+        CloseSection();
+        if (caption) {
+          Pop("caption");
+          if (Sy() == CaptionEndSym) Next();
+        }
+      }
+    }
+  } catch (...) {
+    finishRow();
+    Pop("table");
+    cell_ = outer;
+    outer->AddSection(std::move(block));
+    noBreak_ = savedNoBreak;
+    listLevel_ = savedListLevel;
+    --tableLevel_;
+    throw;
+  }
+  if (inLink_) EndLink();
+  finishRow();
+  Pop("table");
+  cell_ = outer;
+  outer->AddSection(std::move(block));
+  noBreak_ = savedNoBreak;
+  listLevel_ = savedListLevel;
+  --tableLevel_;
+  Next();
+}
+
+void THtmlParser::ParseColumns(ThtmlTable& table) {
+  TColObj group;
+  if (Sy() == ColgroupSym) {
+    if (const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym); width && width->Value > 0) {
+      group.Percent = width->Text.find('%') != std::string::npos;
+      group.Width = group.Percent ? std::clamp(width->Value, 1, 100) * 10 : width->Value;
+    }
+    scanner_.SkipWhite();
+    Next();
+  }
+  while (Sy() == ColSym) {
+    TColObj column = group;
+    int span = 1;
+    if (const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym); width && width->Value > 0) {
+      column.Percent = width->Text.find('%') != std::string::npos;
+      column.Width = column.Percent ? std::clamp(width->Value, 1, 100) * 10 : width->Value;
+    }
+    if (const TAttribute* spanAttribute = scanner_.Attributes.Find(SpanAttrSym)) span = std::max(1, spanAttribute->Value);
+    for (int i = 0; i < std::min(span, 100) && table.Columns.size() < MaxTableColumns; ++i) table.Columns.push_back(column);
+    scanner_.SkipWhite();
+    Next();
+  }
+  if (Sy() == ColgroupEndSym) Next();
 }
 
 void THtmlParser::ParseMap() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/Blocks.h"
+#include "htmlviewer/layout/Tables.h"
 #include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/parse/PropStack.h"
 #include "htmlviewer/parse/Scanner.h"
@@ -51,6 +52,8 @@ private:
   void ParseMeta();
   void ParsePre();
   void ParseMap();
+  void ParseTable();
+  void ParseColumns(ThtmlTable& table);
   void SkipRawContent(const char* endTag);
   void ParseTitle();
 
@@ -82,6 +85,7 @@ private:
   bool noBreak_ = false;
   int baseFontSize_ = 3;
   int depth_ = 0;
+  int tableLevel_ = 0;
 };
 
 }  // namespace htmlviewer

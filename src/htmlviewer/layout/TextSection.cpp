@@ -455,7 +455,7 @@ int32_t TSection::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager&, i
   for (const LineRec& line : Lines) {
     if (!clip.Intersects(line.Top - offset, line.Top + line.DrawHeight - offset)) continue;
     const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent - offset;
-    int32_t cx = x + line.LineIndent;
+    int32_t cx = X + line.LineIndent;  // where the section was laid out
     const int32_t end = line.Start + line.Count;
     int32_t drawEnd = end;
     while (drawEnd > line.Start && (Buff[drawEnd - 1] == u' ' || Buff[drawEnd - 1] == LineBreakChar)) --drawEnd;
