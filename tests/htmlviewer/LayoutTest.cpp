@@ -341,3 +341,11 @@ TEST(Tables, DeepNestingAndContentBetweenRows) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].text, "stray");  // content between rows comes before the table
 }
+
+TEST(Tables, ABodyTagInsideATableIsIgnored) {
+  TPage page("<table><tr><td>cell<body bgcolor=red>more</td></tr></table>after");
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].text, "cellmore");
+  EXPECT_EQ(lines[1].text, "after");
+}

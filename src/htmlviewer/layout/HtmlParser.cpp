@@ -247,7 +247,7 @@ void THtmlParser::ParseTitle() {
 }
 
 void THtmlParser::ParseBodyTag() {
-  if (!body_->Content.Sections.empty()) {
+  if (!body_->Content.Sections.empty() || tableLevel_ > 0) {  // a BODY inside content is ignored
     Next();
     return;
   }
