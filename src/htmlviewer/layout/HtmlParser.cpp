@@ -844,6 +844,15 @@ void THtmlParser::ParseTable() {
     if (row) grid->Rows.push_back(std::move(row));
     PopTo(rowLevel);
   };
+  auto finishTable = [&] {
+    finishRow();
+    Pop("table");
+    cell_ = outer;
+    outer->AddSection(std::move(block));
+    noBreak_ = savedNoBreak;
+    listLevel_ = savedListLevel;
+    --tableLevel_;
+  };
   auto startRow = [&] {
     rowLevel = stack_.Count();
     Push("tr");
@@ -917,23 +926,11 @@ void THtmlParser::ParseTable() {
       }
     }
   } catch (...) {
-    finishRow();
-    Pop("table");
-    cell_ = outer;
-    outer->AddSection(std::move(block));
-    noBreak_ = savedNoBreak;
-    listLevel_ = savedListLevel;
-    --tableLevel_;
+    finishTable();  // what was read of the table stays in the page
     throw;
   }
   if (inLink_) EndLink();
-  finishRow();
-  Pop("table");
-  cell_ = outer;
-  outer->AddSection(std::move(block));
-  noBreak_ = savedNoBreak;
-  listLevel_ = savedListLevel;
-  --tableLevel_;
+  finishTable();
   Next();
 }
 
