@@ -130,6 +130,9 @@ void WriteFileAtomic(const fs::path& path, std::string_view data) {
   if (::fsync(fd.get()) != 0) fail(errno);
   if (fd.Close() != 0) fail(errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
+  // The rename itself reaches the disk with the folder's entry.
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 fs::path ResolvePathNoCase(const fs::path& path) {
