@@ -349,3 +349,22 @@ TEST(Tables, ABodyTagInsideATableIsIgnored) {
   EXPECT_EQ(lines[0].text, "cellmore");
   EXPECT_EQ(lines[1].text, "after");
 }
+
+TEST(Layout, LinksAreFoundUnderThePoint) {
+  TPage page("<ol type=A><li><a href=\"A\"><img border=0 src=b.gif align=middle width=20 height=18></a> one"
+             "<li><a href=\"B\"><img border=0 src=b.gif align=middle width=20 height=18></a> two</ol>"
+             "<table><tr><td>x <a href=\"in-cell\">cell link</a></td></tr></table>",
+             600, ImagesOf(20, 18));
+  const auto lines = page.Lines();
+  const TUrlTarget* a = page.document.LinkAt(lines[0].x + 5, lines[0].top + 5);
+  const TUrlTarget* b = page.document.LinkAt(lines[1].x + 19, lines[1].top + 17);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->Url, "A");
+  EXPECT_EQ(b->Url, "B");
+  EXPECT_EQ(page.document.LinkAt(lines[0].x + 60, lines[0].top + 5), nullptr);  // the answer text is no link
+  EXPECT_EQ(page.document.LinkAt(lines[0].x - 20, lines[0].top + 5), nullptr);
+  const TLine& cell = lines[2];
+  const TUrlTarget* inCell = page.document.LinkAt(cell.x + 20, cell.top + 3);
+  ASSERT_TRUE(inCell);
+  EXPECT_EQ(inCell->Url, "in-cell");
+}

@@ -165,6 +165,13 @@ int32_t TCellBasic::DrawSections(ICanvas& canvas, const TClipRect& clip, IndentM
   return y + TextHeight;
 }
 
+const TUrlTarget* TCellBasic::LinkAt(int32_t x, int32_t y) const {
+  for (const auto& section : Sections)
+    if (section->DrawTop <= y && y < section->DrawBot)
+      if (const TUrlTarget* link = section->LinkAt(x, y)) return link;
+  return nullptr;
+}
+
 void TCellBasic::Offset(int32_t dx, int32_t dy) {
   for (auto& section : Sections) section->Offset(dx, dy);
 }

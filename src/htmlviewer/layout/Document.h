@@ -60,6 +60,8 @@ public:
   int32_t YPosition() const override { return YDraw; }
   virtual int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);
   virtual int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y);
+  // The link under a point of the document, if any.
+  virtual const TUrlTarget* LinkAt(int32_t x, int32_t y) const { return nullptr; }
   // Moves the laid-out section (relative and absolute positioning).
   virtual void Offset(int32_t dx, int32_t dy);
   virtual void MeasureWidths(int32_t& min, int32_t& max) {
@@ -88,6 +90,7 @@ public:
   int32_t LayOutSections(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);
   int32_t DrawSections(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y);
   void Offset(int32_t dx, int32_t dy);
+  const TUrlTarget* LinkAt(int32_t x, int32_t y) const;
   void MeasureWidths(int32_t& min, int32_t& max);
   void Dump(std::string& out, int depth) const;
 };

@@ -488,6 +488,14 @@ void ThtmlTable::Offset(int32_t dx, int32_t dy) {
   }
 }
 
+const TUrlTarget* ThtmlTable::LinkAt(int32_t x, int32_t y) const {
+  for (const auto& row : Rows)
+    for (const auto& cell : row->Cells)
+      if (!cell->Dummy)
+        if (const TUrlTarget* link = cell->Cell.LinkAt(x, y)) return link;
+  return nullptr;
+}
+
 void ThtmlTable::Dump(std::string& out, int depth) const {
   std::string columns;
   for (int32_t w : ColumnWidths) columns += (columns.empty() ? "" : ",") + std::to_string(w);

@@ -70,6 +70,7 @@ public:
   int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) override;
   void MeasureWidths(int32_t& min, int32_t& max) override;
   void Offset(int32_t dx, int32_t dy) override;
+  const TUrlTarget* LinkAt(int32_t x, int32_t y) const override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return "table"; }
 

@@ -557,6 +557,32 @@ void TSection::Offset(int32_t dx, int32_t dy) {
   }
 }
 
+const TUrlTarget* TSection::LinkAt(int32_t x, int32_t y) const {
+  // A floating picture in a link.
+  for (const auto& image : Images)
+    if (image->Floating() && x >= image->FloatX && x < image->FloatX + image->Width && y >= image->DrawY &&
+        y < image->DrawY + image->Height && FontAt(image->Pos).IsLink())
+      return &FontAt(image->Pos).Link;
+  for (const LineRec& line : Lines) {
+    if (y < line.Top || y >= line.Top + line.Total()) continue;
+    int32_t left = X + line.LineIndent;
+    if (x < left) return nullptr;
+    for (int32_t i = line.Start; i < line.Start + line.Count; ++i) {
+      int32_t width = 0;
+      if (Buff[i] == ImageChar) {
+        const TImageObj* image = ImageAt(i);
+        width = image && !image->Floating() ? image->BoxWidth() : 0;
+      } else if (Buff[i] != ControlChar && Buff[i] != LineBreakChar) {
+        width = Document->Measurer().TextWidth(FontAt(i).Id, std::u16string_view(Buff).substr(i, 1));
+      }
+      if (x < left + width) return FontAt(i).IsLink() ? &FontAt(i).Link : nullptr;
+      left += width;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
 void TSection::Dump(std::string& out, int depth) const {
   TSectionBase::Dump(out, depth);
   const std::string pad(static_cast<size_t>(depth) * 2 + 2, ' ');
