@@ -114,6 +114,20 @@ void TEditController::ShowQuestion() {
                std::to_string(List.Count());
 }
 
+void TEditController::HTMLBtnClick(bool down) {
+  HtmlShown = down;
+  if (!down || EditMode == emBrowse) return;  // browsing, the viewer already holds the question's page
+  StoreTextBox();  // what was just typed is in the preview too
+  services_.Viewer.LoadHtmlText(WorkQuestion.PreviewHtml(static_cast<int>(List.Count()) + 1));
+}
+
+void TEditController::ViewerHotSpotClick(const std::string& target) {
+  std::string text = "Answer " + target + "selected\r\n";
+  if (AnswerIndex < 0) text += "Correct answer not set.";
+  else text += "Correct answer set as " + std::string(1, static_cast<char>('A' + AnswerIndex));
+  Ask(text, TMsgIcon::Information, TMsgButtons::OK);
+}
+
 TControlStates TEditController::UpdateControls() const {
   TControlStates s;
   const bool browsing = EditMode == emBrowse;

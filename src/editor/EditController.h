@@ -110,6 +110,12 @@ public:
   bool QueryClose();        // whether the window may close
   void ToggleAutoSave() { AutoSave = !AutoSave; }
 
+  // The HTML button: down shows the question's page (in new and edit mode built from the working
+  // copy), up shows the edit page again.
+  void HTMLBtnClick(bool down);
+  // A click on an answer button of the page: which answer was chosen, and which one is correct.
+  void ViewerHotSpotClick(const std::string& target);
+
   // --- State shown by the window ---
   questions::TQuestionList List;
   questions::TMechQuestion WorkQuestion;

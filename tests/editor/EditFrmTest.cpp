@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include "EditorTestSupport.h"
@@ -188,4 +189,21 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+TEST_F(EditFrmTest, TheHtmlButtonShowsThePageAndItsAnswerButtonsReport) {
+  WriteBank(Questions() / "Test.vk", {"one", "two"});
+  auto w = Window();
+  auto* pages = Child<QStackedWidget>(*w, "MainPC");
+  auto* viewer = Child<htmlviewer::TPageViewer>(*w, "Viewer");
+  auto* html = Child<QToolButton>(*w, "HTMLBtn");
+  EXPECT_TRUE(html->isEnabled());
+  html->click();
+  EXPECT_EQ(pages->currentWidget(), viewer);
+  ASSERT_GT(viewer->DocumentHeight(), 0);
+  viewer->OnHotSpotClick("B");
+  ASSERT_FALSE(messages.Shown.empty());
+  EXPECT_EQ(messages.Shown.back(), "Answer Bselected\r\nCorrect answer set as A");
+  html->click();
+  EXPECT_NE(pages->currentWidget(), viewer);
 }

@@ -121,9 +121,12 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   MainPC = new QStackedWidget(split);
   MainPC->setObjectName("MainPC");
   MainPC->addWidget(CreateEditPage());
-  auto* htmlTab = new QWidget(MainPC);  // the preview viewer's page
-  htmlTab->setObjectName("HTMLTab");
-  htmlTab->setAutoFillBackground(true);
+  auto* htmlTab = new htmlviewer::TPageViewer(MainPC);  // the preview viewer's page
+  htmlTab->setObjectName("Viewer");
+  htmlTab->OnHotSpotClick = [this](const std::string& target) {
+    Command([&](auto& c) { c.ViewerHotSpotClick(target); });
+  };
+  viewer_.Viewer = htmlTab;
   MainPC->addWidget(htmlTab);
   MainPC->addWidget(new QWidget(MainPC));  // the print viewer's page, never shown
   split->addWidget(MainPC);
@@ -184,7 +187,7 @@ QWidget* TEditFrm::CreateToolBar() {
   CancelBtn = ToolButton(bar, "CancelBtn", QStyle::SP_DialogCancelButton);
   HTMLBtn = ToolButton(bar, "HTMLBtn", QStyle::SP_FileDialogContentsView);
   HTMLBtn->setCheckable(true);
-  HTMLBtn->setEnabled(false);  // the page preview comes with the page viewer
+  connect(HTMLBtn, &QToolButton::clicked, this, [this](bool down) { Command([down](auto& c) { c.HTMLBtnClick(down); }); });
 
   EditLabel = new QLabel(bar);
   EditLabel->setObjectName("EditLabel");

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editor/EditController.h"
+#include "htmlviewer/qt/PageViewer.h"
 
 class QAction;
 class QButtonGroup;
@@ -62,7 +63,15 @@ private:
   std::unique_ptr<IMessages> ownMessages_;
   std::unique_ptr<IFileDialogs> ownDialogs_;
   TFilePictureLoader pictureLoader_;
-  TPageKeeper viewer_;
+  // The preview viewer, shown on the HTML page of the main area, as the controller sees it.
+  class TViewerAdapter : public IPageViewer {
+  public:
+    htmlviewer::TPageViewer* Viewer = nullptr;
+    void SetServerRoot(const fs::path& root) override { Viewer->SetServerRoot(root.string()); }
+    void LoadHtmlText(const std::string& html) override { Viewer->LoadHtmlText(html); }
+    void ClearDocument() override { Viewer->ClearDocument(); }
+  };
+  TViewerAdapter viewer_;
   std::unique_ptr<TEditController> controller_;
   bool syncing_ = true;  // widgets report nothing until they first show the controller's state
   unsigned shownTextRevision_ = ~0u;
