@@ -273,7 +273,7 @@ namespace {
 const ThtmlTable& OnlyTable(const TPage& page) {
   const auto tables = page.All<TTableBlock>();
   if (tables.size() != 1) throw std::runtime_error("expected one table");
-  return *tables.front()->Table;
+  return *tables.front()->Table();
 }
 }  // namespace
 
@@ -325,6 +325,8 @@ TEST(Tables, TooManyColumnsDropTheTableAndKeepThePage) {
   page += "</table><p>after</p>";
   TPage laidOut(page);
   EXPECT_EQ(laidOut.document.LayoutErrors, (std::vector<std::string>{"Table has too many Columns"}));
+  int32_t maxWidth = 0;
+  laidOut.document.DoLayout(300, maxWidth);  // laying out again finds the table gone
   const auto lines = laidOut.Lines();
   EXPECT_EQ(lines.front().text, "before");
   EXPECT_EQ(lines.back().text, "after");

@@ -518,7 +518,8 @@ void ThtmlTable::Dump(std::string& out, int depth) const {
 
 TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
                          std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table)
-    : TBlock(document, attributes, ownerCell, std::move(properties)), Table(table.get()) {
+    : TBlock(document, attributes, ownerCell, std::move(properties)) {
+  ThtmlTable* const grid = table.get();
   Content.Sections.push_back(std::move(table));
   if (const TAttribute* align = attributes.Find(AlignAttrSym)) {
     const std::string value = LowerCase(align->Text);
@@ -529,12 +530,16 @@ TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attribute
     }
   }
   if (const TAttribute* color = attributes.Find(BgcolorAttrSym))
-    if (const auto c = ColorFromString(color->Text)) Table->Background = *c;
-  if (Props->BackgroundColor() != NoColor) Table->Background = Props->BackgroundColor();
-  ReadWidth(attributes.Find(WidthAttrSym), Table->SpecWidth, Table->WidthPercent);
+    if (const auto c = ColorFromString(color->Text)) grid->Background = *c;
+  if (Props->BackgroundColor() != NoColor) grid->Background = Props->BackgroundColor();
+  ReadWidth(attributes.Find(WidthAttrSym), grid->SpecWidth, grid->WidthPercent);
   if (const TAttribute* height = attributes.Find(HeightAttrSym);
       height && height->Value > 0 && height->Text.find('%') == std::string::npos)
-    Table->SpecHeight = std::min(height->Value, MaxBoxValue);
+    grid->SpecHeight = std::min(height->Value, MaxBoxValue);
+}
+
+ThtmlTable* TTableBlock::Table() const {
+  return Content.Sections.empty() ? nullptr : static_cast<ThtmlTable*>(Content.Sections.front().get());
 }
 
 int32_t TTableBlock::FindWidth(int32_t available, TProperties::TBox& box) {
@@ -542,12 +547,14 @@ int32_t TTableBlock::FindWidth(int32_t available, TProperties::TBox& box) {
     if (box[side] == AutoMargin) box[side] = 0;
   const int32_t space = std::max(0, available - box[piMarginLeft] - box[piMarginRight] - box[piBorderLeftWidth] -
                                         box[piBorderRightWidth] - box[piPaddingLeft] - box[piPaddingRight]);
+  ThtmlTable* table = Table();
+  if (!table) return 0;
   int32_t min, max;
-  Table->MeasureWidths(min, max);
+  table->MeasureWidths(min, max);
   int32_t width;
   if (box[piWidth] != AutoMargin && box[piWidth] > 0) width = box[piWidth];
-  else if (Table->SpecWidth > 0)
-    width = std::max(min, Table->WidthPercent ? Scale(space, Table->SpecWidth, 1000) : Table->SpecWidth);
+  else if (table->SpecWidth > 0)
+    width = std::max(min, table->WidthPercent ? Scale(space, table->SpecWidth, 1000) : table->SpecWidth);
   else width = max <= space ? max : std::max(min, space);
   if (width < space && box[piMarginLeft] == 0 && box[piMarginRight] == 0) {
     if (Justify == 2) box[piMarginLeft] = (space - width) / 2;

@@ -98,7 +98,8 @@ class TTableBlock : public TBlock {
 public:
   TTableBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
               std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table);
-  ThtmlTable* Table;
+  // The table, or nothing once it was dropped (too many columns).
+  ThtmlTable* Table() const;
   int Justify = 0;  // 0 none, 2 centre, 3 right
   const char* Kind() const override { return "tableblock"; }
 
