@@ -236,6 +236,17 @@ void TSectionList::Paint(ICanvas& canvas, const TClipRect& clip) {
   DrawList.clear();
 }
 
+int32_t TSectionList::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width) {
+  Printing = true;
+  PageTop = pageTop;
+  PageBottom = AddClamped(pageTop, pageHeight);
+  YOffset = pageTop;
+  Paint(canvas, TClipRect{0, 0, width, pageHeight});
+  Printing = false;
+  // A page always moves on, even past a line taller than a page.
+  return PageBottom > pageTop ? PageBottom : AddClamped(pageTop, pageHeight);
+}
+
 images::TBitmapItem* TSectionList::GetTheImage(const std::string& source) {
   if (GetImageHook) return GetImageHook(source);
   const int index = ImageCache.IndexOf(source);

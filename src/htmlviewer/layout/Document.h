@@ -145,6 +145,13 @@ public:
   images::TClock Clock = images::SystemClock();  // the animations' clock (tests step their own)
   // Paints the part of the document within clip (document coordinates minus YOffset).
   void Paint(ICanvas& canvas, const TClipRect& clip);
+  // Prints one page: the document from pageTop, pageHeight high, drawn at the canvas's origin.
+  // No text line is cut: the page ends before the first line that does not fit, and the returned
+  // Y (where the next page starts) is that line's top, or pageTop + pageHeight.
+  int32_t PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width);
+  // While a page is printed: where it ends so far (lines that do not fit pull it up).
+  bool Printing = false;
+  int32_t PageTop = 0, PageBottom = 0;
   // Finds a picture by its SRC: "/" names below ServerRoot (letter case ignored), others beside
   // the page. nullptr when it cannot be loaded.
   images::TBitmapItem* GetTheImage(const std::string& source);

@@ -453,6 +453,15 @@ int32_t TSection::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager&, i
   const int32_t offset = Document->YOffset;
   if (Buff.empty() || !clip.Intersects(DrawTop - offset, DrawBot - offset)) return y + SectionHeight;
   for (const LineRec& line : Lines) {
+    if (Document->Printing) {
+      if (line.Top < Document->PageTop) continue;  // printed on an earlier page
+      const int32_t pageHeight = Document->PageBottom - Document->PageTop;
+      if (line.Top >= Document->PageBottom) break;
+      if (line.Top + line.Total() > Document->PageBottom && line.Total() < pageHeight) {
+        Document->PageBottom = line.Top;  // the page ends before this line
+        break;
+      }
+    }
     if (!clip.Intersects(line.Top - offset, line.Top + line.DrawHeight - offset)) continue;
     const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent - offset;
     int32_t cx = X + line.LineIndent;  // where the section was laid out

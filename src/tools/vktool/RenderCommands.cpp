@@ -9,6 +9,7 @@
 
 #include "common/Files.h"
 #include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace vktool {
@@ -73,6 +74,27 @@ int RunLayout(TArgs& args) {
   }
   TLaidOutPage page(*measurer, options);
   std::cout << page.document.DumpLayout();
+  return 0;
+}
+
+int RunPrint(TArgs& args) {
+  const std::optional<std::string> output = args.TakeOption("-o");
+  const std::optional<std::string> root = args.TakeOption("--root");
+  const std::string page = args.Expect(1, "print PAGE.html [--root DIR] -o OUT.pdf")[0];
+  if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
+  const std::string html = common::ReadWholeFile(page);
+  TGuiScope gui;
+  // The PDF is written beside the output and renamed over it only when it is complete.
+  const std::filesystem::path target = *output;
+  const std::filesystem::path partial = target.string() + ".part";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(partial.string()));
+  const int pages = PrintHtmlPages(
+      html, printer, std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string());
+  WriteOutput(target, common::ReadWholeFile(partial));
+  std::filesystem::remove(partial);
+  std::cout << pages << (pages == 1 ? " page\n" : " pages\n");
   return 0;
 }
 

@@ -5,5 +5,6 @@ namespace vktool {
 
 int RunRender(TArgs& args);
 int RunLayout(TArgs& args);
+int RunPrint(TArgs& args);
 
 }  // namespace vktool

@@ -25,6 +25,7 @@ const TCommandEntry Commands[] = {
 #ifdef DUZ_HAVE_QT
     {"layout", "layout PAGE.html --width W [--root DIR] [--fake-fonts]", RunLayout},
     {"render", "render PAGE.html --width W [--root DIR] -o OUT.png", RunRender},
+    {"print", "print PAGE.html [--root DIR] -o OUT.pdf", RunPrint},
 #endif
     {"dict", "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language ID]", RunDict},
     {"dict", "dict lookup NAME.adm WORD...", RunDict},
