@@ -31,6 +31,7 @@ struct TControlStates {
 // are enabled).
 struct TFileMenuState {
   bool Save = false, SaveAs = false, Import = false, Export = false, Print = false;
+  bool PrintAll = false, PrintChecked = false;
 };
 
 struct TQuestionsMenuState {
@@ -52,6 +53,7 @@ struct TEditorServices {
   IFileDialogs& Dialogs;
   IPictureLoader& Pictures;
   IPageViewer& Viewer;
+  IPrinter* Printer = nullptr;  // none: the print commands say there is no printer
 };
 
 class TEditController {
@@ -109,6 +111,10 @@ public:
   bool QuerySaveChanges();  // before New and Open: whether to go on
   bool QueryClose();        // whether the window may close
   void ToggleAutoSave() { AutoSave = !AutoSave; }
+
+  // File, Print: every question, or the ticked ones, on one document numbered from 1.
+  void PrintQuestions(bool checkedOnly);
+  void PrintSetup();
 
   // The HTML button: down shows the question's page (in new and edit mode built from the working
   // copy), up shows the edit page again.

@@ -20,7 +20,26 @@ TFileMenuState TEditController::FileMenuState() const {
   s.Save = s.SaveAs = s.Print = List.Count() > 0;
   s.Import = List.Count() > 0 && EditMode == emBrowse;
   s.Export = !List.CheckedQuestions().empty();
+  s.PrintAll = List.Count() > 0;
+  s.PrintChecked = s.Export;
   return s;
+}
+
+void TEditController::PrintQuestions(bool checkedOnly) {
+  if (!services_.Printer || !services_.Printer->HasPrinter()) {
+    Ask("No printer installed", TMsgIcon::Information, TMsgButtons::OK);
+    return;
+  }
+  const std::string page = questions::DocumentHtml(checkedOnly ? List.CheckedQuestions() : List.AllQuestions());
+  try {
+    services_.Printer->Print(page);
+  } catch (const common::Exception&) {
+    // A printing error ends the command; the job has been given up and nothing is reported.
+  }
+}
+
+void TEditController::PrintSetup() {
+  if (services_.Printer) services_.Printer->Setup();
 }
 
 std::optional<fs::path> TEditController::AskSavePath(const TFileDialog& dialog, std::string_view ext) {

@@ -74,6 +74,16 @@ public:
   virtual void ClearDocument() = 0;
 };
 
+// The printer: its own dialogs, then the page printed.
+class IPrinter {
+public:
+  virtual ~IPrinter() = default;
+  virtual bool HasPrinter() = 0;
+  // Shows the print dialog and prints html (Windows-1252 page text); false when the user cancelled.
+  virtual bool Print(const std::string& html) = 0;
+  virtual void Setup() = 0;
+};
+
 // A viewer that keeps the last page it was given; used until a page widget is shown.
 class TPageKeeper : public IPageViewer {
 public:

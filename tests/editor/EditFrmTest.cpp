@@ -140,7 +140,8 @@ TEST_F(EditFrmTest, MenusEnableByTheDocument) {
   EXPECT_TRUE(MenuItem(*w, "&File", "Save")->isEnabled());
   EXPECT_TRUE(MenuItem(*w, "&File", "Import file..")->isEnabled());
   EXPECT_FALSE(MenuItem(*w, "&File", "Export selected questions")->isEnabled());
-  EXPECT_FALSE(MenuItem(*w, "&File", "Print")->isEnabled());  // printing comes later
+  EXPECT_TRUE(MenuItem(*w, "&File", "Print")->isEnabled());
+  EXPECT_TRUE(MenuItem(*w, "&File", "Print Setup...")->isEnabled());
   EXPECT_TRUE(MenuItem(*w, "&File", "Exit")->isEnabled());
   EXPECT_FALSE(MenuItem(*w, "&Questions", "Clear checks")->isEnabled());
   MenuItem(*w, "&Questions", "Check all entries")->trigger();

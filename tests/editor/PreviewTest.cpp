@@ -35,3 +35,42 @@ TEST_F(PreviewTest, TheButtonShowsTheWorkingCopyInNewMode) {
   ed.SetEditStatus(ebNew);
   EXPECT_FALSE(ed.HtmlShown);  // a new question shows the edit page
 }
+
+namespace {
+class TFakePrinter : public IPrinter {
+public:
+  bool Present = true;
+  std::vector<std::string> Printed;
+  bool HasPrinter() override { return Present; }
+  bool Print(const std::string& html) override {
+    Printed.push_back(html);
+    return true;
+  }
+  void Setup() override {}
+};
+}  // namespace
+
+TEST_F(PreviewTest, PrintingAllOrTheTickedQuestions) {
+  TFakePrinter printer;
+  TEditController printing(TEditorServices{messages, dialogs, pictures, viewer, &printer}, base);
+  WriteBank(Questions() / "Test.vk", {"one", "two", "three", "four", "five"});
+  printing.Startup();
+  EXPECT_TRUE(printing.FileMenuState().PrintAll);
+  EXPECT_FALSE(printing.FileMenuState().PrintChecked);
+  printing.SetChecked(2, true);
+  printing.SetChecked(4, true);
+  EXPECT_TRUE(printing.FileMenuState().PrintChecked);
+  printing.PrintQuestions(true);
+  ASSERT_EQ(printer.Printed.size(), 1u);
+  const std::string& page = printer.Printed[0];
+  EXPECT_NE(page.find("<p><b>Question 1</b></p><p>three</p>"), std::string::npos);
+  EXPECT_NE(page.find("<p><b>Question 2</b></p><p>five</p>"), std::string::npos);
+  EXPECT_EQ(page.find("Question 3"), std::string::npos);
+  printing.PrintQuestions(false);
+  EXPECT_NE(printer.Printed[1].find("Question 5"), std::string::npos);
+
+  printer.Present = false;
+  printing.PrintQuestions(false);
+  EXPECT_EQ(messages.Shown.back(), "No printer installed");
+  EXPECT_EQ(printer.Printed.size(), 2u);
+}

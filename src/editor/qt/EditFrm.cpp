@@ -154,8 +154,9 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   }
   PlaceWindow();
 
-  controller_ = std::make_unique<TEditController>(TEditorServices{*messages, *dialogs, pictureLoader_, viewer_},
-                                                  options.Base);
+  printer_ = std::make_unique<TQtPrinter>(this, (options.Base / "HTML").string());
+  controller_ = std::make_unique<TEditController>(
+      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get()}, options.Base);
   controller_->Startup();
   SetUiTexts();
   SyncFromController();
@@ -381,8 +382,8 @@ void TEditFrm::CreateMenus() {
   ExportHtmlItem = ExportMenu->addAction("HTML file");
   file->addSeparator();
   PrintMenu = file->addMenu("Print");
-  PrintMenu->addAction("All questions");
-  PrintMenu->addAction("Selected questions");
+  PrintAllItem = PrintMenu->addAction("All questions");
+  PrintCheckedItem = PrintMenu->addAction("Selected questions");
   PrintSetupItem = file->addAction("Print Setup...");
   file->addSeparator();
   ExitItem = file->addAction("Exit");
@@ -394,9 +395,14 @@ void TEditFrm::CreateMenus() {
   command(ExportQuestionItem, [](auto& c) { c.ExportQuestionFile(); });
   command(ExportHtmlItem, [](auto& c) { c.ExportCheckedHtml(); });
   connect(ExitItem, &QAction::triggered, this, &QWidget::close);
-  // Printing comes with the page viewer.
-  PrintMenu->setEnabled(false);
-  PrintSetupItem->setEnabled(false);
+  command(PrintAllItem, [](auto& c) { c.PrintQuestions(false); });
+  command(PrintCheckedItem, [](auto& c) { c.PrintQuestions(true); });
+  command(PrintSetupItem, [](auto& c) { c.PrintSetup(); });
+  connect(PrintMenu, &QMenu::aboutToShow, this, [this] {
+    const TFileMenuState s = controller_->FileMenuState();
+    PrintAllItem->setEnabled(s.PrintAll);
+    PrintCheckedItem->setEnabled(s.PrintChecked);
+  });
   connect(file, &QMenu::aboutToShow, this, [this] { UpdateFileMenu(); });
 
   QMenu* questionsMenu = menuBar()->addMenu("&Questions");
@@ -479,6 +485,7 @@ void TEditFrm::UpdateFileMenu() {
   SaveAsItem->setEnabled(s.SaveAs);
   ImportItem->setEnabled(s.Import);
   ExportMenu->setEnabled(s.Export);
+  PrintMenu->setEnabled(s.Print);
 }
 
 void TEditFrm::UpdateQuestionsMenu() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editor/EditController.h"
+#include "editor/qt/QtPlatform.h"
 #include "htmlviewer/qt/PageViewer.h"
 
 class QAction;
@@ -72,6 +73,7 @@ private:
     void ClearDocument() override { Viewer->ClearDocument(); }
   };
   TViewerAdapter viewer_;
+  std::unique_ptr<IPrinter> printer_;
   std::unique_ptr<TEditController> controller_;
   bool syncing_ = true;  // widgets report nothing until they first show the controller's state
   unsigned shownTextRevision_ = ~0u;
@@ -90,6 +92,7 @@ private:
   QSplitter* EditSplitter;
   QAction *NewItem, *OpenItem, *SaveItem, *SaveAsItem, *ImportItem, *ExportQuestionItem, *ExportHtmlItem;
   QMenu *ExportMenu, *PrintMenu;
+  QAction *PrintAllItem, *PrintCheckedItem;
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
 
   void Command(const std::function<void(TEditController&)>& command);

@@ -1,6 +1,12 @@
 #include "editor/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+#include "htmlviewer/qt/PagePrinter.h"
+
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -87,6 +93,30 @@ std::optional<fs::path> TQtFileDialogs::SaveFile(const TFileDialog& settings) {
 std::optional<fs::path> TQtFileDialogs::OpenPicture(const TFileDialog& settings) {
   // Qt's own dialog; the platform dialog, where there is one, previews the pictures.
   return OpenFile(settings);
+}
+
+QPrinter& TQtPrinter::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+bool TQtPrinter::Print(const std::string& html) {
+  QPrintDialog dialog(&Printer(), parent_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    htmlviewer::PrintHtmlPages(html, Printer(), serverRoot_);
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  return true;
+}
+
+void TQtPrinter::Setup() {
+  QPageSetupDialog dialog(&Printer(), parent_);
+  dialog.exec();
 }
 
 }  // namespace editor

@@ -1,7 +1,9 @@
 #pragma once
 // The editor's platform interfaces on Qt: message boxes and file dialogs.
+#include <QPrinter>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "editor/EditorPlatform.h"
 
@@ -18,6 +20,21 @@ public:
 
 private:
   QWidget* parent_;
+};
+
+// The platform's printers, printing to a PDF file among them, through the page printer.
+class TQtPrinter : public IPrinter {
+public:
+  TQtPrinter(QWidget* parent, std::string serverRoot) : parent_(parent), serverRoot_(std::move(serverRoot)) {}
+  bool HasPrinter() override { return true; }  // a PDF file can always be printed to
+  bool Print(const std::string& html) override;
+  void Setup() override;
+
+private:
+  QWidget* parent_;
+  std::string serverRoot_;
+  std::unique_ptr<QPrinter> printer_;  // kept, so that the set-up is remembered
+  QPrinter& Printer();
 };
 
 class TQtFileDialogs : public IFileDialogs {
