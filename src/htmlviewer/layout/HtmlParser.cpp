@@ -404,7 +404,8 @@ void THtmlParser::ParseHeading() {
     return;
   }
   CloseSection();
-  Push("h" + std::to_string(scanner_.HeadingLevel));
+  const std::string tag = "h" + std::to_string(scanner_.HeadingLevel);
+  Push(tag);
   ApplyAlign(scanner_.Attributes.Find(AlignAttrSym));
   TAttributeList attributes = scanner_.Attributes;
   scanner_.SkipWhite();
@@ -427,7 +428,7 @@ void THtmlParser::ParseHeading() {
   }
   CloseSection();
   PopTo(level);
-  Pop(Top().PropTag.size() == 2 && Top().PropTag[0] == 'h' ? Top().PropTag : "h");
+  Pop(tag);
   LeaveBlock();
   --depth_;
   if (Sy() == HEndSym) Next();
