@@ -87,6 +87,18 @@ TEST_F(EditFrmTest, StartsWithTheDefaultFile) {
   EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "second");
 }
 
+TEST_F(EditFrmTest, EveryListEntryHasACheckBoxTheUserCanTick) {
+  WriteBank(Questions() / "Test.vk", {"one", "two"});
+  auto w = Window();
+  auto* list = Child<QListWidget>(*w, "Qlistbox");
+  // Without a check state of its own an entry draws no check box, and cannot be ticked.
+  for (int i = 0; i < list->count(); ++i)
+    EXPECT_TRUE(list->item(i)->data(Qt::CheckStateRole).isValid()) << i;
+  list->item(1)->setCheckState(Qt::Checked);
+  EXPECT_TRUE(w->Controller().List.Entries[1].Checked);
+  EXPECT_TRUE(MenuItem(*w, "&File", "Export selected questions")->isEnabled());
+}
+
 TEST_F(EditFrmTest, TabsStoreAndLoadTheTextAndTheRadioGroupFollows) {
   WriteBank(Questions() / "Test.vk", {"one"});
   auto w = Window();

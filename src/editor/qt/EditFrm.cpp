@@ -509,6 +509,7 @@ void TEditFrm::SyncList() {
       item = new QListWidgetItem(Qlistbox);
       item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       item->setSizeHint(QSize(0, 14));
+      item->setCheckState(Qt::Unchecked);  // an entry without a check state shows no check box
     }
     const QString caption = Qt8(entries[i].Caption);
     if (item->text() != caption) item->setText(caption);
