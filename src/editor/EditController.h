@@ -158,6 +158,7 @@ private:
   void AutoSaveIfWanted();
   void StoreEditInProgress();
   bool SaveWithErrorsShown();
+  void SaveListTo(const fs::path& path);
   void SetTitle() { Title = WindowCaption + FileName; }
   void ShowFirstQuestion();
   std::optional<fs::path> AskSavePath(const TFileDialog& dialog, std::string_view ext);

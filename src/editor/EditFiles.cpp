@@ -85,16 +85,22 @@ void TEditController::Open() {
   SetTitle();
 }
 
+void TEditController::SaveListTo(const fs::path& path) {
+  List.SaveQuestionFile(path);
+  // An edit in progress is not in the file: the document still has a change to save.
+  if (EditMode != emBrowse) MarkModified();
+}
+
 bool TEditController::Save() {
   if (List.FileState != questions::dsSaved && List.FileState != questions::dsSavedModified) return SaveAs();
-  List.SaveQuestionFile(FileName);
+  SaveListTo(FileName);
   return true;
 }
 
 bool TEditController::SaveAs() {
   const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
   if (!path) return false;
-  List.SaveQuestionFile(*path);
+  SaveListTo(*path);
   FileName = path->string();
   SetTitle();
   return true;

@@ -197,8 +197,7 @@ TEST_F(EditControllerTest, AnswersDAndEOfAThreeSlotQuestionAreKept) {
 TEST_F(EditControllerTest, UpdateMarksTheDocumentModifiedAndAutoSaves) {
   TEditController& e = StartWith({"one"});
   e.SetEditStatus(ebEdit);
-  e.Save();  // saving in the middle of an edit stores nothing of it
-  EXPECT_EQ(e.List.FileState, dsSaved);
+  e.List.FileState = dsSaved;  // starting the edit marked it modified; Update has to as well
   e.SetEditText("changed");
   e.SetEditStatus(ebUpdate);
   EXPECT_EQ(e.List.FileState, dsSavedModified);

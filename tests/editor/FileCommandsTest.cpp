@@ -110,6 +110,29 @@ TEST_F(FileCommandsTest, YesStoresTheEditInProgressBeforeSaving) {
   EXPECT_EQ(saved.Question(1).Text, "unfinished");
 }
 
+// Save writes the list without the edit in progress; the edit still needs saving, so closing and
+// opening another file ask about it instead of dropping it.
+TEST_F(FileCommandsTest, SavingDuringAnEditKeepsTheEditAsAChange) {
+  for (const bool saveAs : {false, true}) {
+    SCOPED_TRACE(saveAs ? "Save As" : "Save");
+    TEditController& e = StartWith({"one"});
+    e.SetEditStatus(ebEdit);
+    e.SetEditText("changed");
+    if (saveAs) {
+      dialogs.Saves = {Questions() / "Test.vk"};
+      messages.Answers = {Y::Yes};  // replace it
+    }
+    EXPECT_TRUE(saveAs ? e.SaveAs() : e.Save());
+    EXPECT_EQ(e.List.FileState, dsSavedModified);
+    messages.Answers = {Y::Yes};
+    EXPECT_TRUE(e.QueryClose());
+    EXPECT_EQ(messages.Shown.back(), e.FileName + " has changed.\r\nDo you want to save the changes before closing?");
+    questions::TQuestionList saved;
+    saved.LoadQuestionFile(Questions() / "Test.vk");
+    EXPECT_EQ(saved.Question(0).Text, "changed");
+  }
+}
+
 TEST_F(FileCommandsTest, AFailedSaveStopsNewAndClose) {
   TEditController& e = StartWith({"one"});
   e.MarkModified();
