@@ -2,6 +2,8 @@
 // loaded with a dictionary made at run time from the same British English word list.
 #include <hunspell/hunspell.hxx>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +20,21 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The best processor time of work over several runs. The machine is shared (two cores, other
+// builds): the time this thread actually ran is steadier than the clock on the wall.
+template <class F>
+double BestCpuSeconds(int runs, F&& work) {
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    timespec start{}, end{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    best = std::min(best, static_cast<double>(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9);
+  }
+  return best;
+}
 
 const char* const WordList = "/usr/share/dict/british-english";
 
@@ -77,9 +94,10 @@ size_t CheckText(spell::TWordChecker& checker, std::string text, F&& accepted) {
   parser.BindSource(text);
   checker.Engine().Attach(parser, spell::amWholeText);
   size_t unknown = 0;
-  for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord()) {
-    if (checker.IgnoredByRules(word, &parser)) continue;
-    if (!accepted(word, parser)) ++unknown;
+  spell::TMainParsingEngine& engine = checker.Engine();
+  for (const std::string* word = &engine.NextWord(); !word->empty(); word = &engine.NextWord()) {
+    if (checker.IgnoredByRules(*word, &parser)) continue;
+    if (!accepted(*word, parser)) ++unknown;
   }
   return unknown;
 }
@@ -121,17 +139,17 @@ int main() {
   const std::string text = LongText();
   const std::vector<std::string> words = Words(checker, text);
   size_t ourUnknown = 0, peerUnknown = 0;
-  const double ours = bench::BestSeconds(5, [&] { ourUnknown = CheckText(checker, text, ourTest); });
-  const double peer = bench::BestSeconds(5, [&] { peerUnknown = CheckText(checker, text, peerTest); });
+  const double ours = BestCpuSeconds(15, [&] { ourUnknown = CheckText(checker, text, ourTest); });
+  const double peer = BestCpuSeconds(15, [&] { peerUnknown = CheckText(checker, text, peerTest); });
   std::printf("checking %.1f MB of English, %zu words (unknown: ours %zu, Hunspell %zu)\n", text.size() / 1e6,
               words.size(), ourUnknown, peerUnknown);
   bench::PrintRatio("  whole text, same word breaking", ours, "Hunspell spell()", peer);
   std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 2)\n",
               words.size() / ours, words.size() / peer, peer / ours);
-  const double ourLookups = bench::BestSeconds(5, [&] {
+  const double ourLookups = BestCpuSeconds(15, [&] {
     for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word);
   });
-  const double peerLookups = bench::BestSeconds(5, [&] {
+  const double peerLookups = BestCpuSeconds(15, [&] {
     for (const std::string& word : words) peerUnknown += !hunspell.spell(word);
   });
   bench::PrintRatio("  the words alone, already cut", ourLookups, "Hunspell spell()", peerLookups);
@@ -141,11 +159,11 @@ int main() {
   // Suggestions.
   const std::vector<TMisspelling> misspellings = ReadMisspellings(fs::path(DUZ_BENCH_SPELL_DIR) / "misspellings.txt");
   TQuality ourQuality, peerQuality;
-  const double ourSuggest = bench::BestSeconds(3, [&] {
+  const double ourSuggest = BestCpuSeconds(3, [&] {
     ourQuality = {};
     for (const TMisspelling& m : misspellings) ourQuality.Count(checker.GetSuggestions(m.typed), m.intended);
   });
-  const double peerSuggest = bench::BestSeconds(2, [&] {
+  const double peerSuggest = BestCpuSeconds(2, [&] {
     peerQuality = {};
     for (const TMisspelling& m : misspellings) {
       peerQuality.Count(hunspell.suggest(m.typed), m.intended);

@@ -53,19 +53,19 @@ public:
     ++x_;
     return wasOnText && (!hasEnd_ || x_ <= endColumn_);
   }
-  // MoveNext over every character that `take` accepts, appending them to `out`; the answer is that
-  // of the last move, taken onto the first character not accepted.
-  bool AppendWhile(const std::array<bool, 256>& take, std::string& out) {
+  // MoveNext over every character that `take` accepts, appending them to `out` (after the
+  // character at the cursor itself when `withCurrent`); the answer is that of the last move,
+  // taken onto the first character not accepted.
+  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) {
     if (!text_ || x_ < 1 || static_cast<size_t>(x_) > text_->size()) return MoveNext();
-    const std::string& text = *text_;
-    // Moves may go up to the position after the text, and no further than the end of the range.
-    const long lastPosition = hasEnd_ ? std::min<long>(endColumn_, static_cast<long>(text.size()) + 1)
-                                      : static_cast<long>(text.size()) + 1;
+    const char* text = text_->data();
+    // Moves go up to the position after the text, and no further than the end of the range.
+    const size_t textEnd = text_->size();
+    const size_t limit = hasEnd_ ? std::min(static_cast<size_t>(std::max(endColumn_, 0)), textEnd) : textEnd;
+    const size_t first = static_cast<size_t>(x_) - (withCurrent ? 1 : 0);
     size_t next = static_cast<size_t>(x_);  // index of the character after the cursor
-    while (static_cast<long>(next) < lastPosition && next < text.size() &&
-           take[static_cast<unsigned char>(text[next])])
-      ++next;
-    out.append(text, static_cast<size_t>(x_), next - static_cast<size_t>(x_));
+    while (next < limit && take[static_cast<unsigned char>(text[next])]) ++next;
+    out.append(text + first, next - first);
     x_ = static_cast<int>(next);  // on the last character taken (or the first character itself)
     return MoveNext();
   }

@@ -19,11 +19,15 @@ void SkipPast(TControlParser& parser, std::string_view closing) {
   }
 }
 
-// Whether the word starts with the lower-case prefix, in any letter case.
+// Whether the word starts with the prefix (lower-case ASCII), in any letter case. No byte outside
+// ASCII has an ASCII letter as its lower-case form, so ASCII folding is exact here.
 bool StartsWithNoCase(const std::string& word, std::string_view prefix) {
   if (word.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (common::Win1252Lower(static_cast<unsigned char>(word[i])) != static_cast<unsigned char>(prefix[i])) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    const char ch = word[i];
+    const char folded = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + ('a' - 'A')) : ch;
+    if (folded != prefix[i]) return false;
+  }
   return true;
 }
 

@@ -23,6 +23,9 @@ public:
   virtual bool SkipAfterWord(const std::string& word, TControlParser& parser) = 0;
   virtual bool IgnoreWord(const std::string& word, TControlParser* parser) = 0;
   virtual bool IgnoreLine(const std::string& line) = 0;
+  // Whether SkipAtChar can skip anything: a rule with parse hooks that only looks after words says
+  // no, and the word breaker then need not ask it at every character.
+  virtual bool HasCharHook() const { return HasParseHooks(); }
 };
 
 class TParserIgnoreBase : public TParserIgnore {
@@ -47,6 +50,7 @@ public:
 class TURLIgnore : public TParserIgnoreBase {
 public:
   bool HasParseHooks() const override { return true; }
+  bool HasCharHook() const override { return false; }
   bool SkipAfterWord(const std::string& word, TControlParser& parser) override;
   bool IgnoreWord(const std::string& word, TControlParser* parser) override;
 };

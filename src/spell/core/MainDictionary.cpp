@@ -1,5 +1,6 @@
 #include "spell/core/MainDictionary.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -181,17 +182,17 @@ bool TMainDictionary::IsWord(std::string_view word) {
   if (word.empty()) return false;
   if (!Active()) SetActive(true);
   if (!Active()) return false;
-  if (word.size() > sizeof(TCachedWord::text)) return LookUp(word);
-  // The word padded with zeros compares with a cached one in a few fixed-size loads.
-  char key[sizeof(TCachedWord::text)] = {};
-  std::memcpy(key, word.data(), word.size());
-  uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const char ch : word) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-  TCachedWord& cached = cache_[hash % cache_.size()];
-  if (cached.hash == hash && std::memcmp(cached.text, key, sizeof key) == 0) return cached.found;
+  if (word.size() > MaxCachedLength) return LookUp(word);
+  // The key: the word padded with zeros, its length in the last byte.
+  uint64_t key[3] = {0, 0, static_cast<uint64_t>(word.size()) << 56};
+  for (size_t i = 0; i < word.size(); ++i)
+    key[i / 8] |= static_cast<uint64_t>(static_cast<unsigned char>(word[i])) << (8 * (i % 8));
+  // Multiplication mixes each byte into the high bits, which choose the slot.
+  const uint64_t hash = (key[0] * 0x9E3779B97F4A7C15ull + key[1]) * 0xC2B2AE3D27D4EB4Full + key[2] * 0x165667B19E3779F9ull;
+  TCachedWord& cached = cache_[hash >> (64 - WordCacheBits)];
+  if (cached.key[0] == key[0] && cached.key[1] == key[1] && cached.key[2] == key[2]) return cached.found;
   cached.found = LookUp(word);
-  cached.hash = hash;
-  std::memcpy(cached.text, key, sizeof key);
+  std::copy(std::begin(key), std::end(key), cached.key);
   return cached.found;
 }
 

@@ -103,11 +103,12 @@ private:
   // Recent answers of IsWord, by hash: running text repeats its words, and a repeated word then
   // costs a hash instead of a walk through the tables.
   struct TCachedWord {
-    uint64_t hash = 0;
-    char text[23] = {};  // zero-padded; all zeros in an empty slot, which no word matches
+    uint64_t key[3] = {};  // the word, zero-padded, with its length in the last byte; all zeros when empty
     bool found = false;
   };
-  static constexpr size_t WordCacheSize = 16384;
+  static constexpr size_t MaxCachedLength = 23;
+  static constexpr int WordCacheBits = 14;
+  static constexpr size_t WordCacheSize = size_t{1} << WordCacheBits;
   std::vector<TCachedWord> cache_;
 };
 

@@ -100,13 +100,15 @@ bool TMainParsingEngine::TakesFullStop(TParser& parser, const std::string& word)
   return continues;
 }
 
-// Appends the characters that may continue a word, moving past them; false when a move fails
-// (the end of the text or of the range), as MoveNext does.
+// Appends the characters that may continue a word, moving past them (after the character at the
+// cursor when `withCurrent`); false when a move fails (the end of the text or of the range), as
+// MoveNext does.
 template <class TParser>
-bool TMainParsingEngine::ReadRun(TParser& parser, std::string& word) {
+bool TMainParsingEngine::ReadRun(TParser& parser, std::string& word, bool withCurrent) {
   if constexpr (std::is_same_v<TParser, TStringParser>) {
-    return parser.AppendWhile(mayContinue_, word);
+    return parser.AppendWhile(mayContinue_, word, withCurrent);
   } else {
+    if (withCurrent) word.push_back(static_cast<char>(parser.GetChar()));
     for (;;) {
       if (!parser.MoveNext()) return false;
       const unsigned char ch = parser.GetChar();
@@ -118,9 +120,9 @@ bool TMainParsingEngine::ReadRun(TParser& parser, std::string& word) {
 
 template <class TParser>
 bool TMainParsingEngine::CutWord(TParser& parser, std::string& word) {
-  word.assign(1, static_cast<char>(parser.GetChar()));
-  for (;;) {
-    if (!ReadRun(parser, word)) {
+  word.clear();
+  for (bool first = true;; first = false) {
+    if (!ReadRun(parser, word, first)) {
       if (!incompleteLastWord_) word.clear();
       return !word.empty();
     }

@@ -50,7 +50,7 @@ private:
   void BuildTables();
   template <class TParser> const std::string& NextWordIn(TParser& parser);
   template <class TParser> bool FindWordStart(TParser& parser);
-  template <class TParser> bool ReadRun(TParser& parser, std::string& word);
+  template <class TParser> bool ReadRun(TParser& parser, std::string& word, bool withCurrent);
   template <class TParser> bool CutWord(TParser& parser, std::string& word);
   template <class TParser> bool TakesFullStop(TParser& parser, const std::string& word);
   template <class TParser> void StripEnd(TParser& parser, std::string& word);

@@ -259,24 +259,29 @@ void TWordChecker::AddIgnoreRule(std::unique_ptr<TParserIgnore> rule) {
 
 // The word breaker asks the rules that want it; without such rules it runs without hooks.
 void TWordChecker::ConnectParseHooks() {
-  parseHookRules_.clear();
-  for (const auto& rule : rules_)
-    if (rule->HasParseHooks()) parseHookRules_.push_back(rule.get());
-  if (parseHookRules_.empty()) {
-    engine_.CharHook = nullptr;
-    engine_.WordHook = nullptr;
-    return;
+  charHookRules_.clear();
+  wordHookRules_.clear();
+  for (const auto& rule : rules_) {
+    if (!rule->HasParseHooks()) continue;
+    wordHookRules_.push_back(rule.get());
+    if (rule->HasCharHook()) charHookRules_.push_back(rule.get());
   }
-  engine_.CharHook = [this](unsigned char ch, TControlParser& parser) {
-    for (TParserIgnore* rule : parseHookRules_)
-      if (rule->SkipAtChar(ch, parser)) return true;
-    return false;
-  };
-  engine_.WordHook = [this](const std::string& word, TControlParser& parser) {
-    for (TParserIgnore* rule : parseHookRules_)
-      if (rule->SkipAfterWord(word, parser)) return true;
-    return false;
-  };
+  engine_.CharHook = nullptr;
+  engine_.WordHook = nullptr;
+  if (!charHookRules_.empty()) {
+    engine_.CharHook = [this](unsigned char ch, TControlParser& parser) {
+      for (TParserIgnore* rule : charHookRules_)
+        if (rule->SkipAtChar(ch, parser)) return true;
+      return false;
+    };
+  }
+  if (!wordHookRules_.empty()) {
+    engine_.WordHook = [this](const std::string& word, TControlParser& parser) {
+      for (TParserIgnore* rule : wordHookRules_)
+        if (rule->SkipAfterWord(word, parser)) return true;
+      return false;
+    };
+  }
 }
 
 bool TWordChecker::InDictionaries(const std::string& word, bool mainOnly, bool countHits) {
@@ -302,8 +307,9 @@ bool TWordChecker::IsExcludedWord(const std::string& word) {
   if (activeCustom_ && activeCustom_->IsExcluded(word)) return true;
   for (const auto& dictionary : customs_)
     if (dictionary->IsExcluded(word)) return true;
+  if (!mapping_) return false;
   std::string replacement;
-  return mapping_ && mapping_->LookupAutoCorrect(word, replacement);
+  return mapping_->LookupAutoCorrect(word, replacement);
 }
 
 std::string TWordChecker::ApplyCaseRule(const std::string& word) {

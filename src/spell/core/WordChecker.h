@@ -150,7 +150,7 @@ private:
   TSpellOptions options_;
   bool optionsApplied_ = false;
   TIgnoreRules rules_;
-  std::vector<TParserIgnore*> parseHookRules_;
+  std::vector<TParserIgnore*> charHookRules_, wordHookRules_;
   TMainParsingEngine engine_;
   TSuggestionsGenerator generator_;
   TPhoneticsMap phonetics_;
