@@ -353,7 +353,7 @@ bool TWordChecker::InEnglishMain(const std::string& word) {
   return false;
 }
 
-bool TWordChecker::IsPossessiveOf(const std::string& word, bool countHits) {
+bool TWordChecker::IsPossessive(const std::string& word) {
   // The first "'s" (plain or typographic apostrophe, either case of s) must end the word.
   size_t first = std::string::npos;
   for (size_t i = 0; i + 1 < word.size() && first == std::string::npos; ++i)
@@ -362,8 +362,6 @@ bool TWordChecker::IsPossessiveOf(const std::string& word, bool countHits) {
   const std::string stem = word.substr(0, first);
   return InEnglishMain(stem) || InEnglishMain(ApplyCaseRule(stem));
 }
-
-bool TWordChecker::IsPossessive(const std::string& word) { return IsPossessiveOf(word, true); }
 
 bool TWordChecker::IsRepeatedWord(const std::string& word, TControlParser& parser) {
   int x = 0, y = 0;
@@ -412,7 +410,7 @@ bool TWordChecker::AcceptCandidate(const std::string& word) {
   std::string found = word;
   if (!InDictionaries(word, mainOnly, false)) {
     found = ApplyCaseRule(word);
-    if (found == word || !InDictionaries(found, mainOnly, false)) return englishOpen_ && IsPossessiveOf(word, false);
+    if (found == word || !InDictionaries(found, mainOnly, false)) return englishOpen_ && IsPossessive(word);
   }
   // A word the user excluded is never offered.
   return !(UseExcludeWords && IsExcludedWord(found));

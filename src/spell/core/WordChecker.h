@@ -121,7 +121,6 @@ private:
   bool InDictionaries(const std::string& word, bool mainOnly, bool countHits);
   bool AcceptCandidate(const std::string& word);
   bool InEnglishMain(const std::string& word);
-  bool IsPossessiveOf(const std::string& word, bool countHits);
   void CloseDictionaries();
   void ConnectParseHooks();
   void SetPhoneticsLanguage(int64_t language);
