@@ -138,6 +138,13 @@ TEST_F(EditFrmTest, AKeyInTheReadOnlyBoxOffersEditing) {
   WriteBank(Questions() / "Test.vk", {"one"});
   auto w = Window();
   auto* edit = Child<QPlainTextEdit>(*w, "QEdit");
+  // The way to the menus and bare modifier keys ask nothing.
+  for (auto [code, modifiers] : {std::pair{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_F, Qt::AltModifier},
+                                 {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier}}) {
+    QKeyEvent key(QEvent::KeyPress, code, modifiers);
+    QApplication::sendEvent(edit, &key);
+  }
+  EXPECT_TRUE(messages.Shown.empty());
   messages.Answers = {TMsgResult::Yes};
   QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
   QApplication::sendEvent(edit, &key);

@@ -70,6 +70,21 @@ QToolButton* ToolButton(QWidget* parent, const char* name, QStyle::StandardPixma
   return button;
 }
 
+// Whether a key pressed in the text box is an attempt to type: a modifier on its own is not, and
+// neither is Alt with a letter, which opens the menus.
+bool AttemptsToType(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    default:
+      return !(key.modifiers() & Qt::AltModifier);
+  }
+}
+
 }  // namespace
 
 // ---- The picture box ----
@@ -576,7 +591,8 @@ bool TEditFrm::eventFilter(QObject* watched, QEvent* event) {
       Command([](auto& c) { c.QlistboxDeleteKey(); });
       return true;
     }
-    if (watched == QEdit && controller_->EditMode == emBrowse && !(key->modifiers() & Qt::ControlModifier)) {
+    if (watched == QEdit && controller_->EditMode == emBrowse && !(key->modifiers() & Qt::ControlModifier) &&
+        AttemptsToType(*key)) {
       // The box is read-only while browsing: a key offers to start editing, and is not typed.
       Command([](auto& c) { c.QEditKeyDown(false); });
       return true;
