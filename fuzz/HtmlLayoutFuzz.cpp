@@ -1,4 +1,4 @@
-// Builds, lays out and paints arbitrary bytes as a page: no input may crash, hang or run away
+// Builds, lays out, paints and prints arbitrary bytes as a page: no input may crash, hang or run away
 // with memory. Images are served from memory so that nothing touches the disk.
 #include <cstdint>
 #include <memory>
@@ -21,5 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   document.DoLayout(width / 2 + 1, maxWidth);
   TRecordingCanvas canvas(measurer);
   document.Paint(canvas, TClipRect{0, 0, width, 4000});
+  (void)document.LinkAt(width / 2, 10);
+  // Printed in pages of a height taken from the input: every page must move on.
+  const int32_t pageHeight = size > 1 ? 1 + data[1] * 2 : 100;
+  for (int32_t top = 0, pages = 0; top < document.Height && pages < 1000; ++pages) {
+    canvas.Calls.clear();
+    const int32_t next = document.PaintPage(canvas, top, pageHeight, width);
+    if (next <= top) __builtin_trap();
+    top = next;
+  }
   return 0;
 }
