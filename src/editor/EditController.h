@@ -158,6 +158,9 @@ private:
   void AutoSaveIfWanted();
   void StoreEditInProgress();
   bool SaveWithErrorsShown();
+  // The save prompt: Yes stores the edit in progress and saves; false when saving did not happen
+  // and the caller must stop.
+  bool AskToSave(const std::string& question);
   void SaveListTo(const fs::path& path);
   void SetTitle() { Title = WindowCaption + FileName; }
   void ShowFirstQuestion();

@@ -154,10 +154,8 @@ bool TEditController::SaveWithErrorsShown() {
   }
 }
 
-bool TEditController::QuerySaveChanges() {
-  if (!List.Modified()) return true;
-  switch (Ask(FileName + " has changed.\r\nDo you want to save the changes?", TMsgIcon::Information,
-              TMsgButtons::YesNoCancel)) {
+bool TEditController::AskToSave(const std::string& question) {
+  switch (Ask(FileName + " has changed.\r\n" + question, TMsgIcon::Information, TMsgButtons::YesNoCancel)) {
     case TMsgResult::No: return true;
     case TMsgResult::Yes: break;
     default: return false;
@@ -166,16 +164,13 @@ bool TEditController::QuerySaveChanges() {
   return SaveWithErrorsShown();
 }
 
+bool TEditController::QuerySaveChanges() {
+  return !List.Modified() || AskToSave("Do you want to save the changes?");
+}
+
 bool TEditController::QueryClose() {
   if (!List.Modified()) return Ask("Exit program", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
-  switch (Ask(FileName + " has changed.\r\nDo you want to save the changes before closing?", TMsgIcon::Information,
-              TMsgButtons::YesNoCancel)) {
-    case TMsgResult::No: return true;
-    case TMsgResult::Yes: break;
-    default: return false;
-  }
-  StoreEditInProgress();
-  return SaveWithErrorsShown();
+  return AskToSave("Do you want to save the changes before closing?");
 }
 
 }  // namespace editor
