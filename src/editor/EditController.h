@@ -158,8 +158,8 @@ private:
   void AutoSaveIfWanted();
   void StoreEditInProgress();
   bool SaveWithErrorsShown();
-  // The save prompt: Yes stores the edit in progress and saves; false when saving did not happen
-  // and the caller must stop.
+  // The save prompt, and whether the caller may go on: No goes on without saving, Yes stores the
+  // edit in progress and saves first (stopping when that fails), Cancel stops.
   bool AskToSave(const std::string& question);
   void SaveListTo(const fs::path& path);
   void SetTitle() { Title = WindowCaption + FileName; }
