@@ -75,7 +75,12 @@ void TSection::AddChar(char16_t ch, int32_t sourcePos) {
 
 void TSection::AddTokenText(const TokenObj& token) {
   const std::u16string& text = token.GetString();
-  for (size_t i = 0; i < text.size(); ++i) AddChar(text[i], token.Indices()[i]);
+  const size_t start = Buff.size();
+  Buff += text;
+  if (textTransform_ != 0)
+    for (size_t i = start; i < Buff.size(); ++i) Buff[i] = Transform(Buff[i], textTransform_);
+  Brk.append(text.size(), (NoBreak || Preformatted) ? 'n' : 'y');
+  SourcePos.insert(SourcePos.end(), token.Indices().begin(), token.Indices().end());
 }
 
 void TSection::ChangeFont(TProperties& properties) {
@@ -111,70 +116,75 @@ TImageObj* TSection::AddImage(TAttributeList& attributes, int32_t sourcePos) {
 }
 
 // White space: leading spaces go, runs of spaces become one, and spaces next to line breaks and
-// after floating images go. One pass marks what stays, then everything is compacted.
+// after floating images go. One pass marks what stays; the text is compacted only when something goes.
 void TSection::Finish() {
-  const size_t n = Buff.size();
   if (!Preformatted) {
-    std::vector<bool> keep(n, true);
-    long lastKept = -1;
-    size_t imageIndex = 0;
-    auto floatingImageAt = [&](size_t i) {
-      while (imageIndex < Images.size() && Images[imageIndex]->Pos < static_cast<int32_t>(i)) ++imageIndex;
-      return imageIndex < Images.size() && Images[imageIndex]->Pos == static_cast<int32_t>(i) &&
-             Images[imageIndex]->Floating();
-    };
-    std::vector<bool> floating(n, false);
-    for (size_t i = 0; i < n; ++i)
-      if (Buff[i] == ImageChar) floating[i] = floatingImageAt(i);
-    for (size_t i = 0; i < n; ++i) {
-      const char16_t ch = Buff[i];
-      const char16_t previous = lastKept >= 0 ? Buff[lastKept] : 0;
-      if (ch == u' ' && lastKept < 0) {
-        keep[i] = false;  // leading
-      } else if (ch == u' ' && previous == u' ') {
-        if (Brk[lastKept] == 'y') {
-          keep[i] = false;
-        } else {
-          keep[lastKept] = false;
-          lastKept = static_cast<long>(i);
-        }
-      } else if (ch == u' ' && (previous == LineBreakChar || (previous == ImageChar && floating[lastKept]))) {
-        keep[i] = false;
-      } else {
-        if (ch == LineBreakChar && previous == u' ') keep[lastKept] = false;
-        lastKept = static_cast<long>(i);
-      }
-    }
-    std::vector<int32_t> newIndex(n + 1, 0);
-    std::u16string buff;
-    std::string brk;
-    std::vector<int32_t> source;
-    for (size_t i = 0; i < n; ++i) {
-      newIndex[i] = static_cast<int32_t>(buff.size());
-      if (!keep[i]) continue;
-      buff += Buff[i];
-      brk += Brk[i];
-      source.push_back(SourcePos[i]);
-    }
-    newIndex[n] = static_cast<int32_t>(buff.size());
-    Buff = std::move(buff);
-    Brk = std::move(brk);
-    SourcePos = std::move(source);
-    for (TFontObj& run : Fonts) run.Pos = newIndex[static_cast<size_t>(run.Pos)];
-    for (auto& image : Images) image->Pos = newIndex[static_cast<size_t>(image->Pos)];
-    // Runs left without characters go; the later font of two at one place wins.
-    std::vector<TFontObj> runs;
-    for (size_t i = 0; i < Fonts.size(); ++i) {
-      const bool emptied = i + 1 < Fonts.size() && Fonts[i + 1].Pos == Fonts[i].Pos;
-      const bool trailing = i > 0 && Fonts[i].Pos >= static_cast<int32_t>(Buff.size());
-      if (!emptied && !trailing) runs.push_back(Fonts[i]);
-    }
-    if (runs.empty()) runs.push_back(Fonts.back());
-    runs.front().Pos = 0;
-    Fonts = std::move(runs);
+    const std::vector<bool> keep = KeptCharacters();
+    if (std::find(keep.begin(), keep.end(), false) != keep.end()) DropCharacters(keep);
   }
   Brk += 'y';
   Len = static_cast<int32_t>(Buff.size());
+}
+
+std::vector<bool> TSection::KeptCharacters() const {
+  const size_t n = Buff.size();
+  std::vector<bool> keep(n, true);
+  long lastKept = -1;
+  std::vector<bool> floating(n, false);
+  for (const auto& image : Images)
+    if (image->Floating() && static_cast<size_t>(image->Pos) < n) floating[static_cast<size_t>(image->Pos)] = true;
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t ch = Buff[i];
+    const char16_t previous = lastKept >= 0 ? Buff[lastKept] : 0;
+    if (ch == u' ' && lastKept < 0) {
+      keep[i] = false;  // leading
+    } else if (ch == u' ' && previous == u' ') {
+      if (Brk[lastKept] == 'y') {
+        keep[i] = false;
+      } else {
+        keep[lastKept] = false;
+        lastKept = static_cast<long>(i);
+      }
+    } else if (ch == u' ' && (previous == LineBreakChar || (previous == ImageChar && floating[lastKept]))) {
+      keep[i] = false;
+    } else {
+      if (ch == LineBreakChar && previous == u' ') keep[lastKept] = false;
+      lastKept = static_cast<long>(i);
+    }
+  }
+  return keep;
+}
+
+// Removes the characters not kept, moving the font runs and pictures with the text.
+void TSection::DropCharacters(const std::vector<bool>& keep) {
+  const size_t n = Buff.size();
+  std::vector<int32_t> newIndex(n + 1, 0);
+  std::u16string buff;
+  std::string brk;
+  std::vector<int32_t> source;
+  for (size_t i = 0; i < n; ++i) {
+    newIndex[i] = static_cast<int32_t>(buff.size());
+    if (!keep[i]) continue;
+    buff += Buff[i];
+    brk += Brk[i];
+    source.push_back(SourcePos[i]);
+  }
+  newIndex[n] = static_cast<int32_t>(buff.size());
+  Buff = std::move(buff);
+  Brk = std::move(brk);
+  SourcePos = std::move(source);
+  for (TFontObj& run : Fonts) run.Pos = newIndex[static_cast<size_t>(run.Pos)];
+  for (auto& image : Images) image->Pos = newIndex[static_cast<size_t>(image->Pos)];
+  // Runs left without characters go; the later font of two at one place wins.
+  std::vector<TFontObj> runs;
+  for (size_t i = 0; i < Fonts.size(); ++i) {
+    const bool emptied = i + 1 < Fonts.size() && Fonts[i + 1].Pos == Fonts[i].Pos;
+    const bool trailing = i > 0 && Fonts[i].Pos >= static_cast<int32_t>(Buff.size());
+    if (!emptied && !trailing) runs.push_back(Fonts[i]);
+  }
+  if (runs.empty()) runs.push_back(Fonts.back());
+  runs.front().Pos = 0;
+  Fonts = std::move(runs);
 }
 
 const TFontObj& TSection::FontAt(int32_t pos) const {
@@ -343,6 +353,7 @@ void TSection::FinishLine(LineRec& line, IndentManager& im, int32_t x, int32_t y
   int32_t usedEnd = end;
   while (usedEnd > line.Start && (Buff[usedEnd - 1] == u' ' || Buff[usedEnd - 1] == LineBreakChar)) --usedEnd;
   const int32_t used = WidthOf(line.Start, usedEnd - line.Start);
+  line.Used = used;
   const int32_t indent = firstLine ? (IndentPercent ? 0 : FirstLineIndent) : 0;
   const int32_t left = im.LeftEdge(y) + indent, right = im.RightEdge(y);
   switch (Justify) {
@@ -423,8 +434,7 @@ int32_t TSection::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im,
     if (end < n && IsHighSurrogate(Buff[end - 1])) ++end;  // never split a surrogate pair
     LineRec line{pos, end - pos};
     FinishLine(line, im, x, lineY, first, end >= n);
-    const int32_t used = WidthOf(line.Start, line.Count);
-    maxWidth = std::max(maxWidth, line.LineIndent + used);
+    maxWidth = std::max(maxWidth, line.LineIndent + line.Used);
     Lines.push_back(line);
     lineY = AddClamped(lineY, line.Total());
     // Floating images met inside the line are placed below it.

@@ -41,6 +41,7 @@ struct LineRec {
   int32_t DrawHeight = 0;
   int32_t LineIndent = 0;  // X of the first character relative to the section's X
   int32_t Extra = 0, Spaces = 0;  // justification
+  int32_t Used = 0;                // the width of its characters, trailing spaces left out
   int32_t Top = 0;
   int32_t Total() const { return SpaceAbove + LineHeight + SpaceBelow; }
 };
@@ -93,7 +94,8 @@ private:
   int32_t CountThatFits(int32_t pos, int32_t available) const;
   int32_t FindLineEnd(int32_t pos, int32_t fit, int32_t y, IndentManager& im, bool& retryLower) const;
   void FinishLine(LineRec& line, IndentManager& im, int32_t x, int32_t y, bool firstLine, bool lastLine);
-  void DeleteChar(int32_t pos);
+  std::vector<bool> KeptCharacters() const;
+  void DropCharacters(const std::vector<bool>& keep);
   bool minMaxValid_ = false;
   int32_t min_ = 0, max_ = 0;
   TStyleList& styles_;
