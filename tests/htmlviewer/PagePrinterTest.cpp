@@ -4,16 +4,15 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "support/QtTestApp.h"
+
 #include "common/Files.h"
 #include "support/TestSupport.h"
 
 using namespace htmlviewer;
 
 TEST(PagePrinter, PrintsALongPageOnSeveralPdfPages) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  testsupport::TQtTestApp app;
   testsupport::TTempDir dir;
   std::string html = "<html><body>";
   for (int i = 1; i <= 120; ++i) html += "<p><b>Question " + std::to_string(i) + "</b></p><p>Which gear turns fastest?</p>";

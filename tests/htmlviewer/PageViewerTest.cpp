@@ -5,16 +5,15 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include "support/QtTestApp.h"
+
 #include "common/Files.h"
 #include "support/TestSupport.h"
 
 using namespace htmlviewer;
 
 TEST(PageViewer, ShowsAPageAndReportsClickedAnswers) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  testsupport::TQtTestApp app;
   TPageViewer viewer;
   viewer.resize(480, 200);
   viewer.show();

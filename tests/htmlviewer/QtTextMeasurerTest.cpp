@@ -3,13 +3,12 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "support/QtTestApp.h"
+
 using namespace htmlviewer;
 
 TEST(QtTextMeasurer, LiberationFontsStandInForTheWindowsNames) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  testsupport::TQtTestApp app;
   TQtTextMeasurer measurer;
   for (const char* family : {"Arial", "Times New Roman", "Courier New"}) EXPECT_TRUE(measurer.IsFontInstalled(family)) << family;
   EXPECT_FALSE(measurer.IsFontInstalled("Nonesuch Sans"));

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "support/QtTestApp.h"
+
 #include "common/Files.h"
 #include "htmlviewer/layout/HtmlParser.h"
 #include "htmlviewer/qt/QtCanvas.h"
@@ -45,10 +47,7 @@ double DifferentShare(const QImage& a, const QImage& b) {
 }  // namespace
 
 TEST(Render, QuestionPreviewMatchesItsPicture) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  testsupport::TQtTestApp app;
   const std::string root = (std::filesystem::path(DUZ_FIXTURES) / "../../data/HTML").string();
   const QImage image = Render(testsupport::Fixture("render/gears.html").string(), 480, root);
   QImage expected(QString::fromStdString(testsupport::Fixture("render/gears.png").string()));
