@@ -53,7 +53,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one UTF-8 sequence at text[pos], advancing pos; U+FFFD for anything malformed.
+}  // namespace
+
 char32_t NextUtf8(std::string_view text, size_t& pos) {
   const unsigned char lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;
@@ -71,7 +72,16 @@ char32_t NextUtf8(std::string_view text, size_t& pos) {
   return cp;
 }
 
-}  // namespace
+int ToUtf16Units(char32_t cp, char16_t units[2]) {
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+  if (cp < 0x10000) {
+    units[0] = static_cast<char16_t>(cp);
+    return 1;
+  }
+  units[0] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+  units[1] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+  return 2;
+}
 
 char16_t Win1252ToChar16(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return HighControls[byte - 0x80];
@@ -140,13 +150,8 @@ std::u16string Utf8ToUtf16(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t pos = 0; pos < text.size();) {
-    const char32_t cp = NextUtf8(text, pos);
-    if (cp >= 0x10000) {
-      out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(cp);
-    }
+    char16_t units[2];
+    out.append(units, ToUtf16Units(NextUtf8(text, pos), units));
   }
   return out;
 }

@@ -18,6 +18,12 @@ std::string Win1252ToUtf8(std::string_view text);
 std::string Utf8ToWin1252(std::string_view text);       // invalid UTF-8 bytes become '?'
 
 std::string Utf16ToUtf8(std::u16string_view text);     // lone surrogates become U+FFFD
+
+// One character of UTF-8 at text[pos], pos moved past it; U+FFFD for a malformed sequence.
+char32_t NextUtf8(std::string_view text, size_t& pos);
+// A code point as one or two UTF-16 units (a surrogate pair above U+FFFF); a surrogate or a value
+// past U+10FFFF becomes U+FFFD. Gives the number of units written to units.
+int ToUtf16Units(char32_t codePoint, char16_t units[2]);
 std::u16string Utf8ToUtf16(std::string_view text);     // invalid sequences become U+FFFD
 
 // Case mapping of Windows-1252 bytes as the system's character functions do it: a-z, the accented

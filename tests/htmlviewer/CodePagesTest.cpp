@@ -32,7 +32,9 @@ TEST(CodePages, Utf8KeepsIndicesAndReplacesBadBytes) {
   const TDecoded d = Decode("a\xC3\xA9\xFF\xF0\x9F\x98\x80z", Utf8CodePage);
   EXPECT_EQ(d.chars, u"a\u00E9\uFFFD\U0001F600z");
   EXPECT_EQ(d.indices, (std::vector<int32_t>{100, 101, 103, 104, 104, 108}));
-  EXPECT_EQ(DecodeText("\xE2\x82", Utf8CodePage), u"\uFFFD\uFFFD");  // cut short: each byte replaced
+  EXPECT_EQ(DecodeText("\xE2\x82", Utf8CodePage), u"\uFFFD");         // a sequence cut short is one character
+  EXPECT_EQ(DecodeText("\xE2\x82z", Utf8CodePage), u"\uFFFDz");      // and decoding goes on after it
+  EXPECT_EQ(DecodeText("\xED\xA0\x80", Utf8CodePage), u"\uFFFD");   // an encoded surrogate is no character
 }
 
 TEST(CodePages, MultiBytePagesStepByCharacter) {

@@ -102,34 +102,11 @@ void Push(std::u16string& chars, std::vector<int32_t>& indices, char16_t ch, int
 }
 
 void DecodeUtf8(std::string_view bytes, const int32_t* at, std::u16string& chars, std::vector<int32_t>& indices) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const size_t start = i;
-    const unsigned char lead = static_cast<unsigned char>(bytes[i++]);
-    if (lead < 0x80) {
-      Push(chars, indices, lead, at[start]);
-      continue;
-    }
-    int extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-    char32_t cp = extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-    bool valid = extra > 0;
-    for (int k = 0; valid && k < extra; ++k) {
-      if (i >= bytes.size() || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) valid = false;
-      else cp = cp << 6 | (static_cast<unsigned char>(bytes[i++]) & 0x3F);
-    }
-    const char32_t minimum = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-    if (!valid || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      Push(chars, indices, Replacement, at[start]);
-      if (!valid && i == start + 1) continue;  // a stray byte: go on with the next one
-      if (!valid) i = start + 1;
-      continue;
-    }
-    if (cp >= 0x10000) {
-      Push(chars, indices, static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)), at[start]);
-      Push(chars, indices, static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)), at[start]);
-    } else {
-      Push(chars, indices, static_cast<char16_t>(cp), at[start]);
-    }
+  for (size_t pos = 0; pos < bytes.size();) {
+    const size_t start = pos;
+    char16_t units[2];
+    const int count = common::ToUtf16Units(common::NextUtf8(bytes, pos), units);
+    for (int u = 0; u < count; ++u) Push(chars, indices, units[u], at[start]);
   }
 }
 

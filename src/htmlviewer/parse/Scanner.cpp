@@ -395,7 +395,7 @@ void THtmlScanner::ReadEntityToToken(TokenObj& token, TCharCollection& pending, 
     for (size_t i = 0; i < entity.literal.size(); ++i) pending.AddChar(entity.literal[i], entity.literalIndices[i]);
     return;
   }
-  char32_t code = entity.code;
+  const char32_t code = entity.code;
   if (code < 32) {
     pending.AddChar('?', index);
   } else if (entity.kind == TEntity::Numeric && code <= 255) {
@@ -403,31 +403,21 @@ void THtmlScanner::ReadEntityToToken(TokenObj& token, TCharCollection& pending, 
   } else {
     token.AddString(pending, codePage);
     pending.Clear();
-    if (code > MaxCodePoint || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-    if (code > 0xFFFF) {
-      token.AddUnicodeChar(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)), index);
-      token.AddUnicodeChar(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)), index);
-    } else {
-      token.AddUnicodeChar(static_cast<char16_t>(code), index);
-    }
+    char16_t units[2];
+    const int count = common::ToUtf16Units(code, units);
+    for (int u = 0; u < count; ++u) token.AddUnicodeChar(units[u], index);
   }
 }
 
 std::string THtmlScanner::ReadEntityToString(uint32_t codePage) {
   const TEntity entity = ReadEntity();
   if (entity.kind == TEntity::Literal) return entity.literal;
-  char32_t code = entity.code;
+  const char32_t code = entity.code;
   if (code < 32) return "?";
   if (entity.kind == TEntity::Numeric && code <= 255) return std::string(1, static_cast<char>(code));
-  if (code > MaxCodePoint || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-  std::u16string wide;
-  if (code > 0xFFFF) {
-    wide += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-    wide += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-  } else {
-    wide += static_cast<char16_t>(code);
-  }
-  return EncodeText(wide, codePage).substr(0, MaxReferenceName);
+  char16_t units[2];
+  const int count = common::ToUtf16Units(code, units);
+  return EncodeText(std::u16string_view(units, count), codePage).substr(0, MaxReferenceName);
 }
 
 void THtmlScanner::ReadStyleSheet(TStyleList& styles, const std::string& basePath) {
