@@ -4,29 +4,28 @@
 #include <memory>
 #include <string>
 
-#include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/layout/Page.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace htmlviewer;
   static images::TBitmapItem picture(std::make_unique<images::TBitmap>(20, 18, images::TPixelFormat::pf24bit),
                                      nullptr, images::TTransparency::tpNone);
   TFakeTextMeasurer measurer;
-  TStyleList styles(measurer);
-  TSectionList document(styles);
-  document.GetImageHook = [](const std::string& source) { return source.size() % 3 ? &picture : nullptr; };
-  HtmlParse(document, std::string(reinterpret_cast<const char*>(data), size));
+  THtmlPage page(measurer);
+  page.GetImageHook = [](const std::string& source) { return source.size() % 3 ? &picture : nullptr; };
+  page.LoadHtml(std::string(reinterpret_cast<const char*>(data), size));
   const int32_t width = size > 0 ? 1 + data[0] * 3 : 300;
-  int32_t maxWidth = 0;
-  document.DoLayout(width, maxWidth);
-  document.DoLayout(width / 2 + 1, maxWidth);
+  page.LayOut(width);
+  page.LayOut(width / 2 + 1);
   TRecordingCanvas canvas(measurer);
-  document.Paint(canvas, TClipRect{0, 0, width, 4000});
+  page.Paint(canvas, TClipRect{0, 0, width, 4000}, 0);
+  TSectionList& document = page.Document();
   (void)document.LinkAt(width / 2, 10);
   // Printed in pages of a height taken from the input: every page must move on.
   const int32_t pageHeight = size > 1 ? 1 + data[1] * 2 : 100;
   for (int32_t top = 0, pages = 0; top < document.Height && pages < 1000; ++pages) {
     canvas.Calls.clear();
-    const int32_t next = document.PaintPage(canvas, top, pageHeight, width);
+    const int32_t next = page.PaintPage(canvas, top, pageHeight, width);
     if (next <= top) __builtin_trap();
     top = next;
   }

@@ -12,7 +12,7 @@
 #include "BenchSupport.h"
 #include "SampleDocument.h"
 #include "common/CodePage1252.h"
-#include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/layout/Page.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 #ifdef DUZ_HAVE_LITEHTML
@@ -28,26 +28,21 @@ struct TOurs {
   TQtTextMeasurer measurer;
   double Layout(const std::string& page, int32_t width) {
     return bench::BestSeconds(3, [&] {
-      TStyleList styles(measurer);
-      TSectionList document(styles);
-      HtmlParse(document, page);
-      int32_t maxWidth = 0;
-      document.DoLayout(width, maxWidth);
+      THtmlPage document(measurer);
+      document.LoadHtml(page);
+      document.LayOut(width);
     });
   }
   void RelayoutAndPaint(const std::string& page) {
-    TStyleList styles(measurer);
-    TSectionList document(styles);
-    HtmlParse(document, page);
-    int32_t maxWidth = 0;
-    document.DoLayout(800, maxWidth);
-    const double relayout = bench::BestSeconds(3, [&] { document.DoLayout(600, maxWidth); });
+    THtmlPage document(measurer);
+    document.LoadHtml(page);
+    document.LayOut(800);
+    const double relayout = bench::BestSeconds(3, [&] { document.LayOut(600); });
     QImage screen(600, 800, QImage::Format_RGB32);
-    document.YOffset = document.Height / 2;
     const double paint = bench::BestSeconds(5, [&] {
       QPainter painter(&screen);
       TQtCanvas canvas(painter, measurer);
-      document.Paint(canvas, TClipRect{0, 0, 600, 800});
+      document.Paint(canvas, TClipRect{0, 0, 600, 800}, document.Height() / 2);
     });
     std::printf("  ours: relayout at a new width %.2f ms, painting one 600 x 800 screenful %.2f ms\n", relayout * 1e3,
                 paint * 1e3);

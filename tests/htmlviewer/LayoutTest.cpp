@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Files.h"
-#include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/layout/Tables.h"
 #include "support/TestSupport.h"
 
@@ -19,10 +20,10 @@ struct TLine {
 
 class TPage {
 public:
-  explicit TPage(const std::string& html, int32_t width = 600, TImageGetter images = {}) : styles(measurer), document(styles) {
-    document.GetImageHook = std::move(images);
-    HtmlParse(document, html);
-    height = document.DoLayout(width, maxWidth);
+  explicit TPage(const std::string& html, int32_t width = 600, TImageGetter images = {})
+      : page(measurer), document(Load(html, std::move(images))) {
+    height = page.LayOut(width);
+    maxWidth = page.MaxWidth();
   }
   std::vector<TLine> Lines() const {
     std::vector<TLine> lines;
@@ -42,11 +43,16 @@ public:
   }
 
   TFakeTextMeasurer measurer;
-  TStyleList styles;
-  TSectionList document;
+  THtmlPage page;
+  TSectionList& document;
   int32_t height = 0, maxWidth = 0;
 
 private:
+  TSectionList& Load(const std::string& html, TImageGetter images) {
+    page.GetImageHook = std::move(images);
+    page.LoadHtml(html);
+    return page.Document();
+  }
   // The cells inside a section: a block's content, or every cell of a table.
   static std::vector<const TCellBasic*> Inner(const TSectionBase* section) {
     std::vector<const TCellBasic*> cells;

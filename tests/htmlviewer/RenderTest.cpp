@@ -8,7 +8,7 @@
 #include "support/QtTestApp.h"
 
 #include "common/Files.h"
-#include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/layout/Page.h"
 #include "htmlviewer/qt/QtCanvas.h"
 #include "support/TestSupport.h"
 
@@ -18,17 +18,15 @@ namespace {
 
 QImage Render(const std::string& page, int32_t width, const std::string& root) {
   TQtTextMeasurer measurer;
-  TStyleList styles(measurer);
-  TSectionList document(styles);
+  THtmlPage document(measurer);
   document.ServerRoot = root;
-  HtmlParse(document, common::ReadWholeFile(page));
-  int32_t maxWidth = 0;
-  const int32_t height = document.DoLayout(width, maxWidth);
+  document.LoadHtml(common::ReadWholeFile(page));
+  const int32_t height = document.LayOut(width);
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   TQtCanvas canvas(painter, measurer);
-  document.Paint(canvas, TClipRect{0, 0, width, height});
+  document.Paint(canvas, TClipRect{0, 0, width, height}, 0);
   return image;
 }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/Exception.h"
-#include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/layout/Page.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
@@ -24,12 +24,10 @@ int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string
   const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
   const int32_t width = static_cast<int32_t>(area.width() / sx), height = static_cast<int32_t>(area.height() / sy);
   TQtTextMeasurer measurer;
-  TStyleList styles(measurer);
-  TSectionList document(styles);
+  THtmlPage document(measurer);
   document.ServerRoot = serverRoot;
-  HtmlParse(document, html);
-  int32_t maxWidth = 0;
-  const int32_t total = document.DoLayout(width, maxWidth);
+  document.LoadHtml(html);
+  const int32_t total = document.LayOut(width);
   TQtCanvas canvas(painter, measurer);
   int pages = 0;
   for (int32_t top = 0; top < std::max(total, 1);) {

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "htmlviewer/layout/HtmlParser.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
@@ -15,18 +14,17 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   verticalScrollBar()->setSingleStep(20);
   animation_.setInterval(40);
   connect(&animation_, &QTimer::timeout, this, [this] {
-    if (document_ && document_->StepAnimations()) viewport()->update();
+    if (page_.Document().StepAnimations()) viewport()->update();
   });
 }
 
 TPageViewer::~TPageViewer() = default;
 
-void TPageViewer::SetServerRoot(const std::string& root) { serverRoot_ = root; }
+void TPageViewer::SetServerRoot(const std::string& root) { page_.ServerRoot = root; }
 
 void TPageViewer::ClearDocument() {
   animation_.stop();
-  document_.reset();
-  styles_.reset();
+  page_.Clear();
   verticalScrollBar()->setRange(0, 0);
   horizontalScrollBar()->setRange(0, 0);
   viewport()->update();
@@ -34,23 +32,17 @@ void TPageViewer::ClearDocument() {
 
 void TPageViewer::LoadHtmlText(const std::string& text) {
   ClearDocument();
-  styles_ = std::make_unique<TStyleList>(measurer_);
-  document_ = std::make_unique<TSectionList>(*styles_);
-  document_->ServerRoot = serverRoot_;
-  HtmlParse(*document_, text);
-  laidOutWidth_ = -1;
+  page_.LoadHtml(text);
   Relayout();
   verticalScrollBar()->setValue(0);
-  if (!document_->AnimList.empty()) animation_.start();
+  if (!page_.Document().AnimList.empty()) animation_.start();
 }
 
 void TPageViewer::Relayout() {
-  if (!document_) return;
   const int32_t width = viewport()->width();
-  if (width == laidOutWidth_) return;
-  laidOutWidth_ = width;
-  int32_t maxWidth = 0;
-  const int32_t height = document_->DoLayout(width, maxWidth);
+  if (width == page_.LaidOutWidth()) return;
+  const int32_t height = page_.LayOut(width);
+  const int32_t maxWidth = page_.MaxWidth();
   verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
   verticalScrollBar()->setPageStep(viewport()->height());
   horizontalScrollBar()->setRange(0, std::max(0, maxWidth - width));
@@ -60,13 +52,12 @@ void TPageViewer::Relayout() {
 
 void TPageViewer::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
-  const TColor background = document_ ? document_->Background : NoColor;
+  const TColor background = page_.Document().Background;
   painter.fillRect(viewport()->rect(), background == NoColor ? QColor(Qt::white) : ToQColor(background));
-  if (!document_) return;
-  document_->YOffset = verticalScrollBar()->value();
   painter.translate(-horizontalScrollBar()->value(), 0);
   TQtCanvas canvas(painter, measurer_);
-  document_->Paint(canvas, TClipRect{0, 0, viewport()->width() + horizontalScrollBar()->value(), viewport()->height()});
+  page_.Paint(canvas, TClipRect{0, 0, viewport()->width() + horizontalScrollBar()->value(), viewport()->height()},
+              verticalScrollBar()->value());
 }
 
 void TPageViewer::resizeEvent(QResizeEvent* event) {
@@ -78,8 +69,7 @@ void TPageViewer::resizeEvent(QResizeEvent* event) {
 void TPageViewer::scrollContentsBy(int, int) { viewport()->update(); }
 
 const TUrlTarget* TPageViewer::LinkUnder(const QPoint& point) const {
-  if (!document_) return nullptr;
-  return document_->LinkAt(point.x() + horizontalScrollBar()->value(), point.y() + verticalScrollBar()->value());
+  return page_.Document().LinkAt(point.x() + horizontalScrollBar()->value(), point.y() + verticalScrollBar()->value());
 }
 
 void TPageViewer::mouseMoveEvent(QMouseEvent* event) {

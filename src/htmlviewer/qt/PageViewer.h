@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "htmlviewer/layout/Document.h"
+#include "htmlviewer/layout/Page.h"
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 namespace htmlviewer {
@@ -25,8 +25,8 @@ public:
   // A link was clicked: its target as written in the page.
   std::function<void(const std::string& url)> OnHotSpotClick;
 
-  const TSectionList* Document() const { return document_.get(); }
-  int32_t DocumentHeight() const { return document_ ? document_->Height : 0; }
+  const TSectionList* Document() const { return &page_.Document(); }
+  int32_t DocumentHeight() const { return page_.Height(); }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,10 +40,7 @@ private:
   const TUrlTarget* LinkUnder(const QPoint& point) const;
 
   TQtTextMeasurer measurer_;
-  std::unique_ptr<TStyleList> styles_;
-  std::unique_ptr<TSectionList> document_;
-  std::string serverRoot_;
-  int32_t laidOutWidth_ = -1;
+  THtmlPage page_{measurer_};
   QTimer animation_;
 };
 

@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "common/Files.h"
-#include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/layout/Page.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
@@ -47,15 +47,14 @@ TPageOptions ReadOptions(TArgs& args, const char* synopsis) {
 }
 
 struct TLaidOutPage {
-  TStyleList styles;
-  TSectionList document;
+  THtmlPage document;
   int32_t height = 0, maxWidth = 0;
-  TLaidOutPage(ITextMeasurer& measurer, const TPageOptions& options)
-      : styles(measurer), document(styles) {
+  TLaidOutPage(ITextMeasurer& measurer, const TPageOptions& options) : document(measurer) {
     document.ServerRoot = options.root;
     document.CurrentFile = options.page;
-    HtmlParse(document, common::ReadWholeFile(options.page));
-    height = document.DoLayout(options.width, maxWidth);
+    document.LoadHtml(common::ReadWholeFile(options.page));
+    height = document.LayOut(options.width);
+    maxWidth = document.MaxWidth();
   }
 };
 
@@ -73,7 +72,7 @@ int RunLayout(TArgs& args) {
     measurer = std::make_unique<TQtTextMeasurer>();
   }
   TLaidOutPage page(*measurer, options);
-  std::cout << page.document.DumpLayout();
+  std::cout << page.document.Document().DumpLayout();
   return 0;
 }
 
@@ -108,11 +107,12 @@ int RunRender(TArgs& args) {
   const int32_t width = std::max(options.width, page.maxWidth);
   const int32_t height = std::clamp(page.height, 1, 32000);
   QImage image(width, height, QImage::Format_RGB32);
-  image.fill(page.document.Background == NoColor ? QColor(Qt::white) : ToQColor(page.document.Background));
+  const TColor background = page.document.Document().Background;
+  image.fill(background == NoColor ? QColor(Qt::white) : ToQColor(background));
   {
     QPainter painter(&image);
     TQtCanvas canvas(painter, measurer);
-    page.document.Paint(canvas, TClipRect{0, 0, width, height});
+    page.document.Paint(canvas, TClipRect{0, 0, width, height}, 0);
   }
   QByteArray png;
   {

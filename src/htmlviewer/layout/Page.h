@@ -1,0 +1,54 @@
+#pragma once
+// One page as its users see it — the viewer, the printer, vktool, tests and benchmarks: the style
+// sheet and the document built from a source, laid out for a width and painted.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "htmlviewer/layout/Document.h"
+
+namespace htmlviewer {
+
+class THtmlPage {
+public:
+  explicit THtmlPage(ITextMeasurer& measurer);
+  ~THtmlPage();
+
+  // Where names rooted at "/" are found, and the page's own file (for relative names).
+  std::string ServerRoot;
+  std::string CurrentFile;
+  // Replaces the way pictures are found (tests and fuzzing serve them from memory).
+  TImageGetter GetImageHook;
+
+  // Replaces the document by one built from source (HTML, or plain text shown line by line).
+  void LoadHtml(const std::string& source);
+  void LoadText(const std::string& source);
+  void Clear();
+  // Lays the document out for a width; gives its height. MaxWidth is then the widest line.
+  int32_t LayOut(int32_t width);
+  // Paints the part within clip of the page scrolled down by yOffset.
+  void Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset);
+  // Prints one page: see TSectionList::PaintPage.
+  int32_t PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width);
+
+  TSectionList& Document() { return *document_; }
+  const TSectionList& Document() const { return *document_; }
+  TStyleList& Styles() { return *styles_; }
+  ITextMeasurer& Measurer() const { return measurer_; }
+  int32_t Height() const { return document_->Height; }
+  int32_t MaxWidth() const { return maxWidth_; }
+  int32_t LaidOutWidth() const { return width_; }
+  const std::string& Title() const { return title_; }
+  const std::string& Source() const { return source_; }
+
+private:
+  void Reset();
+  ITextMeasurer& measurer_;
+  std::unique_ptr<TStyleList> styles_;
+  std::unique_ptr<TSectionList> document_;
+  std::string source_, title_;
+  int32_t maxWidth_ = 0;
+  int32_t width_ = -1;
+};
+
+}  // namespace htmlviewer
