@@ -120,10 +120,10 @@ int main() {
     return 1;
   }
   spell::TWordChecker checker;
-  checker.ReadOnlyDictionaries = true;
+  checker.Dictionaries().ReadOnly = true;
   spell::ApplyEditorSettings(checker);
   checker.ApplyOptions(spell::EditorDefaultOptions);
-  checker.LoadDictionaries({{dictionary.string()}, {}, "", {}});
+  checker.Dictionaries().Load({{dictionary.string()}, {}, "", {}});
   checker.PromotePrimaryDictionary();
 
   const fs::path scratch = fs::temp_directory_path() / ("bench-spell-" + std::to_string(::getpid()));

@@ -37,8 +37,8 @@ TEST(BritishDictionary, AcceptsEveryListedWordAndRejectsNearMisses) {
   ApplyEditorSettings(checker);
   checker.AllowedCases = cmNone;  // exact lookups: "Paris" must not pass as "paris"
   checker.ApplyOptions({});
-  checker.LoadDictionaries({{spelltest::BritishDictionary().string()}, {}, "", {}});
-  ASSERT_EQ(checker.MainDictionaries().size(), 1u);
+  checker.Dictionaries().Load({{spelltest::BritishDictionary().string()}, {}, "", {}});
+  ASSERT_EQ(checker.Dictionaries().Mains().size(), 1u);
 
   size_t rejected = 0, accepted = 0, tried = 0;
   for (const std::string& word : words) {

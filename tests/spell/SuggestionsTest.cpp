@@ -135,10 +135,10 @@ protected:
     spelltest::WriteDictionary(dir, "English.adm",
                                {"the", "they", "then", "than", "them", "tie", "toe", "separate", "desperate", "gear",
                                 "bear", "hear", "near", "year", "tear", "fear", "wear", "pear", "dear", "sear", "gears"});
-    checker.SetDictionaryFolders({dir.path()});
+    checker.Dictionaries().SetFolders({dir.path()});
     checker.ApplyOptions({});
-    checker.SetSuggestionsLearningDict("learn.adl");
-    checker.LoadDictionaries({{"English.adm"}, {"user.adu"}, "user.adu", {}});
+    checker.Dictionaries().SetLearningName("learn.adl");
+    checker.Dictionaries().Load({{"English.adm"}, {"user.adu"}, "user.adu", {}});
   }
   TTempDir dir;
   TWordChecker checker;
@@ -163,10 +163,10 @@ TEST_F(SuggestionsTest, LearnedChoicesComeFirstAndExcludedWordsNever) {
   checker.LearnReplacement("xear", "year");  // the latest choice wins; "near" stays a learned word
   EXPECT_EQ(checker.GetSuggestions("xear"), (TWords{"year", "near", "dear", "sear", "bear", "fear", "gear", "hear",
                                                     "pear", "tear", "wear"}));
-  ASSERT_NE(checker.LearningDictionary(), nullptr);
-  EXPECT_TRUE(checker.LearningDictionary()->IsAdded("near"));
+  ASSERT_NE(checker.Dictionaries().LearningDictionary(), nullptr);
+  EXPECT_TRUE(checker.Dictionaries().LearningDictionary()->IsAdded("near"));
 
-  checker.ActiveCustom()->AddExcluded("gear");
+  checker.Dictionaries().ActiveCustom()->AddExcluded("gear");
   const TWords list = checker.GetSuggestions("xear");
   EXPECT_EQ(std::find(list.begin(), list.end(), "gear"), list.end());
 }
@@ -176,7 +176,7 @@ TEST_F(SuggestionsTest, TheMappingDictionaryDecidesAlone) {
   ASSERT_TRUE(mapping.SetFileName(dir / "map.adu"));
   mapping.AddAutoCorrect("them", "they");
   ASSERT_TRUE(mapping.Save());
-  checker.SetMappingDictionaryName("map.adu");
+  checker.Dictionaries().SetMappingName("map.adu");
   EXPECT_EQ(checker.GetSuggestions("them"), (TWords{"they"}));
   EXPECT_FALSE(checker.IsAcceptable("them"));  // a mapped word counts as excluded
   std::string replacement;

@@ -15,12 +15,12 @@ const std::vector<std::string> English = {"cat", "the", "The", "paris", "Paris",
 class WordCheckerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    checker.SetDictionaryFolders({dir.path()});
+    checker.Dictionaries().SetFolders({dir.path()});
     spelltest::WriteDictionary(dir, "English.adm", English, 2057);
     spelltest::WriteDictionary(dir, "French.adm", {"chat", "le", "cat"}, 1036);
     checker.ApplyOptions({soDUalCaps});
   }
-  void Load(std::vector<std::string> mains) { checker.LoadDictionaries({mains, {"user.adu"}, "user.adu", {}}); }
+  void Load(std::vector<std::string> mains) { checker.Dictionaries().Load({mains, {"user.adu"}, "user.adu", {}}); }
 
   TTempDir dir;
   TWordChecker checker;
@@ -60,10 +60,10 @@ TEST_F(WordCheckerTest, PossessivesNeedAnEnglishDictionary) {
 
 TEST_F(WordCheckerTest, ExcludedWordsAndAutoCorrections) {
   Load({"English.adm"});
-  ASSERT_NE(checker.ActiveCustom(), nullptr);
-  checker.ActiveCustom()->AddExcluded("colour");
-  checker.ActiveCustom()->AddWord("Duzoruvuro");
-  checker.ActiveCustom()->AddAutoCorrect("teh", "the");
+  ASSERT_NE(checker.Dictionaries().ActiveCustom(), nullptr);
+  checker.Dictionaries().ActiveCustom()->AddExcluded("colour");
+  checker.Dictionaries().ActiveCustom()->AddWord("Duzoruvuro");
+  checker.Dictionaries().ActiveCustom()->AddAutoCorrect("teh", "the");
   EXPECT_FALSE(checker.IsAcceptable("colour"));
   EXPECT_TRUE(checker.IsAcceptable("Duzoruvuro"));
   checker.UseExcludeWords = false;
@@ -81,22 +81,22 @@ TEST_F(WordCheckerTest, ExcludedWordsAndAutoCorrections) {
   EXPECT_FALSE(checker.FindAutoCorrect("TH", replacement));
   EXPECT_FALSE(checker.FindAutoCorrect("THE", replacement));
 
-  checker.IgnoreAllList().AddAutoCorrect("gaer", "gear");
+  checker.Dictionaries().IgnoreAll().AddAutoCorrect("gaer", "gear");
   EXPECT_TRUE(checker.FindAutoCorrect("gaer", replacement));
   EXPECT_EQ(replacement, "gear");
 }
 
 TEST_F(WordCheckerTest, PromotesTheDictionaryThatMatchedMostWords) {
   Load({"French.adm", "English.adm"});
-  ASSERT_EQ(checker.MainDictionaries().size(), 2u);
+  ASSERT_EQ(checker.Dictionaries().Mains().size(), 2u);
   checker.PromotePrimaryDictionary();  // equal counts: the first stays first
-  EXPECT_EQ(checker.MainDictionaries()[0]->Language(), 1036u);
+  EXPECT_EQ(checker.Dictionaries().Mains()[0]->Language(), 1036u);
   EXPECT_TRUE(checker.Engine().FrenchApostrophes());
   for (int i = 0; i < 100; ++i) {
     checker.IsAcceptable(i % 4 ? "gear" : "chat");
     checker.NoteCheckedWord();
   }
-  EXPECT_EQ(checker.MainDictionaries()[0]->Language(), 2057u);
+  EXPECT_EQ(checker.Dictionaries().Mains()[0]->Language(), 2057u);
   EXPECT_FALSE(checker.Engine().FrenchApostrophes());
   EXPECT_EQ(checker.Generator().Language(), 2057u);
 }
@@ -119,9 +119,21 @@ TEST_F(WordCheckerTest, RepeatedWordsAreWholeWords) {
   }
 }
 
-TEST_F(WordCheckerTest, MissingDictionariesAreLeftOut) {
-  Load({"missing.adm", "English.adm"});
-  EXPECT_EQ(checker.MainDictionaries().size(), 1u);
+TEST_F(WordCheckerTest, DictionariesThatCannotBeOpenedAreLeftOutAndReported) {
+  testsupport::WriteFile(dir / "bad.adm", "not a dictionary");
+  testsupport::WriteFile(dir / "bad.adu", "not a dictionary either");
+  const std::vector<TDictionaryFailure> failures =
+      checker.Dictionaries().Load({{"missing.adm", "English.adm", "bad.adm"}, {"bad.adu"}, "user.adu", {"/no/list.dic"}});
+  EXPECT_EQ(checker.Dictionaries().Mains().size(), 1u);
+  ASSERT_EQ(failures.size(), 4u);
+  EXPECT_EQ(failures[0].role, TDictionaryRole::Main);
+  EXPECT_EQ(failures[0].name, "missing.adm");
+  EXPECT_NE(failures[0].reason.find("no such file"), std::string::npos);
+  EXPECT_EQ(failures[1].name, "bad.adm");
+  EXPECT_NE(failures[1].reason.find("not a main dictionary"), std::string::npos);
+  EXPECT_EQ(failures[2].role, TDictionaryRole::Custom);
+  EXPECT_EQ(failures[3].role, TDictionaryRole::WordList);
+  EXPECT_NE(checker.Dictionaries().ActiveCustom(), nullptr);
   Load({});
   EXPECT_FALSE(checker.IsAcceptable("cat"));
   EXPECT_TRUE(checker.IsAcceptable("7"));
@@ -140,9 +152,9 @@ TEST(DictionaryFiles, ListsAndRenamesTheDictionariesOfTheFolders) {
     dictionary.AddWord("x");
   }
   TWordChecker checker;
-  checker.SetDictionaryFolders({dir / "a", dir / "b"});
-  EXPECT_EQ(checker.AvailableMainDictionaries(), (std::vector<std::string>{"British.adm", "Extra.adm"}));
-  EXPECT_EQ(checker.AvailableCustomDictionaries("mine.adu"),
+  checker.Dictionaries().SetFolders({dir / "a", dir / "b"});
+  EXPECT_EQ(checker.Dictionaries().AvailableMain(), (std::vector<std::string>{"British.adm", "Extra.adm"}));
+  EXPECT_EQ(checker.Dictionaries().AvailableCustom("mine.adu"),
             (std::vector<std::string>{"mine.adu", "taken.adu", "user.adu", "other.adu"}));
 
   TSpellConfig config;
@@ -151,13 +163,29 @@ TEST(DictionaryFiles, ListsAndRenamesTheDictionariesOfTheFolders) {
   properties.ConfigDefaultCustom = {"user.adu"};
   properties.ConfigDefaultActiveCustom = "user.adu";
   config.SetProperties(properties);
-  EXPECT_FALSE(checker.RenameCustomDictionary(config, "user.adu", "taken"));  // a file of that name is there
-  ASSERT_TRUE(checker.RenameCustomDictionary(config, "user.adu", "project"));
+  EXPECT_FALSE(checker.Dictionaries().RenameCustom(config, "user.adu", "taken"));  // a file of that name is there
+  ASSERT_TRUE(checker.Dictionaries().RenameCustom(config, "user.adu", "project"));
   EXPECT_TRUE(fs::exists(dir / "a" / "project.adu"));
   EXPECT_FALSE(fs::exists(dir / "a" / "user.adu"));
   EXPECT_EQ(config.CustomDictionaries(), (std::vector<std::string>{"project.adu"}));
   EXPECT_EQ(config.ActiveCustomDictionary(), "project.adu");
-  EXPECT_EQ(checker.AvailableCustomDictionaries("project.adu"),
+  EXPECT_EQ(checker.Dictionaries().AvailableCustom("project.adu"),
             (std::vector<std::string>{"project.adu", "taken.adu", "USER.adu", "other.adu"}));
-  EXPECT_FALSE(checker.RenameCustomDictionary(config, "missing.adu", "x"));
+  EXPECT_FALSE(checker.Dictionaries().RenameCustom(config, "missing.adu", "x"));
+}
+
+TEST_F(WordCheckerTest, AWordWhoseSaveFailsIsKeptAndReported) {
+  Load({"English.adm"});
+  ASSERT_NE(checker.Dictionaries().ActiveCustom(), nullptr);
+  checker.Dictionaries().ActiveCustom()->AddWord("Duzoruvuro");
+  // A folder in the file's place cannot be written over.
+  fs::create_directories(dir / "user.adu" / "x");
+  const std::vector<fs::path> unsaved = checker.Dictionaries().Release();
+  fs::remove_all(dir / "user.adu");
+  ASSERT_EQ(unsaved, std::vector<fs::path>{dir / "user.adu"});
+  EXPECT_TRUE(checker.IsAcceptable("Duzoruvuro"));
+  EXPECT_TRUE(checker.Dictionaries().Release().empty());  // the next release writes it
+  TCustomDictionary reread;
+  ASSERT_TRUE(reread.SetFileName(dir / "user.adu"));
+  EXPECT_TRUE(reread.IsAdded("Duzoruvuro"));
 }

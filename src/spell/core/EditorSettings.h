@@ -49,8 +49,8 @@ inline void ApplyEditorSettings(TWordChecker& checker) {
   checker.Phonetics().SetDistanceMax(4);
   checker.Phonetics().SetDistanceDivisor(2);
   checker.Phonetics().SetStartDepth(2);
-  checker.SetSuggestionsLearning(true);
-  checker.SetSuggestionsLearningDict(EditorLearningDictionary);
+  checker.Dictionaries().SetLearning(true);
+  checker.Dictionaries().SetLearningName(EditorLearningDictionary);
 }
 
 }  // namespace spell

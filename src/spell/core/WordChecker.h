@@ -1,8 +1,7 @@
 #pragma once
 // Whether a word is spelt correctly, which automatic correction applies to it, and which
-// replacements to offer, over the checker's set of open dictionaries: the main dictionaries
-// (primary first), the active and other custom dictionaries, word-processor word lists, the
-// mapping and learning dictionaries and the in-memory "Ignore All" / "Change All" list.
+// replacements to offer, over the checker's set of open dictionaries (TDictionarySet). It also
+// holds the word breaker and the ignore rules that the options choose.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "spell/core/CustomDictionary.h"
+#include "spell/core/DictionarySet.h"
 #include "spell/core/IgnoreRules.h"
-#include "spell/core/MainDictionary.h"
 #include "spell/core/ParsingEngine.h"
 #include "spell/core/PhoneticsMap.h"
 #include "spell/core/SpellConfig.h"
@@ -24,14 +22,6 @@ namespace spell {
 namespace fs = std::filesystem;
 
 enum TCaseModification { cmNone, cmInitialCaps, cmInitialCapsOrUpcase, cmAnyCase, cmCustom };
-
-// The dictionaries a configuration names.
-struct TDictionaryNames {
-  std::vector<std::string> main;           // file names (searched in the dictionary folders) or paths
-  std::vector<std::string> custom;         // custom dictionaries, possibly including the active one
-  std::string activeCustom;                // where "Add" writes
-  std::vector<std::string> wordProcessor;  // plain word lists, read only
-};
 
 class TWordChecker {
 public:
@@ -48,37 +38,14 @@ public:
   bool PhoneticSuggestions = true;
   int MaxSuggestions = -1;
   std::string QuoteChars = ">";
-  // Use the user's dictionary files without ever writing or creating them.
-  bool ReadOnlyDictionaries = false;
-
   std::function<void(std::string& word)> OnCaseModification;
   std::function<void()> OnAdjustPhoneticsMap;
-  std::function<void()> OnDictionariesChanged;
   std::function<void()> OnAddCustomIgnore;
 
-  // The dictionary set.
-  void SetDictionaryFolders(std::vector<fs::path> folders);
-  const std::vector<fs::path>& DictionaryFolders() const { return folders_; }
-  void SetMappingDictionaryName(const std::string& name);
-  void SetSuggestionsLearning(bool on);
-  void SetSuggestionsLearningDict(const std::string& name);
-  bool SuggestionsLearning() const { return learningOn_; }
-  void LoadDictionaries(const TDictionaryNames& names);
-  // Folders, options and dictionaries as the configuration gives them.
-  void Configure(TSpellConfig& config);
-  // After a check: unmaps the main dictionaries, saves and unloads the custom ones.
-  void ReleaseDictionaries();
-  std::unique_ptr<TMainDictionary> OpenMainDictionary(const std::string& name);
-  std::unique_ptr<TCustomDictionary> OpenCustomDictionary(const std::string& name);
-
-  // The dictionary files in the dictionary folders, for the options dialogs: names of main (".adm")
-  // and custom (".adu") dictionaries; a name met again in a later folder is left out. Built once,
-  // and again after the folders change.
-  const std::vector<std::string>& AvailableMainDictionaries();
-  std::vector<std::string> AvailableCustomDictionaries(const std::string& activeCustom);
-  // Renames a custom dictionary file and follows the change in the configuration. Answers whether
-  // the file was renamed.
-  bool RenameCustomDictionary(TSpellConfig& config, const std::string& oldName, const std::string& newName);
+  TDictionarySet& Dictionaries() { return dictionaries_; }
+  // Folders, options and dictionaries as the configuration gives them; the answer lists the
+  // dictionaries that could not be opened.
+  const std::vector<TDictionaryFailure>& Configure(TSpellConfig& config);
 
   // Options: the ignore rules and the flags that follow from them.
   void ApplyOptions(TSpellOptions options);
@@ -109,43 +76,15 @@ public:
   TMainParsingEngine& Engine() { return engine_; }
   TSuggestionsGenerator& Generator() { return generator_; }
   TPhoneticsMap& Phonetics() { return phonetics_; }
-  TCustomDictionary& IgnoreAllList() { return ignoreAll_; }
-  TCustomDictionary* ActiveCustom() { return activeCustom_.get(); }
-  TCustomDictionary* LearningDictionary() { return learning_.get(); }
-  TCustomDictionary* MappingDictionary() { return mapping_.get(); }
-  const std::vector<std::unique_ptr<TMainDictionary>>& MainDictionaries() const { return mains_; }
-  const std::vector<std::unique_ptr<TCustomDictionary>>& OtherCustomDictionaries() const { return customs_; }
-  bool EnglishOpen() const { return englishOpen_; }
 
 private:
   bool InDictionaries(const std::string& word, bool mainOnly, bool countHits);
   bool AcceptCandidate(const std::string& word);
   bool InEnglishMain(const std::string& word);
-  void CloseDictionaries();
   void ConnectParseHooks();
   void SetPhoneticsLanguage(int64_t language);
-  fs::path CustomDictionaryPath(const std::string& name);
-  void PrepareCustom(TCustomDictionary& dictionary) const;
 
-  std::vector<std::string> FilesWithExtension(std::string_view extension) const;
-
-  std::vector<fs::path> folders_;
-  std::optional<std::vector<std::string>> availableMain_, availableCustom_;
-  TDictionaryNames names_;
-  bool namesLoaded_ = false;
-  std::vector<std::unique_ptr<TMainDictionary>> mains_;
-  bool englishOpen_ = false;
-  std::unique_ptr<TCustomDictionary> activeCustom_;
-  std::vector<std::unique_ptr<TCustomDictionary>> customs_;
-  std::vector<std::unique_ptr<TCustomDictionary>> wordProcessor_;
-  std::string mappingName_;
-  std::unique_ptr<TCustomDictionary> mapping_;
-  bool learningOn_ = true;
-  std::string learningName_;
-  std::unique_ptr<TCustomDictionary> learning_;
-  TCustomDictionary ignoreAll_;
-  int promotionCountdown_ = 100;
-
+  TDictionarySet dictionaries_;
   TSpellOptions options_;
   bool optionsApplied_ = false;
   TIgnoreRules rules_;

@@ -87,14 +87,14 @@ int RunDictInfo(TArgs& args) {
 // A checker set up as the editor sets up its own, reading (never writing) the dictionary folder.
 void SetUpChecker(spell::TWordChecker& checker, TArgs& args) {
   const std::optional<std::string> folder = args.TakeOption("--dict-dir");
-  checker.ReadOnlyDictionaries = true;
+  checker.Dictionaries().ReadOnly = true;
   spell::ApplyEditorSettings(checker);
-  checker.SetDictionaryFolders({folder ? std::filesystem::path(*folder) : common::ProgramFolder() / "Spell"});
+  checker.Dictionaries().SetFolders({folder ? std::filesystem::path(*folder) : common::ProgramFolder() / "Spell"});
   checker.ApplyOptions(spell::EditorDefaultOptions);
-  checker.LoadDictionaries(spell::EditorDictionaryNames());
-  if (checker.MainDictionaries().empty())
+  checker.Dictionaries().Load(spell::EditorDictionaryNames());
+  if (checker.Dictionaries().Mains().empty())
     throw common::Exception("no main dictionary \"" + std::string(spell::EditorMainDictionary) + "\" in " +
-                            checker.DictionaryFolders().front().string());
+                            checker.Dictionaries().Folders().front().string());
   checker.PromotePrimaryDictionary();
 }
 
