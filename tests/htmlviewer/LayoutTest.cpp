@@ -38,7 +38,7 @@ public:
   }
   std::vector<std::string> Paint() {
     TRecordingCanvas canvas(measurer);
-    document.Paint(canvas, TClipRect{0, 0, 2000, 100000});
+    document.Paint(canvas, TClipRect{0, 0, 2000, 100000}, 0);
     return canvas.Calls;
   }
 
@@ -56,10 +56,7 @@ private:
   // The cells inside a section: a block's content, or every cell of a table.
   static std::vector<const TCellBasic*> Inner(const TSectionBase* section) {
     std::vector<const TCellBasic*> cells;
-    if (auto* block = dynamic_cast<const TBlock*>(section)) cells.push_back(&block->Content);
-    if (auto* table = dynamic_cast<const ThtmlTable*>(section))
-      for (const auto& row : table->Rows)
-        for (const auto& cell : row->Cells) cells.push_back(&cell->Cell);
+    section->ForEachCell([&](const TCellBasic& cell) { cells.push_back(&cell); });
     return cells;
   }
   static void Collect(const TCellBasic& cell, std::vector<TLine>& lines) {
@@ -389,6 +386,8 @@ TEST(Printing, PagesNeverCutALineAndPrintEachOnce) {
     const int32_t next = page.document.PaintPage(canvas, top, pageHeight, 400);
     ASSERT_GT(next, top);
     ASSERT_LE(next, top + pageHeight);
+    EXPECT_EQ(canvas.Calls.front(), "clip 0 0 400 250");  // nothing reaches outside the page
+    EXPECT_EQ(canvas.Calls.back(), "unclip");
     for (const std::string& call : canvas.Calls) {
       if (call.rfind("text ", 0) != 0) continue;
       const int baseline = std::stoi(call.substr(call.find(' ', 5) + 1));

@@ -94,9 +94,10 @@ int32_t TBlock::FindWidth(int32_t available, TProperties::TBox& box) {
   return w;
 }
 
-int32_t TBlock::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) {
+int32_t TBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                       int32_t& maxWidth) {
   X = x;
-  StartCurs = curs;
+  StartCurs = context.CharPos;
   YDraw = DrawTop = y;
   if (DisplayNone) {
     SectionHeight = DrawHeight = 0;
@@ -134,7 +135,7 @@ int32_t TBlock::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, i
   const int left = im.PushLeftEdge(contentX, contentTop_);
   const int right = im.PushRightEdge(contentX + contentWidth_, contentTop_);
   int32_t contentMax = 0;
-  const int32_t contentHeight = Content.LayOutSections(contentX, contentTop_, contentWidth_, im, contentMax, curs);
+  const int32_t contentHeight = Content.LayOutSections(context, contentX, contentTop_, contentWidth_, im, contentMax);
   im.PopRightEdge(right);
   im.PopLeftEdge(left);
   im.CurrentOwner = savedOwner;
@@ -172,10 +173,12 @@ int32_t TBlock::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, i
   return SectionHeight;
 }
 
-int32_t TBlock::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) {
+int32_t TBlock::Draw(TPaintContext& context, int32_t, int32_t y) {
   const int32_t after = y + (Float ? 0 : SectionHeight);
   if (DisplayNone || Hidden) return after;
-  const int32_t offset = Document->YOffset;
+  ICanvas& canvas = context.Canvas;
+  const TClipRect& clip = context.Clip;
+  const int32_t offset = context.YOffset;
   const int32_t bl = box_[piBorderLeftWidth], br = box_[piBorderRightWidth];
   const int32_t bt = box_[piBorderTopWidth], bb = box_[piBorderBottomWidth];
   const int32_t left = X + leftIndent_ - box_[piPaddingLeft] - bl;
@@ -197,8 +200,8 @@ int32_t TBlock::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, 
     }
   }
   if (clip.Intersects(DrawTop - offset, DrawBot - offset)) {
-    Content.DrawSections(canvas, clip, im, X + leftIndent_, contentTop_);
-    DrawExtras(canvas, clip);
+    Content.DrawSections(context, X + leftIndent_, contentTop_);
+    DrawExtras(context);
   }
   return after;
 }
@@ -329,18 +332,21 @@ std::string TBlockLI::MarkerText(TListStyle style, int number) {
   }
 }
 
-int32_t TBlockLI::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) {
-  int32_t* savedSlot = Document->FirstLineBaseline;
+int32_t TBlockLI::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                         int32_t& maxWidth) {
+  int32_t* savedSlot = context.FirstLineBaseline;
   FirstBaseline = -1;
-  Document->FirstLineBaseline = &FirstBaseline;
-  const int32_t height = TBlock::LayOut(x, y, width, im, maxWidth, curs);
-  Document->FirstLineBaseline = savedSlot;
+  context.FirstLineBaseline = &FirstBaseline;
+  const int32_t height = TBlock::LayOut(context, x, y, width, im, maxWidth);
+  context.FirstLineBaseline = savedSlot;
   return height;
 }
 
-void TBlockLI::DrawExtras(ICanvas& canvas, const TClipRect& clip) {
+void TBlockLI::DrawExtras(TPaintContext& context) {
   if (ListKind == lkDefinition || FirstBaseline < 0) return;
-  const int32_t baseline = FirstBaseline - Document->YOffset;
+  ICanvas& canvas = context.Canvas;
+  const TClipRect& clip = context.Clip;
+  const int32_t baseline = FirstBaseline - context.YOffset;
   if (baseline < clip.Top - 50 || baseline > clip.Bottom + 50) return;
   const int32_t xm = X + leftIndent_;
   switch (Style) {
@@ -383,8 +389,9 @@ THRBlock::THRBlock(TSectionList* document, const TAttributeList& attributes, TCe
   if (const TAttribute* color = attributes.Find(ColorAttrSym)) color_ = ColorFromString(color->Text).value_or(NoColor);
 }
 
-int32_t THRBlock::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) {
-  const int32_t height = TBlock::LayOut(x, y, width, im, maxWidth, curs);
+int32_t THRBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                         int32_t& maxWidth) {
+  const int32_t height = TBlock::LayOut(context, x, y, width, im, maxWidth);
   int32_t space = contentWidth_;
   ruleWidth_ = specWidth_ < 0 ? std::max(15, space) : percent_ ? space * std::min(specWidth_, 100) / 100 : std::min(specWidth_, space);
   ruleX_ = X + leftIndent_ + (align_ == 0 ? (space - ruleWidth_) / 2 : align_ == 2 ? space - ruleWidth_ : 0);
@@ -394,8 +401,9 @@ int32_t THRBlock::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im,
   return SectionHeight;
 }
 
-void THRBlock::DrawExtras(ICanvas& canvas, const TClipRect&) {
-  const int32_t top = contentTop_ - Document->YOffset;
+void THRBlock::DrawExtras(TPaintContext& context) {
+  ICanvas& canvas = context.Canvas;
+  const int32_t top = contentTop_ - context.YOffset;
   if (color_ != NoColor || noShade_) {
     canvas.FillRect(ruleX_, top, ruleX_ + ruleWidth_, top + ruleHeight_, color_ == NoColor ? 0x808080 : color_);
     return;

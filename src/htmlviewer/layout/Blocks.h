@@ -27,18 +27,19 @@ public:
   int32_t MarginTop = 0, MarginBottom = 0;
   bool DefaultTop = false, DefaultBottom = false;
 
-  int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
-  int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) override;
+  int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                 int32_t& maxWidth) override;
+  int32_t Draw(TPaintContext& context, int32_t x, int32_t y) override;
+  void ForEachCell(const std::function<void(TCellBasic&)>& visit) override { visit(Content); }
   void MeasureWidths(int32_t& min, int32_t& max) override;
   void Offset(int32_t dx, int32_t dy) override;
-  const TUrlTarget* LinkAt(int32_t x, int32_t y) const override { return Content.LinkAt(x, y); }
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return "block"; }
 
 protected:
   // The content width for the available width; resolves auto margins into box.
   virtual int32_t FindWidth(int32_t available, TProperties::TBox& box);
-  virtual void DrawExtras(ICanvas& canvas, const TClipRect& clip) {}
+  virtual void DrawExtras(TPaintContext& context) {}
   void DrawBackgroundImage(ICanvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
   TProperties::TBox box_;
@@ -69,11 +70,12 @@ public:
   // The text of a numbered marker without its full stop ("C", "xx", "12"); empty for others.
   static std::string MarkerText(TListStyle style, int number);
 
-  int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
+  int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                 int32_t& maxWidth) override;
   const char* Kind() const override { return "listitem"; }
 
 protected:
-  void DrawExtras(ICanvas& canvas, const TClipRect& clip) override;
+  void DrawExtras(TPaintContext& context) override;
 };
 
 class TBodyBlock : public TBlock {
@@ -90,10 +92,11 @@ public:
   THRBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
            std::shared_ptr<const TProperties> properties);
   const char* Kind() const override { return "rule"; }
-  int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
+  int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                 int32_t& maxWidth) override;
 
 protected:
-  void DrawExtras(ICanvas& canvas, const TClipRect& clip) override;
+  void DrawExtras(TPaintContext& context) override;
 
 private:
   int32_t ruleHeight_ = 2;

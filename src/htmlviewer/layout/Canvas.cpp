@@ -39,4 +39,9 @@ void TRecordingCanvas::Image(const images::TBitmap& bitmap, const images::TBitma
   Calls.push_back(Format("image %dx%d at %d %d %d %d", bitmap.Width(), bitmap.Height(), l, t, r, b));
 }
 
+void TRecordingCanvas::PushClip(const TClipRect& r) {
+  Calls.push_back(Format("clip %d %d %d %d", r.Left, r.Top, r.Right, r.Bottom));
+}
+void TRecordingCanvas::PopClip() { Calls.push_back("unclip"); }
+
 }  // namespace htmlviewer

@@ -32,6 +32,9 @@ public:
   // The source rectangle of bitmap drawn into the destination box, transparent where mask is set.
   virtual void Image(const images::TBitmap& bitmap, const images::TBitmap* mask, const images::TRect& source,
                      int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+  // Limits painting to rect (within any clip already set) until the matching PopClip.
+  virtual void PushClip(const TClipRect& rect) = 0;
+  virtual void PopClip() = 0;
 };
 
 // Records every call as a line of text, for tests.
@@ -47,6 +50,8 @@ public:
             int32_t extra, int32_t spaces) override;
   void Image(const images::TBitmap& bitmap, const images::TBitmap* mask, const images::TRect& source, int32_t l,
              int32_t t, int32_t r, int32_t b) override;
+  void PushClip(const TClipRect& rect) override;
+  void PopClip() override;
   std::vector<std::string> Calls;
 
 private:

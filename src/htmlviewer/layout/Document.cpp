@@ -74,17 +74,29 @@ void IndentManager::AddFloatBlock(bool left, int32_t x, int32_t y, int32_t botto
 
 // ---- TSectionBase ----
 
-int32_t TSectionBase::LayOut(int32_t x, int32_t y, int32_t width, IndentManager&, int32_t&, int32_t& curs) {
+int32_t TSectionBase::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager&, int32_t&) {
   X = x;
   Width = width;
-  StartCurs = curs;
+  StartCurs = context.CharPos;
   YDraw = DrawTop = y;
   DrawBot = y + DrawHeight;
-  curs += Len;
+  context.CharPos += Len;
   return SectionHeight;
 }
 
-int32_t TSectionBase::Draw(ICanvas&, const TClipRect&, IndentManager&, int32_t, int32_t y) { return y + SectionHeight; }
+int32_t TSectionBase::Draw(TPaintContext&, int32_t, int32_t y) { return y + SectionHeight; }
+
+void TSectionBase::ForEachCell(const std::function<void(const TCellBasic&)>& visit) const {
+  const_cast<TSectionBase*>(this)->ForEachCell([&](TCellBasic& cell) { visit(cell); });
+}
+
+const TUrlTarget* TSectionBase::LinkAt(int32_t x, int32_t y) const {
+  const TUrlTarget* found = nullptr;
+  ForEachCell([&](const TCellBasic& cell) {
+    if (!found) found = cell.LinkAt(x, y);
+  });
+  return found;
+}
 
 void TSectionBase::Offset(int32_t dx, int32_t dy) {
   X = AddClamped(X, dx);
@@ -126,8 +138,8 @@ bool TCellBasic::DropLastBottomMargin() {
   return false;
 }
 
-int32_t TCellBasic::LayOutSections(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth,
-                                   int32_t& curs) {
+int32_t TCellBasic::LayOutSections(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                                   int32_t& maxWidth) {
   const int32_t top = y;
   MaxDrawBottom = y;
   MinDrawTop = y;
@@ -135,7 +147,7 @@ int32_t TCellBasic::LayOutSections(int32_t x, int32_t y, int32_t width, IndentMa
     auto& section = Sections[i];
     int32_t height;
     try {
-      height = section->LayOut(x, y, width, im, maxWidth, curs);
+      height = section->LayOut(context, x, y, width, im, maxWidth);
     } catch (const EProcessError& error) {
       Document->LayoutErrors.push_back(error.what());
       Sections.erase(Sections.begin() + static_cast<long>(i));
@@ -150,10 +162,10 @@ int32_t TCellBasic::LayOutSections(int32_t x, int32_t y, int32_t width, IndentMa
   return TextHeight;
 }
 
-int32_t TCellBasic::DrawSections(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) {
+int32_t TCellBasic::DrawSections(TPaintContext& context, int32_t x, int32_t y) {
   const bool layered = std::any_of(Sections.begin(), Sections.end(), [](const auto& s) { return s->ZIndex != 0; });
   if (!layered) {
-    for (auto& section : Sections) y = section->Draw(canvas, clip, im, x, y);
+    for (auto& section : Sections) y = section->Draw(context, x, y);
     return y;
   }
   std::vector<TSectionBase*> order;
@@ -161,7 +173,7 @@ int32_t TCellBasic::DrawSections(ICanvas& canvas, const TClipRect& clip, IndentM
   std::stable_sort(order.begin(), order.end(), [](const TSectionBase* a, const TSectionBase* b) {
     return a->ZIndex < b->ZIndex;
   });
-  for (TSectionBase* section : order) section->Draw(canvas, clip, im, x, section->YDraw);
+  for (TSectionBase* section : order) section->Draw(context, x, section->YDraw);
   return y + TextHeight;
 }
 
@@ -190,21 +202,19 @@ void TCellBasic::Dump(std::string& out, int depth) const {
   for (const auto& section : Sections) section->Dump(out, depth);
 }
 
-int32_t TCell::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWidth, int32_t& curs) {
+int32_t TCell::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, int32_t& maxWidth) {
   Indents.Reset(x, width);
   Indents.CurrentOwner = this;
   const int left = Indents.PushLeftEdge(x, y);
   const int right = Indents.PushRightEdge(x + width, y);
-  const int32_t height = LayOutSections(x, y, width, Indents, maxWidth, curs);
+  const int32_t height = LayOutSections(context, x, y, width, Indents, maxWidth);
   Indents.PopRightEdge(right);
   Indents.PopLeftEdge(left);
   Indents.CurrentOwner = nullptr;
   return std::max(height, Indents.FloatBottom() - y);
 }
 
-int32_t TCell::Draw(ICanvas& canvas, const TClipRect& clip, int32_t x, int32_t y) {
-  return DrawSections(canvas, clip, Indents, x, y);
-}
+int32_t TCell::Draw(TPaintContext& context, int32_t x, int32_t y) { return DrawSections(context, x, y); }
 
 // ---- The document ----
 
@@ -212,9 +222,9 @@ TSectionList::TSectionList(TStyleList& styles) : TCell(this, "default"), Styles(
 TSectionList::~TSectionList() = default;
 
 int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth) {
-  int32_t curs = 0;
+  TLayoutContext context(Measurer());
   maxWidth = width;
-  Height = LayOut(0, 0, width, maxWidth, curs);
+  Height = LayOut(context, 0, 0, width, maxWidth);
   for (TImageObj* image : AnimList) {
     image->Animation->SetCurrentFrame(1);
     image->Animation->SetAnimate(false);
@@ -229,22 +239,29 @@ bool TSectionList::StepAnimations() {
   return changed;
 }
 
-void TSectionList::Paint(ICanvas& canvas, const TClipRect& clip) {
-  DrawList.clear();
-  Draw(canvas, clip, 0, 0);
-  for (const TDrawItem& item : DrawList) item.Image->Draw(canvas, item.X, item.Y, 0);
-  DrawList.clear();
+namespace {
+void PaintWith(TSectionList& document, TPaintContext& context) {
+  document.Draw(context, 0, 0);
+  for (const TDrawItem& item : context.DrawList) item.Image->Draw(context.Canvas, item.X, item.Y, 0);
+}
+}  // namespace
+
+void TSectionList::Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset) {
+  TPaintContext context(canvas, clip, yOffset);
+  PaintWith(*this, context);
 }
 
 int32_t TSectionList::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width) {
-  Printing = true;
-  PageTop = pageTop;
-  PageBottom = AddClamped(pageTop, pageHeight);
-  YOffset = pageTop;
-  Paint(canvas, TClipRect{0, 0, width, pageHeight});
-  Printing = false;
+  const TClipRect page{0, 0, width, pageHeight};
+  TPaintContext context(canvas, page, pageTop);
+  context.Printing = true;
+  context.PageTop = pageTop;
+  context.PageBottom = AddClamped(pageTop, pageHeight);
+  canvas.PushClip(page);
+  PaintWith(*this, context);
+  canvas.PopClip();
   // A page always moves on, even past a line taller than a page.
-  return PageBottom > pageTop ? PageBottom : AddClamped(pageTop, pageHeight);
+  return context.PageBottom > pageTop ? context.PageBottom : AddClamped(pageTop, pageHeight);
 }
 
 images::TBitmapItem* TSectionList::GetTheImage(const std::string& source) {

@@ -44,6 +44,36 @@ public:
   void AddFloatBlock(bool left, int32_t x, int32_t y, int32_t bottom);
 };
 
+class TCellBasic;
+
+// What a layout pass carries down the tree.
+struct TLayoutContext {
+  explicit TLayoutContext(ITextMeasurer& measurer) : Measurer(measurer) {}
+  ITextMeasurer& Measurer;
+  int32_t CharPos = 0;                   // the document position of the next character laid out
+  int32_t* FirstLineBaseline = nullptr;  // set while a list item is laid out: its first baseline goes here
+};
+
+// Deferred painting of floating images, so that they cover text.
+struct TDrawItem {
+  TImageObj* Image;
+  int32_t X, Y;
+};
+
+// What a paint pass carries down the tree: where it paints, and the part of the page it shows.
+struct TPaintContext {
+  TPaintContext(ICanvas& canvas, const TClipRect& clip, int32_t yOffset)
+      : Canvas(canvas), Clip(clip), YOffset(yOffset) {}
+  ICanvas& Canvas;
+  TClipRect Clip;     // in window coordinates
+  int32_t YOffset;    // the document Y at the window's top
+  std::vector<TDrawItem> DrawList;
+  // While a page is printed: where it starts, and where it ends so far (lines that do not fit pull
+  // the end up).
+  bool Printing = false;
+  int32_t PageTop = 0, PageBottom = 0;
+};
+
 class TSectionBase : public TIDObject {
 public:
   explicit TSectionBase(TSectionList* document) : Document(document) {}
@@ -58,10 +88,15 @@ public:
   int32_t ZIndex = 0;  // blocks paint in z order: below zero first, then in document order, then above
 
   int32_t YPosition() const override { return YDraw; }
-  virtual int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);
-  virtual int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y);
+  virtual int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                         int32_t& maxWidth);
+  // Paints the section; gives the Y after it.
+  virtual int32_t Draw(TPaintContext& context, int32_t x, int32_t y);
+  // Calls visit with every cell directly inside the section, in document order.
+  virtual void ForEachCell(const std::function<void(TCellBasic&)>& visit) {}
+  void ForEachCell(const std::function<void(const TCellBasic&)>& visit) const;
   // The link under a point of the document, if any.
-  virtual const TUrlTarget* LinkAt(int32_t x, int32_t y) const { return nullptr; }
+  virtual const TUrlTarget* LinkAt(int32_t x, int32_t y) const;
   // Moves the laid-out section (relative and absolute positioning).
   virtual void Offset(int32_t dx, int32_t dy);
   virtual void MeasureWidths(int32_t& min, int32_t& max) {
@@ -87,8 +122,9 @@ public:
   void AddSection(std::unique_ptr<TSectionBase> section);
   // Zeroes the default bottom margin of the last block (descending into a last list item).
   bool DropLastBottomMargin();
-  int32_t LayOutSections(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs);
-  int32_t DrawSections(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y);
+  int32_t LayOutSections(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                         int32_t& maxWidth);
+  int32_t DrawSections(TPaintContext& context, int32_t x, int32_t y);
   void Offset(int32_t dx, int32_t dy);
   const TUrlTarget* LinkAt(int32_t x, int32_t y) const;
   void MeasureWidths(int32_t& min, int32_t& max);
@@ -100,14 +136,8 @@ class TCell : public TCellBasic {
 public:
   using TCellBasic::TCellBasic;
   IndentManager Indents;
-  int32_t LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWidth, int32_t& curs);
-  int32_t Draw(ICanvas& canvas, const TClipRect& clip, int32_t x, int32_t y);
-};
-
-// Deferred painting of floating images, so that they cover text.
-struct TDrawItem {
-  TImageObj* Image;
-  int32_t X, Y;
+  int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, int32_t& maxWidth);
+  int32_t Draw(TPaintContext& context, int32_t x, int32_t y);
 };
 
 // Gets pictures for a document: from its image cache, or by loading them.
@@ -123,13 +153,10 @@ public:
   TIDNameList IdNameList;
   std::vector<std::unique_ptr<TMapItem>> MapList;
   std::vector<TImageObj*> AnimList;
-  std::vector<TDrawItem> DrawList;
   std::string ServerRoot;   // where "/"-rooted image names are found
   std::string CurrentFile;  // the page's own file, for relative names
   bool ShowImages = true;
-  int32_t YOffset = 0;
   TColor Background = NoColor;
-  int32_t* FirstLineBaseline = nullptr;  // set while a list item is laid out
   TImageGetter GetImageHook;             // replaces the file route when set
   images::TStringBitmapList ImageCache;
   // Sections that could not be laid out (a table of too many columns) are dropped; their
@@ -143,15 +170,12 @@ public:
   // and the page needs painting again.
   bool StepAnimations();
   images::TClock Clock = images::SystemClock();  // the animations' clock (tests step their own)
-  // Paints the part of the document within clip (document coordinates minus YOffset).
-  void Paint(ICanvas& canvas, const TClipRect& clip);
-  // Prints one page: the document from pageTop, pageHeight high, drawn at the canvas's origin.
-  // No text line is cut: the page ends before the first line that does not fit, and the returned
-  // Y (where the next page starts) is that line's top, or pageTop + pageHeight.
+  // Paints the part of the document within clip, scrolled down by yOffset.
+  void Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset);
+  // Prints one page: the document from pageTop, pageHeight high, drawn at the canvas's origin and
+  // clipped to the page. No text line is cut: the page ends before the first line that does not
+  // fit, and the returned Y (where the next page starts) is that line's top, or pageTop + pageHeight.
   int32_t PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width);
-  // While a page is printed: where it ends so far (lines that do not fit pull it up).
-  bool Printing = false;
-  int32_t PageTop = 0, PageBottom = 0;
   // Finds a picture by its SRC: "/" names below ServerRoot (letter case ignored), others beside
   // the page. nullptr when it cannot be loaded.
   images::TBitmapItem* GetTheImage(const std::string& source);

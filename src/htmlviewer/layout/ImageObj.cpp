@@ -138,7 +138,9 @@ void TImageObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor) 
     if (!Alt.empty()) {
       const TFontId font = Document->Measurer().CreateFont(ThtFontInfo{"Arial", 8, 0, 0, NoColor, 0});
       const std::u16string alt = common::Win1252ToUtf16(Alt);
+      canvas.PushClip(TClipRect{left, boxTop, right, bottom});  // a long alt text stays inside its box
       canvas.Text(left + 4, boxTop + 4 + Document->Measurer().Metrics(font).Ascent, font, alt, 0, NoColor);
+      canvas.PopClip();
     }
   }
 }

@@ -42,8 +42,7 @@ int32_t THtmlPage::LayOut(int32_t width) {
 }
 
 void THtmlPage::Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset) {
-  document_->YOffset = yOffset;
-  document_->Paint(canvas, clip);
+  document_->Paint(canvas, clip, yOffset);
 }
 
 int32_t THtmlPage::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width) {

@@ -368,14 +368,15 @@ void ThtmlTable::MeasureWidths(int32_t& min, int32_t& max) {
   }
 }
 
-int32_t ThtmlTable::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) {
+int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                           int32_t& maxWidth) {
   BuildGrid();
   // The cell that holds the table drops it and reports the message.
   if (tooManyColumns_) throw EProcessError("Table has too many Columns");
   MeasureCells();
   X = x;
   Width = width;
-  StartCurs = curs;
+  StartCurs = context.CharPos;
   YDraw = DrawTop = y;
   ColumnWidths = ColumnWidthsFor(std::min(width, im.RightEdge(y) - im.LeftEdge(y)));
   columnStarts_.assign(ColumnWidths.size() + 1, 0);
@@ -383,8 +384,8 @@ int32_t ThtmlTable::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& i
     columnStarts_[c + 1] = AddClamped(columnStarts_[c], ColumnWidths[c]);
   TableWidth = AddClamped(columnStarts_.back(), CellSpacing);
   // List items take the table's bottom as their first baseline, not a line inside a cell.
-  int32_t* baselineSlot = Document->FirstLineBaseline;
-  Document->FirstLineBaseline = nullptr;
+  int32_t* baselineSlot = context.FirstLineBaseline;
+  context.FirstLineBaseline = nullptr;
   for (auto& row : Rows) row->Height = 0;
   int tallestSpan = 1;
   for (auto& row : Rows)
@@ -395,8 +396,11 @@ int32_t ThtmlTable::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& i
         TCellObj& cell = *Rows[r]->Cells[c];
         if (cell.Dummy || std::max(cell.RowSpan, 1) != span) continue;
         const int32_t contentWidth = std::max(0, SpanWidth(c, cell.ColSpan) - CellSpacing - cell.HSpace());
-        int32_t cellMax = 0, cellCurs = 0;
-        cell.ContentHeight = cell.Cell.LayOut(0, 0, contentWidth, cellMax, cellCurs);
+        // Measuring the height only: the cells take their document positions in the pass below.
+        int32_t cellMax = 0;
+        const int32_t charPos = context.CharPos;
+        cell.ContentHeight = cell.Cell.LayOut(context, 0, 0, contentWidth, cellMax);
+        context.CharPos = charPos;
         const int32_t height = AddClamped(std::max(cell.SpecHeight, AddClamped(cell.ContentHeight, cell.VSpace())), CellSpacing);
         if (span == 1) {
           Rows[r]->Height = std::max(Rows[r]->Height, height);
@@ -431,25 +435,27 @@ int32_t ThtmlTable::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& i
       const int32_t slack = cell.Height - cell.ContentHeight - CellSpacing - cell.VSpace();
       cell.YIndent = cell.VAlign == 1 ? 0 : cell.VAlign == 4 ? slack : slack / 2;
       const int32_t contentWidth = std::max(0, SpanWidth(c, cell.ColSpan) - CellSpacing - cell.HSpace());
-      int32_t cellMax = 0, cellCurs = 0;
-      cell.Cell.LayOut(AddClamped(x, columnStarts_[c] + CellSpacing + cell.PadLeft),
+      int32_t cellMax = 0;
+      cell.Cell.LayOut(context, AddClamped(x, columnStarts_[c] + CellSpacing + cell.PadLeft),
                        AddClamped(rowTop, int64_t{CellSpacing} + cell.PadTop + std::max(cell.YIndent, 0)), contentWidth,
-                       cellMax, cellCurs);
+                       cellMax);
     }
     rowTop = AddClamped(rowTop, Rows[r]->Height);
   }
-  Document->FirstLineBaseline = baselineSlot;
+  context.FirstLineBaseline = baselineSlot;
   SectionHeight = AddClamped(rowTop - y, CellSpacing);
   DrawHeight = SectionHeight;
   DrawBot = AddClamped(y, SectionHeight);
   if (baselineSlot && *baselineSlot < 0) *baselineSlot = DrawBot;
   maxWidth = std::max(maxWidth, TableWidth);
-  curs += Len;
+  context.CharPos += Len;
   return SectionHeight;
 }
 
-int32_t ThtmlTable::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager&, int32_t, int32_t y) {
-  const int32_t offset = Document->YOffset;
+int32_t ThtmlTable::Draw(TPaintContext& context, int32_t, int32_t y) {
+  ICanvas& canvas = context.Canvas;
+  const TClipRect& clip = context.Clip;
+  const int32_t offset = context.YOffset;
   if (!clip.Intersects(DrawTop - offset, DrawBot - offset)) return y + SectionHeight;
   constexpr TColor Light = 0xC0C0C0, Dark = 0x808080;
   for (size_t r = 0; r < Rows.size(); ++r) {
@@ -461,7 +467,7 @@ int32_t ThtmlTable::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager&,
       const int32_t right = X + columnStarts_[c] + SpanWidth(c, cell.ColSpan), bottom = row.Top + cell.Height - offset;
       if (!clip.Intersects(top - 1, bottom + 1)) continue;
       if (cell.Background != NoColor) canvas.FillRect(left, top, right, bottom, cell.Background);
-      cell.Cell.Draw(canvas, clip, 0, 0);
+      cell.Cell.Draw(context, 0, 0);
       if (Border && !cell.Empty()) {  // a sunken frame just outside the cell
         canvas.Line(left - 1, top - 1, right, top - 1, Dark);
         canvas.Line(left - 1, top - 1, left - 1, bottom, Dark);
@@ -488,12 +494,10 @@ void ThtmlTable::Offset(int32_t dx, int32_t dy) {
   }
 }
 
-const TUrlTarget* ThtmlTable::LinkAt(int32_t x, int32_t y) const {
-  for (const auto& row : Rows)
-    for (const auto& cell : row->Cells)
-      if (!cell->Dummy)
-        if (const TUrlTarget* link = cell->Cell.LinkAt(x, y)) return link;
-  return nullptr;
+void ThtmlTable::ForEachCell(const std::function<void(TCellBasic&)>& visit) {
+  for (auto& row : Rows)
+    for (auto& cell : row->Cells)
+      if (!cell->Dummy) visit(cell->Cell);
 }
 
 void ThtmlTable::Dump(std::string& out, int depth) const {

@@ -66,11 +66,12 @@ public:
   std::vector<int32_t> ColumnWidths;
   int32_t TableWidth = 0;
 
-  int32_t LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) override;
-  int32_t Draw(ICanvas& canvas, const TClipRect& clip, IndentManager& im, int32_t x, int32_t y) override;
+  int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                 int32_t& maxWidth) override;
+  int32_t Draw(TPaintContext& context, int32_t x, int32_t y) override;
+  void ForEachCell(const std::function<void(TCellBasic&)>& visit) override;
   void MeasureWidths(int32_t& min, int32_t& max) override;
   void Offset(int32_t dx, int32_t dy) override;
-  const TUrlTarget* LinkAt(int32_t x, int32_t y) const override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return "table"; }
 

@@ -371,10 +371,11 @@ void TSection::FinishLine(LineRec& line, IndentManager& im, int32_t x, int32_t y
   line.DrawHeight = line.Total();
 }
 
-int32_t TSection::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im, int32_t& maxWidth, int32_t& curs) {
+int32_t TSection::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                         int32_t& maxWidth) {
   X = x;
   Width = width;
-  StartCurs = curs;
+  StartCurs = context.CharPos;
   YDraw = DrawTop = y;
   Lines.clear();
   const int32_t n = static_cast<int32_t>(Buff.size());
@@ -384,7 +385,7 @@ int32_t TSection::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im,
     SectionHeight = DrawHeight = top - y;
     if (Preformatted && !Fonts.empty()) SectionHeight = DrawHeight = Fonts.front().Font.Info.Size;
     DrawBot = y + DrawHeight;
-    curs += Len;
+    context.CharPos += Len;
     return SectionHeight;
   }
   const int32_t available = std::min(im.RightEdge(y) - im.LeftEdge(y), width);
@@ -451,24 +452,26 @@ int32_t TSection::LayOut(int32_t x, int32_t y, int32_t width, IndentManager& im,
   SectionHeight = lineY - y;
   DrawHeight = std::max(SectionHeight, floatBottom - y);
   DrawBot = y + DrawHeight;
-  if (Document->FirstLineBaseline && *Document->FirstLineBaseline < 0 && !Lines.empty()) {
+  if (context.FirstLineBaseline && *context.FirstLineBaseline < 0 && !Lines.empty()) {
     const LineRec& firstLine = Lines.front();
-    *Document->FirstLineBaseline = firstLine.Top + firstLine.SpaceAbove + firstLine.LineHeight - firstLine.Descent;
+    *context.FirstLineBaseline = firstLine.Top + firstLine.SpaceAbove + firstLine.LineHeight - firstLine.Descent;
   }
-  curs += Len;
+  context.CharPos += Len;
   return SectionHeight;
 }
 
-int32_t TSection::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager&, int32_t x, int32_t y) {
-  const int32_t offset = Document->YOffset;
+int32_t TSection::Draw(TPaintContext& context, int32_t, int32_t y) {
+  ICanvas& canvas = context.Canvas;
+  const TClipRect& clip = context.Clip;
+  const int32_t offset = context.YOffset;
   if (Buff.empty() || !clip.Intersects(DrawTop - offset, DrawBot - offset)) return y + SectionHeight;
   for (const LineRec& line : Lines) {
-    if (Document->Printing) {
-      if (line.Top < Document->PageTop) continue;  // printed on an earlier page
-      const int32_t pageHeight = Document->PageBottom - Document->PageTop;
-      if (line.Top >= Document->PageBottom) break;
-      if (line.Top + line.Total() > Document->PageBottom && line.Total() < pageHeight) {
-        Document->PageBottom = line.Top;  // the page ends before this line
+    if (context.Printing) {
+      if (line.Top < context.PageTop) continue;  // printed on an earlier page
+      const int32_t pageHeight = context.PageBottom - context.PageTop;
+      if (line.Top >= context.PageBottom) break;
+      if (line.Top + line.Total() > context.PageBottom && line.Total() < pageHeight) {
+        context.PageBottom = line.Top;  // the page ends before this line
         break;
       }
     }
@@ -484,7 +487,7 @@ int32_t TSection::Draw(ICanvas& canvas, const TClipRect& clip, IndentManager&, i
       if (ch == ImageChar) {
         TImageObj* image = ImageAt(i);
         if (image && image->Floating()) {
-          Document->DrawList.push_back({image, image->FloatX, image->DrawY - offset});
+          context.DrawList.push_back({image, image->FloatX, image->DrawY - offset});
         } else if (image) {
           const TFontObj& font = FontAt(i);
           int32_t top;

@@ -34,7 +34,6 @@ int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string
     if (pages > 0) printer.newPage();
     painter.save();
     painter.scale(sx, sy);
-    painter.setClipRect(0, 0, width, height);
     const int32_t next = document.PaintPage(canvas, top, height, width);
     // Whatever reaches below the page's end (a cut picture, a frame) is printed on the next page.
     painter.fillRect(0, next - top, width, height - (next - top), Qt::white);

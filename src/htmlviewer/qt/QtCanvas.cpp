@@ -94,4 +94,11 @@ void TQtCanvas::Image(const images::TBitmap& bitmap, const images::TBitmap* mask
                      QRect(source.Left, source.Top, source.Right - source.Left, source.Bottom - source.Top));
 }
 
+void TQtCanvas::PushClip(const TClipRect& r) {
+  painter_.save();
+  painter_.setClipRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), Qt::IntersectClip);
+}
+
+void TQtCanvas::PopClip() { painter_.restore(); }
+
 }  // namespace htmlviewer

@@ -25,6 +25,8 @@ public:
             int32_t extra, int32_t spaces) override;
   void Image(const images::TBitmap& bitmap, const images::TBitmap* mask, const images::TRect& source, int32_t l,
              int32_t t, int32_t r, int32_t b) override;
+  void PushClip(const TClipRect& rect) override;
+  void PopClip() override;
 
 private:
   QPainter& painter_;
