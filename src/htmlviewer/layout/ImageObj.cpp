@@ -1,8 +1,9 @@
+#include "htmlviewer/layout/ImageObj.h"
+
 #include <algorithm>
 
 #include "common/CodePage1252.h"
 #include "common/MulDiv.h"
-#include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/parse/TextUtil.h"
 
 namespace htmlviewer {
