@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/Canvas.h"
+#include "htmlviewer/layout/Floats.h"
 #include "htmlviewer/parse/Links.h"
 #include "htmlviewer/parse/Positions.h"
 #include "htmlviewer/parse/Properties.h"
@@ -25,24 +26,6 @@ inline int32_t AddClamped(int64_t a, int64_t b) {
   const int64_t sum = a + b;
   return static_cast<int32_t>(sum > MaxCoordinate ? MaxCoordinate : sum < -MaxCoordinate ? -MaxCoordinate : sum);
 }
-
-// Float and block edges at each height, in document X coordinates.
-class IndentManager : public IndentManagerBasic {
-public:
-  void Reset(int32_t baseX, int32_t width);
-  // One past the lowest bottom of the left (1), right (2) or all (3) float records; 0 when none.
-  int32_t ClearY(int clear) const;
-  // The next Y below y at which a float ends, or y when none does.
-  int32_t NextWiderY(int32_t y) const;
-  int PushLeftEdge(int32_t x, int32_t y);   // absolute x; an open record owned by the current block
-  int PushRightEdge(int32_t x, int32_t y);
-  void PopLeftEdge(int index);
-  void PopRightEdge(int index);
-  // A floating image of width w (hspaces included) and height h from y: gives its left X.
-  int32_t AddFloatImage(bool left, int32_t y, int32_t w, int32_t h, int32_t hspace);
-  // A floating block from y to bottom.
-  void AddFloatBlock(bool left, int32_t x, int32_t y, int32_t bottom);
-};
 
 class TCellBasic;
 

@@ -1,7 +1,5 @@
 #include "htmlviewer/parse/Positions.h"
 
-#include <algorithm>
-
 #include "htmlviewer/parse/TextUtil.h"
 
 namespace htmlviewer {
@@ -26,32 +24,6 @@ TIDObject* TIDNameList::Find(const std::string& name) const {
 void TIDNameList::Clear() {
   names_.clear();
   owned_.clear();
-}
-
-int32_t IndentManagerBasic::LeftEdge(int32_t y) const {
-  int32_t edge = 0;
-  for (const IndentRec& r : L)
-    if (Applies(r, y)) edge = std::max(edge, r.X);
-  return LfEdge + edge;
-}
-
-int32_t IndentManagerBasic::RightEdge(int32_t y) const {
-  bool any = false;
-  int32_t edge = 0;
-  for (const IndentRec& r : R) {
-    if (!Applies(r, y)) continue;
-    edge = any ? std::min(edge, r.X) : r.X;
-    any = true;
-  }
-  return any ? LfEdge + edge : Width;
-}
-
-int32_t IndentManagerBasic::FloatBottom() const {
-  int32_t bottom = 0;
-  for (const auto* list : {&L, &R})
-    for (const IndentRec& r : *list)
-      if (r.Owner == nullptr) bottom = std::max(bottom, r.YB);
-  return bottom;
 }
 
 }  // namespace htmlviewer

@@ -1,10 +1,9 @@
 #pragma once
-// What names and ids in a document refer to, and the float bookkeeping of layout.
+// What names and ids in a document refer to.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace htmlviewer {
 
@@ -47,37 +46,6 @@ public:
 private:
   std::map<std::string, TIDObject*> names_;
   std::map<std::string, std::unique_ptr<TChPosObj>> owned_;
-};
-
-constexpr int32_t OpenBottom = 9999999;
-
-struct IndentRec {
-  int32_t X = 0;
-  int32_t YT = 0;
-  int32_t YB = OpenBottom;
-  const void* Owner = nullptr;
-};
-
-// The left and right edges that floats leave at each height.
-class IndentManagerBasic {
-public:
-  std::vector<IndentRec> L, R;
-  const void* CurrentOwner = nullptr;
-  int32_t LfEdge = 0;  // the left offset
-  int32_t Width = 0;   // the default right edge
-
-  int32_t LeftEdge(int32_t y) const;
-  int32_t RightEdge(int32_t y) const;
-  int32_t FloatBottom() const;  // the lowest bottom of the records without owner
-  void Clear() {
-    L.clear();
-    R.clear();
-  }
-
-private:
-  bool Applies(const IndentRec& r, int32_t y) const {
-    return r.YT <= y && y < r.YB && (r.Owner == nullptr || r.Owner == CurrentOwner);
-  }
 };
 
 }  // namespace htmlviewer
