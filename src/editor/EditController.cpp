@@ -1,7 +1,9 @@
 // The edit modes, the edit page and the question list.
 #include "editor/EditController.h"
 
+#include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "editor/EditorText.h"
 
 namespace editor {
 
@@ -73,25 +75,21 @@ void TEditController::SetEditStatus(TEditButton button) {
       break;
     case ebUpdate:
       if (EditMode == emBrowse) return;
-      if (AnswerIndex < 0) {
-        Ask("Correct answer not set.", TMsgIcon::Information, TMsgButtons::OK);
-        return;
-      }
-      if (EditMode == emEdit) StoreEditedQuestion();
-      else StoreNewQuestion();
-      EditMode = emBrowse;
-      ShowQuestion();
-      AutoSaveIfWanted();
+      if (StoreWorkQuestion(true)) AutoSaveIfWanted();
       break;
     case ebCancel:
       if (EditMode == emBrowse) return;
       EditMode = emBrowse;
+      List.FileState = stateBeforeEdit_;  // nothing was stored: the document is as it was
       ShowQuestion();
       break;
   }
 }
 
 void TEditController::ShowQuestion() {
+  // Whatever the last edit left unstored is given up.
+  wideTexts_ = {};
+  pendingPicture_.reset();
   if (HasSelection()) {
     const TMechQuestion& question = List.Question(static_cast<size_t>(List.ItemIndex));
     TabIndex = 0;
@@ -122,6 +120,18 @@ void TEditController::HTMLBtnClick(bool down) {
 }
 
 void TEditController::ViewerHotSpotClick(const std::string& target) {
+  // The answer buttons link the letters of the answers shown; any other link is the question's own.
+  const TMechQuestion* shown = EditMode != emBrowse ? &WorkQuestion
+                               : HasSelection()     ? &List.Question(static_cast<size_t>(List.ItemIndex))
+                                                    : nullptr;
+  const bool answerButton = shown && target.size() == 1 && target[0] >= 'A' &&
+                            target[0] < 'A' + questions::DefaultAnswerSlots && !shown->GetAnswer(target[0] - 'A').empty();
+  if (!answerButton) {
+    Ask("This link leads to " + common::Win1252ToUtf8(target) +
+            ".\r\nIt is not an answer button, so it selects no answer.",
+        TMsgIcon::Information, TMsgButtons::OK);
+    return;
+  }
   std::string text = "Answer " + target + "selected\r\n";
   if (AnswerIndex < 0) text += "Correct answer not set.";
   else text += "Correct answer set as " + std::string(1, static_cast<char>('A' + AnswerIndex));
@@ -145,6 +155,7 @@ TControlStates TEditController::UpdateControls() const {
 }
 
 void TEditController::BeginNewQuestion() {
+  stateBeforeEdit_ = List.FileState;
   HtmlShown = false;
   WorkQuestion = TMechQuestion();
   workSlots_ = WorkQuestion.Answers.size();
@@ -157,6 +168,7 @@ void TEditController::BeginNewQuestion() {
 }
 
 void TEditController::BeginEditQuestion() {
+  stateBeforeEdit_ = List.FileState;
   if (!HasSelection()) return;
   WorkQuestion.CopyFrom(&List.Question(static_cast<size_t>(List.ItemIndex)));
   // A question read with fewer answer slots still gets tabs D and E: what is typed there must
@@ -183,7 +195,13 @@ void TEditController::StoreControls() {
 
 void TEditController::StoreEditedQuestion() {
   StoreControls();
-  if (HasSelection()) List.Question(static_cast<size_t>(List.ItemIndex)).CopyFrom(&WorkQuestion);
+  if (!HasSelection()) return;
+  TMechQuestion& question = List.Question(static_cast<size_t>(List.ItemIndex));
+  if (question == WorkQuestion) {
+    List.FileState = stateBeforeEdit_;  // nothing changed
+    return;
+  }
+  question.CopyFrom(&WorkQuestion);
   MarkModified();
 }
 
@@ -201,7 +219,7 @@ void TEditController::AutoSaveIfWanted() {
 
 void TEditController::DeleteCurrentQuestion() {
   if (EditMode != emBrowse || !HasSelection()) return;
-  if (Ask("Delete current question?", TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return;
+  if (Ask("Delete current question?", TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes) return;
   List.Entries.erase(List.Entries.begin() + List.ItemIndex);
   if (static_cast<size_t>(List.ItemIndex) >= List.Count()) List.ItemIndex = -1;
   ShowQuestion();
@@ -242,6 +260,16 @@ void TEditController::SelectTab(int tab) {
     source = &List.Question(static_cast<size_t>(List.ItemIndex));
   }
   PutEditText(tab == 0 ? source->Text : source->GetAnswer(tab - 1));
+}
+
+void TEditController::SetBoxText(std::u16string_view text) {
+  EditText = BoxTextToRecord(text);
+  if (EditMode != emBrowse) wideTexts_[static_cast<size_t>(TabIndex)] = UnstorableCharacters(text).empty() ? u"" : std::u16string(text);
+}
+
+std::u16string TEditController::BoxText() const {
+  const std::u16string& wide = wideTexts_[static_cast<size_t>(TabIndex)];
+  return wide.empty() ? RecordTextToBox(EditText) : wide;
 }
 
 void TEditController::SetTopicTicked(int topic, bool ticked) {

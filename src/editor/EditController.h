@@ -2,6 +2,7 @@
 // The main window's behaviour without any widgets: the question list, the working copy and the
 // edit mode, the edit page's state, pictures and the file commands. The window shows this state
 // and forwards the user's actions; the platform is reached only through EditorPlatform.h.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -84,6 +85,10 @@ public:
   void QEditKeyDown(bool ctrlHeld);
   void SelectTab(int tab);  // stores the box into the old tab's text, then loads the new one
   void SetEditText(std::string text) { EditText = std::move(text); }  // the user typed
+  // The user typed: the box's own text, which may hold characters a question file cannot.
+  void SetBoxText(std::u16string_view text);
+  // What the text box shows: the typed text while it holds such characters, else EditText.
+  std::u16string BoxText() const;
   void SetAnswerSelection(int answer) { AnswerIndex = answer; }
   void SetTopicTicked(int topic, bool ticked);
 
@@ -145,8 +150,21 @@ public:
   std::string StatusText;          // first status bar panel
 
 private:
+  // A picture chosen for the working copy; it goes into the images folder when the question is
+  // stored, so that a cancelled edit leaves the folder as it was.
+  struct TPendingPicture {
+    fs::path Source;
+    std::shared_ptr<const TLoadedPicture> Picture;
+    bool Replace = false;  // overwrite the images folder's file of the same name
+  };
+
   TEditorServices services_;
   size_t workSlots_ = questions::DefaultAnswerSlots;  // answer slots of the question being edited
+  questions::TFileState stateBeforeEdit_ = questions::dsUntitled;  // what Cancel goes back to
+  // The typed texts of the working copy's slots that hold characters outside Windows-1252; empty
+  // for the others.
+  std::array<std::u16string, TextTabCount> wideTexts_;
+  std::optional<TPendingPicture> pendingPicture_;
 
   TMsgResult Ask(const std::string& text, TMsgIcon icon, TMsgButtons buttons);
   void ShowError(const std::string& text);
@@ -156,7 +174,16 @@ private:
   void StoreControls();
   void FinishStoredQuestion();
   void AutoSaveIfWanted();
-  void StoreEditInProgress();
+  bool StoreEditInProgress();  // false when the teacher went back to editing
+  // Update: checks the working copy, asks about what would not be kept as typed, copies its
+  // picture and stores it. False, with the editor still editing, when something stops it.
+  bool StoreWorkQuestion(bool answerRequired);
+  bool CheckCorrectAnswer(bool answerRequired);
+  bool StoreUnstorableCharacters(questions::TMechQuestion& question);
+  bool ResolveMisreadMarkup(questions::TMechQuestion& question);
+  bool CopyPendingPicture(questions::TMechQuestion& question);
+  size_t PictureUses(const std::string& name) const;
+  void ResizeReplacedPictures(const std::string& name, const TLoadedPicture& before, const TLoadedPicture& after);
   bool SaveWithErrorsShown();
   // The save prompt, and whether the caller may go on: No goes on without saving, Yes stores the
   // edit in progress and saves first (stopping when that fails), Cancel stops.

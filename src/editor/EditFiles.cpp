@@ -87,8 +87,12 @@ void TEditController::Open() {
 
 void TEditController::SaveListTo(const fs::path& path) {
   List.SaveQuestionFile(path);
-  // An edit in progress is not in the file: the document still has a change to save.
-  if (EditMode != emBrowse) MarkModified();
+  // An edit in progress is not in the file: the document still has a change to save, unless the
+  // edit is cancelled.
+  if (EditMode != emBrowse) {
+    stateBeforeEdit_ = List.FileState;
+    MarkModified();
+  }
 }
 
 bool TEditController::Save() {
@@ -137,12 +141,10 @@ void TEditController::ExportCheckedHtml() {
   common::WriteFileAtomic(*path, questions::DocumentHtml(List.CheckedQuestions()) + "\r\n");
 }
 
-void TEditController::StoreEditInProgress() {
-  if (EditMode == emBrowse) return;
-  if (EditMode == emNew) StoreNewQuestion();
-  else StoreEditedQuestion();
-  EditMode = emBrowse;  // the edit now is in the list; storing it again would duplicate it
-  ShowQuestion();
+bool TEditController::StoreEditInProgress() {
+  // The edit is kept even without a correct answer; once stored, the editor is browsing again,
+  // so that it is not stored twice.
+  return EditMode == emBrowse || StoreWorkQuestion(false);
 }
 
 bool TEditController::SaveWithErrorsShown() {
@@ -160,8 +162,7 @@ bool TEditController::AskToSave(const std::string& question) {
     case TMsgResult::Yes: break;
     default: return false;
   }
-  StoreEditInProgress();
-  return SaveWithErrorsShown();
+  return StoreEditInProgress() && SaveWithErrorsShown();
 }
 
 bool TEditController::QuerySaveChanges() {

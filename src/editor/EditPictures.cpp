@@ -5,6 +5,27 @@
 
 namespace editor {
 
+namespace {
+
+bool SameContent(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
+  return common::ReadWholeFile(a) == common::ReadWholeFile(b);
+}
+
+// "gear-2.png", "gear-3.png"... the first name of that form not yet in the folder.
+std::string FreePictureName(const fs::path& folder, const std::string& fileName) {
+  const fs::path name(fileName);
+  const std::string stem = name.stem().string(), ext = name.extension().string();
+  std::error_code ec;
+  for (int n = 2;; ++n) {
+    const std::string candidate = stem + "-" + std::to_string(n) + ext;
+    if (!fs::exists(common::ResolvePathNoCase(folder / candidate), ec)) return candidate;
+  }
+}
+
+}  // namespace
+
 bool IsSafePictureName(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos) return false;
   for (unsigned char ch : name)
@@ -83,31 +104,94 @@ void TEditController::AddPicture() {
   }
   std::shared_ptr<const TLoadedPicture> picture = services_.Pictures.Load(*source);
 
+  // The question takes the name under which these very bytes are (or will be) in the images
+  // folder, so that its name, its size and its picture always come from one file.
+  std::string storedName = fileName;
+  std::optional<TPendingPicture> pending;
   const fs::path target = common::ResolvePathNoCase(ImagesDir / fileName);
   std::error_code ec;
-  if (!common::SameFile(*source, target)) {
-    bool copy = true;
-    if (fs::exists(target, ec))
-      copy = Ask("Replace " + target.string(), TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
-    if (copy) {
-      try {
-        common::WriteFileAtomic(target, common::ReadWholeFile(*source));
-      } catch (const std::exception&) {
-        Ask("Unable to copy file to images directory", TMsgIcon::None, TMsgButtons::OK);
-        return;
-      }
-    }
+  if (!fs::exists(target, ec)) {
+    pending = TPendingPicture{*source, picture, false};
+  } else if (!common::SameFile(*source, target) && !SameContent(*source, target)) {
+    storedName = FreePictureName(ImagesDir, fileName);
+    const size_t uses = PictureUses(common::Utf8ToWin1252(common::BareFileName(target)));
+    const std::string text =
+        "Replace " + target.string() + "?\r\n\r\nThe images folder already holds a different picture of that name, used by " +
+        std::to_string(uses) + (uses == 1 ? " question" : " questions") +
+        " of this file: every question that uses it would show the new picture.\r\n\r\nNo keeps both: the new picture is "
+        "stored as " + storedName + ".";
+    const bool replace = Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes;
+    if (replace) storedName = common::BareFileName(target);
+    pending = TPendingPicture{*source, picture, replace};
+  } else {
+    storedName = common::BareFileName(target);  // that file, under the spelling it has there
   }
 
+  pendingPicture_ = std::move(pending);
   ThumbnailTicked = true;
   PictureDir = source->parent_path();
   PicBox.Picture = picture;
   PicBox.Placeholder = false;
   const questions::TRect rect = CalcPictureRects(*picture);
-  PictureFile = pictureName;
-  PicFileLabel = "FileName: " + fileName;
-  WorkQuestion.PictureName = pictureName;
+  PictureFile = common::Utf8ToWin1252(storedName);
+  PicFileLabel = "FileName: " + storedName;
+  WorkQuestion.PictureName = PictureFile;
   WorkQuestion.PictureRect = rect;
+}
+
+size_t TEditController::PictureUses(const std::string& name) const {
+  const std::string lower = common::Win1252ToLower(name);
+  size_t uses = 0;
+  for (const auto& entry : List.Entries)
+    if (common::Win1252ToLower(entry.Question->PictureName) == lower) ++uses;
+  return uses;
+}
+
+bool TEditController::CopyPendingPicture(questions::TMechQuestion& question) {
+  if (!pendingPicture_ || question.PictureName.empty()) return true;
+  const TPendingPicture& pending = *pendingPicture_;
+  std::string name = common::Win1252ToUtf8(question.PictureName);
+  fs::path target = common::ResolvePathNoCase(ImagesDir / name);
+  std::error_code ec;
+  try {
+    if (fs::exists(target, ec) && !pending.Replace) {
+      if (SameContent(pending.Source, target)) return true;
+      // Another file of that name arrived while the question was edited: keep both.
+      name = FreePictureName(ImagesDir, name);
+      target = ImagesDir / name;
+    }
+    std::shared_ptr<const TLoadedPicture> replaced;
+    if (pending.Replace && fs::exists(target, ec)) {
+      try {
+        replaced = services_.Pictures.Load(target);
+      } catch (const std::exception&) {
+        // A file that cannot be shown has no size to carry over.
+      }
+    }
+    common::WriteFileAtomic(target, common::ReadWholeFile(pending.Source));
+    if (replaced) ResizeReplacedPictures(common::Utf8ToWin1252(name), *replaced, *pending.Picture);
+  } catch (const std::exception& error) {
+    Ask("Unable to copy file to images directory\r\n" + std::string(error.what()), TMsgIcon::Error, TMsgButtons::OK);
+    return false;
+  }
+  question.PictureName = common::Utf8ToWin1252(name);
+  return true;
+}
+
+void TEditController::ResizeReplacedPictures(const std::string& name, const TLoadedPicture& before,
+                                             const TLoadedPicture& after) {
+  // Questions shown at the old picture's thumbnail or actual size get the new picture's.
+  const TSize oldThumb = ThumbnailSize(before.Width(), before.Height());
+  const TSize newThumb = ThumbnailSize(after.Width(), after.Height());
+  const std::string lower = common::Win1252ToLower(name);
+  for (auto& entry : List.Entries) {
+    questions::TMechQuestion& q = *entry.Question;
+    if (common::Win1252ToLower(q.PictureName) != lower) continue;
+    if (q.PictureRect == questions::TRect{0, 0, oldThumb.Width, oldThumb.Height})
+      q.PictureRect = {0, 0, newThumb.Width, newThumb.Height};
+    else if (q.PictureRect == questions::TRect{0, 0, before.Width(), before.Height()})
+      q.PictureRect = {0, 0, after.Width(), after.Height()};
+  }
 }
 
 void TEditController::ClearPicture() {

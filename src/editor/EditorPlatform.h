@@ -13,7 +13,8 @@ namespace editor {
 namespace fs = std::filesystem;
 
 enum class TMsgIcon { None, Information, Confirmation, Error };
-enum class TMsgButtons { OK, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No as the default button, for questions where Yes destroys work.
+enum class TMsgButtons { OK, YesNo, YesNoDefaultNo, YesNoCancel };
 enum class TMsgResult { OK, Yes, No, Cancel };
 
 // Message boxes. Texts are UTF-8; closing a box without a button counts as Cancel (or No when

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/EditorText.h"
+#include "editor/MarkupCheck.h"
 
 using namespace editortest;
 using questions::dsSaved;
@@ -46,6 +47,33 @@ TEST(EditorTextTest, RecordTextAndBoxText) {
   EXPECT_EQ(BoxTextToRecord(u"x\U0001F600y\u4E00"), "x?y?");
   const std::string record = "Gears\r\n\r\nturn \x93quickly\x94 \xE9";
   EXPECT_EQ(BoxTextToRecord(RecordTextToBox(record)), record);
+}
+
+TEST(EditorTextTest, CharactersOutsideTheCodePage) {
+  const std::u16string typed = u"\u03C0 \u2248 3, \u20AC5, \U0001F600 \u03C0?";
+  EXPECT_EQ(UnstorableCharacters(typed), U"\u03C0\u2248\U0001F600");
+  EXPECT_EQ(BoxTextToRecord(typed, TUnstorable::usReference), "&#960; &#8776; 3, \x80" "5, &#128512; &#960;?");
+  EXPECT_EQ(UnstorableCharacters(u"plain \u00E9\n\u20AC"), U"");
+}
+
+TEST(MarkupCheckTest, FindsWhatThePagesWouldMisread) {
+  using F = TMarkupFault;
+  struct Case { const char* text; std::vector<F> faults; const char* asText; };
+  for (const Case& c : std::vector<Case>{
+           {"is effort<load or load>effort?", {F::mfUnknownTag}, "is effort&lt;load or load>effort?"},
+           {"<b>bold to the end", {F::mfLeftOpen}, "&lt;b>bold to the end"},
+           {"<u><b>x</u>", {F::mfLeftOpen}, "<u>&lt;b>x</u>"},
+           {"x <y", {F::mfNoEnd}, "x &lt;y"},
+           {"</table> and </br>", {F::mfNotOpen, F::mfUnknownTag}, "&lt;/table> and &lt;/br>"},
+           {"<b>bold</b>, <I>it</i>, <h2>T</h2>, a < b, c<5, <p>para<br>", {}, nullptr},
+           {"<img src=\"a>b.png\"><font color=red>x</font>", {}, nullptr}}) {
+    const std::vector<TMarkupProblem> problems = FindMisreadMarkup(c.text);
+    std::vector<F> faults;
+    for (const TMarkupProblem& p : problems) faults.push_back(p.Fault);
+    EXPECT_EQ(faults, c.faults) << c.text;
+    EXPECT_EQ(WriteMarkupAsText(c.text, problems), c.asText ? c.asText : c.text);
+    EXPECT_TRUE(FindMisreadMarkup(WriteMarkupAsText(c.text, problems)).empty()) << c.text;
+  }
 }
 
 TEST(EditorTextTest, SafePictureNames) {
@@ -143,6 +171,8 @@ TEST_F(EditControllerTest, UpdateNeedsACorrectAnswer) {
   EXPECT_EQ(e.List.Count(), 0u);
   e.SetAnswerSelection(2);
   e.SetTopicTicked(3, true);
+  e.SelectTab(3);
+  e.SetEditText("forty");
   e.SetEditStatus(ebUpdate);
   EXPECT_EQ(e.EditMode, emBrowse);
   ASSERT_EQ(Captions(e), std::vector<std::string>{"Question 1"});
@@ -275,8 +305,8 @@ TEST_F(EditControllerTest, TypingInTheReadOnlyBoxOffersAMode) {
   e.QEditKeyDown(false);
   EXPECT_EQ(messages.Shown.size(), 2u);
 
-  messages.Answers = {TMsgResult::No, TMsgResult::Yes};
-  e.New();  // the cancelled edit marked the document changed: do not save it
+  messages.Answers = {TMsgResult::Yes};
+  e.New();  // the cancelled edit changed nothing: nothing to save
   EXPECT_EQ(e.List.Count(), 0u);
   e.QEditKeyDown(false);
   EXPECT_EQ(messages.Shown.back(), "Create a new question?");
@@ -299,6 +329,118 @@ TEST_F(EditControllerTest, QuestionsMenu) {
   EXPECT_EQ(e.List.FileState, dsSaved);
   e.New();
   EXPECT_EQ(state(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(EditControllerTest, CharactersOutsideTheCodePageAreNeverStoredSilently) {
+  TEditController& e = StartWith({"one"});
+  e.SetEditStatus(ebEdit);
+  e.SetBoxText(u"Ratio \u03C0 \u2248 3");
+  e.SelectTab(2);
+  e.SetBoxText(u"\u221A2 \U0001F600");
+  e.SelectTab(0);
+  EXPECT_EQ(e.BoxText(), u"Ratio \u03C0 \u2248 3");  // the box keeps what was typed
+  messages.Answers = {TMsgResult::No};
+  e.SetEditStatus(ebUpdate);
+  EXPECT_NE(messages.Shown.back().find("\u03C0 \u2248 \u221A \U0001F600 (in Question text, Answer B)"), std::string::npos)
+      << messages.Shown.back();
+  EXPECT_EQ(e.EditMode, emEdit);  // No goes back to editing
+  EXPECT_EQ(e.List.Question(0).Text, "one");
+  EXPECT_EQ(e.BoxText(), u"Ratio \u03C0 \u2248 3");
+
+  messages.Answers = {TMsgResult::Yes};
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.EditMode, emBrowse);
+  EXPECT_EQ(e.List.Question(0).Text, "Ratio &#960; &#8776; 3");
+  EXPECT_EQ(e.List.Question(0).GetAnswer(1), "&#8730;2 &#128512;");
+  EXPECT_EQ(e.BoxText(), u"Ratio &#960; &#8776; 3");
+}
+
+TEST_F(EditControllerTest, TheCorrectAnswerMustHaveText) {
+  TEditController& e = StartWith({"one"});  // answers A to C
+  const std::string refusedD = "Answer D is empty, so it cannot be the correct answer.\r\nType answer D or choose another correct answer.";
+  e.SetEditStatus(ebEdit);
+  e.SetAnswerSelection(3);
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(messages.Shown.back(), refusedD);
+  EXPECT_EQ(e.EditMode, emEdit);
+  e.SelectTab(2);
+  e.SetEditText("");
+  e.SetAnswerSelection(1);
+  e.SetEditStatus(ebUpdate);  // B was just emptied
+  EXPECT_EQ(e.EditMode, emEdit);
+  e.SetAnswerSelection(2);
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.EditMode, emBrowse);
+  EXPECT_EQ(e.List.Question(0).CorrectAnswer, 2);
+
+  e.SetEditStatus(ebNew);  // no answers at all
+  e.SetAnswerSelection(0);
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.EditMode, emNew);
+  EXPECT_EQ(e.List.Count(), 1u);
+  EXPECT_EQ(messages.Shown.size(), 3u);
+}
+
+TEST_F(EditControllerTest, AnEditThatChangesNothingLeavesTheDocumentUnchanged) {
+  TEditController& e = StartWith({"one"});
+  for (TEditButton start : {ebEdit, ebNew}) {
+    e.SetEditStatus(start);
+    EXPECT_EQ(e.List.FileState, dsSavedModified);  // closing now would offer to store the edit
+    e.SetEditText("typed, then cancelled");
+    e.SetEditStatus(ebCancel);
+    EXPECT_EQ(e.List.FileState, dsSaved);
+  }
+  e.SetEditStatus(ebEdit);
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  messages.Answers = {TMsgResult::No};
+  EXPECT_FALSE(e.QueryClose());
+  EXPECT_EQ(messages.Shown.back(), "Exit program");
+
+  // Saved in the middle of an edit, then cancelled: the file holds the document.
+  e.SetEditStatus(ebEdit);
+  e.Save();
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+  e.SetEditStatus(ebCancel);
+  EXPECT_EQ(e.List.FileState, dsSaved);
+
+  // A changed document stays changed through a cancelled edit.
+  e.SetEditStatus(ebEdit);
+  e.SetEditText("two");
+  e.SetEditStatus(ebUpdate);
+  e.SetEditStatus(ebEdit);
+  e.SetEditStatus(ebCancel);
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+}
+
+TEST_F(EditControllerTest, MarkupThePagesWouldMisreadIsPointedOut) {
+  TEditController& e = StartWith({"one"});
+  auto edit = [&] {
+    e.SetEditStatus(ebEdit);
+    e.SetEditText("is effort<load or load>effort?");
+    e.SelectTab(1);
+    e.SetEditText("<b>pulley");
+    e.SelectTab(0);
+  };
+  edit();
+  messages.Answers = {TMsgResult::Cancel};
+  e.SetEditStatus(ebUpdate);
+  const std::string& asked = messages.Shown.back();
+  EXPECT_NE(asked.find("Question text: \"<load or load>\" is not a tag the pages know"), std::string::npos) << asked;
+  EXPECT_NE(asked.find("Answer A: \"<b>\" is never closed"), std::string::npos) << asked;
+  EXPECT_EQ(e.EditMode, emEdit);
+  EXPECT_EQ(e.List.Question(0).Text, "one");
+
+  messages.Answers = {TMsgResult::Yes};
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.Question(0).Text, "is effort&lt;load or load>effort?");
+  EXPECT_EQ(e.List.Question(0).GetAnswer(0), "&lt;b>pulley");
+  EXPECT_NE(viewer.Html.find("is effort&lt;load or load>effort?"), std::string::npos);
+
+  edit();  // the teacher may keep real markup
+  messages.Answers = {TMsgResult::No};
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.Question(0).GetAnswer(0), "<b>pulley");
 }
 
 }  // namespace

@@ -134,6 +134,22 @@ TEST_F(EditFrmTest, TabsStoreAndLoadTheTextAndTheRadioGroupFollows) {
   EXPECT_TRUE(Child<QAbstractButton>(*w, "AnswerC")->isChecked());
 }
 
+TEST_F(EditFrmTest, TypedCharactersOutsideTheCodePageAreAskedAboutOnUpdate) {
+  WriteBank(Questions() / "Test.vk", {"one"});
+  auto w = Window();
+  Child<QToolButton>(*w, "EditBtn")->click();
+  auto* edit = Child<QPlainTextEdit>(*w, "QEdit");
+  edit->setPlainText(QString::fromUtf8("Speed \u2248 \u03C9r"));
+  Child<QTabBar>(*w, "QTab")->setCurrentIndex(1);
+  Child<QTabBar>(*w, "QTab")->setCurrentIndex(0);
+  EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("Speed \u2248 \u03C9r"));
+  messages.Answers = {TMsgResult::Yes};
+  Child<QToolButton>(*w, "UpdateBtn")->click();
+  ASSERT_FALSE(messages.Shown.empty());
+  EXPECT_EQ(messages.Shown.back().rfind("A question file cannot hold these characters: \u2248 \u03C9", 0), 0u);
+  EXPECT_EQ(w->Controller().List.Question(0).Text, "Speed &#8776; &#969;r");
+}
+
 TEST_F(EditFrmTest, AKeyInTheReadOnlyBoxOffersEditing) {
   WriteBank(Questions() / "Test.vk", {"one"});
   auto w = Window();

@@ -23,9 +23,11 @@ public:
   std::deque<TMsgResult> Answers;
   std::vector<std::string> Shown;
   std::vector<TMsgIcon> Icons;
+  std::vector<TMsgButtons> Buttons;
   TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons) override {
     Shown.push_back(text);
     Icons.push_back(icon);
+    Buttons.push_back(buttons);
     if (buttons == TMsgButtons::OK) return TMsgResult::OK;
     if (Answers.empty()) {
       ADD_FAILURE() << "unexpected question: " << text;

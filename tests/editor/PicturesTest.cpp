@@ -38,13 +38,16 @@ TEST_F(PicturesTest, AddAPortraitPictureAndToggleTheThumbnail) {
   EXPECT_EQ(e.PicFileLabel, "FileName: tall.png");
   EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 113, 150}));
   EXPECT_EQ(e.PictureDir, dir / "elsewhere");
-  EXPECT_EQ(testsupport::ReadFile(Images() / "tall.png"), "300 400");  // copied in
+  EXPECT_FALSE(fs::exists(Images() / "tall.png"));  // copied when the question is stored
 
   e.TNailChkClick(false);
   EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 300, 400}));
   EXPECT_EQ(e.PicBox.Bounds, (TBounds{7, 49, 113, 150}));
+  e.SelectTab(1);
+  e.SetEditText("a cam");
   e.SetAnswerSelection(0);
   e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(testsupport::ReadFile(Images() / "tall.png"), "300 400");
   EXPECT_EQ(e.List.Question(0).PictureRect, (TRect{0, 0, 300, 400}));
   e.QlistboxClick(0);
   EXPECT_FALSE(e.ThumbnailTicked);
@@ -69,18 +72,70 @@ TEST_F(PicturesTest, APictureFromTheImagesFolderIsNeitherCopiedNorAsked) {
   EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 200, 150}));
 }
 
-TEST_F(PicturesTest, AnExistingNameAsksBeforeReplacing) {
-  TEditController& e = Editing();
+TEST_F(PicturesTest, ADifferentPictureOfTheSameNameIsKeptBesideItUnlessReplaced) {
+  // Two questions show Gear.PNG, a 10 x 10 picture, at its thumbnail size.
   Picture(Images() / "Gear.PNG", 10, 10);
-  dialogs.Pictures = {Picture(dir / "gear.png", 640, 480), dir / "gear.png"};
-  messages.Answers = {Y::No, Y::Yes};
+  questions::TQuestionList bank;
+  for (int i = 0; i < 2; ++i) {
+    auto q = std::make_unique<questions::TMechQuestion>(QuestionWithText("uses the gear"));
+    q->PictureName = "Gear.PNG";
+    q->PictureRect = {0, 0, 200, 200};
+    bank.Add("", std::move(q));
+  }
+  bank.Add("", std::make_unique<questions::TMechQuestion>(QuestionWithText("no picture")));
+  bank.SaveQuestionFile(Questions() / "Test.vk");
+  TEditController& e = Start();
+  auto update = [&] {
+    e.SetEditStatus(ebUpdate);
+    ASSERT_EQ(e.EditMode, emBrowse);
+  };
+
+  // No, the default, keeps both: the question gets the new picture under a free name, with its size.
+  e.QlistboxClick(2);
+  e.SetEditStatus(ebEdit);
+  dialogs.Pictures = {Picture(dir / "new" / "gear.png", 640, 480)};
+  messages.Answers = {Y::No};
   e.AddPicture();
-  EXPECT_EQ(messages.Shown.back(), "Replace " + (Images() / "Gear.PNG").string());
+  EXPECT_EQ(messages.Buttons.back(), TMsgButtons::YesNoDefaultNo);
+  EXPECT_NE(messages.Shown.back().find("used by 2 questions"), std::string::npos) << messages.Shown.back();
+  EXPECT_EQ(e.WorkQuestion.PictureName, "gear-2.png");
+  EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 200, 150}));
+  update();
+  EXPECT_EQ(testsupport::ReadFile(Images() / "gear-2.png"), "640 480");
   EXPECT_EQ(testsupport::ReadFile(Images() / "Gear.PNG"), "10 10");
-  EXPECT_EQ(e.WorkQuestion.PictureName, "gear.png");
+  EXPECT_EQ(e.PicSizeLabel, "Actual size: 640 x 480");  // shown from the stored name
+
+  // An identical file needs no question: the question uses the one already there.
+  e.SetEditStatus(ebEdit);
+  dialogs.Pictures = {Picture(dir / "same" / "GEAR.png", 10, 10)};
   e.AddPicture();
-  EXPECT_EQ(testsupport::ReadFile(Images() / "Gear.PNG"), "640 480");
-  EXPECT_FALSE(fs::exists(Images() / "gear.png"));  // the existing spelling is kept
+  EXPECT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(e.WorkQuestion.PictureName, "Gear.PNG");
+  EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 200, 200}));
+  e.SetEditStatus(ebCancel);
+
+  // Yes replaces the file when the question is stored; the questions that used it get its size.
+  e.SetEditStatus(ebEdit);
+  dialogs.Pictures = {Picture(dir / "tall" / "gear.png", 300, 400)};
+  messages.Answers = {Y::Yes};
+  e.AddPicture();
+  EXPECT_EQ(e.WorkQuestion.PictureName, "Gear.PNG");
+  EXPECT_EQ(testsupport::ReadFile(Images() / "Gear.PNG"), "10 10");
+  update();
+  EXPECT_EQ(testsupport::ReadFile(Images() / "Gear.PNG"), "300 400");
+  for (size_t i : {0u, 1u, 2u}) {
+    EXPECT_EQ(e.List.Question(i).PictureName, "Gear.PNG");
+    EXPECT_EQ(e.List.Question(i).PictureRect, (TRect{0, 0, 113, 150})) << i;
+  }
+}
+
+TEST_F(PicturesTest, ACancelledEditLeavesTheImagesFolderAsItWas) {
+  TEditController& e = Editing();
+  dialogs.Pictures = {Picture(dir / "big.png", 800, 600)};
+  e.AddPicture();
+  EXPECT_EQ(e.WorkQuestion.PictureName, "big.png");
+  e.SetEditStatus(ebCancel);
+  EXPECT_TRUE(fs::is_empty(Images()));
 }
 
 TEST_F(PicturesTest, AFailedLoadOrCopyChangesNothing) {
@@ -98,17 +153,26 @@ TEST_F(PicturesTest, AFailedLoadOrCopyChangesNothing) {
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Icons[0], TMsgIcon::Error);
 
-  fs::remove_all(Images());  // nowhere to copy to
-  dialogs.Pictures = {Picture(dir / "other" / "new.png", 10, 20)};
-  e.AddPicture();
-  ASSERT_EQ(messages.Shown.size(), 2u);
-  EXPECT_EQ(messages.Shown[1], "Unable to copy file to images directory");
-
   EXPECT_EQ(e.WorkQuestion, before);
   EXPECT_EQ(e.PictureDir, folder);
   EXPECT_FALSE(e.ThumbnailTicked);
   EXPECT_EQ(e.PicFileLabel, "FileName: first.png");
   EXPECT_EQ(e.PicSizeLabel, "Actual size: 400 x 300");
+
+  // A copy that fails keeps the question in the editor, to be stored once the folder is back.
+  fs::remove_all(Images());
+  e.SelectTab(1);
+  e.SetEditText("a gear");
+  e.SetAnswerSelection(0);
+  e.SetEditStatus(ebUpdate);
+  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(messages.Shown[1].rfind("Unable to copy file to images directory", 0), 0u);
+  EXPECT_EQ(e.EditMode, emNew);
+  EXPECT_EQ(e.List.Count(), 0u);
+  fs::create_directories(Images());
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.Count(), 1u);
+  EXPECT_EQ(testsupport::ReadFile(Images() / "first.png"), "400 300");
 }
 
 TEST_F(PicturesTest, ANameThatCannotBeStoredIsRefused) {

@@ -20,6 +20,17 @@ TEST_F(PreviewTest, AnswerClicksNameTheChosenAndTheCorrectAnswer) {
   EXPECT_EQ(messages.Icons[0], TMsgIcon::Information);
 }
 
+TEST_F(PreviewTest, OnlyTheAnswerButtonsSelectAnAnswer) {
+  TEditController& ed = StartWith({"See <a href=\"http://example.com\">this</a>"});  // answers A to C
+  for (const char* link : {"http://example.com", "D", "a"}) {
+    ed.ViewerHotSpotClick(link);
+    EXPECT_EQ(messages.Shown.back(),
+              "This link leads to " + std::string(link) + ".\r\nIt is not an answer button, so it selects no answer.");
+  }
+  ed.ViewerHotSpotClick("C");
+  EXPECT_EQ(messages.Shown.back(), "Answer Cselected\r\nCorrect answer set as A");
+}
+
 TEST_F(PreviewTest, TheButtonShowsTheWorkingCopyInNewMode) {
   TEditController& ed = StartWith({"first", "second"});
   EXPECT_NE(viewer.Html.find("Question 1</strong>"), std::string::npos);  // browsing: the selected question

@@ -287,7 +287,7 @@ QWidget* TEditFrm::CreateEditPage() {
   connect(QEdit, &QPlainTextEdit::textChanged, this, [this] {
     if (syncing_) return;
     // The raw text keeps no-break spaces, which the plain text turns into spaces.
-    controller_->SetEditText(BoxTextToRecord(QEdit->document()->toRawText().toStdU16String()));
+    controller_->SetBoxText(QEdit->document()->toRawText().toStdU16String());
   });
   return page;
 }
@@ -541,7 +541,7 @@ void TEditFrm::SyncFromController() {
   SyncList();
   QTab->setCurrentIndex(c.TabIndex);
   if (c.EditTextRevision != shownTextRevision_) {
-    QEdit->setPlainText(QString::fromStdU16String(RecordTextToBox(c.EditText)));
+    QEdit->setPlainText(QString::fromStdU16String(c.BoxText()));
     shownTextRevision_ = c.EditTextRevision;
   }
   // An exclusive group cannot show "no selection" while it is exclusive.

@@ -62,6 +62,10 @@ TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons
   switch (buttons) {
     case TMsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case TMsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case TMsgButtons::YesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      break;
     case TMsgButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
@@ -70,7 +74,7 @@ TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons
     case QMessageBox::Ok: return TMsgResult::OK;
     case QMessageBox::Yes: return TMsgResult::Yes;
     case QMessageBox::No: return TMsgResult::No;
-    default: return buttons == TMsgButtons::YesNo ? TMsgResult::No : TMsgResult::Cancel;
+    default: return buttons == TMsgButtons::YesNoCancel ? TMsgResult::Cancel : TMsgResult::No;
   }
 }
 

@@ -1,0 +1,114 @@
+// Update: what is checked before the working copy goes into the list, so that nothing is stored
+// other than as the teacher typed it without the teacher being asked first.
+#include "common/CodePage1252.h"
+#include "editor/EditController.h"
+#include "editor/EditorText.h"
+#include "editor/MarkupCheck.h"
+
+namespace editor {
+
+using questions::TMechQuestion;
+
+namespace {
+
+constexpr const char* SlotNames[TextTabCount] = {"Question text", "Answer A", "Answer B",
+                                                 "Answer C",      "Answer D", "Answer E"};
+
+std::string SlotText(const TMechQuestion& question, int slot) {
+  return slot == 0 ? question.Text : question.GetAnswer(slot - 1);
+}
+
+void SetSlotText(TMechQuestion& question, int slot, std::string text) {
+  if (slot == 0) question.Text = std::move(text);
+  else question.SetAnswer(slot - 1, std::move(text));
+}
+
+std::string Utf8(char32_t ch) {
+  char16_t units[2];
+  const int count = common::ToUtf16Units(ch, units);
+  return common::Utf16ToUtf8(std::u16string_view(units, static_cast<size_t>(count)));
+}
+
+}  // namespace
+
+bool TEditController::StoreWorkQuestion(bool answerRequired) {
+  StoreControls();
+  if (!CheckCorrectAnswer(answerRequired)) return false;
+  TMechQuestion question = WorkQuestion;
+  if (!StoreUnstorableCharacters(question) || !ResolveMisreadMarkup(question) || !CopyPendingPicture(question))
+    return false;
+  WorkQuestion = std::move(question);
+  EditText = SlotText(WorkQuestion, TabIndex);  // storing takes the box's text again
+  if (EditMode == emEdit) StoreEditedQuestion();
+  else StoreNewQuestion();
+  EditMode = emBrowse;
+  ShowQuestion();
+  return true;
+}
+
+bool TEditController::CheckCorrectAnswer(bool answerRequired) {
+  if (AnswerIndex < 0) {
+    if (!answerRequired) return true;
+    Ask("Correct answer not set.", TMsgIcon::Information, TMsgButtons::OK);
+    return false;
+  }
+  if (!WorkQuestion.GetAnswer(AnswerIndex).empty()) return true;
+  const std::string letter(1, static_cast<char>('A' + AnswerIndex));
+  Ask("Answer " + letter + " is empty, so it cannot be the correct answer.\r\nType answer " + letter +
+          " or choose another correct answer.",
+      TMsgIcon::Information, TMsgButtons::OK);
+  return false;
+}
+
+bool TEditController::StoreUnstorableCharacters(TMechQuestion& question) {
+  std::u32string characters;
+  std::string where;
+  for (int slot = 0; slot < TextTabCount; ++slot) {
+    const std::u16string& wide = wideTexts_[static_cast<size_t>(slot)];
+    if (wide.empty()) continue;
+    for (char32_t ch : UnstorableCharacters(wide))
+      if (characters.find(ch) == std::u32string::npos) characters += ch;
+    where += (where.empty() ? "" : ", ") + std::string(SlotNames[slot]);
+  }
+  if (characters.empty()) return true;
+  std::string shown;
+  for (char32_t ch : characters) shown += (shown.empty() ? "" : " ") + Utf8(ch);
+  const std::string text = "A question file cannot hold these characters: " + shown + " (in " + where +
+                           ").\r\n\r\nStore them as HTML character references? The pages then show them "
+                           "exactly; the text box shows the references.\r\n\r\nNo goes back to editing.";
+  if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
+  for (int slot = 0; slot < TextTabCount; ++slot) {
+    const std::u16string& wide = wideTexts_[static_cast<size_t>(slot)];
+    if (!wide.empty()) SetSlotText(question, slot, BoxTextToRecord(wide, TUnstorable::usReference));
+  }
+  return true;
+}
+
+bool TEditController::ResolveMisreadMarkup(TMechQuestion& question) {
+  constexpr size_t MaxListed = 8;
+  std::string list;
+  size_t count = 0;
+  std::vector<std::vector<TMarkupProblem>> problems(TextTabCount);
+  for (int slot = 0; slot < TextTabCount; ++slot) {
+    const std::string text = SlotText(question, slot);
+    problems[static_cast<size_t>(slot)] = FindMisreadMarkup(text);
+    for (const TMarkupProblem& problem : problems[static_cast<size_t>(slot)])
+      if (++count <= MaxListed) list += "\r\n" + std::string(SlotNames[slot]) + ": " + DescribeMarkupProblem(text, problem);
+  }
+  if (count == 0) return true;
+  if (count > MaxListed) list += "\r\n... and " + std::to_string(count - MaxListed) + " more";
+  const std::string text = "The pages would not show this question as typed: a \"<\" starts markup." + list +
+                           "\r\n\r\nWrite these as plain text? Yes writes them as text (\"<\" becomes \"&lt;\"), "
+                           "No keeps them as markup, Cancel goes back to editing.";
+  switch (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoCancel)) {
+    case TMsgResult::Yes: break;
+    case TMsgResult::No: return true;
+    default: return false;
+  }
+  for (int slot = 0; slot < TextTabCount; ++slot)
+    if (!problems[static_cast<size_t>(slot)].empty())
+      SetSlotText(question, slot, WriteMarkupAsText(SlotText(question, slot), problems[static_cast<size_t>(slot)]));
+  return true;
+}
+
+}  // namespace editor
