@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "common/CodePage1252.h"
+#include "htmlviewer/layout/LineBuilder.h"
+#include "htmlviewer/layout/TextPainting.h"
 #include "htmlviewer/parse/TextUtil.h"
 
 namespace htmlviewer {
 namespace {
-
-bool IsPlaceholder(char16_t ch) { return ch == ImageChar || ch == ControlChar; }
-bool IsWide(char16_t ch) { return ch > 0x2FFF && !(ch >= 0xDC00 && ch <= 0xDFFF); }
-bool IsHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
 
 char16_t Transform(char16_t ch, int transform) {
   if (ch > 0xFF || transform == 0) return ch;
@@ -203,10 +201,9 @@ TImageObj* TSection::ImageAt(int32_t pos) const {
   return it != Images.end() && (*it)->Pos == pos ? it->get() : nullptr;
 }
 
-// The end of the text piece starting at pos: the next font change, placeholder or line break.
-static int32_t PieceEnd(const std::u16string& buff, int32_t pos, int32_t limit) {
+int32_t TSection::PieceEnd(int32_t pos, int32_t limit) const {
   int32_t end = pos;
-  while (end < limit && buff[end] != ImageChar && buff[end] != ControlChar && buff[end] != LineBreakChar) ++end;
+  while (end < limit && Buff[end] != ImageChar && Buff[end] != ControlChar && Buff[end] != LineBreakChar) ++end;
   return end;
 }
 
@@ -222,7 +219,7 @@ int32_t TSection::WidthOf(int32_t pos, int32_t count) const {
     } else if (ch == ControlChar || ch == LineBreakChar) {
       ++i;
     } else {
-      const int32_t stop = std::min(PieceEnd(Buff, i, end), NextFontChange(i));
+      const int32_t stop = std::min(PieceEnd(i, end), NextFontChange(i));
       width += measurer.TextWidth(FontAt(i).Id, std::u16string_view(Buff).substr(i, stop - i));
       i = stop;
     }
@@ -250,7 +247,7 @@ int32_t TSection::CountThatFits(int32_t pos, int32_t available) const {
       ++i;
       continue;
     }
-    const int32_t stop = std::min(PieceEnd(Buff, i, limit), NextFontChange(i));
+    const int32_t stop = std::min(PieceEnd(i, limit), NextFontChange(i));
     const std::u16string_view piece = std::u16string_view(Buff).substr(i, stop - i);
     const int64_t room = available - used;
     const size_t fits = room <= 0 ? 0 : measurer.CharsThatFit(FontAt(i).Id, piece, static_cast<int32_t>(std::min<int64_t>(room, 1 << 30)));
@@ -261,271 +258,13 @@ int32_t TSection::CountThatFits(int32_t pos, int32_t available) const {
   return limit - pos;
 }
 
-int32_t TSection::FindLineEnd(int32_t pos, int32_t fit, int32_t y, IndentManager& im, bool& retryLower) const {
-  const int32_t n = static_cast<int32_t>(Buff.size());
-  auto absorbSpaces = [&](int32_t end) {
-    while (end < n && Buff[end] == u' ') ++end;
-    return end;
-  };
-  const int32_t last = pos + fit - 1, next = pos + fit;
-  const char16_t L = Buff[last];
-  const bool mayBreak = Brk[last] == 'y';
-  if ((IsPlaceholder(L) || L == u' ') && mayBreak) return absorbSpaces(last + 1);
-  if (L == LineBreakChar || IsWide(L)) return absorbSpaces(last + 1);
-  if (Buff[next] == u' ' && mayBreak) return absorbSpaces(last + 1);
-  if (IsPlaceholder(Buff[next]) && mayBreak) return last + 1;
-  for (int32_t j = last; j >= pos; --j) {
-    const char16_t c = Buff[j];
-    const bool opportunity = Brk[j] == 'y' && (IsPlaceholder(c) || c == u' ' || c == u'-' || c == u'?' ||
-                                               (j + 1 < n && IsWide(Buff[j + 1])));
-    if (!opportunity) continue;
-    if (j == pos && !IsPlaceholder(c)) break;
-    return absorbSpaces(j + 1);
-  }
-  // One long word: the line ends at the first break opportunity after it.
-  int32_t end = next;
-  for (; end < n; ++end) {
-    const char16_t before = Buff[end - 1], at = Buff[end];
-    if (Brk[end - 1] != 'y') continue;
-    if (before == u'-' || before == u'?' || IsPlaceholder(at) || at == LineBreakChar || at == u' ' || IsWide(at)) break;
-  }
-  if (im.NextWiderY(y) > y) {
-    retryLower = true;
-    return pos;
-  }
-  end = absorbSpaces(end);
-  if (end < n && Buff[end] == LineBreakChar) ++end;
-  return end;
-}
-
-void TSection::FinishLine(LineRec& line, IndentManager& im, int32_t x, int32_t y, bool firstLine, bool lastLine) {
-  const int32_t end = line.Start + line.Count;
-  int32_t height = 0, descent = 0;
-  bool onlyPlaceholders = true;
-  for (int32_t i = line.Start; i < end;) {
-    const char16_t ch = Buff[i];
-    if (ch == ImageChar || ch == ControlChar || ch == LineBreakChar) {
-      ++i;
-      continue;
-    }
-    onlyPlaceholders = false;
-    const TFontObj& font = FontAt(i);
-    height = std::max(height, font.LineHeight);
-    descent = std::max(descent, font.Metrics.Descent);
-    i = std::min(end, NextFontChange(i));
-  }
-  if (onlyPlaceholders && line.Count == 1 && Buff[line.Start] == LineBreakChar) {
-    height = FontAt(line.Start).LineHeight;
-    descent = FontAt(line.Start).Metrics.Descent;
-  }
-  line.LineHeight = height;
-  line.Descent = descent;
-  if (LineHeightProp >= 0) {
-    const int32_t d = LineHeightProp - height;
-    line.SpaceBelow = d - d / 2;
-    line.SpaceAbove = d / 2;
-  }
-  for (int32_t i = line.Start; i < end; ++i) {
-    if (Buff[i] != ImageChar) continue;
-    TImageObj* image = ImageAt(i);
-    if (!image || image->Floating()) continue;
-    const int32_t h = image->BoxHeight();
-    switch (image->Align) {
-      case iaTop:
-        line.SpaceBelow = std::max(line.SpaceBelow, h - line.LineHeight);
-        break;
-      case iaMiddle: {
-        if (line.LineHeight == 0) {
-          line.LineHeight = FontAt(line.Start).LineHeight;
-          line.Descent = FontAt(line.Start).Metrics.Descent;
-        }
-        const int32_t excess = h - line.LineHeight;
-        if (excess > 0) {
-          line.SpaceBelow = std::max(line.SpaceBelow, excess / 2);
-          line.SpaceAbove = std::max(line.SpaceAbove, excess - excess / 2);
-        }
-        break;
-      }
-      default:
-        line.SpaceAbove = std::max(line.SpaceAbove, h + line.Descent - line.LineHeight);
-    }
-  }
-  int32_t usedEnd = end;
-  while (usedEnd > line.Start && (Buff[usedEnd - 1] == u' ' || Buff[usedEnd - 1] == LineBreakChar)) --usedEnd;
-  const int32_t used = WidthOf(line.Start, usedEnd - line.Start);
-  line.Used = used;
-  const int32_t indent = firstLine ? (IndentPercent ? 0 : FirstLineIndent) : 0;
-  const int32_t left = im.LeftEdge(y) + indent, right = im.RightEdge(y);
-  switch (Justify) {
-    case 2: line.LineIndent = (left + right - used) / 2 - x; break;
-    case 3: line.LineIndent = right - x - used; break;
-    default: line.LineIndent = left - x;
-  }
-  if (Justify == 4 && !lastLine) {
-    line.Extra = std::max(0, right - left - used);
-    for (int32_t i = line.Start; i + 1 < usedEnd; ++i)
-      if (Buff[i] == u' ') ++line.Spaces;
-    if (line.Spaces == 0) line.Extra = 0;  // nothing to stretch: no division by zero when drawing
-  }
-  line.Top = y;
-  line.DrawHeight = line.Total();
-}
-
 int32_t TSection::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                          int32_t& maxWidth) {
-  X = x;
-  Width = width;
-  StartCurs = context.CharPos;
-  YDraw = DrawTop = y;
-  Lines.clear();
-  const int32_t n = static_cast<int32_t>(Buff.size());
-  int32_t top = y;
-  if (Clear) top = std::max(top, im.ClearY(Clear) - 1);
-  if (n == 0) {
-    SectionHeight = DrawHeight = top - y;
-    if (Preformatted && !Fonts.empty()) SectionHeight = DrawHeight = Fonts.front().Font.Info.Size;
-    DrawBot = y + DrawHeight;
-    context.CharPos += Len;
-    return SectionHeight;
-  }
-  const int32_t available = std::min(im.RightEdge(y) - im.LeftEdge(y), width);
-  if (IndentPercent) FirstLineIndent = static_cast<int32_t>(static_cast<int64_t>(available) * FirstLineIndent / 100);
-  maxWidth = std::max(maxWidth, available);
-  for (auto& image : Images) {
-    image->LayOut(available);
-    maxWidth = std::max(maxWidth, image->BoxWidth());
-  }
-  int32_t floatBottom = 0;
-  int32_t pos = 0;
-  int32_t lineY = top;
-  bool first = true;
-  while (pos < n) {
-    // A floating image that starts the line is placed at once; the line then fits beside it.
-    while (pos < n && Buff[pos] == ImageChar && ImageAt(pos) && ImageAt(pos)->Floating()) {
-      TImageObj* image = ImageAt(pos);
-      image->FloatX = im.AddFloatImage(image->Align == iaLeft, lineY, image->BoxWidth(), image->BoxHeight(), image->HSpace);
-      image->DrawY = lineY + image->VSpace;
-      floatBottom = std::max(floatBottom, lineY + image->BoxHeight());
-      ++pos;
-      if (pos == n) {
-        Lines.push_back(LineRec{pos - 1, 1});
-        FinishLine(Lines.back(), im, x, lineY, first, true);
-      }
-    }
-    if (pos >= n) break;
-    const int32_t indent = first && !IndentPercent ? FirstLineIndent : first ? FirstLineIndent : 0;
-    const int32_t room = im.RightEdge(lineY) - (im.LeftEdge(lineY) + indent);
-    int32_t fit = Preformatted ? n - pos : CountThatFits(pos, room);
-    if (fit == 0 && im.NextWiderY(lineY) > lineY) {
-      lineY = im.NextWiderY(lineY);
-      continue;
-    }
-    fit = std::max(fit, 1);
-    int32_t end;
-    if (pos + fit >= n) {
-      end = n;
-    } else {
-      bool retryLower = false;
-      end = FindLineEnd(pos, fit, lineY, im, retryLower);
-      if (retryLower) {
-        lineY = im.NextWiderY(lineY);
-        continue;
-      }
-    }
-    if (end < n && IsHighSurrogate(Buff[end - 1])) ++end;  // never split a surrogate pair
-    LineRec line{pos, end - pos};
-    FinishLine(line, im, x, lineY, first, end >= n);
-    maxWidth = std::max(maxWidth, line.LineIndent + line.Used);
-    Lines.push_back(line);
-    lineY = AddClamped(lineY, line.Total());
-    // Floating images met inside the line are placed below it.
-    for (int32_t i = pos; i < end; ++i) {
-      TImageObj* image = Buff[i] == ImageChar ? ImageAt(i) : nullptr;
-      if (!image || !image->Floating() || i == pos) continue;
-      image->FloatX = im.AddFloatImage(image->Align == iaLeft, lineY, image->BoxWidth(), image->BoxHeight(), image->HSpace);
-      image->DrawY = lineY + image->VSpace;
-      floatBottom = std::max(floatBottom, lineY + image->BoxHeight());
-    }
-    pos = end;
-    first = false;
-  }
-  SectionHeight = lineY - y;
-  DrawHeight = std::max(SectionHeight, floatBottom - y);
-  DrawBot = y + DrawHeight;
-  if (context.FirstLineBaseline && *context.FirstLineBaseline < 0 && !Lines.empty()) {
-    const LineRec& firstLine = Lines.front();
-    *context.FirstLineBaseline = firstLine.Top + firstLine.SpaceAbove + firstLine.LineHeight - firstLine.Descent;
-  }
-  context.CharPos += Len;
-  return SectionHeight;
+  return TLineBuilder(*this, context, im).LayOut(x, y, width, maxWidth);
 }
 
 int32_t TSection::Draw(TPaintContext& context, int32_t, int32_t y) {
-  ICanvas& canvas = context.Canvas;
-  const TClipRect& clip = context.Clip;
-  const int32_t offset = context.YOffset;
-  if (Buff.empty() || !clip.Intersects(DrawTop - offset, DrawBot - offset)) return y + SectionHeight;
-  for (const LineRec& line : Lines) {
-    if (context.Printing) {
-      if (line.Top < context.PageTop) continue;  // printed on an earlier page
-      const int32_t pageHeight = context.PageBottom - context.PageTop;
-      if (line.Top >= context.PageBottom) break;
-      if (line.Top + line.Total() > context.PageBottom && line.Total() < pageHeight) {
-        context.PageBottom = line.Top;  // the page ends before this line
-        break;
-      }
-    }
-    if (!clip.Intersects(line.Top - offset, line.Top + line.DrawHeight - offset)) continue;
-    const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent - offset;
-    int32_t cx = X + line.LineIndent;  // where the section was laid out
-    const int32_t end = line.Start + line.Count;
-    int32_t drawEnd = end;
-    while (drawEnd > line.Start && (Buff[drawEnd - 1] == u' ' || Buff[drawEnd - 1] == LineBreakChar)) --drawEnd;
-    int32_t spacesSeen = 0, extraGiven = 0;
-    for (int32_t i = line.Start; i < drawEnd;) {
-      const char16_t ch = Buff[i];
-      if (ch == ImageChar) {
-        TImageObj* image = ImageAt(i);
-        if (image && image->Floating()) {
-          context.DrawList.push_back({image, image->FloatX, image->DrawY - offset});
-        } else if (image) {
-          const TFontObj& font = FontAt(i);
-          int32_t top;
-          switch (image->Align) {
-            case iaTop: top = line.Top - offset + image->VSpace; break;
-            case iaMiddle:
-              top = baseline + font.Metrics.Descent - font.Metrics.Height / 2 - image->Height / 2;
-              break;
-            default: top = baseline - image->Height - image->VSpace;
-          }
-          image->Draw(canvas, cx + image->HSpace, top, font.LinkFonts[lfLink].Color);
-          cx += image->BoxWidth();
-        }
-        ++i;
-        continue;
-      }
-      if (ch == ControlChar || ch == LineBreakChar) {
-        ++i;
-        continue;
-      }
-      const int32_t stop = std::min(PieceEnd(Buff, i, drawEnd), NextFontChange(i));
-      const std::u16string_view piece = std::u16string_view(Buff).substr(i, stop - i);
-      const TFontObj& font = FontAt(i);
-      int32_t pieceSpaces = 0, pieceExtra = 0;
-      if (line.Spaces > 0) {
-        pieceSpaces = static_cast<int32_t>(std::count(piece.begin(), piece.end(), u' '));
-        spacesSeen += pieceSpaces;
-        const int32_t due = static_cast<int32_t>(static_cast<int64_t>(line.Extra) * std::min(spacesSeen, line.Spaces) / line.Spaces);
-        pieceExtra = due - extraGiven;
-        extraGiven = due;
-      }
-      const int32_t shift = font.Shift == 9 ? -(line.LineHeight / 3) : font.Shift == 8 ? font.Metrics.Descent / 2 + 1 : 0;
-      canvas.Text(cx, baseline + shift, font.Id, piece, font.Font.Info.Color & 0xFFFFFF, font.Font.Background,
-                  pieceExtra, pieceSpaces);
-      cx += Document->Measurer().TextWidth(font.Id, piece) + pieceExtra;
-      i = stop;
-    }
-  }
+  TTextPainter(*this, context).Paint();
   return y + SectionHeight;
 }
 

@@ -17,6 +17,11 @@ constexpr char16_t ImageChar = 4;      // placeholder of an image
 constexpr char16_t ControlChar = 2;    // placeholder of a form control
 constexpr char16_t LineBreakChar = 8;  // a BR
 
+inline bool IsPlaceholder(char16_t ch) { return ch == ImageChar || ch == ControlChar; }
+// Ideographs and the like: a line may break before and after each.
+inline bool IsWide(char16_t ch) { return ch > 0x2FFF && !(ch >= 0xDC00 && ch <= 0xDFFF); }
+inline bool IsHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+
 class TFontObj {
 public:
   int32_t Pos = 0;  // first character of the run
@@ -84,16 +89,17 @@ public:
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return Preformatted ? "pre" : "text"; }
 
-private:
   const TFontObj& FontAt(int32_t pos) const;
   int32_t NextFontChange(int32_t pos) const;
   TImageObj* ImageAt(int32_t pos) const;
+  // The end of the text piece from pos: the next placeholder or line break, at most limit.
+  int32_t PieceEnd(int32_t pos, int32_t limit) const;
   // The width of count characters from pos (floating images count nothing).
   int32_t WidthOf(int32_t pos, int32_t count) const;
   // How many characters from pos fit into available pixels on the line at y.
   int32_t CountThatFits(int32_t pos, int32_t available) const;
-  int32_t FindLineEnd(int32_t pos, int32_t fit, int32_t y, IndentManager& im, bool& retryLower) const;
-  void FinishLine(LineRec& line, IndentManager& im, int32_t x, int32_t y, bool firstLine, bool lastLine);
+
+private:
   std::vector<bool> KeptCharacters() const;
   void DropCharacters(const std::vector<bool>& keep);
   bool minMaxValid_ = false;

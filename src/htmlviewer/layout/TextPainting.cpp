@@ -1,0 +1,75 @@
+#include "htmlviewer/layout/TextPainting.h"
+
+#include <algorithm>
+
+namespace htmlviewer {
+
+void TTextPainter::Paint() {
+  ICanvas& canvas = context_.Canvas;
+  const TClipRect& clip = context_.Clip;
+  const int32_t offset = context_.YOffset;
+  if (section_.Buff.empty() || !clip.Intersects(section_.DrawTop - offset, section_.DrawBot - offset)) return;
+  for (const LineRec& line : section_.Lines) {
+    if (context_.Printing) {
+      if (line.Top < context_.PageTop) continue;  // printed on an earlier page
+      const int32_t pageHeight = context_.PageBottom - context_.PageTop;
+      if (line.Top >= context_.PageBottom) break;
+      if (line.Top + line.Total() > context_.PageBottom && line.Total() < pageHeight) {
+        context_.PageBottom = line.Top;  // the page ends before this line
+        break;
+      }
+    }
+    if (!clip.Intersects(line.Top - offset, line.Top + line.DrawHeight - offset)) continue;
+    const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent - offset;
+    int32_t cx = section_.X + line.LineIndent;  // where the section was laid out
+    const int32_t end = line.Start + line.Count;
+    int32_t drawEnd = end;
+    while (drawEnd > line.Start && (section_.Buff[drawEnd - 1] == u' ' || section_.Buff[drawEnd - 1] == LineBreakChar)) --drawEnd;
+    int32_t spacesSeen = 0, extraGiven = 0;
+    for (int32_t i = line.Start; i < drawEnd;) {
+      const char16_t ch = section_.Buff[i];
+      if (ch == ImageChar) {
+        TImageObj* image = section_.ImageAt(i);
+        if (image && image->Floating()) {
+          context_.DrawList.push_back({image, image->FloatX, image->DrawY - offset});
+        } else if (image) {
+          const TFontObj& font = section_.FontAt(i);
+          int32_t top;
+          switch (image->Align) {
+            case iaTop: top = line.Top - offset + image->VSpace; break;
+            case iaMiddle:
+              top = baseline + font.Metrics.Descent - font.Metrics.Height / 2 - image->Height / 2;
+              break;
+            default: top = baseline - image->Height - image->VSpace;
+          }
+          image->Draw(canvas, cx + image->HSpace, top, font.LinkFonts[lfLink].Color);
+          cx += image->BoxWidth();
+        }
+        ++i;
+        continue;
+      }
+      if (ch == ControlChar || ch == LineBreakChar) {
+        ++i;
+        continue;
+      }
+      const int32_t stop = std::min(section_.PieceEnd(i, drawEnd), section_.NextFontChange(i));
+      const std::u16string_view piece = std::u16string_view(section_.Buff).substr(i, stop - i);
+      const TFontObj& font = section_.FontAt(i);
+      int32_t pieceSpaces = 0, pieceExtra = 0;
+      if (line.Spaces > 0) {
+        pieceSpaces = static_cast<int32_t>(std::count(piece.begin(), piece.end(), u' '));
+        spacesSeen += pieceSpaces;
+        const int32_t due = static_cast<int32_t>(static_cast<int64_t>(line.Extra) * std::min(spacesSeen, line.Spaces) / line.Spaces);
+        pieceExtra = due - extraGiven;
+        extraGiven = due;
+      }
+      const int32_t shift = font.Shift == 9 ? -(line.LineHeight / 3) : font.Shift == 8 ? font.Metrics.Descent / 2 + 1 : 0;
+      canvas.Text(cx, baseline + shift, font.Id, piece, font.Font.Info.Color & 0xFFFFFF, font.Font.Background,
+                  pieceExtra, pieceSpaces);
+      cx += context_.Canvas.Measurer().TextWidth(font.Id, piece) + pieceExtra;
+      i = stop;
+    }
+  }
+}
+
+}  // namespace htmlviewer
