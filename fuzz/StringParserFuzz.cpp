@@ -18,12 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   spell::TStringParser parser;
   parser.BindSource(text);
   checker.Engine().Attach(parser, spell::amWholeText);
-  if (data[0] & 4) parser.SetPosition(static_cast<int>(data[0] >> 3), 0, 1);
+  if (data[0] & 4) parser.SetRangeEnd({static_cast<int>(data[0] >> 3), 0});
   size_t words = 0;
   for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord()) {
-    int x = 0, y = 0;
-    parser.GetPosition(x, y);
-    const long start = static_cast<long>(x) - 1 - static_cast<long>(word.size());
+    const long start = static_cast<long>(parser.Position().x) - 1 - static_cast<long>(word.size());
     if (start < 0 || text.compare(static_cast<size_t>(start), word.size(), word) != 0) std::abort();
     checker.IsAcceptable(word, &parser);
     checker.IsRepeatedWord(word, parser);

@@ -69,7 +69,7 @@ TEST(ParsingEngine, RangeEndDropsAnIncompleteLastWord) {
   TStringParser parser;
   parser.BindSource(text);
   engine.Attach(parser, amWholeText);
-  parser.SetPosition(6, 0, 1);  // the range ends inside "two"
+  parser.SetRangeEnd({6, 0});  // the range ends inside "two"
   EXPECT_EQ(engine.NextWord(), "one");
   EXPECT_EQ(engine.NextWord(), "");
 }
@@ -80,7 +80,7 @@ TEST(ParsingEngine, StartsAtTheBeginningOfTheWordThatHoldsTheCaret) {
   TStringParser parser;
   parser.BindSource(text);
   engine.Attach(parser, amWholeText);
-  engine.StartAt(9, 0);
+  engine.StartAt({9, 0});
   EXPECT_EQ(engine.NextWord(), "beta");
 }
 
@@ -88,14 +88,12 @@ TEST(StringParser, ReplacesTheMarkedWordInTheCallersString) {
   std::string text = "a teh b c";
   TStringParser parser;
   parser.BindSource(text);
-  parser.SetPosition(6, 0, 0);
-  parser.SetPosition(8, 0, 1);
+  parser.SetPosition({6, 0});
+  parser.SetRangeEnd({8, 0});
   parser.SelectBack(3);
   parser.ReplaceSelection("there");
   EXPECT_EQ(text, "a there b c");
-  int x = 0, y = 0;
-  parser.GetPosition(x, y);
-  EXPECT_EQ(x, 8);
+  EXPECT_EQ(parser.Position(), (TTextPos{8, 0}));
   EXPECT_EQ(parser.GetChar(), ' ');
   EXPECT_TRUE(parser.MoveNext());
   EXPECT_TRUE(parser.MoveNext());  // the range end moved with the longer text...

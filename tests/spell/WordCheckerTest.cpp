@@ -111,11 +111,9 @@ TEST_F(WordCheckerTest, RepeatedWordsAreWholeWords) {
     std::string text = c.text;
     TStringParser parser;
     parser.BindSource(text);
-    parser.SetPosition(static_cast<int>(text.size()) + 1, 0, 0);
+    parser.SetPosition({static_cast<int>(text.size()) + 1, 0});
     EXPECT_EQ(checker.IsRepeatedWord("the", parser), c.repeated) << c.text;
-    int x = 0, y = 0;
-    parser.GetPosition(x, y);
-    EXPECT_EQ(x, static_cast<int>(text.size()) + 1);
+    EXPECT_EQ(parser.Position().x, static_cast<int>(text.size()) + 1);
   }
 }
 

@@ -29,11 +29,4 @@ void TStringParser::ReplaceSelection(std::string_view text) {
 
 void TStringParser::SkipSelection() { x_ += marked_; }
 
-void TStringParser::GetCursor(int& x, int& y) const { GetPosition(x, y); }
-
-void TStringParser::GetSelection(int& startX, int& startY, int& endY, int& endX) const {
-  startX = endX = x_;
-  startY = endY = 0;
-}
-
 }  // namespace spell

@@ -12,6 +12,21 @@ struct TRect {
   int left = -1, top = -1, right = -1, bottom = -1;
 };
 
+// A place in a text source: column x of line y. Lines and the columns of text boxes count from 0;
+// the string parser holds its whole text as line 0 with columns from 1.
+struct TTextPos {
+  int x = 0;
+  int y = 0;
+  friend constexpr bool operator==(const TTextPos&, const TTextPos&) = default;
+  friend constexpr bool operator<(const TTextPos& a, const TTextPos& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+};
+
+// From start up to (not including) end.
+struct TTextRange {
+  TTextPos start, end;
+  constexpr bool Empty() const { return start == end; }
+};
+
 class TControlParser {
 public:
   virtual ~TControlParser() = default;
@@ -21,19 +36,21 @@ public:
   virtual std::string GetLine() const = 0;
   virtual bool MoveNext() = 0;
   virtual bool MovePrevious() = 0;
-  // kind 0 moves the cursor to column x of line y; kind 1 sets the end of the range to check.
-  virtual void SetPosition(int x, int y, int kind) = 0;
-  virtual void GetPosition(int& x, int& y) const = 0;
+  virtual void SetPosition(TTextPos position) = 0;
+  // The end of the range to check: moves do not go past it.
+  virtual void SetRangeEnd(TTextPos end) = 0;
+  virtual TTextPos Position() const = 0;
   // Marks the `length` characters that end at the cursor as the current word; the cursor moves to its start.
   virtual void SelectBack(int length) = 0;
   virtual void ReplaceSelection(std::string_view text) = 0;
   virtual void SkipSelection() = 0;
   virtual void ScrollToSelection() = 0;
-  virtual void GetCursor(int& x, int& y) const = 0;
-  virtual void GetSelection(int& startX, int& startY, int& endY, int& endX) const = 0;
+  // The source's own caret (the start of its selection) and selection.
+  virtual TTextPos Caret() const = 0;
+  virtual TTextRange Selection() const = 0;
+  // Screen rectangles of the control and of the marked word; all -1 when there is no screen.
   virtual TRect GetControlRect() const = 0;
   virtual TRect GetWordRect() const = 0;
-  virtual void UndoLast(int state, int action, int data) {}
 };
 
 // Reads a string owned by the caller; replacements change that string in place. Columns count
@@ -74,24 +91,19 @@ public:
     --x_;
     return true;
   }
-  void SetPosition(int x, int y, int kind) override {
-    if (kind == 0) {
-      x_ = x < 1 ? 1 : x;
-    } else if (kind == 1) {
-      hasEnd_ = true;
-      endColumn_ = x;
-    }
+  void SetPosition(TTextPos position) override { x_ = position.x < 1 ? 1 : position.x; }
+  void SetRangeEnd(TTextPos end) override {
+    hasEnd_ = true;
+    endColumn_ = end.x;
   }
-  void GetPosition(int& x, int& y) const override {
-    x = x_;
-    y = 0;
-  }
+  TTextPos Position() const override { return {x_, 0}; }
   void SelectBack(int length) override;
   void ReplaceSelection(std::string_view text) override;
   void SkipSelection() override;
   void ScrollToSelection() override {}
-  void GetCursor(int& x, int& y) const override;
-  void GetSelection(int& startX, int& startY, int& endY, int& endX) const override;
+  // The caret and the (empty) selection are at the cursor.
+  TTextPos Caret() const override { return Position(); }
+  TTextRange Selection() const override { return {Position(), Position()}; }
   TRect GetControlRect() const override { return {}; }
   TRect GetWordRect() const override { return {}; }
 

@@ -38,14 +38,13 @@ bool THTMLIgnore::SkipAtChar(unsigned char ch, TControlParser& parser) {
   if (!parser.MoveNext()) return true;
   const unsigned char next = parser.GetChar();
   if (next == '!') {
-    int x = 0, y = 0;
-    parser.GetPosition(x, y);
+    const TTextPos bang = parser.Position();
     const bool comment = parser.MoveNext() && parser.GetChar() == '-' && parser.MoveNext() && parser.GetChar() == '-';
     if (comment) {
       if (parser.MoveNext()) SkipPast(parser, "-->");
       return true;
     }
-    parser.SetPosition(x, y, 0);
+    parser.SetPosition(bang);
   }
   if (next == '%' || next == '?') {
     if (parser.MoveNext()) SkipPast(parser, std::string{static_cast<char>(next), '>'});

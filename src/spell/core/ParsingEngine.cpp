@@ -44,26 +44,25 @@ void TMainParsingEngine::BuildTables() {
 void TMainParsingEngine::Attach(TControlParser& parser, TAttachMode mode) {
   parser_ = &parser;
   stringParser_ = dynamic_cast<TStringParser*>(&parser);
-  int startX = 0, startY = 0, endY = 0, endX = 0;
   switch (mode) {
-    case amSelection:
-      parser.GetSelection(startX, startY, endY, endX);
-      StartAt(startX, startY);
-      parser.SetPosition(endX, endY, 1);
+    case amSelection: {
+      const TTextRange selection = parser.Selection();
+      StartAt(selection.start);
+      parser.SetRangeEnd(selection.end);
       break;
+    }
     case amFromCaret:
-      parser.GetSelection(startX, startY, endY, endX);
-      StartAt(startX, startY);
+      StartAt(parser.Selection().start);
       break;
     case amWholeText:
-      parser.SetPosition(0, 0, 0);
+      parser.SetPosition({0, 0});
       break;
   }
 }
 
-void TMainParsingEngine::StartAt(int x, int y) {
+void TMainParsingEngine::StartAt(TTextPos position) {
   if (!parser_) return;
-  parser_->SetPosition(x, y, 0);
+  parser_->SetPosition(position);
   // Start at the beginning of the word that holds the caret.
   while (mayContinue_[parser_->GetChar()] && parser_->MovePrevious()) {
   }
@@ -76,12 +75,9 @@ bool TMainParsingEngine::FindWordStart(TParser& parser) {
   for (;;) {
     const unsigned char ch = parser.GetChar();
     if (CharHook) {
-      int x = 0, y = 0;
-      parser.GetPosition(x, y);
+      const TTextPos before = parser.Position();
       if (CharHook(ch, parser)) {
-        int newX = 0, newY = 0;
-        parser.GetPosition(newX, newY);
-        if (newX != x || newY != y) continue;  // a hook that does not move cannot hold us up
+        if (parser.Position() != before) continue;  // a hook that does not move cannot hold us up
       }
     }
     if (mayStartWord_[ch]) return true;
@@ -93,10 +89,9 @@ bool TMainParsingEngine::FindWordStart(TParser& parser) {
 template <class TParser>
 bool TMainParsingEngine::TakesFullStop(TParser& parser, const std::string& word) {
   if (word.find('.') != std::string::npos) return true;
-  int x = 0, y = 0;
-  parser.GetPosition(x, y);
+  const TTextPos stop = parser.Position();
   const bool continues = parser.MoveNext() && mayContinue_[parser.GetChar()];
-  parser.SetPosition(x, y, 0);
+  parser.SetPosition(stop);
   return continues;
 }
 

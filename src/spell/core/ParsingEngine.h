@@ -22,7 +22,7 @@ public:
 
   virtual ~TParsingEngine() = default;
   virtual void Attach(TControlParser& parser, TAttachMode mode) = 0;
-  virtual void StartAt(int x, int y) = 0;
+  virtual void StartAt(TTextPos position) = 0;
   // The next word, or an empty one at the end of the text; valid until the next call.
   virtual const std::string& NextWord() = 0;
 
@@ -35,7 +35,7 @@ public:
   TMainParsingEngine();
 
   void Attach(TControlParser& parser, TAttachMode mode) override;
-  void StartAt(int x, int y) override;
+  void StartAt(TTextPos position) override;
   const std::string& NextWord() override;
 
   void SetWordCharacters(std::string_view characters);

@@ -170,10 +170,9 @@ bool TWordChecker::IsPossessive(const std::string& word) {
 }
 
 bool TWordChecker::IsRepeatedWord(const std::string& word, TControlParser& parser) {
-  int x = 0, y = 0;
-  parser.GetPosition(x, y);
+  const TTextPos after = parser.Position();
   const auto answer = [&](bool repeated) {
-    parser.SetPosition(x, y, 0);
+    parser.SetPosition(after);
     return repeated;
   };
   for (size_t i = 0; i <= word.size(); ++i)

@@ -149,9 +149,7 @@ int RunSpell(TArgs& args) {
     if (checker.IgnoredByRules(word, &parser)) continue;
     checker.NoteCheckedWord();
     if (checker.IsAcceptable(word, &parser)) continue;
-    int x = 0, y = 0;
-    parser.GetPosition(x, y);
-    const size_t offset = static_cast<size_t>(x - 1) - word.size();
+    const size_t offset = static_cast<size_t>(parser.Position().x - 1) - word.size();
     const size_t line = static_cast<size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), offset) - lineStarts.begin());
     out += std::to_string(line) + "\t" + std::to_string(offset - lineStarts[line - 1] + 1) + "\t" +
            common::Win1252ToUtf8(word);
