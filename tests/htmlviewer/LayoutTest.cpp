@@ -314,11 +314,11 @@ TEST(Tables, HeadersCentreAndRowsAlignCells) {
   TPage page("<table width=300><tr><th>head</th><td>cell</td></tr><tr valign=bottom><td height=60>low</td></tr></table>");
   const auto sections = page.All<TSection>();
   ASSERT_GE(sections.size(), 3u);
-  EXPECT_EQ(sections[0]->Justify, 2);  // TH
-  EXPECT_EQ(sections[1]->Justify, 1);  // TD
+  EXPECT_EQ(sections[0]->Justify, jCenter);  // TH
+  EXPECT_EQ(sections[1]->Justify, jLeft);    // TD
   const ThtmlTable& table = OnlyTable(page);
   const TCellObj& low = *table.Rows[1]->Cells[0];
-  EXPECT_EQ(low.VAlign, 4);
+  EXPECT_EQ(low.VAlign, cvBottom);
   EXPECT_GT(low.YIndent, 0);
 }
 

@@ -17,20 +17,20 @@ TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerC
     : TSectionBase(document), Content(document, shared->PropTag), Props(std::move(shared)) {
   const TProperties& properties = *Props;
   TagClass = properties.PropTag + "." + properties.PropClass;
-  if (const auto side = properties.FloatSide()) Float = *side == aLeft ? 5 : *side == aRight ? 6 : 0;
-  ClearSide = properties.ClearSides().value_or(0);
+  if (const auto side = properties.FloatSide()) Float = *side == aLeft ? fsLeft : *side == aRight ? fsRight : fsNone;
+  ClearSide = properties.ClearSides().value_or(clNone);
   Positioning = properties.Position();
   DisplayNone = properties.DisplayNone();
   Hidden = properties.Visibility() == 1;
   textColor_ = static_cast<TColor>(properties.IntValue(piColor).value_or(0));
   ZIndex = std::clamp(properties.ZIndex(), -100000, 100000) * 10;
-  if (ZIndex == 0 && (Float || Positioning == 1)) ZIndex = 1;
+  if (ZIndex == 0 && (Float || Positioning == poAbsolute)) ZIndex = 1;
   const TProperties::TBox box = properties.ConvertMargins(0, 0, document->Styles);
   MarginTop = box[piMarginTop];
   MarginBottom = box[piMarginBottom];
   DefaultTop = box.DefaultMarginTop;
   DefaultBottom = box.DefaultMarginBottom;
-  if (Positioning == 1) {
+  if (Positioning == poAbsolute) {
     if (DefaultTop) MarginTop = 0;
     return;
   }
@@ -39,7 +39,7 @@ TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerC
   TSectionBase* previous = nullptr;
   for (auto it = ownerCell.Sections.rbegin(); it != ownerCell.Sections.rend(); ++it) {
     auto* block = dynamic_cast<TBlock*>(it->get());
-    if (block && block->Positioning == 1) continue;
+    if (block && block->Positioning == poAbsolute) continue;
     previous = it->get();
     break;
   }
@@ -67,7 +67,7 @@ int32_t TBlock::FindWidth(int32_t available, TProperties::TBox& box) {
   const bool autoWidth = specified == AutoMargin;
   auto fill = [&] {
     int32_t w = std::max(contentMin, available - spacing - Resolved(ml) - Resolved(mr));
-    if (Positioning == 1) w = std::min(w, contentMax);
+    if (Positioning == poAbsolute) w = std::min(w, contentMax);
     return w;
   };
   const int mode = box.AutoCount;
@@ -113,9 +113,9 @@ int32_t TBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t wi
   const int32_t bl = box_[piBorderLeftWidth], br = box_[piBorderRightWidth];
   const int32_t pl = box_[piPaddingLeft], pr = box_[piPaddingRight];
   if (MarginTop < 1) DrawTop = y + clearance_ + MarginTop;
-  if (Float == 5) {
+  if (Float == fsLeft) {
     leftIndent_ = std::max(x, im.LeftEdge(y)) - x + ml + bl + pl;
-  } else if (Float == 6) {
+  } else if (Float == fsRight) {
     const int32_t right = std::min(x + width, im.RightEdge(y));
     leftIndent_ = right - mr - pr - br - contentWidth_ - x;
   } else {
@@ -149,22 +149,22 @@ int32_t TBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t wi
     const std::string image = Props->BackgroundImage();
     if (!image.empty() && Document->ShowImages) background_ = Document->GetTheImage(image);
   }
-  if (Positioning == 2 || Positioning == 1) {
+  if (Positioning != poStatic) {
     // Relative blocks are painted away from their place in the flow, which keeps their space;
     // absolute ones at their own left and top in the document, taking no space.
     const bool autoLeft = box_[piLeft] == AutoMargin, autoTop = box_[piTop] == AutoMargin;
-    const int32_t dx = autoLeft ? 0 : Positioning == 2 ? box_[piLeft] : box_[piLeft] - x;
-    const int32_t dy = autoTop ? 0 : Positioning == 2 ? box_[piTop] : box_[piTop] - y;
+    const int32_t dx = autoLeft ? 0 : Positioning == poRelative ? box_[piLeft] : box_[piLeft] - x;
+    const int32_t dy = autoTop ? 0 : Positioning == poRelative ? box_[piTop] : box_[piTop] - y;
     DrawBot = std::max(y + SectionHeight, Content.MaxDrawBottom);
     Offset(dx, dy);
-    if (Positioning == 1) {
+    if (Positioning == poAbsolute) {
       DrawHeight = 0;
       return 0;
     }
   }
   if (Float) {
     const int32_t total = ml + bl + pl + contentWidth_ + pr + br + mr;
-    if (Float == 5) im.AddFloatBlock(true, contentX + contentWidth_ + pr + br + mr, y, DrawBot);
+    if (Float == fsLeft) im.AddFloatBlock(true, contentX + contentWidth_ + pr + br + mr, y, DrawBot);
     else im.AddFloatBlock(false, im.RightEdge(y) - total, y, DrawBot);
     DrawHeight = DrawBot - y;
     return 0;
@@ -222,11 +222,11 @@ void TBlock::DrawBackgroundImage(ICanvas& canvas, int32_t left, int32_t top, int
   const auto axes = Props->BackgroundPosition(Document->Styles);
   auto start = [](const TProperties::TBackgroundAxis& axis, int32_t from, int32_t to, int32_t size) {
     switch (axis.kind) {
-      case 1: return from + (to - from - size) / 2;          // center
-      case 2: case 4: return to - size;                      // bottom, right
-      case 5: return from + (to - from - size) * axis.value / 100;  // percent
-      case 6: return from + axis.value;                      // length
-      default: return from;                                  // top, left
+      case TProperties::bpCenter: return from + (to - from - size) / 2;
+      case TProperties::bpBottom: case TProperties::bpRight: return to - size;
+      case TProperties::bpPercent: return from + (to - from - size) * axis.value / 100;
+      case TProperties::bpLength: return from + axis.value;
+      default: return from;  // top, left
     }
   };
   int32_t x0 = start(axes[0], left, right, w), y0 = start(axes[1], top, bottom, h);

@@ -18,9 +18,9 @@ public:
   TCellBasic Content;
   std::shared_ptr<const TProperties> Props;  // the element's properties, shared with the parser
   std::string TagClass;  // "p.note"
-  int Float = 0;         // 0 none, 5 left, 6 right
-  int ClearSide = 0;     // 0 none, 1 left, 2 right, 3 both
-  int Positioning = 0;   // 0 static, 1 absolute, 2 relative
+  TFloatSide Float = fsNone;
+  TClearSides ClearSide = clNone;
+  TPositioning Positioning = poStatic;
   bool DisplayNone = false;
   bool Hidden = false;
   bool IsListBlock = false;

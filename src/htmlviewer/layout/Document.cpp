@@ -64,7 +64,7 @@ bool TCellBasic::DropLastBottomMargin() {
   for (auto it = Sections.rbegin(); it != Sections.rend(); ++it) {
     auto* block = dynamic_cast<TBlock*>(it->get());
     if (!block) continue;
-    if (block->Positioning == 1) continue;
+    if (block->Positioning == poAbsolute) continue;
     if (block->DefaultBottom) {
       block->MarginBottom = 0;
       block->DefaultBottom = false;

@@ -29,6 +29,9 @@ inline int32_t AddClamped(int64_t a, int64_t b) {
 
 class TCellBasic;
 
+// Horizontal alignment of lines in a text section, or of a table in its block (none, centre, right).
+enum TJustify : uint8_t { jNone, jLeft, jCenter, jRight, jFull };
+
 // What a layout pass carries down the tree.
 struct TLayoutContext {
   explicit TLayoutContext(ITextMeasurer& measurer) : Measurer(measurer) {}

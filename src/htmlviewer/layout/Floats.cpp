@@ -37,12 +37,12 @@ void IndentManager::Reset(int32_t baseX, int32_t width) {
   CurrentOwner = nullptr;
 }
 
-int32_t IndentManager::ClearY(int clear) const {
+int32_t IndentManager::ClearY(TClearSides clear) const {
   int32_t bottom = -1;
-  if (clear & 1)
+  if (clear & clLeft)
     for (const IndentRec& r : L)
       if (!r.Owner) bottom = std::max(bottom, r.YB);
-  if (clear & 2)
+  if (clear & clRight)
     for (const IndentRec& r : R)
       if (!r.Owner) bottom = std::max(bottom, r.YB);
   return bottom + 1;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "htmlviewer/parse/Vocabulary.h"
+
 namespace htmlviewer {
 
 constexpr int32_t OpenBottom = 9999999;
@@ -37,12 +39,14 @@ private:
   }
 };
 
+enum TFloatSide : uint8_t { fsNone, fsLeft, fsRight };
+
 // Float and block edges at each height, in document X coordinates.
 class IndentManager : public IndentManagerBasic {
 public:
   void Reset(int32_t baseX, int32_t width);
-  // One past the lowest bottom of the left (1), right (2) or all (3) float records; 0 when none.
-  int32_t ClearY(int clear) const;
+  // One past the lowest bottom of the float records on the sides given; 0 when none.
+  int32_t ClearY(TClearSides clear) const;
   // The next Y below y at which a float ends, or y when none does.
   int32_t NextWiderY(int32_t y) const;
   int PushLeftEdge(int32_t x, int32_t y);   // absolute x; an open record owned by the current block

@@ -55,12 +55,12 @@ const TSymbolSet& CellEnds() {
   return set;
 }
 
-int VAlignOf(const TAttribute* attribute, int fallback) {
+TCellVAlign VAlignOf(const TAttribute* attribute, TCellVAlign fallback) {
   if (!attribute) return fallback;
   const std::string value = LowerCase(attribute->Text).substr(0, 9);
-  if (value == "top" || value == "baseline") return 1;
-  if (value == "middle") return 2;
-  if (value == "bottom") return 4;
+  if (value == "top" || value == "baseline") return cvTop;
+  if (value == "middle") return cvMiddle;
+  if (value == "bottom") return cvBottom;
   return fallback;
 }
 
@@ -821,16 +821,16 @@ void THtmlParser::ParseTable() {
   const bool savedNoBreak = noBreak_;
   const int savedListLevel = listLevel_;
   const std::string align = Top().StringValue(piTextAlign);
-  const int defaultJustify = align == "center" ? 2 : align == "right" ? 3 : 0;
+  const TJustify defaultJustify = align == "center" ? jCenter : align == "right" ? jRight : jNone;
   Push("table");
   auto table = std::make_unique<ThtmlTable>(&document_, scanner_.Attributes);
   ThtmlTable* const grid = table.get();
   auto block = std::make_unique<TTableBlock>(&document_, scanner_.Attributes, *outer, stack_.LastShared(), std::move(table));
-  if (block->Justify == 0 && block->Float == 0) block->Justify = defaultJustify;
+  if (block->Justify == jNone && block->Float == fsNone) block->Justify = defaultJustify;
   std::unique_ptr<TCellList> row;
   TCellObj* cell = nullptr;
   size_t rowLevel = stack_.Count();
-  int rowVAlign = 2;
+  TCellVAlign rowVAlign = cvMiddle;
   auto finishCell = [&] {
     if (cell) {
       cell_ = &cell->Cell;
@@ -858,7 +858,7 @@ void THtmlParser::ParseTable() {
     rowLevel = stack_.Count();
     Push("tr");
     row = std::make_unique<TCellList>();
-    rowVAlign = VAlignOf(scanner_.Attributes.Find(ValignAttrSym), 2);
+    rowVAlign = VAlignOf(scanner_.Attributes.Find(ValignAttrSym), cvMiddle);
     if (const TAttribute* color = scanner_.Attributes.Find(BgcolorAttrSym))
       row->Background = ColorFromString(color->Text).value_or(NoColor);
     if (Top().BackgroundColor() != NoColor) row->Background = Top().BackgroundColor();

@@ -12,14 +12,14 @@ int32_t TLineBuilder::FindLineEnd(int32_t pos, int32_t fit, int32_t y, bool& ret
   };
   const int32_t last = pos + fit - 1, next = pos + fit;
   const char16_t L = section_.Buff[last];
-  const bool mayBreak = section_.Brk[last] == 'y';
+  const bool mayBreak = section_.Brk[last] == brYes;
   if ((IsPlaceholder(L) || L == u' ') && mayBreak) return absorbSpaces(last + 1);
   if (L == LineBreakChar || IsWide(L)) return absorbSpaces(last + 1);
   if (section_.Buff[next] == u' ' && mayBreak) return absorbSpaces(last + 1);
   if (IsPlaceholder(section_.Buff[next]) && mayBreak) return last + 1;
   for (int32_t j = last; j >= pos; --j) {
     const char16_t c = section_.Buff[j];
-    const bool opportunity = section_.Brk[j] == 'y' && (IsPlaceholder(c) || c == u' ' || c == u'-' || c == u'?' ||
+    const bool opportunity = section_.Brk[j] == brYes && (IsPlaceholder(c) || c == u' ' || c == u'-' || c == u'?' ||
                                                (j + 1 < n && IsWide(section_.Buff[j + 1])));
     if (!opportunity) continue;
     if (j == pos && !IsPlaceholder(c)) break;
@@ -29,7 +29,7 @@ int32_t TLineBuilder::FindLineEnd(int32_t pos, int32_t fit, int32_t y, bool& ret
   int32_t end = next;
   for (; end < n; ++end) {
     const char16_t before = section_.Buff[end - 1], at = section_.Buff[end];
-    if (section_.Brk[end - 1] != 'y') continue;
+    if (section_.Brk[end - 1] != brYes) continue;
     if (before == u'-' || before == u'?' || IsPlaceholder(at) || at == LineBreakChar || at == u' ' || IsWide(at)) break;
   }
   if (im_.NextWiderY(y) > y) {
@@ -100,11 +100,11 @@ void TLineBuilder::FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLin
   const int32_t indent = firstLine ? (section_.IndentPercent ? 0 : section_.FirstLineIndent) : 0;
   const int32_t left = im_.LeftEdge(y) + indent, right = im_.RightEdge(y);
   switch (section_.Justify) {
-    case 2: line.LineIndent = (left + right - used) / 2 - x; break;
-    case 3: line.LineIndent = right - x - used; break;
+    case jCenter: line.LineIndent = (left + right - used) / 2 - x; break;
+    case jRight: line.LineIndent = right - x - used; break;
     default: line.LineIndent = left - x;
   }
-  if (section_.Justify == 4 && !lastLine) {
+  if (section_.Justify == jFull && !lastLine) {
     line.Extra = std::max(0, right - left - used);
     for (int32_t i = line.Start; i + 1 < usedEnd; ++i)
       if (section_.Buff[i] == u' ') ++line.Spaces;

@@ -49,7 +49,7 @@ void Spread(std::vector<int32_t>& target, size_t first, size_t count, int64_t am
 // ---- Cells ----
 
 TCellObj::TCellObj(TSectionList* document, const TProperties& properties, const TAttributeList& attributes,
-                   int defaultVAlign)
+                   TCellVAlign defaultVAlign)
     : Cell(document, "td"), VAlign(defaultVAlign) {
   if (const TAttribute* a = attributes.Find(ColspanAttrSym); a && a->Value > 1) ColSpan = std::min(a->Value, MaxTableColumns);
   if (const TAttribute* a = attributes.Find(RowspanAttrSym); a && a->Value > 1) RowSpan = std::min(a->Value, 10000);
@@ -70,9 +70,9 @@ TCellObj::TCellObj(TSectionList* document, const TProperties& properties, const 
     }
   }
   if (const auto align = properties.VerticalAlign()) {
-    if (*align == aTop) VAlign = 1;
-    else if (*align == aMiddle) VAlign = 2;
-    else if (*align == aBottom) VAlign = 4;
+    if (*align == aTop) VAlign = cvTop;
+    else if (*align == aMiddle) VAlign = cvMiddle;
+    else if (*align == aBottom) VAlign = cvBottom;
   }
   const TProperties::TBox box = properties.ConvertMargins(0, 0, document->Styles);
   auto padding = [&](int index) { return properties.IntValue(index) == NoValue ? -1 : box[index]; };
@@ -433,7 +433,7 @@ int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_
       for (size_t k = r; k < std::min(Rows.size(), r + std::max(cell.RowSpan, 1)); ++k) height += Rows[k]->Height;
       cell.Height = static_cast<int32_t>(std::min<int64_t>(height, MaxCoordinate));
       const int32_t slack = cell.Height - cell.ContentHeight - CellSpacing - cell.VSpace();
-      cell.YIndent = cell.VAlign == 1 ? 0 : cell.VAlign == 4 ? slack : slack / 2;
+      cell.YIndent = cell.VAlign == cvTop ? 0 : cell.VAlign == cvBottom ? slack : slack / 2;
       const int32_t contentWidth = std::max(0, SpanWidth(c, cell.ColSpan) - CellSpacing - cell.HSpace());
       int32_t cellMax = 0;
       cell.Cell.LayOut(context, AddClamped(x, columnStarts_[c] + CellSpacing + cell.PadLeft),
@@ -527,9 +527,9 @@ TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attribute
   Content.Sections.push_back(std::move(table));
   if (const TAttribute* align = attributes.Find(AlignAttrSym)) {
     const std::string value = LowerCase(align->Text);
-    if (value == "center") Justify = 2;
+    if (value == "center") Justify = jCenter;
     else if ((value == "left" || value == "right") && !Props->FloatSide()) {
-      Float = value == "left" ? 5 : 6;
+      Float = value == "left" ? fsLeft : fsRight;
       if (ZIndex == 0) ZIndex = 1;
     }
   }
@@ -561,8 +561,8 @@ int32_t TTableBlock::FindWidth(int32_t available, TProperties::TBox& box) {
     width = std::max(min, table->WidthPercent ? Scale(space, table->SpecWidth, 1000) : table->SpecWidth);
   else width = max <= space ? max : std::max(min, space);
   if (width < space && box[piMarginLeft] == 0 && box[piMarginRight] == 0) {
-    if (Justify == 2) box[piMarginLeft] = (space - width) / 2;
-    else if (Justify == 3) box[piMarginLeft] = space - width;
+    if (Justify == jCenter) box[piMarginLeft] = (space - width) / 2;
+    else if (Justify == jRight) box[piMarginLeft] = space - width;
   }
   return width;
 }

@@ -17,9 +17,12 @@ public:
   using common::Exception::Exception;
 };
 
+enum TCellVAlign : uint8_t { cvTop, cvMiddle, cvBottom };
+
 class TCellObj {
 public:
-  TCellObj(TSectionList* document, const TProperties& properties, const TAttributeList& attributes, int defaultVAlign);
+  TCellObj(TSectionList* document, const TProperties& properties, const TAttributeList& attributes,
+           TCellVAlign defaultVAlign);
   explicit TCellObj(TSectionList* document);  // a dummy that fills a spanned place of the grid
 
   TCell Cell;
@@ -28,7 +31,7 @@ public:
   int32_t SpecWidth = 0;  // pixels, or tenths of a percent when WidthPercent
   bool WidthPercent = false;
   int32_t SpecHeight = 0;
-  int VAlign = 2;  // 1 top, 2 middle, 4 bottom
+  TCellVAlign VAlign = cvMiddle;
   TColor Background = NoColor;
   int32_t PadTop = -1, PadRight = -1, PadBottom = -1, PadLeft = -1;  // -1: the table's cell padding
   int32_t HSpace() const { return PadLeft + PadRight; }
@@ -101,7 +104,7 @@ public:
               std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table);
   // The table, or nothing once it was dropped (too many columns).
   ThtmlTable* Table() const;
-  int Justify = 0;  // 0 none, 2 centre, 3 right
+  TJustify Justify = jNone;  // or centre, right
   const char* Kind() const override { return "tableblock"; }
 
 protected:

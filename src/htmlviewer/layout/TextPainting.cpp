@@ -63,7 +63,7 @@ void TTextPainter::Paint() {
         pieceExtra = due - extraGiven;
         extraGiven = due;
       }
-      const int32_t shift = font.Shift == 9 ? -(line.LineHeight / 3) : font.Shift == 8 ? font.Metrics.Descent / 2 + 1 : 0;
+      const int32_t shift = font.Shift == vsSuper ? -(line.LineHeight / 3) : font.Shift == vsSub ? font.Metrics.Descent / 2 + 1 : 0;
       canvas.Text(cx, baseline + shift, font.Id, piece, font.Font.Info.Color & 0xFFFFFF, font.Font.Background,
                   pieceExtra, pieceSpaces);
       cx += context_.Canvas.Measurer().TextWidth(font.Id, piece) + pieceExtra;

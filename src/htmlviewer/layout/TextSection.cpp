@@ -49,11 +49,11 @@ TSection::TSection(TSectionList* document, bool firstLineIndent, const TUrlTarge
     FirstLineIndent = indent.percent ? std::clamp(indent.value, 0, 90) : indent.value;
   }
   const std::string align = properties.StringValue(piTextAlign);
-  Justify = align == "center" ? 2 : align == "right" ? 3 : align == "justify" ? 4 : 1;
+  Justify = align == "center" ? jCenter : align == "right" ? jRight : align == "justify" ? jFull : jLeft;
   if (attributes) {
     if (const TAttribute* clear = attributes->Find(ClearAttrSym)) {
       const std::string side = LowerCase(clear->Text);
-      Clear = side == "left" ? 1 : side == "right" ? 2 : 3;
+      Clear = side == "left" ? clLeft : side == "right" ? clRight : clBoth;
     }
     if (const TAttribute* id = attributes->Find(IdAttrSym); id && !id->Text.empty()) {
       document->IdNameList.AddObject(id->Text, this);
@@ -67,7 +67,7 @@ TSection::~TSection() = default;
 
 void TSection::AddChar(char16_t ch, int32_t sourcePos) {
   Buff += Transform(ch, textTransform_);
-  Brk += (NoBreak || Preformatted) ? 'n' : 'y';
+  Brk.push_back(NoBreak || Preformatted ? brNo : brYes);
   SourcePos.push_back(sourcePos);
 }
 
@@ -77,7 +77,7 @@ void TSection::AddTokenText(const TokenObj& token) {
   Buff += text;
   if (textTransform_ != 0)
     for (size_t i = start; i < Buff.size(); ++i) Buff[i] = Transform(Buff[i], textTransform_);
-  Brk.append(text.size(), (NoBreak || Preformatted) ? 'n' : 'y');
+  Brk.insert(Brk.end(), text.size(), NoBreak || Preformatted ? brNo : brYes);
   SourcePos.insert(SourcePos.end(), token.Indices().begin(), token.Indices().end());
 }
 
@@ -85,7 +85,8 @@ void TSection::ChangeFont(TProperties& properties) {
   textTransform_ = properties.TextTransform();
   TFontObj run;
   run.SetFont(properties.GetFont(styles_), Document->Measurer());
-  if (const auto align = properties.VerticalAlign(); align && (*align == 8 || *align == 9)) run.Shift = *align;
+  if (const auto align = properties.VerticalAlign(); align && (*align == aSub || *align == aSuper))
+    run.Shift = *align == aSub ? vsSub : vsSuper;
   run.Link = Fonts.back().Link;
   run.LinkFonts = Fonts.back().LinkFonts;
   run.Pos = static_cast<int32_t>(Buff.size());
@@ -120,7 +121,7 @@ void TSection::Finish() {
     const std::vector<bool> keep = KeptCharacters();
     if (std::find(keep.begin(), keep.end(), false) != keep.end()) DropCharacters(keep);
   }
-  Brk += 'y';
+  Brk.push_back(brYes);
   Len = static_cast<int32_t>(Buff.size());
 }
 
@@ -137,7 +138,7 @@ std::vector<bool> TSection::KeptCharacters() const {
     if (ch == u' ' && lastKept < 0) {
       keep[i] = false;  // leading
     } else if (ch == u' ' && previous == u' ') {
-      if (Brk[lastKept] == 'y') {
+      if (Brk[lastKept] == brYes) {
         keep[i] = false;
       } else {
         keep[lastKept] = false;
@@ -158,13 +159,13 @@ void TSection::DropCharacters(const std::vector<bool>& keep) {
   const size_t n = Buff.size();
   std::vector<int32_t> newIndex(n + 1, 0);
   std::u16string buff;
-  std::string brk;
+  std::vector<TBreak> brk;
   std::vector<int32_t> source;
   for (size_t i = 0; i < n; ++i) {
     newIndex[i] = static_cast<int32_t>(buff.size());
     if (!keep[i]) continue;
     buff += Buff[i];
-    brk += Brk[i];
+    brk.push_back(Brk[i]);
     source.push_back(SourcePos[i]);
   }
   newIndex[n] = static_cast<int32_t>(buff.size());
@@ -286,7 +287,7 @@ void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth) {
       }
     }
     for (int32_t start = 0, i = 0; i <= n; ++i) {
-      const bool ends = i == n || (Brk[i] == 'y' && (Buff[i] == u' ' || Buff[i] == u'-' || Buff[i] == u'?' ||
+      const bool ends = i == n || (Brk[i] == brYes && (Buff[i] == u' ' || Buff[i] == u'-' || Buff[i] == u'?' ||
                                                      IsPlaceholder(Buff[i]) || Buff[i] == LineBreakChar)) ||
                         (i < n && IsWide(Buff[i]));
       if (!ends) continue;

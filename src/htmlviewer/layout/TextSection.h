@@ -22,6 +22,10 @@ inline bool IsPlaceholder(char16_t ch) { return ch == ImageChar || ch == Control
 inline bool IsWide(char16_t ch) { return ch > 0x2FFF && !(ch >= 0xDC00 && ch <= 0xDFFF); }
 inline bool IsHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
 
+enum TVShift : uint8_t { vsNone, vsSub, vsSuper };
+// May a line break after a character?
+enum TBreak : uint8_t { brNo, brYes };
+
 class TFontObj {
 public:
   int32_t Pos = 0;  // first character of the run
@@ -29,7 +33,7 @@ public:
   TFontId Id = 0;
   TFontMetrics Metrics;
   int32_t LineHeight = 0;  // height + external leading
-  int Shift = 0;           // 0, 8 sub, 9 super
+  TVShift Shift = vsNone;
   TUrlTarget Link;         // URL empty when the run is not a link
   TFontInfoArray LinkFonts;
   bool IsLink() const { return !Link.Url.empty(); }
@@ -57,13 +61,13 @@ public:
   ~TSection() override;
 
   std::u16string Buff;
-  std::string Brk;  // 'y' or 'n' per character: may a line break after it
+  std::vector<TBreak> Brk;  // one per character, and one more at the end
   std::vector<int32_t> SourcePos;
   std::vector<TFontObj> Fonts;
   std::vector<std::unique_ptr<TImageObj>> Images;
   std::vector<LineRec> Lines;
-  int Justify = 1;  // 1 left, 2 center, 3 right, 4 justify
-  int Clear = 0;    // 0 none, 1 left, 2 right, 3 both
+  TJustify Justify = jLeft;
+  TClearSides Clear = clNone;
   int32_t LineHeightProp = -1;
   int32_t FirstLineIndent = 0;
   bool IndentPercent = false;
@@ -78,7 +82,7 @@ public:
   void SetLink(bool start, TProperties& properties, const TUrlTarget& target);
   TImageObj* AddImage(TAttributeList& attributes, int32_t sourcePos);
   void Finish();
-  bool IsEmpty() const { return Buff.empty() && Clear == 0 && !HoldsTarget; }
+  bool IsEmpty() const { return Buff.empty() && Clear == clNone && !HoldsTarget; }
 
   int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                  int32_t& maxWidth) override;

@@ -451,8 +451,8 @@ std::optional<TAlignment> TProperties::VerticalAlign() const {
   if (v == "middle") return aMiddle;
   if (v == "baseline") return aBaseline;
   if (v == "bottom") return aBottom;
-  if (v == "sub") return static_cast<TAlignment>(8);
-  if (v == "super") return static_cast<TAlignment>(9);
+  if (v == "sub") return aSub;
+  if (v == "super") return aSuper;
   return std::nullopt;
 }
 
@@ -464,12 +464,12 @@ std::optional<TAlignment> TProperties::FloatSide() const {
   return std::nullopt;
 }
 
-std::optional<int> TProperties::ClearSides() const {
+std::optional<TClearSides> TProperties::ClearSides() const {
   const std::string v = StringValue(piClear);
-  if (v == "left") return 1;
-  if (v == "right") return 2;
-  if (v == "both") return 3;
-  if (v == "none") return 0;
+  if (v == "left") return clLeft;
+  if (v == "right") return clRight;
+  if (v == "both") return clBoth;
+  if (v == "none") return clNone;
   return std::nullopt;
 }
 
@@ -501,10 +501,10 @@ std::string TProperties::BackgroundImage() const {
   return v == "none" ? std::string() : UrlInside(v);
 }
 
-int TProperties::Position() const {
-  if (IsString(piPosition, "absolute")) return 1;
-  if (IsString(piPosition, "relative")) return 2;
-  return 0;
+TPositioning TProperties::Position() const {
+  if (IsString(piPosition, "absolute")) return poAbsolute;
+  if (IsString(piPosition, "relative")) return poRelative;
+  return poStatic;
 }
 
 int TProperties::Visibility() const { return IntValue(piVisibility) == 1 ? 1 : 2; }
@@ -624,16 +624,16 @@ std::array<TProperties::TBackgroundAxis, 2> TProperties::BackgroundPosition(cons
       TBackgroundAxis& y = axes[1];
       if (word == "left" || word == "right") {
         if (w == 1) y = x;
-        x.kind = word == "left" ? 3 : 4;
+        x.kind = word == "left" ? bpLeft : bpRight;
         next = 1;
       } else if (word == "top" || word == "bottom") {
-        y.kind = word == "top" ? 0 : 2;
+        y.kind = word == "top" ? bpTop : bpBottom;
         next = 0;
       } else {
         TBackgroundAxis& axis = axes[next];
-        if (word == "center") axis.kind = 1;
+        if (word == "center") axis.kind = bpCenter;
         else {
-          axis.kind = Contains(word, "%") ? 5 : 6;
+          axis.kind = Contains(word, "%") ? bpPercent : bpLength;
           axis.value = ConvertLength(word, false, 100, 0, ExSize, EmSize, styles.PixelsPerInch());
         }
         next = 1 - next;
@@ -642,7 +642,7 @@ std::array<TProperties::TBackgroundAxis, 2> TProperties::BackgroundPosition(cons
     if (count == 1) {
       // A single word puts the other axis at the centre.
       const bool wentToY = words[0] == "top" || words[0] == "bottom";
-      axes[wentToY ? 0 : 1].kind = 1;
+      axes[wentToY ? 0 : 1].kind = bpCenter;
     }
   }
   const std::string repeat = StringValue(piBackgroundRepeat);

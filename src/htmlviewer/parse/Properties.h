@@ -120,13 +120,13 @@ public:
   bool IsString(int index, std::string_view value) const;
   std::string StringValue(int index) const;  // empty when not a string
   std::optional<int32_t> IntValue(int index) const;
-  std::optional<TAlignment> VerticalAlign() const;  // sub 8 and super 9 travel as TAlignment values
+  std::optional<TAlignment> VerticalAlign() const;
   std::optional<TAlignment> FloatSide() const;
-  std::optional<int> ClearSides() const;             // 0 none, 1 left, 2 right, 3 both
+  std::optional<TClearSides> ClearSides() const;
   int ListStyleType() const;                         // index in blank..upper-roman
   std::string ListStyleImage() const;
   std::string BackgroundImage() const;
-  int Position() const;                              // 0 static, 1 absolute, 2 relative
+  TPositioning Position() const;
   int Visibility() const;                            // 1 hidden, 2 visible
   int32_t ZIndex() const;
   bool DisplayNone() const;
@@ -157,8 +157,10 @@ public:
   TBox ConvertMargins(int32_t baseWidth, int32_t baseHeight, const TStyleList& styles) const;
 
   // Background position, repeat and attachment.
+  // Where a background picture starts on one axis.
+  enum TBackgroundPlace : uint8_t { bpTop, bpCenter, bpBottom, bpLeft, bpRight, bpPercent, bpLength };
   struct TBackgroundAxis {
-    int kind = 6;  // 0 top, 1 center, 2 bottom, 3 left, 4 right, 5 percent, 6 length
+    TBackgroundPlace kind = bpLength;
     int32_t value = 0;
     bool repeat = true;
     bool fixed = false;

@@ -108,7 +108,10 @@ constexpr uint8_t EucJpMarker = 30;  // not a character set: asks for the EUC-JP
 std::optional<uint32_t> CodePageOfCharset(uint8_t charset);
 constexpr uint32_t Utf8CodePage = 65001;
 
-enum TAlignment : uint8_t { aNone, aTop, aMiddle, aBaseline, aBottom, aLeft, aRight, aJustify };
+enum TAlignment : uint8_t { aNone, aTop, aMiddle, aBaseline, aBottom, aLeft, aRight, aJustify, aSub, aSuper };
+// The sides a clear keeps free of floats, one bit each.
+enum TClearSides : uint8_t { clNone = 0, clLeft = 1, clRight = 2, clBoth = 3 };
+enum TPositioning : uint8_t { poStatic, poAbsolute, poRelative };
 TAlignment AlignmentOf(std::string_view text);
 
 // The generated tables (VocabularyTables.cpp).
