@@ -329,7 +329,9 @@ TEST(Tables, TooManyColumnsDropTheTableAndKeepThePage) {
   TPage laidOut(page);
   EXPECT_EQ(laidOut.document.LayoutErrors, (std::vector<std::string>{"Table has too many Columns"}));
   int32_t maxWidth = 0;
-  laidOut.document.DoLayout(300, maxWidth);  // laying out again finds the table gone
+  laidOut.document.DoLayout(300, maxWidth);  // laying out again reports nothing new
+  EXPECT_EQ(laidOut.document.LayoutErrors.size(), 1u);
+  EXPECT_TRUE(laidOut.All<TTableBlock>().empty());
   const auto lines = laidOut.Lines();
   EXPECT_EQ(lines.front().text, "before");
   EXPECT_EQ(lines.back().text, "after");

@@ -145,8 +145,8 @@ public:
   TColor Background = NoColor;
   TImageGetter GetImageHook;             // replaces the file route when set
   images::TStringBitmapList ImageCache;
-  // Sections that could not be laid out (a table of too many columns) are dropped; their
-  // messages wait here for the viewer to show.
+  // Sections that could not be built or laid out (a table of too many columns) are dropped;
+  // their messages wait here for the viewer to show.
   std::vector<std::string> LayoutErrors;
 
   // Lays the document out for a width; gives its height, and the widest line in maxWidth. Animated

@@ -849,7 +849,9 @@ void THtmlParser::ParseTable() {
     finishRow();
     Pop("table");
     cell_ = outer;
-    outer->AddSection(std::move(block));
+    grid->BuildGrid();
+    if (grid->TooManyColumns()) document_.LayoutErrors.push_back("Table has too many Columns");
+    else outer->AddSection(std::move(block));
     noBreak_ = savedNoBreak;
     listLevel_ = savedListLevel;
     --tableLevel_;

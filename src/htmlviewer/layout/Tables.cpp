@@ -353,11 +353,6 @@ int32_t ThtmlTable::SpanWidth(size_t column, int span) const {
 }
 
 void ThtmlTable::MeasureWidths(int32_t& min, int32_t& max) {
-  BuildGrid();
-  if (tooManyColumns_) {
-    min = max = 0;
-    return;
-  }
   MeasureCells();
   const TColumnRange r = ColumnRanges(SpecWidth > 0 && !WidthPercent ? SpecWidth : 0);
   min = AddClamped(r.MinSum(), CellSpacing);
@@ -370,9 +365,6 @@ void ThtmlTable::MeasureWidths(int32_t& min, int32_t& max) {
 
 int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                            int32_t& maxWidth) {
-  BuildGrid();
-  // The cell that holds the table drops it and reports the message.
-  if (tooManyColumns_) throw EProcessError("Table has too many Columns");
   MeasureCells();
   X = x;
   Width = width;
@@ -542,9 +534,7 @@ TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attribute
     grid->SpecHeight = std::min(height->Value, MaxBoxValue);
 }
 
-ThtmlTable* TTableBlock::Table() const {
-  return Content.Sections.empty() ? nullptr : static_cast<ThtmlTable*>(Content.Sections.front().get());
-}
+ThtmlTable* TTableBlock::Table() const { return static_cast<ThtmlTable*>(Content.Sections.front().get()); }
 
 int32_t TTableBlock::FindWidth(int32_t available, TProperties::TBox& box) {
   for (int side : {piMarginLeft, piMarginRight})
@@ -552,7 +542,6 @@ int32_t TTableBlock::FindWidth(int32_t available, TProperties::TBox& box) {
   const int32_t space = std::max(0, available - box[piMarginLeft] - box[piMarginRight] - box[piBorderLeftWidth] -
                                         box[piBorderRightWidth] - box[piPaddingLeft] - box[piPaddingRight]);
   ThtmlTable* table = Table();
-  if (!table) return 0;
   int32_t min, max;
   table->MeasureWidths(min, max);
   int32_t width;

@@ -77,6 +77,10 @@ public:
   void Offset(int32_t dx, int32_t dy) override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return "table"; }
+  // Turns the rows into the grid (spans fill their places with dummies); done once, when the
+  // table is complete. A table wider than MaxTableColumns is then dropped by the parser.
+  void BuildGrid();
+  bool TooManyColumns() const { return tooManyColumns_; }
 
 private:
   struct TColumnRange {
@@ -84,7 +88,6 @@ private:
     int64_t MinSum() const;
     int64_t MaxSum() const;
   };
-  void BuildGrid();
   void MeasureCells();
   TColumnRange ColumnRanges(int32_t denominator) const;
   std::vector<int32_t> ColumnWidthsFor(int32_t available);
@@ -102,7 +105,6 @@ class TTableBlock : public TBlock {
 public:
   TTableBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
               std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table);
-  // The table, or nothing once it was dropped (too many columns).
   ThtmlTable* Table() const;
   TJustify Justify = jNone;  // or centre, right
   const char* Kind() const override { return "tableblock"; }
