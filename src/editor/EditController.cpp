@@ -1,6 +1,8 @@
 // The edit modes, the edit page and the question list.
 #include "editor/EditController.h"
 
+#include <algorithm>
+
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "editor/EditorText.h"
@@ -25,6 +27,7 @@ void TEditController::Startup() {
     try {
       List.LoadQuestionFile(defaultFile);
       FileName = defaultFile.string();
+      ResetHistory();
     } catch (const std::exception& error) {
       ShowError(error.what());
     }
@@ -57,8 +60,19 @@ void TEditController::PutEditText(std::string text) {
 }
 
 void TEditController::ShowFirstQuestion() {
-  List.ItemIndex = List.Count() > 0 ? 0 : -1;
+  ListChanged();
+  List.ItemIndex = !visible_.empty() ? static_cast<int>(visible_.front()) : -1;
   ShowQuestion();
+}
+
+void TEditController::ListChanged() {
+  ++ListRevision;
+  visible_ = FilterEntries(List, TQuestionFilter(filter_));
+}
+
+void TEditController::ResetHistory() {
+  history_.Clear();
+  history_.MarkSaved();
 }
 
 void TEditController::SetEditStatus(TEditButton button) {
@@ -201,14 +215,14 @@ void TEditController::StoreEditedQuestion() {
     List.FileState = stateBeforeEdit_;  // nothing changed
     return;
   }
-  question.CopyFrom(&WorkQuestion);
+  history_.Replace(List, static_cast<size_t>(List.ItemIndex), WorkQuestion);
   MarkModified();
 }
 
 void TEditController::StoreNewQuestion() {
   StoreControls();
   auto question = std::make_unique<TMechQuestion>(WorkQuestion);
-  List.Add(questions::QuestionCaption(List.Count() + 1), std::move(question));
+  history_.Insert(List, List.Count(), {questions::QuestionCaption(List.Count() + 1), std::move(question), false});
   List.ItemIndex = static_cast<int>(List.Count()) - 1;
   MarkModified();
 }
@@ -220,8 +234,11 @@ void TEditController::AutoSaveIfWanted() {
 void TEditController::DeleteCurrentQuestion() {
   if (EditMode != emBrowse || !HasSelection()) return;
   if (Ask("Delete current question?", TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes) return;
-  List.Entries.erase(List.Entries.begin() + List.ItemIndex);
+  history_.Begin("Delete", List.ItemIndex);
+  history_.Remove(List, static_cast<size_t>(List.ItemIndex));
   if (static_cast<size_t>(List.ItemIndex) >= List.Count()) List.ItemIndex = -1;
+  history_.Commit(List.ItemIndex);
+  ListChanged();
   ShowQuestion();
   MarkModified();
 }
@@ -236,7 +253,10 @@ void TEditController::QlistboxDeleteKey() { DeleteCurrentQuestion(); }
 
 void TEditController::SetChecked(int index, bool checked) {
   if (EditMode != emBrowse || index < 0 || static_cast<size_t>(index) >= List.Count()) return;
-  List.Entries[static_cast<size_t>(index)].Checked = checked;
+  history_.Begin(checked ? "Check mark" : "Clear check mark", List.ItemIndex);
+  history_.SetChecked(List, static_cast<size_t>(index), checked);
+  history_.Commit(List.ItemIndex, false);
+  ++ListRevision;
 }
 
 void TEditController::QEditKeyDown(bool ctrlHeld) {
@@ -282,20 +302,118 @@ TQuestionsMenuState TEditController::QuestionsMenuState() const {
   TQuestionsMenuState s;
   for (const auto& entry : List.Entries) (entry.Checked ? s.ClearChecks : s.CheckAll) = true;
   s.Renumber = List.Count() > 0;
+  const bool browsing = EditMode == emBrowse;
+  s.NewQuestion = browsing;
+  s.Edit = s.Delete = s.Duplicate = browsing && HasSelection();
+  s.Update = s.Cancel = !browsing;
+  const auto shown = std::find(visible_.begin(), visible_.end(), static_cast<size_t>(List.ItemIndex));
+  s.MoveUp = s.Edit && shown != visible_.end() && shown != visible_.begin();
+  s.MoveDown = s.Edit && shown != visible_.end() && shown + 1 != visible_.end();
+  s.Undo = browsing && history_.CanUndo();
+  s.Redo = browsing && history_.CanRedo();
+  s.UndoName = history_.UndoName();
+  s.RedoName = history_.RedoName();
   return s;
 }
 
-void TEditController::CheckAll() {
-  for (auto& entry : List.Entries) entry.Checked = true;
+void TEditController::SetEntryChecks(const char* name, bool checked) {
+  if (EditMode != emBrowse) return;
+  history_.Begin(name, List.ItemIndex);
+  for (size_t i = 0; i < List.Count(); ++i) history_.SetChecked(List, i, checked);
+  history_.Commit(List.ItemIndex, false);
+  ++ListRevision;
 }
 
-void TEditController::ClearChecks() {
-  for (auto& entry : List.Entries) entry.Checked = false;
-}
+void TEditController::CheckAll() { SetEntryChecks("Check all entries", true); }
+
+void TEditController::ClearChecks() { SetEntryChecks("Clear checks", false); }
 
 void TEditController::Renumber() {
-  for (size_t i = 0; i < List.Count(); ++i) List.Entries[i].Caption = questions::QuestionCaption(i + 1);
+  if (EditMode != emBrowse) return;
+  history_.Begin("Renumber", List.ItemIndex);
+  for (size_t i = 0; i < List.Count(); ++i) history_.SetCaption(List, i, questions::QuestionCaption(i + 1));
+  history_.Commit(List.ItemIndex);
+  ListChanged();
   MarkModified();
+}
+
+void TEditController::Duplicate() {
+  if (EditMode != emBrowse || !HasSelection()) return;
+  const size_t index = static_cast<size_t>(List.ItemIndex);
+  history_.Begin("Duplicate", List.ItemIndex);
+  history_.Insert(List, index + 1,
+                  {questions::QuestionCaption(List.Count() + 1), std::make_unique<TMechQuestion>(List.Question(index)), false});
+  List.ItemIndex = static_cast<int>(index + 1);
+  history_.Commit(List.ItemIndex);
+  ListChanged();
+  ShowQuestion();
+  MarkModified();
+}
+
+void TEditController::MoveSelected(int delta) {
+  if (EditMode != emBrowse || !HasSelection()) return;
+  const auto shown = std::find(visible_.begin(), visible_.end(), static_cast<size_t>(List.ItemIndex));
+  if (shown == visible_.end()) return;
+  const auto row = shown - visible_.begin() + delta;
+  if (row < 0 || row >= static_cast<long>(visible_.size())) return;
+  MoveEntry(static_cast<size_t>(List.ItemIndex), visible_[static_cast<size_t>(row)]);
+}
+
+void TEditController::MoveEntry(size_t from, size_t to) {
+  if (EditMode != emBrowse || from >= List.Count() || to >= List.Count() || from == to) return;
+  history_.Begin("Move", List.ItemIndex);
+  history_.Move(List, from, to);
+  List.ItemIndex = static_cast<int>(to);
+  history_.Commit(List.ItemIndex);
+  ListChanged();
+  ShowQuestion();
+  MarkModified();
+}
+
+void TEditController::Undo() {
+  if (EditMode != emBrowse || !history_.CanUndo()) return;
+  AfterUndoStep(history_.Undo(List));
+}
+
+void TEditController::Redo() {
+  if (EditMode != emBrowse || !history_.CanRedo()) return;
+  AfterUndoStep(history_.Redo(List));
+}
+
+void TEditController::AfterUndoStep(const TUndoHistory::TResult& result) {
+  List.ItemIndex = result.Selection >= 0 && static_cast<size_t>(result.Selection) < List.Count() ? result.Selection : -1;
+  if (result.DocumentChange) {
+    const bool named = List.FileState == questions::dsSaved || List.FileState == questions::dsSavedModified;
+    if (!history_.AtSavedPoint()) List.FileState = named ? questions::dsSavedModified : questions::dsUntitledModified;
+    else List.FileState = named ? questions::dsSaved : questions::dsUntitled;
+  }
+  ListChanged();
+  ShowQuestion();
+}
+
+void TEditController::SetFilter(const TFilterSpec& spec) {
+  if (spec == filter_) return;
+  const TQuestionFilter wider(filter_), narrower(spec);
+  const bool narrows = narrower.Narrows(wider);
+  filter_ = spec;
+  ++ListRevision;
+  visible_ = narrows ? FilterEntries(List, narrower, visible_) : FilterEntries(List, narrower);
+  // The question shown is one of those listed, when there are any.
+  if (EditMode == emBrowse && !std::binary_search(visible_.begin(), visible_.end(), static_cast<size_t>(List.ItemIndex))) {
+    List.ItemIndex = visible_.empty() ? -1 : static_cast<int>(visible_.front());
+    ShowQuestion();
+  }
+}
+
+std::string TEditController::FilterStatus() const {
+  if (filter_.Empty()) return {};
+  return std::to_string(visible_.size()) + " of " + std::to_string(List.Count()) +
+         (List.Count() == 1 ? " question matches" : " questions match");
+}
+
+std::string TEditController::EntryLabel(size_t index) const {
+  const questions::TQuestionEntry& entry = List.Entries.at(index);
+  return common::Win1252ToUtf8(entry.Caption) + "   " + FirstWords(entry.Question->Text);
 }
 
 }  // namespace editor

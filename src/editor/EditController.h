@@ -10,6 +10,8 @@
 
 #include "editor/EditorLayout.h"
 #include "editor/EditorPlatform.h"
+#include "editor/QuestionFilter.h"
+#include "editor/UndoHistory.h"
 #include "questions/QuestionList.h"
 
 namespace editor {
@@ -37,6 +39,9 @@ struct TFileMenuState {
 
 struct TQuestionsMenuState {
   bool CheckAll = false, ClearChecks = false, Renumber = false;
+  bool NewQuestion = false, Edit = false, Update = false, Cancel = false, Delete = false;
+  bool Duplicate = false, MoveUp = false, MoveDown = false, Undo = false, Redo = false;
+  std::string UndoName, RedoName;  // "Delete", "Update"... of the step Undo and Redo would take
 };
 
 // The picture box: its bounds in the picture panel and what it draws.
@@ -97,6 +102,21 @@ public:
   void CheckAll();
   void ClearChecks();
   void Renumber();
+  void Duplicate();               // a copy of the selected question after it, selected
+  void MoveSelected(int delta);   // -1: up, 1: down, past the neighbour the list shows
+  void MoveEntry(size_t from, size_t to);  // drag and drop: the entry ends up at position to
+  void Undo();
+  void Redo();
+
+  // --- Finding ---
+  void SetFilter(const TFilterSpec& spec);
+  const TFilterSpec& Filter() const { return filter_; }
+  // Entries the list shows, in list order: all of them without a filter.
+  const std::vector<size_t>& Visible() const { return visible_; }
+  std::string FilterStatus() const;  // "12 of 340 questions match"; empty without a filter
+  // The list entry's text: its caption and the first words of its question.
+  std::string EntryLabel(size_t index) const;
+  unsigned ListRevision = 0;  // changes whenever the entries, their labels or the filter change
 
   // --- Pictures ---
   void ShowPicture(const std::string& name);
@@ -165,6 +185,14 @@ private:
   // for the others.
   std::array<std::u16string, TextTabCount> wideTexts_;
   std::optional<TPendingPicture> pendingPicture_;
+  TUndoHistory history_;
+  TFilterSpec filter_;
+  std::vector<size_t> visible_;
+
+  void ListChanged();  // the list's entries changed: filter again and let the window know
+  void ResetHistory(); // a new document
+  void AfterUndoStep(const TUndoHistory::TResult& result);
+  void SetEntryChecks(const char* name, bool checked);
 
   TMsgResult Ask(const std::string& text, TMsgIcon icon, TMsgButtons buttons);
   void ShowError(const std::string& text);

@@ -61,7 +61,9 @@ void TEditController::New() {
   EditMode = emBrowse;
   FileName = Untitled;
   List.FileState = questions::dsUntitled;
+  ResetHistory();
   SetTitle();
+  ListChanged();
   ShowQuestion();
   WorkQuestion.PictureName.clear();
   WorkQuestion.PictureRect = {};
@@ -81,12 +83,14 @@ void TEditController::Open() {
   }
   FileName = chosen->string();
   EditMode = emBrowse;
+  ResetHistory();
   ShowFirstQuestion();
   SetTitle();
 }
 
 void TEditController::SaveListTo(const fs::path& path) {
   List.SaveQuestionFile(path);
+  history_.MarkSaved();
   // An edit in progress is not in the file: the document still has a change to save, unless the
   // edit is cancelled.
   if (EditMode != emBrowse) {
@@ -114,12 +118,20 @@ void TEditController::Import() {
   if (EditMode != emBrowse) return;
   const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(QuestionFileDialog("Open a question file"));
   if (!chosen) return;
+  const size_t before = List.Count();
+  std::vector<size_t> wereChecked;
+  for (size_t i = 0; i < before; ++i)
+    if (List.Entries[i].Checked) wereChecked.push_back(i);
   try {
     List.ImportQuestionFile(*chosen);  // the document keeps its own name
   } catch (const std::exception& error) {
     ShowError(error.what());
     return;
   }
+  history_.Begin("Import", -1);
+  history_.Unchecked(wereChecked);
+  history_.Appended(before, List.Count() - before);
+  history_.Commit(-1);
   ShowFirstQuestion();
 }
 

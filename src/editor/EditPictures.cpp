@@ -184,13 +184,15 @@ void TEditController::ResizeReplacedPictures(const std::string& name, const TLoa
   const TSize oldThumb = ThumbnailSize(before.Width(), before.Height());
   const TSize newThumb = ThumbnailSize(after.Width(), after.Height());
   const std::string lower = common::Win1252ToLower(name);
-  for (auto& entry : List.Entries) {
-    questions::TMechQuestion& q = *entry.Question;
+  for (size_t i = 0; i < List.Count(); ++i) {
+    questions::TMechQuestion q = List.Question(i);
     if (common::Win1252ToLower(q.PictureName) != lower) continue;
     if (q.PictureRect == questions::TRect{0, 0, oldThumb.Width, oldThumb.Height})
       q.PictureRect = {0, 0, newThumb.Width, newThumb.Height};
     else if (q.PictureRect == questions::TRect{0, 0, before.Width(), before.Height()})
       q.PictureRect = {0, 0, after.Width(), after.Height()};
+    else continue;
+    history_.Replace(List, i, q);
   }
 }
 

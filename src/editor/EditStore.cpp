@@ -35,13 +35,20 @@ bool TEditController::StoreWorkQuestion(bool answerRequired) {
   StoreControls();
   if (!CheckCorrectAnswer(answerRequired)) return false;
   TMechQuestion question = WorkQuestion;
-  if (!StoreUnstorableCharacters(question) || !ResolveMisreadMarkup(question) || !CopyPendingPicture(question))
+  if (!StoreUnstorableCharacters(question) || !ResolveMisreadMarkup(question)) return false;
+  // Replacing a picture resizes the other questions that show it: one step with the update.
+  history_.Begin(EditMode == emNew ? "New question" : "Update", List.ItemIndex);
+  if (!CopyPendingPicture(question)) {
+    history_.Commit(List.ItemIndex);
     return false;
+  }
   WorkQuestion = std::move(question);
   EditText = SlotText(WorkQuestion, TabIndex);  // storing takes the box's text again
   if (EditMode == emEdit) StoreEditedQuestion();
   else StoreNewQuestion();
+  history_.Commit(List.ItemIndex);
   EditMode = emBrowse;
+  ListChanged();
   ShowQuestion();
   return true;
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Which questions of the list the filter box lets through: every word typed must appear in the
+// question's text or one of its answers (in any case), and the question must be in every topic
+// chosen, have a picture or lack a correct answer when those are asked for.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "questions/QuestionList.h"
+
+namespace editor {
+
+struct TFilterSpec {
+  std::string Words;    // Windows-1252, separated by spaces
+  uint16_t Topics = 0;  // bit i: the question must be in topic area i
+  bool HasPicture = false;
+  bool NoCorrectAnswer = false;
+  bool Empty() const { return Words.find_first_not_of(' ') == std::string::npos && !Topics && !HasPicture && !NoCorrectAnswer; }
+  bool operator==(const TFilterSpec&) const = default;
+};
+
+class TQuestionFilter {
+public:
+  explicit TQuestionFilter(const TFilterSpec& spec);
+  bool Matches(const questions::TMechQuestion& question) const;
+  // Whether every question this filter lets through is also let through by wider: then a
+  // narrower filter only has to look at the wider one's matches.
+  bool Narrows(const TQuestionFilter& wider) const;
+
+private:
+  std::vector<std::string> words_;  // lower case
+  TFilterSpec spec_;
+};
+
+// Positions in the list of the entries that match.
+std::vector<size_t> FilterEntries(const questions::TQuestionList& list, const TQuestionFilter& filter);
+std::vector<size_t> FilterEntries(const questions::TQuestionList& list, const TQuestionFilter& filter,
+                                  const std::vector<size_t>& candidates);
+
+// The first words of a question's text, on one line, without markup, for its list entry (UTF-8).
+std::string FirstWords(std::string_view text, size_t maxChars = 48);
+
+}  // namespace editor

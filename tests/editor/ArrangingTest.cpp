@@ -1,0 +1,145 @@
+// Finding and arranging questions: the filter, duplicate, moves, and undo and redo.
+#include "EditorTestSupport.h"
+#include "editor/QuestionFilter.h"
+
+using namespace editortest;
+using questions::dsSaved;
+using questions::dsSavedModified;
+
+namespace {
+
+using ArrangingTest = EditorFixture;
+
+std::vector<std::string> Texts(const TEditController& e) {
+  std::vector<std::string> texts;
+  for (const auto& entry : e.List.Entries) texts.push_back(entry.Question->Text);
+  return texts;
+}
+
+TEST_F(ArrangingTest, UndoAndRedoOfDeleteUpdateAndChecks) {
+  TEditController& e = StartWith({"one", "two", "three"});
+  e.QlistboxClick(1);
+  messages.Answers = {TMsgResult::Yes};
+  e.QlistboxDeleteKey();
+  EXPECT_EQ(e.QuestionsMenuState().UndoName, "Delete");
+  e.Undo();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(Captions(e), (std::vector<std::string>{"Question 1", "Question 2", "Question 3"}));
+  EXPECT_EQ(e.List.ItemIndex, 1);
+  EXPECT_EQ(e.EditText, "two");
+  EXPECT_EQ(e.List.FileState, dsSaved);  // back to what the file holds
+  e.Redo();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "three"}));
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+
+  e.SetEditStatus(ebEdit);
+  e.SetEditText("THREE");
+  e.SetEditStatus(ebUpdate);
+  e.SetChecked(0, true);
+  e.Undo();  // the check mark
+  EXPECT_FALSE(e.List.Entries[0].Checked);
+  e.Undo();  // the update
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "three"}));
+  e.Undo();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_FALSE(e.QuestionsMenuState().Undo);
+  e.Redo();
+  e.Redo();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "THREE"}));
+  // A new change drops what could be redone.
+  e.CheckAll();
+  EXPECT_FALSE(e.QuestionsMenuState().Redo);
+  e.Save();
+  e.Undo();  // check marks are not part of the file
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  e.Undo();
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+}
+
+TEST_F(ArrangingTest, DuplicateMoveAndImportUndo) {
+  TEditController& e = StartWith({"one", "two", "three"});
+  WriteBank(dir / "more.vk", {"four", "five"});
+  e.QlistboxClick(0);
+  e.Duplicate();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "one", "two", "three"}));
+  EXPECT_EQ(e.List.ItemIndex, 1);
+  EXPECT_EQ(Captions(e)[1], "Question 4");
+  e.MoveSelected(1);
+  e.MoveSelected(1);
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "two", "three", "one"}));
+  EXPECT_EQ(e.List.ItemIndex, 3);
+  EXPECT_FALSE(e.QuestionsMenuState().MoveDown);
+  e.MoveEntry(3, 0);  // dragged to the top
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "one", "two", "three"}));
+  EXPECT_FALSE(e.QuestionsMenuState().MoveUp);
+  e.SetChecked(2, true);
+  dialogs.Opens = {dir / "more.vk"};
+  e.Import();
+  EXPECT_EQ(e.List.Count(), 6u);
+  e.Undo();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "one", "two", "three"}));
+  EXPECT_TRUE(e.List.Entries[2].Checked);
+  for (int i = 0; i < 5; ++i) e.Undo();
+  EXPECT_EQ(Texts(e), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  e.SetEditStatus(ebEdit);
+  EXPECT_FALSE(e.QuestionsMenuState().Redo);  // not while editing: Ctrl+Z belongs to the text box
+}
+
+TEST_F(ArrangingTest, TheFilterListsTheMatchesAndCountsThem) {
+  questions::TQuestionList bank;
+  auto add = [&](const std::string& text, uint16_t topics, const std::string& picture, int correct) {
+    auto q = std::make_unique<questions::TMechQuestion>(QuestionWithText(text, correct));
+    q->Topics = topics;
+    q->PictureName = picture;
+    bank.Add("", std::move(q));
+  };
+  add("Which GEAR turns fastest?", 1 << 3, "", 0);
+  add("A lever of the first class", 1 << 1, "lever.png", 1);
+  add("Gears and levers \xE9t\xE9", (1 << 1) | (1 << 3), "", -1);
+  add("A cam\r\nand follower", 1 << 8, "cam.png", 4);  // E has no text: no correct answer
+  bank.SaveQuestionFile(Questions() / "Test.vk");
+  TEditController& e = Start();
+  struct Case { TFilterSpec spec; std::vector<size_t> matches; };
+  for (const Case& c : std::vector<Case>{
+           {{"gear"}, {0, 2}},
+           {{"  GEAR   levers "}, {2}},
+           {{"\xC9T\xC9"}, {2}},
+           {{"first b"}, {1}},  // answers count too
+           {{"", 1 << 1}, {1, 2}},
+           {{"", (1 << 1) | (1 << 3)}, {2}},
+           {{"", 0, true}, {1, 3}},
+           {{"", 0, false, true}, {2, 3}},
+           {{"nothing like it"}, {}},
+           {{}, {0, 1, 2, 3}}}) {
+    e.SetFilter(c.spec);
+    EXPECT_EQ(e.Visible(), c.matches) << c.spec.Words << " " << c.spec.Topics;
+  }
+  EXPECT_EQ(e.FilterStatus(), "");
+  // Typing narrows the matches; the question shown is always one of them.
+  e.QlistboxClick(1);
+  e.SetFilter({"ge"});
+  EXPECT_EQ(e.List.ItemIndex, 0);
+  e.SetFilter({"gears"});
+  EXPECT_EQ(e.Visible(), std::vector<size_t>{2});
+  EXPECT_EQ(e.List.ItemIndex, 2);
+  EXPECT_EQ(e.FilterStatus(), "1 of 4 questions match");
+  EXPECT_EQ(e.StatusText, "Question 3 of 4");
+  EXPECT_EQ(e.EntryLabel(3), "Question 4   A cam and follower");
+  // Changes to the list are filtered at once.
+  e.SetFilter({"cam"});
+  messages.Answers = {TMsgResult::Yes};
+  e.QlistboxDeleteKey();
+  EXPECT_TRUE(e.Visible().empty());
+  e.Undo();
+  EXPECT_EQ(e.Visible(), std::vector<size_t>{3});
+}
+
+TEST(FirstWordsTest, OneLineWithoutMarkup) {
+  EXPECT_EQ(FirstWords("Which <b>gear</b>\r\nturns   fastest?"), "Which gear turns fastest?");
+  EXPECT_EQ(FirstWords("caf\xE9 a<b"), "caf\xC3\xA9 a");
+  EXPECT_EQ(FirstWords("one two three four five six", 14), "one two three...");
+  EXPECT_EQ(FirstWords("exactly fourteen", 16), "exactly fourteen");
+}
+
+}  // namespace
