@@ -1,4 +1,4 @@
-// vktool html tokens on the sample bank's pages and on hostile input.
+// vktool html tokens on the sample bank's pages and on hostile input, and vktool print.
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
@@ -37,4 +37,34 @@ TEST(VktoolHtml, HostileInputStopsCleanly) {
   EXPECT_NE(r.out.find("TEXT @0 \"ab\"\nSTOP \"Not an HTML or Text document\""), std::string::npos) << r.out;
   EXPECT_EQ(Vktool({"html", "tokens", (dir / "missing.html").string()}).exitCode, 1);
   EXPECT_EQ(Vktool({"html", "words"}).exitCode, 2);
+}
+
+TEST(VktoolPrint, SavesThePdfLikeEveryOtherFile) {
+  TTempDir dir;
+  const fs::path page = dir / "page.html", pdf = dir / "old.pdf", victim = dir / "victim.txt";
+  std::string html = "<html><body>";
+  for (int i = 0; i < 200; ++i) html += "<p>Which gear turns fastest, and why?</p>";
+  WriteFile(page, html + "</body></html>");
+  WriteFile(pdf, "the old print");
+  WriteFile(victim, "keep me");
+  // A link planted where a fixed scratch name would be must never be followed.
+  fs::create_symlink(victim, dir / "old.pdf.part");
+
+  // A full disk: writes beyond a few hundred bytes fail.
+  const std::string limited = "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"";
+  TRunResult r = RunProgram("/bin/sh", {"-c", limited, BuiltProgram("vktool").string(), "print", page.string(), "-o",
+                                        pdf.string()});
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_NE(r.err.find("old.pdf"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadFile(pdf), "the old print");
+  EXPECT_EQ(ReadFile(victim), "keep me");
+
+  r = Vktool({"print", page.string(), "-o", pdf.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
+  EXPECT_NE(r.out.find(" pages\n"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadFile(victim), "keep me");
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 4u) << "no scratch file is left behind";
 }

@@ -1,27 +1,32 @@
 #include "htmlviewer/qt/PagePrinter.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
 #include "common/Exception.h"
+#include "common/Files.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
+namespace {
 
-int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string& serverRoot,
-                   const TPrintOptions& options) {
+int PrintOnDevice(const std::string& html, QPagedPaintDevice& device, int resolution, const std::string& serverRoot,
+                  const TPrintOptions& options) {
   const double margin = std::clamp(options.MarginCm, 0.0, 10.0) * 10;
-  printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+  device.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
   QPainter painter;
-  if (!painter.begin(&printer)) throw common::Exception("Printer selected is not valid");
+  if (!painter.begin(&device)) throw common::Exception("Printer selected is not valid");
   // One logical unit is one screen pixel, magnified by the scale.
   const double units = 96.0 * std::clamp(options.Scale, 0.25, 4.0);
-  const double sx = printer.logicalDpiX() / units, sy = printer.logicalDpiY() / units;
-  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double sx = device.logicalDpiX() / units, sy = device.logicalDpiY() / units;
+  const QRect area = device.pageLayout().paintRectPixels(resolution);
   const int32_t width = static_cast<int32_t>(area.width() / sx), height = static_cast<int32_t>(area.height() / sy);
   TQtTextMeasurer measurer;
   THtmlPage document(measurer);
@@ -31,7 +36,7 @@ int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string
   TQtCanvas canvas(painter, measurer);
   int pages = 0;
   for (int32_t top = 0; top < std::max(total, 1);) {
-    if (pages > 0) printer.newPage();
+    if (pages > 0) device.newPage();
     painter.save();
     painter.scale(sx, sy);
     const int32_t next = document.PaintPage(canvas, top, height, width);
@@ -41,8 +46,39 @@ int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string
     ++pages;
     top = next;
   }
-  painter.end();
+  if (!painter.end()) throw common::Exception("Printer selected is not valid");
   return pages;
+}
+
+// A PDF is made in memory and saved like every other file, so a full disk or a planted link
+// never leaves a damaged or misplaced file behind, and the old file stays until the new one is
+// complete.
+int PrintToPdfFile(const std::string& html, const QPrinter& printer, const std::string& serverRoot,
+                   const TPrintOptions& options) {
+  const std::filesystem::path target = QFile::encodeName(printer.outputFileName()).toStdString();
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  int pages = 0;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setCreator(printer.creator());
+    writer.setTitle(printer.docName());
+    pages = PrintOnDevice(html, writer, printer.resolution(), serverRoot, options);
+  }
+  const QByteArray& pdf = buffer.data();
+  common::WriteFileAtomic(target, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
+  return pages;
+}
+
+}  // namespace
+
+int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string& serverRoot,
+                   const TPrintOptions& options) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return PrintToPdfFile(html, printer, serverRoot, options);
+  return PrintOnDevice(html, printer, printer.resolution(), serverRoot, options);
 }
 
 }  // namespace htmlviewer

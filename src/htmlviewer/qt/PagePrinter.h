@@ -12,7 +12,8 @@ struct TPrintOptions {
 };
 
 // Prints html on printer and gives the number of pages. Throws common::Exception when the
-// printer cannot be used.
+// printer cannot be used. A PDF file is saved as every file is: it keeps its old content unless
+// the new one is complete; otherwise common::EFileError names the file and the reason.
 int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string& serverRoot,
                    const TPrintOptions& options = {});
 

@@ -83,16 +83,11 @@ int RunPrint(TArgs& args) {
   if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
   const std::string html = common::ReadWholeFile(page);
   TGuiScope gui;
-  // The PDF is written beside the output and renamed over it only when it is complete.
-  const std::filesystem::path target = *output;
-  const std::filesystem::path partial = target.string() + ".part";
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(partial.string()));
+  printer.setOutputFileName(QString::fromStdString(*output));
   const int pages = PrintHtmlPages(
       html, printer, std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string());
-  WriteOutput(target, common::ReadWholeFile(partial));
-  std::filesystem::remove(partial);
   std::cout << pages << (pages == 1 ? " page\n" : " pages\n");
   return 0;
 }
