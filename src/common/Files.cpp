@@ -104,9 +104,28 @@ std::string ReadWholeFile(const fs::path& path) {
   return data;
 }
 
+namespace {
+
+// The file a chain of symbolic links leads to (the path itself when it is no link), so that a save
+// replaces that file and keeps the links. A dangling link leads to the file it names.
+fs::path FollowLinks(const fs::path& path) {
+  fs::path target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(target, ec)) return target;
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) ThrowFileError("Cannot save", path, ec.value());
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  ThrowFileError("Cannot save", path, ELOOP);
+}
+
+}  // namespace
+
 void WriteFileAtomic(const fs::path& path, std::string_view data) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  const fs::path target = FollowLinks(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   FileDescriptor fd(::mkstemp(pattern.data()));
   if (fd.get() < 0) ThrowFileError("Cannot save", path, errno);
   const fs::path temp = pattern;
@@ -118,7 +137,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view data) {
   // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
   struct stat old {};
   mode_t mode;
-  if (::stat(path.c_str(), &old) == 0) {
+  if (::stat(target.c_str(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -129,7 +148,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view data) {
   if (!WriteAll(fd.get(), data)) fail(errno);
   if (::fsync(fd.get()) != 0) fail(errno);
   if (fd.Close() != 0) fail(errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
+  if (::rename(temp.c_str(), target.c_str()) != 0) fail(errno);
   // The rename itself reaches the disk with the folder's entry.
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());

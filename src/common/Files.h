@@ -33,6 +33,7 @@ std::string ReadWholeFile(const fs::path& path);
 // Writes data to path so that the path holds either the old content or the new one, never a
 // mixture: a temporary file in the same folder is written, flushed and renamed over the target.
 // On failure the temporary file is removed, the old file is untouched, and EFileError says why.
+// Saving through a symbolic link replaces the file it leads to and keeps the link.
 void WriteFileAtomic(const fs::path& path, std::string_view data);
 
 // The path with every missing component replaced by an entry of its folder whose name differs

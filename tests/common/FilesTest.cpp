@@ -53,6 +53,23 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFileAndSaysWhy) {
   }
 }
 
+TEST(WriteFileAtomic, SavingThroughALinkKeepsTheLink) {
+  TTempDir dir;
+  fs::create_directory(dir / "banks");
+  WriteFileAtomic(dir / "banks" / "real.vk", "old");
+  fs::create_symlink("banks/real.vk", dir / "relative.vk");
+  fs::create_symlink(dir / "relative.vk", dir / "chain.vk");
+  fs::create_symlink("banks/new.vk", dir / "dangling.vk");
+  WriteFileAtomic(dir / "chain.vk", "new");
+  WriteFileAtomic(dir / "dangling.vk", "created");
+  for (const char* link : {"relative.vk", "chain.vk", "dangling.vk"}) EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+  EXPECT_EQ(ReadWholeFile(dir / "banks" / "real.vk"), "new");
+  EXPECT_EQ(ReadWholeFile(dir / "banks" / "new.vk"), "created");
+  EXPECT_EQ(EntryCount(dir / "banks"), 2u);
+  fs::create_symlink("loop.vk", dir / "loop.vk");
+  EXPECT_THROW(WriteFileAtomic(dir / "loop.vk", "x"), EFileError);
+}
+
 TEST(WriteFileAtomic, MissingFolderIsAnError) {
   TTempDir dir;
   EXPECT_THROW(WriteFileAtomic(dir / "no/such/folder/x.vk", "data"), EFileError);
