@@ -204,6 +204,26 @@ TEST(CustomDictionary, FindsEveryEntryOfATableItDidNotWrite) {
   EXPECT_FALSE(dictionary.IsAdded("dup"));
 }
 
+TEST(CustomDictionary, AFullTableIsLoadedAQuarterFull) {
+  // Every slot live and reachable: each missed lookup would otherwise probe the whole table.
+  std::string heap;
+  std::vector<int32_t> slots(509, 0);
+  for (int i = 0; i < 509; ++i) {
+    const std::string word = "w" + std::to_string(i);
+    uint32_t slot = CustomHash(word, 509);
+    const uint32_t step = slot % 97 + 1;
+    while (slots[slot] != 0) slot = (slot + step) % 509;
+    slots[slot] = static_cast<int32_t>(heap.size() + 1);
+    heap += "I" + word + std::string(1, '\0');
+  }
+  TCustomDictionary dictionary;
+  ASSERT_TRUE(dictionary.ReadFileBytes(Image(509, slots, heap)));
+  EXPECT_GT(dictionary.TableSize(), 4u * 509);
+  EXPECT_EQ(dictionary.AddedCount(), 509u);
+  for (int i = 0; i < 509; i += 50) EXPECT_TRUE(dictionary.IsAdded("w" + std::to_string(i)));
+  EXPECT_FALSE(dictionary.IsAdded("missing"));
+}
+
 TEST(CustomDictionary, InMemoryDictionariesWorkAndAreNeverSaved) {
   TCustomDictionary memory;
   EXPECT_TRUE(memory.AddWord("ignored"));

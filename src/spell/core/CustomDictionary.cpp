@@ -166,16 +166,25 @@ bool TCustomDictionary::ReadFileBytes(std::string_view bytes) {
   changes_.clear();
   kindListsCurrent_ = false;
   modified_ = false;
-  // A table this program did not write may hide entries from the probing or hold a word twice;
-  // such a table is rebuilt, so that every entry listed can also be found.
+  RecountFromSlots();
+  // A table this program did not write may be too full for quick lookups (every miss would probe
+  // it all), hide entries from the probing or hold a word twice; such a table is rebuilt, so that
+  // it is at most a quarter full and every entry listed can also be found.
   const size_t size = content_.slots.size();
-  if (size != 0 && (!IsListedTableSize(size) || !EveryEntryReachable())) Rebuild(NextTableSize(size - 1));
+  if (4ull * content_.entries >= size && content_.entries != 0) {
+    Rebuild(NextTableSize(4ull * content_.entries));
+  } else if (size != 0 && (!IsListedTableSize(size) || !EveryEntryReachable())) {
+    Rebuild(NextTableSize(size - 1));
+  }
   RecountFromSlots();
   return true;
 }
 
 bool TCustomDictionary::EveryEntryReachable() const {
   const auto size = static_cast<uint32_t>(content_.slots.size());
+  // Probe chains in a table this sparse are short; a file that makes them long gets rebuilt
+  // rather than checked for a time that grows with the square of its size.
+  uint64_t budget = 16ull * size + 1024;
   for (uint32_t at = 0; at < size; ++at) {
     const int32_t value = content_.slots[at];
     if (value <= 0) continue;
@@ -185,6 +194,7 @@ bool TCustomDictionary::EveryEntryReachable() const {
     // The probe must reach this slot before an empty slot or another entry of the same text.
     for (uint32_t probes = 0;; ++probes) {
       if (slot == at) break;
+      if (--budget == 0) return false;
       const int32_t other = content_.slots[slot];
       if (probes >= size || other == 0 || (other > 0 && TextAt(other) == text)) return false;
       slot = (slot + step) % size;
