@@ -64,21 +64,31 @@ private:
   size_t& pos_;
 };
 
-// Where the next decoded pixel goes: rows in order, or the four interlace passes.
+// Where the next decoded pixel goes: rows in order, or the four interlace passes. Only the part
+// of the image inside the logical screen is kept, and decoding ends once all of it is written.
 class TPixelCursor {
 public:
   TPixelCursor(TGifImage& image) : image_(image) {}
 
-  // Stores one pixel; false once every pixel of the image has been written.
+  // Stores one pixel; false once every pixel that can show has been written.
   bool Put(uint8_t index) {
-    if (remaining_ == 0) return false;
-    if (x_ < image_.VisibleWidth && row_ < image_.VisibleHeight)
+    if (visibleLeft_ == 0) return false;
+    if (x_ < image_.VisibleWidth && row_ < image_.VisibleHeight) {
       image_.Pixels[static_cast<size_t>(row_) * image_.VisibleWidth + x_] = index;
-    --remaining_;
+      --visibleLeft_;
+    }
     if (++x_ == image_.Width) NextRow();
     return true;
   }
-  uint64_t Remaining() const { return remaining_; }
+  // Passes over count pixels at once when none of them can show; false, doing nothing, otherwise.
+  bool SkipHidden(uint64_t count) {
+    const bool hiddenRow = row_ >= image_.VisibleHeight || x_ >= image_.VisibleWidth;
+    if (!hiddenRow || count > static_cast<uint64_t>(image_.Width - x_)) return false;
+    x_ += static_cast<int32_t>(count);
+    if (x_ == image_.Width) NextRow();
+    return true;
+  }
+  uint64_t VisibleRemaining() const { return visibleLeft_; }
 
 private:
   void NextRow() {
@@ -100,7 +110,7 @@ private:
   TGifImage& image_;
   int32_t x_ = 0, row_ = 0;
   int pass_ = 0;
-  uint64_t remaining_ = static_cast<uint64_t>(image_.Width) * image_.Height;
+  uint64_t visibleLeft_ = static_cast<uint64_t>(image_.VisibleWidth) * image_.VisibleHeight;
 };
 
 // Least significant bit first; past the end of the data, zero bits.
@@ -277,12 +287,15 @@ void TGif::DecodeImage(TGifImage& image) const {
   const int minSize = image.LzwCodeSize;
   if (minSize < 1 || minSize > 11) throw EGifError(12);
   if (data.empty()) throw EGifError(13);
+  if (image.Pixels.empty()) return;  // wholly off the screen: nothing of it can show
 
   const int clear = 1 << minSize, end = clear + 1;
   constexpr int TableSize = 4096;
   std::vector<uint16_t> prefix(TableSize, 0);
   std::vector<uint8_t> suffix(TableSize, 0), stack(TableSize + 1);
   for (int i = 0; i < clear; ++i) suffix[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  // The first character of each string, so that a string that cannot show is passed over whole.
+  std::vector<uint8_t> firsts(suffix);
 
   std::vector<uint16_t> lengths(TableSize, 1);
 
@@ -294,7 +307,7 @@ void TGif::DecodeImage(TGifImage& image) const {
   uint8_t* const out = image.Pixels.data();
   const uint64_t total = static_cast<uint64_t>(image.Width) * image.Height;
   uint64_t pos = 0;
-  auto remaining = [&] { return direct ? total - pos : cursor.Remaining(); };
+  auto remaining = [&] { return direct ? total - pos : cursor.VisibleRemaining(); };
 
   int width = minSize + 1, nextFree = clear + 2, limit = 1 << width;
   int previous = -1;  // no previous string after a clear code
@@ -336,6 +349,8 @@ void TGif::DecodeImage(TGifImage& image) const {
       }
       out[pos] = static_cast<uint8_t>(walk);
       pos += std::min<uint64_t>(length, room);
+    } else if (cursor.SkipHidden(length)) {
+      walk = firsts[static_cast<size_t>(repeat ? previous : code)];
     } else {
       size_t depth = 0;
       if (repeat) stack[depth++] = firstChar;
@@ -352,6 +367,7 @@ void TGif::DecodeImage(TGifImage& image) const {
     if (nextFree < TableSize) {
       prefix[static_cast<size_t>(nextFree)] = static_cast<uint16_t>(previous);
       suffix[static_cast<size_t>(nextFree)] = firstChar;
+      firsts[static_cast<size_t>(nextFree)] = firsts[static_cast<size_t>(previous)];
       lengths[static_cast<size_t>(nextFree)] = static_cast<uint16_t>(lengths[static_cast<size_t>(previous)] + 1);
       ++nextFree;
       if (nextFree >= limit && width < 12) {
@@ -361,7 +377,7 @@ void TGif::DecodeImage(TGifImage& image) const {
     }
     previous = code;
   }
-  // Data that ends before the image is complete is an error, never half a picture.
+  // Data that ends before the visible part is complete is an error, never half a picture.
   if (remaining() > 0) throw EGifError(13);
 }
 

@@ -97,6 +97,30 @@ TEST(GifDecoder, FramesAreClippedToTheScreen) {
   EXPECT_EQ(strip.Pixel(5, 2), (TRgb{255, 0, 0}));  // the second frame builds on the first
 }
 
+TEST(GifDecoder, PixelsThatCannotShowAreNeverDecoded) {
+  // Decoding ends once the visible part is written: this data holds nothing beyond it.
+  TGif gif = Decode(GifHeader(1, 1) + GifImage(0, 0, 60000, 60000, false, GifLiterals(2, {2})) + ";");
+  EXPECT_EQ(gif.Images[0].Pixels, std::vector<uint8_t>{2});
+  // Interlaced, the three visible rows of ten are complete with the pass order's sixth row.
+  gif = Decode(GifHeader(1, 3) + GifImage(0, 0, 1, 10, true, GifLiterals(2, {1, 0, 0, 2, 0, 3})) + ";");
+  EXPECT_EQ(gif.Images[0].Pixels, (std::vector<uint8_t>{1, 3, 2}));
+  // Real files with long strings: a smaller screen keeps exactly the top-left part of each frame.
+  for (const char* name : {"still.gif", "still-i.gif"}) {
+    std::string bytes = FixtureBytes(name);
+    const TGif whole = Decode(bytes);
+    bytes[6] = static_cast<char>(whole.ScreenWidth / 3), bytes[7] = 0;
+    bytes[8] = static_cast<char>(whole.ScreenHeight / 2), bytes[9] = 0;
+    const TGif part = Decode(bytes);
+    const TGifImage &a = whole.Images[0], &b = part.Images[0];
+    ASSERT_EQ(b.VisibleWidth, whole.ScreenWidth / 3) << name;
+    for (int32_t y = 0; y < b.VisibleHeight; ++y)
+      for (int32_t x = 0; x < b.VisibleWidth; ++x)
+        ASSERT_EQ(b.Pixels[y * b.VisibleWidth + x], a.Pixels[y * a.VisibleWidth + x]) << name << " " << x << "," << y;
+  }
+  EXPECT_EQ(DecodeError(GifHeader(2, 2) + GifImage(0, 0, 3000, 3, false, GifLiterals(2, {0, 1, 2})) + ";"),
+            "TGif: Invalid LZW Data Format");
+}
+
 TEST(GifDecoder, FaultsAreReportedWithTheirMessages) {
   const std::string header = GifHeader(2, 2);
   const std::string pixels = GifLiterals(2, {0, 1, 2, 3});
