@@ -29,7 +29,7 @@ void TEditController::Startup() {
       FileName = defaultFile.string();
       ResetHistory();
     } catch (const std::exception& error) {
-      ShowError(error.what());
+      ShowError(common::UserMessage(error));
     }
   }
   ShowFirstQuestion();
@@ -40,7 +40,7 @@ void TEditController::Run(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& error) {
-    ShowError(error.what());
+    ShowError(common::UserMessage(error));
   }
 }
 

@@ -78,7 +78,7 @@ void TEditController::Open() {
   try {
     List.LoadQuestionFile(*chosen);  // on failure the list stays as it was
   } catch (const std::exception& error) {
-    ShowError(error.what());
+    ShowError(common::UserMessage(error));
     return;
   }
   FileName = chosen->string();
@@ -125,7 +125,7 @@ void TEditController::Import() {
   try {
     List.ImportQuestionFile(*chosen);  // the document keeps its own name
   } catch (const std::exception& error) {
-    ShowError(error.what());
+    ShowError(common::UserMessage(error));
     return;
   }
   history_.Begin("Import", -1);
@@ -163,7 +163,7 @@ bool TEditController::SaveWithErrorsShown() {
   try {
     return Save();
   } catch (const std::exception& error) {
-    ShowError(error.what());
+    ShowError(common::UserMessage(error));
     return false;
   }
 }

@@ -67,9 +67,10 @@ void TMechQuestion::LoadFromStream(common::TByteReader& in) {
   ReadString(in, PictureName);
   const int32_t count = in.ReadI32();
   // Every answer takes at least its 4-byte length, so a count beyond that cannot be real.
-  if (count < 0 || static_cast<uint64_t>(count) > in.Remaining() / 4) throw common::ETruncated();
-  Answers.resize(static_cast<size_t>(count));
-  for (std::string& answer : Answers) ReadString(in, answer);
+  if (count < 0 || count > MaxAnswerSlots || static_cast<uint64_t>(count) > in.Remaining() / 4)
+    throw common::ETruncated();
+  Answers.clear();
+  for (int32_t i = 0; i < count; ++i) ReadString(in, Answers.emplace_back());
 }
 
 }  // namespace questions

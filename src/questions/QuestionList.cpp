@@ -13,9 +13,9 @@ TQuestions ReadQuestions(common::TByteReader& in, const fs::path& file) {
   try {
     if (in.ReadU32() != QuestionFileMagic) throw EBadFile(file);
     const int32_t count = in.ReadI32();
-    if (count < 0 || static_cast<uint64_t>(count) > in.Remaining() / MinimumRecordSize) throw EBadFile(file);
-    TQuestions questions;
-    questions.reserve(static_cast<size_t>(count));
+    if (count < 0 || count > MaxQuestionCount || static_cast<uint64_t>(count) > in.Remaining() / MinimumRecordSize)
+      throw EBadFile(file);
+    TQuestions questions;  // grows with the records read, never ahead of them
     for (int32_t i = 0; i < count; ++i) {
       auto question = std::make_unique<TMechQuestion>(TMechQuestion::TBlank{});
       question->LoadFromStream(in);
@@ -23,6 +23,8 @@ TQuestions ReadQuestions(common::TByteReader& in, const fs::path& file) {
     }
     return questions;
   } catch (const common::ETruncated&) {
+    throw EBadFile(file);
+  } catch (const std::bad_alloc&) {
     throw EBadFile(file);
   }
 }

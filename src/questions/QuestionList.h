@@ -15,6 +15,9 @@ namespace questions {
 namespace fs = std::filesystem;
 
 constexpr uint32_t QuestionFileMagic = 77671;  // bytes 67 2F 01 00
+// The most questions a file may hold: far beyond any real bank, it keeps a damaged or hostile
+// file from claiming more memory than a computer has. A file that claims more is not valid.
+constexpr int32_t MaxQuestionCount = 1000000;
 
 enum TFileState { dsUntitled, dsUntitledModified, dsSaved, dsSavedModified };
 

@@ -135,6 +135,29 @@ TEST(QuestionFile, ImpossibleCountsAndLengthsAreBadFiles) {
   for (const auto& c : cases) EXPECT_THROW(ReadQuestionFile(c.bytes, "bad.vk"), EBadFile) << c.what;
 }
 
+TEST(QuestionFile, ASparseFileCannotClaimHugeCounts) {
+  // Zeros read as empty records; a file of holes makes any count look backed by data.
+  TTempDir dir;
+  const fs::path questionsFile = dir / "holes.vk", answersFile = dir / "answers.vk";
+  struct Case { fs::path path; std::string head; uint64_t size; } cases[] = {
+      {questionsFile, std::string("\x67\x2F\x01\x00\x41\x42\x0F\x00", 8), 40'000'000},  // 1,000,001 questions
+      {answersFile, std::string("\x67\x2F\x01\x00\x01\x00\x00\x00", 8) + std::string(30, '\0') + "\xE9\x03\0\0",
+       20'000},  // one question of 1001 answers
+  };
+  for (const Case& c : cases) {
+    WriteFile(c.path, c.head);
+    fs::resize_file(c.path, c.size);
+    TQuestionList list = ListOf({"kept"});
+    try {
+      list.LoadQuestionFile(c.path);
+      ADD_FAILURE() << c.path << " must be refused";
+    } catch (const EBadFile& e) {
+      EXPECT_EQ(std::string(e.what()), c.path.filename().string() + "\r\nThis is not a valid question file.");
+    }
+    EXPECT_EQ(Captions(list), std::vector<std::string>{"Question 1"});
+  }
+}
+
 TEST(QuestionList, ImportNumbersOnFromTheEntryCount) {
   TTempDir dir;
   TQuestionList two = ListOf({"x", "y"});

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
       std::cerr << "vktool: " << e.what() << "\n";
       return 2;
     } catch (const std::exception& e) {
-      std::cerr << e.what() << "\n";
+      std::cerr << common::UserMessage(e) << "\n";
       return 1;
     }
   }
