@@ -51,9 +51,6 @@ struct TPictureBox {
   TBounds Bounds{7, 49, 200, 150};
 };
 
-// A picture name read from a file is used only when it is a plain file name.
-bool IsSafePictureName(std::string_view name);
-
 struct TEditorServices {
   IMessages& Messages;
   IFileDialogs& Dialogs;

@@ -26,13 +26,6 @@ std::string FreePictureName(const fs::path& folder, const std::string& fileName)
 
 }  // namespace
 
-bool IsSafePictureName(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
-  for (unsigned char ch : name)
-    if (ch < 0x20 || ch == 0x7F || ch == '/' || ch == '\\' || ch == '"') return false;
-  return true;
-}
-
 questions::TRect TEditController::CalcPictureRects(const TLoadedPicture& picture) {
   const TSize thumbnail = ThumbnailSize(picture.Width(), picture.Height());
   PicBox.Bounds.Width = thumbnail.Width;
@@ -60,7 +53,7 @@ void TEditController::ShowPicture(const std::string& name) {
   const fs::path path = ImagesDir / common::Win1252ToUtf8(name);
   std::string failure = "File not found " + path.string();
   // A name from a file is only ever looked up inside the images folder.
-  if (IsSafePictureName(name)) {
+  if (questions::IsPlainPictureName(name)) {
     const fs::path found = common::ResolvePathNoCase(path);
     std::error_code ec;
     if (fs::is_regular_file(found, ec)) {
@@ -72,7 +65,7 @@ void TEditController::ShowPicture(const std::string& name) {
         PicFileLabel = "FileName: " + common::Win1252ToUtf8(name);
         return;
       } catch (const std::exception& error) {
-        failure = error.what();
+        failure = common::UserMessage(error);
       }
     }
   }
@@ -96,10 +89,10 @@ void TEditController::AddPicture() {
   // Nothing changes until the picture is read and, when needed, copied.
   const std::string fileName = common::BareFileName(*source);
   const std::string pictureName = common::Utf8ToWin1252(fileName);
-  if (!IsSafePictureName(pictureName) || common::Win1252ToUtf8(pictureName) != fileName) {
+  if (!questions::IsPlainPictureName(pictureName) || common::Win1252ToUtf8(pictureName) != fileName) {
     ShowError("The picture's file name \"" + fileName +
-              "\" cannot be kept in a question: rename the file without quotes, control characters, "
-              "\"..\" or letters outside Western European ones.");
+              "\" cannot be kept in a question: rename the file without quotes, <, >, &, "
+              "control characters, \"..\" or letters outside Western European ones.");
     return;
   }
   std::shared_ptr<const TLoadedPicture> picture = services_.Pictures.Load(*source);

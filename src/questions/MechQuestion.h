@@ -4,6 +4,7 @@
 // them (line breaks as CR LF); nothing is escaped.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ByteStream.h"
@@ -27,6 +28,8 @@ struct TRect {
 
 constexpr const char* DefaultQuestionText = "Enter the text for the question";
 constexpr int DefaultAnswerSlots = 5;
+// The most answer slots a record may have (the editor writes five): more is a damaged record.
+constexpr int32_t MaxAnswerSlots = 1000;
 
 class TMechQuestion {
 public:
@@ -65,6 +68,11 @@ public:
 private:
   void AppendBodyHtml(std::string& out) const;
 };
+
+// Whether a picture name read from a file is a plain file name that may reach a page or a path:
+// no folder part, no "..", no control characters and none of the characters " < > & that HTML
+// would read as markup.
+bool IsPlainPictureName(std::string_view name);
 
 // The printable page of several questions, numbered 1, 2, 3... in sequence order.
 std::string DocumentHtml(const std::vector<const TMechQuestion*>& sequence);

@@ -1,10 +1,21 @@
-// The HTML pages of questions, built by plain concatenation. Texts go in exactly as stored.
+// The HTML pages of questions, built by plain concatenation. Texts go in exactly as stored;
+// picture names only when they are plain file names.
 #include "questions/MechQuestion.h"
 
 namespace questions {
 
+bool IsPlainPictureName(std::string_view name) {
+  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  for (const unsigned char ch : name)
+    if (ch < 0x20 || ch == 0x7F || ch == '/' || ch == '\\' || ch == '"' || ch == '<' || ch == '>' || ch == '&')
+      return false;
+  return true;
+}
+
 void TMechQuestion::AppendBodyHtml(std::string& out) const {
-  if (PictureName.empty()) {
+  // A name that is not a plain file name could load a picture from elsewhere or inject markup:
+  // the question then shows as having no picture.
+  if (!IsPlainPictureName(PictureName)) {
     out += "<p>";
     out += Text;
     out += "</p>";

@@ -76,12 +76,6 @@ TEST(MarkupCheckTest, FindsWhatThePagesWouldMisread) {
   }
 }
 
-TEST(EditorTextTest, SafePictureNames) {
-  for (const char* good : {"cam.png", "a b.jpg", "\xE9t\xE9.bmp"}) EXPECT_TRUE(IsSafePictureName(good)) << good;
-  for (const char* bad : {"", "..", "../x.png", "a/b.png", "a\\b.png", "a\"b.png", "a\tb.png", "a\x7F.png"})
-    EXPECT_FALSE(IsSafePictureName(bad)) << bad;
-}
-
 using EditControllerTest = EditorFixture;
 
 TEST_F(EditControllerTest, StartsWithTheDefaultFile) {

@@ -33,4 +33,8 @@ TEST(UrlHelpers, FileNames) {
   EXPECT_EQ(HTMLServerToDos("//server/share/a.gif", "/opt/app/HTML"), "//server/share/a.gif");
   EXPECT_EQ(HTMLServerToDos("pics/a.gif", "/opt/app/HTML"), "pics/a.gif");
   EXPECT_EQ(HTMLServerToDos("\\Images\\a.gif", "/root"), "/root/Images/a.gif");
+  // A rooted name never leaves the root.
+  EXPECT_EQ(HTMLServerToDos("/Images/../../../outside/secret.png", "/opt/app/HTML"), "/opt/app/HTML/outside/secret.png");
+  EXPECT_EQ(HTMLServerToDos("/Images/./x/../a.gif", "/opt/app/HTML"), "/opt/app/HTML/Images/a.gif");
+  EXPECT_EQ(HTMLServerToDos("/%2E%2E/%2e%2e/etc/passwd", "/opt/app/HTML"), "/opt/app/HTML/etc/passwd");
 }

@@ -40,6 +40,20 @@ TEST(QuestionHtml, PictureTableInBothBuilders) {
   EXPECT_EQ(q.PrintHtml(), body + "<ol type=\"A\"></ol>");
 }
 
+TEST(QuestionHtml, OnlyPlainPictureNamesReachThePage) {
+  for (const char* good : {"cam.png", "a b.jpg", "\xE9t\xE9.bmp"}) EXPECT_TRUE(IsPlainPictureName(good)) << good;
+  TMechQuestion plain;
+  plain.Text = "T";
+  for (const char* bad : {"", "..", "../../../outside/secret.png", "a/b.png", "a\\b.png", "x.png\" onload=\"y",
+                          "a<b.png", "a>b.png", "a&amp;b.png", "a\tb.png", "a\x7F.png"}) {
+    EXPECT_FALSE(IsPlainPictureName(bad)) << bad;
+    TMechQuestion q = plain;
+    q.PictureName = bad;
+    EXPECT_EQ(q.PreviewHtml(1), plain.PreviewHtml(1)) << bad;
+    EXPECT_EQ(q.PrintHtml(), plain.PrintHtml()) << bad;
+  }
+}
+
 TEST(QuestionHtml, EmptyAnswersGiveEmptyLists) {
   TMechQuestion q;
   const std::string preview = q.PreviewHtml(1);

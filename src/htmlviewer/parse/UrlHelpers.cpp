@@ -1,5 +1,8 @@
 #include "htmlviewer/parse/UrlHelpers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "htmlviewer/parse/TextUtil.h"
 
 namespace htmlviewer {
@@ -92,7 +95,22 @@ std::string HTMLServerToDos(std::string_view name, std::string_view serverRoot) 
   if (!result.empty() && !serverRoot.empty() && result[0] == '/' && (result.size() < 2 || result[1] != '/')) {
     std::string root(serverRoot);
     while (!root.empty() && root.back() == '/') root.pop_back();
-    result = root + result;
+    // A rooted name stays below the root, as on a web server: ".." never climbs above it.
+    std::vector<std::string_view> parts;
+    const std::string_view path(result);
+    for (size_t start = 0; start <= path.size();) {
+      const size_t end = std::min(path.find('/', start), path.size());
+      const std::string_view part = path.substr(start, end - start);
+      if (part == "..") {
+        if (!parts.empty()) parts.pop_back();
+      } else if (!part.empty() && part != ".") {
+        parts.push_back(part);
+      }
+      start = end + 1;
+    }
+    for (const std::string_view part : parts) (root += '/') += part;
+    if (path.back() == '/') root += '/';
+    return root;
   }
   return result;
 }
