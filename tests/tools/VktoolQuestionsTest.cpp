@@ -79,6 +79,17 @@ TEST(Vktool, ExportAndImport) {
   ASSERT_EQ(list.Count(), 5u);
   EXPECT_EQ(list.Question(3).Text, "alpha");
   EXPECT_EQ(list.Question(4).Text, "gamma \xE9");
+
+  // Exporting over the bank being read, also through a link, is refused and loses nothing.
+  fs::create_symlink(banks.three, banks.dir / "link.vk");
+  for (const fs::path& output : {banks.three, banks.dir / "link.vk"}) {
+    r = Vktool({"export", banks.three.string(), "--only", "1", "-o", output.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Export the questions under another name."), std::string::npos) << r.err;
+    questions::TQuestionList kept;
+    kept.LoadQuestionFile(banks.three);
+    EXPECT_EQ(kept.Count(), 3u);
+  }
 }
 
 TEST(Vktool, BadFilesAndMisuse) {

@@ -125,6 +125,9 @@ int RunExport(TArgs& args) {
   const std::string file = args.Expect(1, "export FILE.vk --only 2,5 -o OUT.vk")[0];
   if (!only) throw EUsage("export needs --only with the positions to export");
   TQuestionList list = LoadList(file);
+  // As in the editor: exporting over the bank being read would lose every question not chosen.
+  if (common::SameFile(output, file))
+    throw common::Exception(output + " is the open question file.\r\nExport the questions under another name.");
   for (size_t position : ParsePositions(*only, list.Count())) list.Entries[position - 1].Checked = true;
   list.SaveCheckedQuestions(output);
   return 0;
