@@ -14,7 +14,13 @@ std::shared_ptr<const TLoadedPicture> TFilePictureLoader::Load(const fs::path& p
   }
   auto transparency = images::TTransparency::tpNone;
   auto picture = std::make_shared<TLoadedPicture>();
-  std::unique_ptr<images::TBitmap> bitmap = images::LoadImageFromStream(data, transparency, picture->Mask);
+  std::unique_ptr<images::TBitmap> bitmap;
+  try {
+    bitmap = images::LoadImageFromStream(data, transparency, picture->Mask);
+  } catch (const std::exception& error) {
+    // The decoders know what is wrong but not which file it is.
+    throw common::Exception("\"" + path.string() + "\": " + common::UserMessage(error));
+  }
   if (!bitmap || bitmap->Empty())
     throw common::Exception("\"" + path.string() + "\" is not a picture that can be shown (BMP, JPEG or PNG), or it is damaged.");
   picture->Bitmap = std::move(*bitmap);

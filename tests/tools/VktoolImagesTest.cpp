@@ -116,6 +116,7 @@ TEST(VktoolImage, ErrorsAndMistakes) {
   EXPECT_EQ(r.err, "notes.txt: not a BMP, GIF, JPEG or PNG picture\n");
   r = Vktool({"image", "decode", (dir / "cut.png").string(), "-o", out});
   EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err.find("cut.png: "), 0u) << r.err;  // the decoder's reason, with the file it is about
   EXPECT_NE(r.err.find("Portable Network Graphics format handler error"), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(Vktool({"image", "decode", FixturePath("anim.gif"), "--frame", "4", "-o", out}).exitCode, 2);

@@ -79,8 +79,13 @@ TPicture ReadPng(const std::string& data) {
   return picture;
 }
 
-TPicture ReadPicture(const std::string& file) {
-  const std::string data = common::ReadWholeFile(file);
+// Data that is none of the picture formats.
+class EPictureKind : public common::Exception {
+public:
+  EPictureKind() : common::Exception("not a BMP, GIF, JPEG or PNG picture") {}
+};
+
+TPicture DecodePicture(const std::string& data) {
   TPicture picture;
   switch (DetectImageType(std::string_view(data).substr(0, 8))) {
     case TImageType::itGIF87:
@@ -94,11 +99,20 @@ TPicture ReadPicture(const std::string& file) {
       picture.format = "JPEG";
       picture.frames.push_back(ReadJpeg(data, 24));
       break;
-    case TImageType::itUnknown:
-      throw common::Exception(common::BareFileName(file) + ": not a BMP, GIF, JPEG or PNG picture");
+    case TImageType::itUnknown: throw EPictureKind();
   }
   picture.bitsPerPixel = picture.frames.front().BitsPerPixel();
   return picture;
+}
+
+TPicture ReadPicture(const std::string& file) {
+  const std::string data = common::ReadWholeFile(file);
+  try {
+    return DecodePicture(data);
+  } catch (const std::exception& error) {
+    // The decoders know what is wrong but not which file it is.
+    throw common::Exception(common::BareFileName(file) + ": " + common::UserMessage(error));
+  }
 }
 
 struct TImageOptions {

@@ -102,6 +102,8 @@ int RunRender(TArgs& args) {
   const int32_t width = std::max(options.width, page.maxWidth);
   const int32_t height = std::clamp(page.height, 1, 32000);
   QImage image(width, height, QImage::Format_RGB32);
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  if (image.isNull()) throw common::Exception("Cannot save \"" + *output + "\": a picture of " + size + " pixels is too large");
   const TColor background = page.document.Document().Background;
   image.fill(background == NoColor ? QColor(Qt::white) : ToQColor(background));
   {
@@ -113,7 +115,8 @@ int RunRender(TArgs& args) {
   {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw common::Exception("Cannot encode the picture as PNG");
+    if (!image.save(&buffer, "PNG"))
+      throw common::Exception("Cannot save \"" + *output + "\": the " + size + " picture could not be encoded as PNG");
   }
   WriteOutput(*output, std::string_view(png.constData(), static_cast<size_t>(png.size())));
   return 0;
