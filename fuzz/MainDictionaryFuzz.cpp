@@ -73,9 +73,18 @@ void CompileAsWordList(std::string_view bytes) {
   if (found != expected) std::abort();
 }
 
+// The scratch file goes when a run ends, so that fuzzing leaves nothing in the temporary folder.
+struct TScratchCleanup {
+  ~TScratchCleanup() {
+    std::error_code ec;
+    std::filesystem::remove(ScratchFile(), ec);
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const TScratchCleanup cleanup;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   ReadAsDictionary(bytes);
   if (size < 4096) CompileAsWordList(bytes);
