@@ -14,7 +14,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "spell/core/DictionaryCompiler.h"
-#include "spell/core/EditorSettings.h"
+#include "editor/SpellSettings.h"
 #include "spell/core/WordChecker.h"
 
 namespace {
@@ -121,8 +121,8 @@ int main() {
   }
   spell::TWordChecker checker;
   checker.Dictionaries().ReadOnly = true;
-  spell::ApplyEditorSettings(checker);
-  checker.ApplyOptions(spell::EditorDefaultOptions);
+  editor::ApplyEditorSettings(checker);
+  checker.ApplyOptions(editor::EditorDefaultOptions);
   checker.Dictionaries().Load({{dictionary.string()}, {}, "", {}});
   checker.PromotePrimaryDictionary();
 

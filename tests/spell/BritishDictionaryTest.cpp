@@ -5,10 +5,11 @@
 
 #include "common/Files.h"
 #include "spell/SpellTestSupport.h"
-#include "spell/core/EditorSettings.h"
+#include "editor/SpellSettings.h"
 #include "spell/core/WordChecker.h"
 
 using namespace spell;
+using namespace editor;
 
 namespace {
 

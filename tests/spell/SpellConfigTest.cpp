@@ -6,10 +6,11 @@
 
 #include "common/IniFile.h"
 #include "common/RegistryStore.h"
-#include "spell/core/EditorSettings.h"
+#include "editor/SpellSettings.h"
 #include "support/TestSupport.h"
 
 using namespace spell;
+using namespace editor;
 using testsupport::TTempDir;
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "editor/SpellSettings.h"
 #include "spell/core/DictionaryCompiler.h"
-#include "spell/core/EditorSettings.h"
 #include "spell/core/MainDictionary.h"
 #include "spell/core/WordChecker.h"
 
@@ -88,12 +88,12 @@ int RunDictInfo(TArgs& args) {
 void SetUpChecker(spell::TWordChecker& checker, TArgs& args) {
   const std::optional<std::string> folder = args.TakeOption("--dict-dir");
   checker.Dictionaries().ReadOnly = true;
-  spell::ApplyEditorSettings(checker);
+  editor::ApplyEditorSettings(checker);
   checker.Dictionaries().SetFolders({folder ? std::filesystem::path(*folder) : common::ProgramFolder() / "Spell"});
-  checker.ApplyOptions(spell::EditorDefaultOptions);
-  checker.Dictionaries().Load(spell::EditorDictionaryNames());
+  checker.ApplyOptions(editor::EditorDefaultOptions);
+  checker.Dictionaries().Load(editor::EditorDictionaryNames());
   if (checker.Dictionaries().Mains().empty())
-    throw common::Exception("no main dictionary \"" + std::string(spell::EditorMainDictionary) + "\" in " +
+    throw common::Exception("no main dictionary \"" + std::string(editor::EditorMainDictionary) + "\" in " +
                             checker.Dictionaries().Folders().front().string());
   checker.PromotePrimaryDictionary();
 }

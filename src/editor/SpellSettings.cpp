@@ -1,21 +1,10 @@
-#pragma once
-// How the question editor sets up its spell checker; the command-line tool checks text the same way.
-#include <string>
+#include "editor/SpellSettings.h"
 
-#include "spell/core/SpellConfig.h"
-#include "spell/core/SpellOptions.h"
-#include "spell/core/WordChecker.h"
+namespace editor {
 
-namespace spell {
+using namespace spell;
 
-inline constexpr const char* EditorMainDictionary = "British.adm";
-inline constexpr const char* EditorCustomDictionary = "mechanism.adu";
-inline constexpr const char* EditorLearningDictionary = "Duzoruvuro.adl";
-inline constexpr TSpellOptions EditorDefaultOptions{soLiveSpelling, soLiveCorrect, soInternet,
-                                                    soAbbreviations, soRepeated, soDUalCaps};
-
-// Where the editor keeps its users' spelling settings, and their defaults.
-inline TConfigProperties EditorConfigProperties() {
+TConfigProperties EditorConfigProperties() {
   TConfigProperties properties;
   properties.ConfigStorage = csRegistry;
   properties.ConfigID = "%UserName%";
@@ -32,13 +21,11 @@ inline TConfigProperties EditorConfigProperties() {
   return properties;
 }
 
-// The editor's dictionaries on a first run.
-inline TDictionaryNames EditorDictionaryNames() {
+TDictionaryNames EditorDictionaryNames() {
   return {{EditorMainDictionary}, {EditorCustomDictionary}, EditorCustomDictionary, {}};
 }
 
-// The editor's checking and suggestion settings.
-inline void ApplyEditorSettings(TWordChecker& checker) {
+void ApplyEditorSettings(TWordChecker& checker) {
   checker.AllowedCases = cmInitialCaps;
   checker.UseExcludeWords = true;
   checker.MappingAutoReplace = true;
@@ -53,4 +40,4 @@ inline void ApplyEditorSettings(TWordChecker& checker) {
   checker.Dictionaries().SetLearningName(EditorLearningDictionary);
 }
 
-}  // namespace spell
+}  // namespace editor
