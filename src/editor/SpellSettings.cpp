@@ -1,5 +1,7 @@
 #include "editor/SpellSettings.h"
 
+#include "spell/core/SpellDialogController.h"
+
 namespace editor {
 
 using namespace spell;
@@ -38,6 +40,29 @@ void ApplyEditorSettings(TWordChecker& checker) {
   checker.Phonetics().SetStartDepth(2);
   checker.Dictionaries().SetLearning(true);
   checker.Dictionaries().SetLearningName(EditorLearningDictionary);
+}
+
+void ApplyEditorSettings(TCheckEngine& engine) {
+  ApplyEditorSettings(engine.Checker());
+  engine.MaxUndo = -1;
+  engine.UseAutoCorrectFirst = false;
+  engine.RecheckReplacedWords = true;
+  engine.ResumeFromLastPosition = true;
+  engine.KeepDictionariesActive = false;
+  engine.SynchronousCheck = true;
+  engine.UseHourglassCursor = true;
+  engine.EndMessage = emExceptCancel;
+  engine.EndCursorPosition = epOriginal;
+  engine.EndMessageWordCount = false;
+  engine.UIType = suiDialog;
+  engine.UILanguage = ltEnglish;
+}
+
+void ApplyEditorSettings(TSpellDialogController& dialog) {
+  dialog.InitialPos = ipLastUserPos;
+  dialog.SelectionAvoid = saAvoid;
+  dialog.CommandsVisible = TSpellDialogCommands::All();
+  dialog.CommandsEnabled = TSpellDialogCommands::All();
 }
 
 }  // namespace editor

@@ -1,12 +1,17 @@
 #pragma once
 // How the question editor sets up its spell checker: where the users' settings are kept and
-// their first-run defaults, and the checking and suggestion settings.
+// their first-run defaults, the checking and suggestion settings, and the dialog's behaviour.
 // The command-line tool checks text the same way.
 #include <string>
 
+#include "spell/core/CheckEngine.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellOptions.h"
 #include "spell/core/WordChecker.h"
+
+namespace spell {
+class TSpellDialogController;
+}
 
 namespace editor {
 
@@ -23,5 +28,9 @@ spell::TConfigProperties EditorConfigProperties();
 spell::TDictionaryNames EditorDictionaryNames();
 // The editor's checking and suggestion settings.
 void ApplyEditorSettings(spell::TWordChecker& checker);
+// How the editor's checks run and end.
+void ApplyEditorSettings(spell::TCheckEngine& engine);
+// Where the editor's spelling dialog goes and which commands it offers.
+void ApplyEditorSettings(spell::TSpellDialogController& dialog);
 
 }  // namespace editor

@@ -17,6 +17,11 @@ void TStringParser::SelectBack(int length) {
   x_ -= marked_;
 }
 
+std::string TStringParser::SelectedText() const {
+  if (!text_ || x_ < 1 || static_cast<size_t>(x_ - 1) > text_->size()) return {};
+  return text_->substr(static_cast<size_t>(x_ - 1), static_cast<size_t>(marked_));
+}
+
 void TStringParser::ReplaceSelection(std::string_view text) {
   if (!text_) return;
   const int length = static_cast<int>(text.size());

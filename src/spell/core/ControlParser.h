@@ -42,12 +42,16 @@ public:
   virtual TTextPos Position() const = 0;
   // Marks the `length` characters that end at the cursor as the current word; the cursor moves to its start.
   virtual void SelectBack(int length) = 0;
+  // The marked word as the source holds it now: the user may have edited it meanwhile.
+  virtual std::string SelectedText() const = 0;
   virtual void ReplaceSelection(std::string_view text) = 0;
   virtual void SkipSelection() = 0;
   virtual void ScrollToSelection() = 0;
   // The source's own caret (the start of its selection) and selection.
   virtual TTextPos Caret() const = 0;
   virtual TTextRange Selection() const = 0;
+  // Puts the source's caret there, with nothing selected.
+  virtual void PlaceCaret(TTextPos position) = 0;
   // Screen rectangles of the control and of the marked word; all -1 when there is no screen.
   virtual TRect GetControlRect() const = 0;
   virtual TRect GetWordRect() const = 0;
@@ -98,12 +102,14 @@ public:
   }
   TTextPos Position() const override { return {x_, 0}; }
   void SelectBack(int length) override;
+  std::string SelectedText() const override;
   void ReplaceSelection(std::string_view text) override;
   void SkipSelection() override;
   void ScrollToSelection() override {}
   // The caret and the (empty) selection are at the cursor.
   TTextPos Caret() const override { return Position(); }
   TTextRange Selection() const override { return {Position(), Position()}; }
+  void PlaceCaret(TTextPos) override {}
   TRect GetControlRect() const override { return {}; }
   TRect GetWordRect() const override { return {}; }
 

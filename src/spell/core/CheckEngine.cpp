@@ -1,0 +1,449 @@
+#include "spell/core/CheckEngine.h"
+
+#include <algorithm>
+
+#include "common/CodePage1252.h"
+
+namespace spell {
+namespace {
+
+constexpr auto HourglassDelay = std::chrono::seconds(1);
+
+std::string RoleName(TDictionaryRole role) {
+  switch (role) {
+    case TDictionaryRole::Main: return "main dictionary";
+    case TDictionaryRole::ActiveCustom:
+    case TDictionaryRole::Custom: return "custom dictionary";
+    case TDictionaryRole::WordList: return "word list";
+    case TDictionaryRole::Mapping: return "mapping dictionary";
+    case TDictionaryRole::Learning: return "learning dictionary";
+  }
+  return "dictionary";
+}
+
+}  // namespace
+
+TCheckEngine::TCheckEngine(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {
+  config_.OnChanged = [this](bool reload) {
+    if (reload) dictionariesStale_ = true;
+  };
+}
+
+TCheckEngine::~TCheckEngine() { config_.OnChanged = nullptr; }
+
+std::string TCheckEngine::UIText(TSpellLanguageString id) const {
+  std::string text(SpellLanguageText(id, UILanguage));
+  if (OnGetString) OnGetString(id, text);
+  return text;
+}
+
+// Opens the dictionaries the configuration names (again, after it changed). Without every main
+// dictionary no check starts: it would stop at every word.
+bool TCheckEngine::PrepareDictionaries() {
+  if (dictionariesStale_ || !checker_.Dictionaries().Loaded()) {
+    checker_.Configure(config_);
+    dictionariesStale_ = false;
+  }
+  const std::vector<TDictionaryFailure>& failures = checker_.Dictionaries().Failures();
+  const bool mainMissing = checker_.Dictionaries().Mains().empty() ||
+                           std::any_of(failures.begin(), failures.end(),
+                                       [](const TDictionaryFailure& f) { return f.role == TDictionaryRole::Main; });
+  if (!mainMissing) return true;
+  std::string text;
+  for (const TDictionaryFailure& failure : failures)
+    text += "The " + RoleName(failure.role) + " \"" + common::Win1252ToUtf8(failure.name) + "\" cannot be opened: " +
+            failure.reason + ".\r\n";
+  if (text.empty()) text = "No main dictionary is chosen.\r\n";
+  text += "The spelling check cannot start.";
+  if (Host) Host->ShowError(UIText(lsSpelling), text);
+  dictionariesStale_ = true;  // try again next time: the user may have put the file back
+  return false;
+}
+
+bool TCheckEngine::BeginCheckSequence() {
+  wordCount_ = 0;
+  cancelled_ = false;
+  inSequence_ = true;
+  dialogShown_ = false;
+  keepBeforeSequence_ = KeepDictionariesActive;
+  KeepDictionariesActive = true;
+  checker_.Dictionaries().ResetPromotionCountdown();
+  if (!PrepareDictionaries()) {
+    cancelled_ = true;
+    return false;
+  }
+  return true;
+}
+
+void TCheckEngine::EndCheckSequence() {
+  if (!inSequence_) return;
+  inSequence_ = false;
+  ShowEndMessage();
+  if (Dialog) Dialog->Hide();
+  dialogShown_ = false;
+  KeepDictionariesActive = keepBeforeSequence_;
+  ReleaseDictionaries();
+}
+
+bool TCheckEngine::CheckString(std::string& text) {
+  TStringParser parser;
+  parser.BindSource(text);
+  return Check(parser, amWholeText);
+}
+
+bool TCheckEngine::Check(TControlParser& parser, TAttachMode mode) {
+  if (checking_ || (inSequence_ && cancelled_)) return false;
+  if (!inSequence_ && !PrepareDictionaries()) return false;
+  checking_ = true;
+  cancelled_ = false;
+  changeMade_ = false;
+  parser_ = &parser;
+  startCaret_ = parser.Caret();
+  previousWord_.clear();
+  currentWord_.clear();
+  repeated_ = false;
+  checker_.Engine().Attach(parser, mode);
+  undo_.clear();
+  if (!inSequence_) {
+    wordCount_ = 0;
+    dialogShown_ = false;
+    checker_.Dictionaries().ResetPromotionCountdown();
+  }
+  checker_.PromotePrimaryDictionary();
+  ContinueCheck();
+  if (SynchronousCheck && checking_) {
+    if (Host) Host->RunUntil([this] { return !checking_; });
+    // Nobody can answer the dialog: the check cannot stay open.
+    if (checking_) Cancel();
+  }
+  return true;
+}
+
+TWordCheckType TCheckEngine::Classify(const std::string& word, std::string& replacement) {
+  if (checker_.IsAcceptable(word, parser_)) {
+    if (UseAutoCorrectFirst && checker_.FindAutoCorrect(word, replacement)) return wcCorrected;
+    TWordCheckType result = wcAccepted;
+    if (checker_.Options().Has(soRepeated) && word == previousWord_ && checker_.IsRepeatedWord(word, *parser_))
+      result = wcRepeated;
+    previousWord_ = word;
+    return result;
+  }
+  previousWord_ = word;
+  if (checker_.FindAutoCorrect(word, replacement)) return wcCorrected;
+  if (!checker_.UseExcludeWords) return wcDenied;
+  if (checker_.IsExcludedWord(word) || checker_.IsExcludedWord(checker_.ApplyCaseRule(word))) return wcExcluded;
+  return wcDenied;
+}
+
+void TCheckEngine::ContinueCheck() {
+  if (!checking_ || !parser_) return;
+  waiting_ = false;
+  loopStart_ = std::chrono::steady_clock::now();
+  TMainParsingEngine& engine = checker_.Engine();
+  for (;;) {
+    const std::string word = engine.NextWord();
+    if (word.empty()) {
+      SetBusy(false);
+      FinishCheck();
+      return;
+    }
+    ++wordCount_;
+    if (checker_.Dictionaries().CountdownToPromotion()) checker_.PromotePrimaryDictionary();
+    std::string replacement;
+    TWordCheckType result = Classify(word, replacement);
+    if (OnWordCheck) OnWordCheck(word, result, replacement);
+    if (result == wcCorrected) {
+      currentWord_ = word;
+      parser_->SelectBack(static_cast<int>(word.size()));
+      AddUndo(saChange, replacement, true);
+      ReplaceWord(replacement, wsAutomatic);
+      continue;
+    }
+    if (UseHourglassCursor && !busy_ && std::chrono::steady_clock::now() - loopStart_ > HourglassDelay) SetBusy(true);
+    if (result == wcAccepted) continue;
+    SetBusy(false);
+    StopAtWord(word, result == wcRepeated);
+    return;
+  }
+}
+
+void TCheckEngine::StopAtWord(const std::string& word, bool repeated) {
+  currentWord_ = repeated ? word + " " + word : word;
+  repeated_ = repeated;
+  parser_->SelectBack(static_cast<int>(currentWord_.size()));
+  parser_->ScrollToSelection();
+  checker_.PromotePrimaryDictionary();
+  waiting_ = true;
+  if (UIType == suiDialog && Dialog) {
+    dialogShown_ = true;
+    Dialog->Prompt(currentWord_, repeated_, *parser_);
+  }
+}
+
+bool TCheckEngine::WaitsForUser() const { return checking_ && waiting_ && parser_; }
+
+// The user may have edited the text while the dialog waited. A command acts only on the word it
+// was given for; otherwise the check finds its place again.
+bool TCheckEngine::WordStillThere() {
+  if (parser_->SelectedText() == currentWord_) return true;
+  Resume();
+  return false;
+}
+
+void TCheckEngine::ReplaceWord(const std::string& text, TWordEditState state) {
+  if (!changeMade_ && OnBeforeChange) OnBeforeChange();
+  changeMade_ = true;
+  if (OnParserReplaceWord) OnParserReplaceWord(true, text, state);
+  parser_->ReplaceSelection(text);
+  if (OnParserReplaceWord) OnParserReplaceWord(false, text, state);
+}
+
+void TCheckEngine::SkipWord(TWordEditState state) {
+  if (OnParserIgnoreWord) OnParserIgnoreWord(true, state);
+  parser_->SkipSelection();
+  if (OnParserIgnoreWord) OnParserIgnoreWord(false, state);
+}
+
+void TCheckEngine::Ignore() {
+  if (!WaitsForUser() || !WordStillThere()) return;
+  AddUndo(saIgnore, {}, false);
+  SkipWord(wsIgnore);
+  ContinueCheck();
+}
+
+void TCheckEngine::IgnoreRepeated() { Ignore(); }
+
+void TCheckEngine::IgnoreAll() {
+  if (!WaitsForUser() || repeated_ || !WordStillThere()) return;
+  AddUndo(saIgnoreAll, {}, false);
+  checker_.Dictionaries().IgnoreAll().AddWord(currentWord_);
+  SkipWord(wsIgnoreAll);
+  ContinueCheck();
+}
+
+void TCheckEngine::Change(const std::string& replacement) {
+  if (!WaitsForUser() || repeated_ || !WordStillThere()) return;
+  AddUndo(saChange, replacement, false);
+  const std::string word = currentWord_;
+  ReplaceWord(replacement, wsChange);
+  if (RecheckReplacedWords) {
+    TTextPos at = parser_->Position();
+    at.x -= static_cast<int>(replacement.size());
+    parser_->SetPosition(at);
+  }
+  checker_.LearnReplacement(word, replacement);
+  ContinueCheck();
+}
+
+void TCheckEngine::ChangeAll(const std::string& replacement) {
+  if (!WaitsForUser() || repeated_ || !WordStillThere()) return;
+  AddUndo(saChangeAll, replacement, false);
+  TCustomDictionary& list = checker_.Dictionaries().IgnoreAll();
+  list.RemoveAutoCorrect(currentWord_);
+  list.AddAutoCorrect(currentWord_, replacement);
+  ReplaceWord(replacement, wsChangeAll);
+  checker_.LearnReplacement(currentWord_, replacement);
+  ContinueCheck();
+}
+
+void TCheckEngine::Add() {
+  if (!WaitsForUser() || repeated_ || !WordStillThere()) return;
+  AddUndo(saAdd, {}, false);
+  if (TCustomDictionary* active = checker_.Dictionaries().ActiveCustom()) active->AddWord(currentWord_);
+  SkipWord(wsAdd);
+  ContinueCheck();
+}
+
+void TCheckEngine::AutoCorrect(const std::string& replacement) {
+  if (!WaitsForUser() || repeated_ || !WordStillThere()) return;
+  AddUndo(saAutoCorrect, replacement, false);
+  if (TCustomDictionary* active = checker_.Dictionaries().ActiveCustom()) active->AddAutoCorrect(currentWord_, replacement);
+  checker_.LearnReplacement(currentWord_, replacement);
+  ReplaceWord(replacement, wsAutomatic);
+  ContinueCheck();
+}
+
+void TCheckEngine::DeleteRepeated() {
+  if (!WaitsForUser() || !repeated_ || !WordStillThere()) return;
+  const std::string single = currentWord_.substr(0, currentWord_.size() / 2);
+  AddUndo(saChange, single, false);
+  ReplaceWord(single, wsChange);
+  ContinueCheck();
+}
+
+void TCheckEngine::Cancel() {
+  if (!checking_) return;
+  cancelled_ = true;
+  FinishCheck();
+}
+
+void TCheckEngine::Resume() {
+  if (!checking_ || !parser_) return;
+  undo_.clear();
+  TTextPos from = parser_->Position();
+  from.x = std::max(from.x - static_cast<int>(currentWord_.size()), 0);
+  const TTextPos caret = parser_->Caret();
+  if (!ResumeFromLastPosition || caret < from) from = caret;
+  previousWord_.clear();
+  checker_.Engine().StartAt(from);
+  ContinueCheck();
+}
+
+// ---- Undo ----
+
+void TCheckEngine::AddUndo(TSpellAction action, const std::string& replacement, bool automatic) {
+  if (!parser_ || MaxUndo == 0) return;
+  undo_.push_back({parser_->Position(), currentWord_, replacement, action, automatic, 0});
+  NotifyUndo(0, undo_.back());
+  if (MaxUndo > 0 && undo_.size() > static_cast<size_t>(MaxUndo))
+    undo_.erase(undo_.begin(), undo_.end() - MaxUndo);
+}
+
+void TCheckEngine::NotifyUndo(int undoState, TSpellUndo& record) {
+  if (OnParserUndoLast) OnParserUndoLast(undoState, record.action, record.data);
+}
+
+void TCheckEngine::Undo() {
+  if (!WaitsForUser() || undo_.empty()) return;
+  UndoLastAction();
+  previousWord_.clear();
+  ContinueCheck();
+}
+
+void TCheckEngine::UndoLastAction() {
+  for (bool more = true; more && !undo_.empty();) {
+    TSpellUndo record = std::move(undo_.back());
+    undo_.pop_back();
+    NotifyUndo(1, record);
+    TDictionarySet& set = checker_.Dictionaries();
+    const auto revert = [&](TWordEditState state) {
+      // The replacement is marked again and the old word put back, unless the user changed it.
+      const int length = static_cast<int>(record.replacement.size());
+      parser_->SetPosition({record.position.x + length, record.position.y});
+      parser_->SelectBack(length);
+      if (parser_->SelectedText() == record.replacement) ReplaceWord(record.word, state);
+    };
+    switch (record.action) {
+      case saIgnore: break;
+      case saIgnoreAll: set.IgnoreAll().RemoveWord(record.word); break;
+      case saChange: revert(wsUndoChange); break;
+      case saChangeAll:
+        set.IgnoreAll().RemoveAutoCorrect(record.word);
+        revert(wsUndoChangeAll);
+        break;
+      case saAdd:
+        if (set.ActiveCustom()) set.ActiveCustom()->RemoveWord(record.word);
+        break;
+      case saAutoCorrect:
+        if (set.ActiveCustom()) set.ActiveCustom()->RemoveAutoCorrect(record.word);
+        set.IgnoreAll().RemoveAutoCorrect(record.word);
+        revert(wsUndoAutoCorrect);
+        break;
+    }
+    parser_->SetPosition(record.position);
+    NotifyUndo(2, record);
+    // An automatic correction goes together with the user's step before it.
+    more = record.automatic;
+  }
+}
+
+// ---- The end ----
+
+void TCheckEngine::FinishCheck() {
+  if (!checking_) return;
+  waiting_ = false;
+  SetBusy(false);
+  if (OnCompleteCheck) OnCompleteCheck();
+  if (!inSequence_) ShowEndMessage();
+  if (!cancelled_ && parser_) {
+    switch (EndCursorPosition) {
+      case epHome: parser_->PlaceCaret({0, 0}); break;
+      case epOriginal: parser_->PlaceCaret(startCaret_); break;
+      case epNoModify: break;
+    }
+  }
+  parser_ = nullptr;
+  if (!inSequence_ && Dialog) {
+    Dialog->Hide();
+    dialogShown_ = false;
+  }
+  undo_.clear();
+  currentWord_.clear();
+  repeated_ = false;
+  checking_ = false;
+  ReleaseDictionaries();
+}
+
+void TCheckEngine::ShowEndMessage() {
+  if (UIType != suiDialog) return;
+  bool show = false;
+  switch (EndMessage) {
+    case emNever: break;
+    case emAlways: show = true; break;
+    case emExceptCancel: show = !cancelled_; break;
+    case emNoDialog: show = dialogShown_; break;
+  }
+  if (!show) return;
+  if (Dialog) Dialog->Hide();
+  if (OnShowEndMessage && OnShowEndMessage()) return;
+  std::string text = UIText(lsEndMessage);
+  if (EndMessageWordCount) text += "\r\n\r\n" + UIText(lsWordsChecked) + " " + std::to_string(wordCount_);
+  if (Host) Host->ShowInformation(UIText(lsSpelling), text);
+}
+
+void TCheckEngine::ReleaseDictionaries() {
+  if (KeepDictionariesActive || checking_) return;
+  const bool stored = config_.Properties().ConfigStorage != csNone;
+  if (config_.Modified() && !config_.Save() && stored && Host)
+    Host->ShowError(UIText(lsSpelling), "The spelling settings could not be saved. They are kept, and saving is "
+                                        "tried again after the next check.");
+  const std::vector<fs::path> unsaved = checker_.Dictionaries().Release();
+  for (const fs::path& file : unsaved)
+    if (Host)
+      Host->ShowError(UIText(lsSpelling), "The words added to \"" + file.string() +
+                                              "\" could not be saved. They are kept, and saving is tried again "
+                                              "after the next check.");
+}
+
+void TCheckEngine::SetBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (Host) Host->SetBusy(busy);
+}
+
+// ---- Suggestions and counting ----
+
+std::vector<std::string> TCheckEngine::Suggestions(const std::string& word, int max) {
+  std::vector<std::string> suggestions = checker_.GetSuggestions(word, max);
+  std::string corrected;
+  if (checker_.FindAutoCorrect(word, corrected)) {
+    std::erase(suggestions, corrected);
+    suggestions.insert(suggestions.begin(), corrected);
+  }
+  return suggestions;
+}
+
+TCheckEngine::TWordCount TCheckEngine::CountWords(TControlParser& parser, TAttachMode mode, bool countErrors,
+                                                  bool stopAtFirstError) {
+  TWordCount count;
+  if (checking_) return count;
+  if (countErrors && !PrepareDictionaries()) return count;
+  TMainParsingEngine& engine = checker_.Engine();
+  engine.Attach(parser, mode);
+  std::string previous;
+  for (std::string word = engine.NextWord(); !word.empty(); word = engine.NextWord()) {
+    ++count.words;
+    if (!countErrors) continue;
+    bool error = !checker_.IsAcceptable(word, &parser);
+    if (!error && checker_.Options().Has(soRepeated) && word == previous && checker_.IsRepeatedWord(word, parser))
+      error = true;
+    previous = word;
+    if (error) {
+      ++count.errors;
+      if (stopAtFirstError) break;
+    }
+  }
+  return count;
+}
+
+}  // namespace spell

@@ -1,0 +1,179 @@
+#include "spell/core/CheckEngine.h"
+
+#include <gtest/gtest.h>
+
+#include "spell/CheckTestSupport.h"
+
+using namespace spell;
+using spelltest::TCheckFixture;
+using TNames = std::vector<std::string>;
+
+namespace {
+
+class CheckEngineTest : public ::testing::Test, public TCheckFixture {};
+
+}  // namespace
+
+TEST_F(CheckEngineTest, ChangeChangeAllAddAndIgnoreAll) {
+  std::string text = "the gaer is a levr and a levr turns a camm, a camm";
+  Answer([&] { engine.Change("gear"); }, [&] { engine.ChangeAll("lever"); }, [&] { engine.Add(); });
+  ASSERT_TRUE(engine.CheckString(text));
+  // The second "levr" is corrected by Change All, the second "camm" accepted after Add.
+  EXPECT_EQ(dialog.Prompts, (TNames{"gaer", "levr", "camm"}));
+  EXPECT_EQ(text, "the gear is a lever and a lever turns a camm, a camm");
+  EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
+  EXPECT_EQ(dialog.Hides, 2);  // before the message, and at the end
+
+  // Another check in the same run: added words and Change All pairs still hold; Ignore All too.
+  dialog.Prompts.clear();
+  std::string second = "camm levr tunrs and tunrs";
+  Answer([&] { engine.IgnoreAll(); });
+  ASSERT_TRUE(engine.CheckString(second));
+  EXPECT_EQ(dialog.Prompts, (TNames{"tunrs"}));
+  EXPECT_EQ(second, "camm lever tunrs and tunrs");
+
+  // The added word reached the user's dictionary file.
+  TCustomDictionary user;
+  ASSERT_TRUE(user.SetFileName(dir / "user.adu"));
+  EXPECT_TRUE(user.IsAdded("camm"));
+}
+
+TEST_F(CheckEngineTest, UndoTakesBackTheLastStepsAndPromptsAgain) {
+  std::string text = "gaer levr";
+  Answer([&] { engine.Change("gear"); },
+         [&] {
+           EXPECT_TRUE(engine.CanUndo());
+           engine.Undo();
+         },
+         [&] { engine.Ignore(); }, [&] { engine.Cancel(); });
+  engine.CheckString(text);
+  EXPECT_EQ(dialog.Prompts, (TNames{"gaer", "levr", "gaer", "levr"}));
+  EXPECT_EQ(text, "gaer levr");
+  EXPECT_TRUE(host.Messages.empty());  // no completion message after Cancel
+}
+
+TEST_F(CheckEngineTest, UndoOfChangeAllRemovesThePairWithTheCorrectionsItMade) {
+  std::string text = "levr levr gaer";
+  Answer([&] { engine.ChangeAll("lever"); }, [&] { engine.Undo(); }, [&] { engine.Ignore(); },
+         [&] { engine.Ignore(); }, [&] { engine.Ignore(); });
+  engine.CheckString(text);
+  // The automatic correction of the second "levr" is undone together with Change All.
+  EXPECT_EQ(dialog.Prompts, (TNames{"levr", "gaer", "levr", "levr", "gaer"}));
+  EXPECT_EQ(text, "levr levr gaer");
+}
+
+TEST_F(CheckEngineTest, UndoDepth) {
+  for (const int depth : {0, 1}) {
+    engine.MaxUndo = depth;
+    std::string text = "gaer levr camm";
+    bool canUndo = true;
+    Answer([&] { engine.Change("gear"); }, [&] { engine.Change("lever"); },
+           [&] {
+             canUndo = engine.CanUndo();
+             engine.Undo();
+           },
+           [&] { engine.Cancel(); });
+    engine.CheckString(text);
+    if (depth == 0) {
+      EXPECT_FALSE(canUndo);
+      EXPECT_EQ(text, "gear lever camm");
+    } else {
+      EXPECT_EQ(text, "gear levr camm");  // only the last change comes back
+    }
+    dialog.Prompts.clear();
+  }
+}
+
+TEST_F(CheckEngineTest, RepeatedWords) {
+  std::string text = "the the gear turns the cam";
+  Answer([&] {
+    EXPECT_TRUE(engine.CurrentRepeated());
+    engine.Change("x");  // not for a repeated pair
+    engine.DeleteRepeated();
+  });
+  engine.CheckString(text);
+  EXPECT_EQ(dialog.Prompts, (TNames{"the the (repeated)"}));
+  EXPECT_EQ(text, "the gear turns the cam");
+}
+
+TEST_F(CheckEngineTest, ASequenceShowsOneMessageAndACancelEndsIt) {
+  std::string texts[] = {"gaer", "the", "gear"};
+  Answer([&] { engine.Change("gear"); });
+  ASSERT_TRUE(engine.BeginCheckSequence());
+  for (std::string& text : texts) EXPECT_TRUE(engine.CheckString(text));
+  engine.EndCheckSequence();
+  EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
+  EXPECT_EQ(dialog.Hides, 2);
+
+  host.Messages.clear();
+  std::string more[] = {"gaer", "levr", "camm"};
+  dialog.Prompts.clear();
+  Answer([&] { engine.Ignore(); }, [&] { engine.Cancel(); });
+  ASSERT_TRUE(engine.BeginCheckSequence());
+  EXPECT_TRUE(engine.CheckString(more[0]));
+  EXPECT_TRUE(engine.CheckString(more[1]));
+  EXPECT_FALSE(engine.CheckString(more[2]));  // returns at once after the cancel
+  engine.EndCheckSequence();
+  EXPECT_EQ(dialog.Prompts, (TNames{"gaer", "levr"}));
+  EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(CheckEngineTest, NoCheckStartsWithoutTheMainDictionary) {
+  fs::remove(dir / "English.adm");
+  std::string text = "gaer";
+  EXPECT_FALSE(engine.CheckString(text));
+  EXPECT_FALSE(engine.BeginCheckSequence());
+  EXPECT_FALSE(engine.CheckString(text));
+  engine.EndCheckSequence();
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_NE(host.Messages[0].find("\"English.adm\" cannot be opened"), std::string::npos) << host.Messages[0];
+  EXPECT_TRUE(dialog.Prompts.empty());
+  // Once the file is back, checking works again.
+  spelltest::WriteDictionary(dir, "English.adm", spelltest::CheckWords);
+  host.Messages.clear();
+  EXPECT_TRUE(engine.CheckString(text = "gear"));
+  EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
+}
+
+TEST_F(CheckEngineTest, AnEditWhileTheDialogWaitsNeverLetsAReplacementLandElsewhere) {
+  std::string text = "the gaer turns";
+  Answer([&] {
+           text.insert(0, "a ");  // the user typed in front of the word
+           engine.Change("gear");  // refused: the marked characters are not the word any more
+         },
+         [&] { engine.Change("gear"); });
+  engine.CheckString(text);
+  EXPECT_EQ(dialog.Prompts, (TNames{"gaer", "gaer"}));
+  EXPECT_EQ(text, "a the gear turns");
+}
+
+TEST_F(CheckEngineTest, EventsAroundReplacementsAndSkips) {
+  std::string text = "gaer levr";
+  std::vector<std::string> events;
+  engine.OnParserReplaceWord = [&](bool before, const std::string& replacement, TWordEditState state) {
+    events.push_back((before ? "replace " : "replaced ") + replacement + " " + std::to_string(state));
+  };
+  engine.OnParserIgnoreWord = [&](bool before, TWordEditState state) {
+    events.push_back((before ? "skip " : "skipped ") + std::to_string(state));
+  };
+  engine.OnWordCheck = [](const std::string& word, TWordCheckType& result, std::string& replacement) {
+    if (word == "levr") {
+      result = wcCorrected;
+      replacement = "lever";
+    }
+  };
+  Answer([&] { engine.IgnoreAll(); });
+  engine.CheckString(text);
+  EXPECT_EQ(events, (TNames{"skip 11", "skipped 11", "replace lever 2", "replaced lever 2"}));
+  EXPECT_EQ(text, "gaer lever");
+}
+
+TEST_F(CheckEngineTest, CountsWordsAndErrors) {
+  std::string text = "the gaer is is a levr";
+  TStringParser parser;
+  parser.BindSource(text);
+  const auto count = engine.CountWords(parser, amWholeText, true);
+  EXPECT_EQ(count.words, 6);
+  EXPECT_EQ(count.errors, 3);  // two unknown words and a repeated pair
+  EXPECT_EQ(engine.CountWords(parser, amWholeText, true, true).errors, 1);
+}
