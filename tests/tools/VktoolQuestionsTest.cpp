@@ -92,6 +92,42 @@ TEST(Vktool, ExportAndImport) {
   }
 }
 
+TEST(Vktool, SampleBankThroughBothExchangeFormats) {
+  TTempDir dir;
+  for (const char* format : {"moodle-xml", "gift"}) {
+    const fs::path out = dir / (std::string("bank-") + format), back = dir / (std::string("back-") + format + ".vk");
+    const fs::path images = dir / (std::string("images-") + format);
+    TRunResult r = Vktool({"export", SampleBank().string(), "--format", format, "-o", out.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    r = Vktool({"import", out.string(), "--images", images.string(), "-o", back.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadFile(back), ReadFile(SampleBank())) << format;
+    EXPECT_EQ(ReadFile(images / "lever.png"), ReadFile(BuiltProgram("HTML/Images/lever.png")));
+  }
+}
+
+TEST(Vktool, ImportListsSkippedQuestionsAndWritesNothingForADamagedFile) {
+  TBanks banks;
+  const fs::path gift = banks.dir / "mixed.gift", damaged = banks.dir / "damaged.xml", out = banks.dir / "out.vk";
+  WriteFile(gift, "::Mesh::Gears mesh {T}\n\n::Lever::[html]A <b>lever</b> {=yes ~no}\n");
+  WriteFile(damaged, "<?xml version=\"1.0\"?>\n<quiz>\n<question>\n</quiz>\n");
+  TRunResult r = Vktool({"import", banks.three.string(), gift.string(), "--images", banks.dir.path().string(), "-o", out.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "mixed.gift: skipped question 1 \"Mesh\" (truefalse): it is a true-false question\n");
+  questions::TQuestionList list;
+  list.LoadQuestionFile(out);
+  ASSERT_EQ(list.Count(), 4u);
+  EXPECT_EQ(list.Question(3).Text, "A <b>lever</b>");
+
+  fs::remove(out);
+  r = Vktool({"import", gift.string(), damaged.string(), "-o", out.string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "damaged.xml, line 4: Opening and ending tag mismatch: question line 3 and quiz\n");
+  EXPECT_FALSE(fs::exists(out));
+}
+
 TEST(Vktool, BadFilesAndMisuse) {
   TBanks banks;
   const fs::path out = banks.dir / "out.vk";
@@ -103,6 +139,7 @@ TEST(Vktool, BadFilesAndMisuse) {
       {{"preview", banks.three.string(), "4"}, 2, "outside 1..3"},
       {{"preview", banks.three.string()}, 2, "usage"},
       {{"export", banks.three.string(), "--only", "1,x", "-o", out.string()}, 2, "not a position"},
+      {{"export", banks.three.string(), "--format", "qti", "-o", out.string()}, 2, "moodle-xml or gift"},
       {{"info", banks.three.string(), "--colour"}, 2, "unknown option"},
       {{"frobnicate"}, 2, "unknown command"},
       {{}, 2, "usage"},

@@ -5,6 +5,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "questions/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionSource.h"
 #include "tools/vktool/Json.h"
@@ -12,6 +13,7 @@
 namespace vktool {
 namespace {
 
+namespace fs = std::filesystem;
 using questions::TMechQuestion;
 using questions::TQuestionList;
 
@@ -119,27 +121,56 @@ int RunDocument(TArgs& args) {
   return 0;
 }
 
+// The pictures' folder: --images DIR, or the editor's images folder beside the tool.
+fs::path ImagesFolder(TArgs& args) {
+  const std::optional<std::string> images = args.TakeOption("--images");
+  return images ? fs::path(*images) : common::ProgramFolder() / "HTML" / "Images";
+}
+
 int RunExport(TArgs& args) {
   const std::optional<std::string> only = args.TakeOption("--only");
+  const std::optional<std::string> format = args.TakeOption("--format");
+  const fs::path images = ImagesFolder(args);
   const std::string output = RequireOutput(args);
-  const std::string file = args.Expect(1, "export FILE.vk --only 2,5 -o OUT.vk")[0];
-  if (!only) throw EUsage("export needs --only with the positions to export");
-  TQuestionList list = LoadList(file);
-  // As in the editor: exporting over the bank being read would lose every question not chosen.
-  if (common::SameFile(output, file))
-    throw common::Exception(output + " is the open question file.\r\nExport the questions under another name.");
-  for (size_t position : ParsePositions(*only, list.Count())) list.Entries[position - 1].Checked = true;
-  list.SaveCheckedQuestions(output);
+  const std::string file = args.Expect(1, "export FILE.vk [--format moodle-xml|gift] [--only 2,5] -o OUT")[0];
+  if (!format) {
+    if (!only) throw EUsage("export needs --only with the positions to export, or --format");
+    TQuestionList list = LoadList(file);
+    // As in the editor: exporting over the bank being read would lose every question not chosen.
+    if (common::SameFile(output, file))
+      throw common::Exception(output + " is the open question file.\r\nExport the questions under another name.");
+    for (size_t position : ParsePositions(*only, list.Count())) list.Entries[position - 1].Checked = true;
+    list.SaveCheckedQuestions(output);
+    return 0;
+  }
+  questions::TExchangeFormat chosen;
+  if (*format == "moodle-xml") chosen = questions::TExchangeFormat::efMoodleXml;
+  else if (*format == "gift") chosen = questions::TExchangeFormat::efGift;
+  else throw EUsage("--format is moodle-xml or gift, not \"" + *format + "\"");
+  const TQuestionList list = LoadList(file);
+  const questions::TExportResult result = questions::ExportQuestions(SelectQuestions(list, only), chosen, output, images);
+  for (const std::string& note : result.Notes) std::cerr << common::BareFileName(output) << ": " << note << "\n";
   return 0;
 }
 
 int RunImport(TArgs& args) {
+  const fs::path images = ImagesFolder(args);
   const std::string output = RequireOutput(args);
   const std::vector<std::string> files = args.Positionals();
-  if (files.size() < 2) throw EUsage("usage: vktool import FIRST.vk MORE.vk... -o OUT.vk");
-  TQuestionList list = LoadList(files[0]);
-  for (size_t i = 1; i < files.size(); ++i) list.ImportQuestionFile(files[i]);
-  list.SaveQuestionFile(output);
+  if (files.empty()) throw EUsage("usage: vktool import FILE.vk|FILE.xml|FILE.gift... [--images DIR] -o OUT.vk");
+  // Every file is read before anything is written: a damaged one leaves no trace.
+  std::vector<questions::TImportResult> results;
+  for (const std::string& file : files) results.push_back(questions::ReadExchangeFile(file));
+  std::vector<const TMechQuestion*> all;
+  for (size_t i = 0; i < files.size(); ++i) {
+    questions::StorePictures(results[i], images);
+    const std::string name = common::BareFileName(files[i]);
+    for (const questions::TSkippedQuestion& skipped : results[i].Skipped)
+      std::cerr << name << ": skipped " << questions::DescribeSkipped(skipped) << "\n";
+    for (const std::string& note : results[i].Notes) std::cerr << name << ": " << note << "\n";
+    for (const questions::TImportedQuestion& imported : results[i].Questions) all.push_back(&imported.Question);
+  }
+  WriteOutput(output, questions::WriteQuestionFile(all));
   return 0;
 }
 

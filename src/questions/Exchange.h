@@ -1,0 +1,79 @@
+#pragma once
+// Exchange with learning platforms: question banks written as Moodle XML or GIFT and read back
+// from them (and from question files). Only single-answer multiple-choice questions with up to
+// five answers fit a question record; every other question of a file is skipped and listed.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Exception.h"
+#include "questions/MechQuestion.h"
+
+namespace questions {
+
+namespace fs = std::filesystem;
+
+enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift };
+
+// Larger files are refused before anything is parsed.
+constexpr size_t MaxExchangeFileSize = size_t{256} << 20;
+// A picture larger than this is not taken in.
+constexpr size_t MaxExchangePictureSize = size_t{16} << 20;
+
+// A file that cannot be read as the format it claims to be: "bank.xml, line 12: reason".
+class EExchangeError : public common::Exception {
+public:
+  EExchangeError(std::string_view file, size_t line, const std::string& reason);
+};
+
+// A question that came in, with the bytes of its picture (empty when it has none).
+struct TImportedQuestion {
+  TMechQuestion Question;
+  std::string PictureBytes;
+};
+
+// A question of the file that has no place in a question record. Texts are UTF-8.
+struct TSkippedQuestion {
+  size_t Number = 0;  // its position among the file's questions, from 1
+  std::string Name, Type, Why;
+};
+
+struct TImportResult {
+  std::vector<TImportedQuestion> Questions;
+  std::vector<TSkippedQuestion> Skipped;
+  std::vector<std::string> Notes;  // what came in changed or left out, UTF-8
+};
+
+// "question 3 "Gear ratio" (truefalse): why"
+std::string DescribeSkipped(const TSkippedQuestion& skipped);
+
+// The format of a file's bytes: a question file by its identifying value, Moodle XML by its
+// markup, GIFT by its question syntax. Throws EBadFile naming file when it is none of them.
+TExchangeFormat DetectExchangeFormat(std::string_view data, const fs::path& file);
+
+// Reads a file of any of the three formats. Nothing is written: pictures stay in memory until
+// StorePictures. Throws EBadFile, EExchangeError or common::EFileError.
+TImportResult ReadExchangeFile(const fs::path& file);
+
+// Writes the questions' pictures into folder. A picture never replaces a different picture of the
+// same name (letter case ignored): it gets a free name ("lever-2.png") and the question follows.
+// The same bytes under the same name are not written again.
+void StorePictures(TImportResult& result, const fs::path& folder);
+
+struct TExportResult {
+  size_t Written = 0;              // questions in the file
+  std::vector<std::string> Notes;  // questions left out or changed, UTF-8
+};
+
+// Writes questions to file as Moodle XML (pictures embedded) or GIFT (pictures copied into a
+// folder beside the file, see GiftPictureFolder), every file whole or not at all. Pictures are
+// read from imagesDir. Throws common::EFileError when a file cannot be written.
+TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
+                              const fs::path& file, const fs::path& imagesDir);
+
+// The folder of pictures beside a GIFT file: "bank_images" for "bank.txt".
+fs::path GiftPictureFolder(const fs::path& giftFile);
+
+}  // namespace questions

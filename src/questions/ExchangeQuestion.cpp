@@ -1,0 +1,449 @@
+#include "questions/ExchangeQuestion.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/CodePage1252.h"
+#include "common/Files.h"
+#include "images/ImageLoader.h"
+
+namespace questions {
+namespace {
+
+// The question pages put the picture in a narrow cell beside the text; exported texts keep that
+// layout, and a text in exactly this shape is taken apart again on import.
+constexpr std::string_view PictureCellStart =
+    "<table border=\"0\" width=\"100%\"><tr><td width=\"25%\" valign=\"top\" align=\"left\">";
+constexpr std::string_view TextCellStart = "</td><td width=\"75%\" valign=\"top\" align=\"left\">";
+constexpr std::string_view TableEnd = "</td></tr></table>";
+
+constexpr int MaxPictureSide = 100000;
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f'; }
+
+// One img element of an HTML text: where it stands, its source and its size attributes.
+struct TImgTag {
+  size_t Begin = 0, End = 0;
+  std::string Source;
+  int Width = 0, Height = 0;
+};
+
+int ParseSide(std::string_view value) {
+  int side = 0;
+  for (char ch : value) {
+    if (ch < '0' || ch > '9') return 0;
+    side = side * 10 + (ch - '0');
+    if (side > MaxPictureSide) return 0;
+  }
+  return side;
+}
+
+// The attributes of a tag from just after its name; returns the position after the closing '>'.
+size_t ReadImgAttributes(std::string_view html, size_t pos, TImgTag& tag) {
+  while (pos < html.size()) {
+    while (pos < html.size() && (IsSpace(html[pos]) || html[pos] == '/')) ++pos;
+    if (pos >= html.size()) break;
+    if (html[pos] == '>') return pos + 1;
+    const size_t nameStart = pos;
+    while (pos < html.size() && !IsSpace(html[pos]) && html[pos] != '=' && html[pos] != '>' && html[pos] != '/') ++pos;
+    const std::string_view name = html.substr(nameStart, pos - nameStart);
+    while (pos < html.size() && IsSpace(html[pos])) ++pos;
+    std::string_view value;
+    if (pos < html.size() && html[pos] == '=') {
+      ++pos;
+      while (pos < html.size() && IsSpace(html[pos])) ++pos;
+      if (pos < html.size() && (html[pos] == '"' || html[pos] == '\'')) {
+        const char quote = html[pos++];
+        const size_t end = html.find(quote, pos);
+        const size_t stop = end == std::string_view::npos ? html.size() : end;
+        value = html.substr(pos, stop - pos);
+        pos = stop == html.size() ? stop : stop + 1;
+      } else {
+        const size_t valueStart = pos;
+        while (pos < html.size() && !IsSpace(html[pos]) && html[pos] != '>') ++pos;
+        value = html.substr(valueStart, pos - valueStart);
+      }
+    }
+    if (EqualsIgnoringAsciiCase(name, "src")) tag.Source = std::string(value);
+    else if (EqualsIgnoringAsciiCase(name, "width")) tag.Width = ParseSide(value);
+    else if (EqualsIgnoringAsciiCase(name, "height")) tag.Height = ParseSide(value);
+  }
+  return html.size();
+}
+
+std::vector<TImgTag> FindImages(std::string_view html) {
+  std::vector<TImgTag> tags;
+  for (size_t pos = html.find('<'); pos != std::string_view::npos; pos = html.find('<', pos + 1)) {
+    if (pos + 4 > html.size() || !EqualsIgnoringAsciiCase(html.substr(pos + 1, 3), "img")) continue;
+    if (pos + 4 < html.size() && !IsSpace(html[pos + 4]) && html[pos + 4] != '/' && html[pos + 4] != '>') continue;
+    TImgTag tag;
+    tag.Begin = pos;
+    tag.End = ReadImgAttributes(html, pos + 4, tag);
+    pos = tag.End - 1;
+    tags.push_back(std::move(tag));
+  }
+  return tags;
+}
+
+// A picture's name as a question keeps it: the last part of its path, in Windows-1252, with
+// every character a file name in the images folder cannot hold replaced by '_'.
+std::string PictureNameOf(std::string_view decodedSource) {
+  const size_t slash = decodedSource.find_last_of("/\\");
+  const std::string_view base = slash == std::string_view::npos ? decodedSource : decodedSource.substr(slash + 1);
+  std::string name;
+  for (size_t pos = 0; pos < base.size();) {
+    const char32_t ch = common::NextUtf8(base, pos);
+    const char byte = ch < 0x10000 ? common::Char16ToWin1252(static_cast<char16_t>(ch)) : '?';
+    const bool unsafe = (byte == '?' && ch != '?') || ch < 0x20 || ch == 0x7F || ch == '"' || ch == '?' ||
+                        ch == '*' || ch == ':' || ch == '<' || ch == '>' || ch == '|';
+    name += unsafe ? '_' : byte;
+  }
+  while (name.find("..") != std::string::npos) name.replace(name.find(".."), 2, "_");
+  if (name.empty() || name.front() == '.') name.insert(0, "picture");
+  return name;
+}
+
+struct TPictureSize {
+  int Width = 0, Height = 0;
+};
+
+// The size of a picture that the pages can show, or nothing when bytes are not one.
+std::optional<TPictureSize> MeasurePicture(std::string_view bytes) {
+  using images::TImageType;
+  const TImageType type = images::DetectImageType(bytes);
+  if (type == TImageType::itUnknown) return std::nullopt;
+  if (type == TImageType::itGIF87 || type == TImageType::itGIF89) {
+    if (bytes.size() < 10) return std::nullopt;
+    auto u16 = [&](size_t at) { return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8; };
+    return TPictureSize{u16(6), u16(8)};
+  }
+  auto transparency = images::TTransparency::tpNone;
+  std::unique_ptr<images::TBitmap> mask;
+  try {
+    std::unique_ptr<images::TBitmap> bitmap = images::LoadImageFromStream(bytes, transparency, mask);
+    if (!bitmap || bitmap->Empty()) return std::nullopt;
+    return TPictureSize{bitmap->Width(), bitmap->Height()};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+bool IsPicture(std::string_view bytes) { return images::DetectImageType(bytes) != images::TImageType::itUnknown; }
+
+// The text as a question record stores it: Windows-1252 HTML with CR LF line breaks. Characters
+// outside Windows-1252 become HTML character references, which show the same on a page, and are
+// collected in outside.
+std::string ToStoredText(std::string_view utf8, TTextFormat format, std::set<char32_t>& outside) {
+  const std::string text = NormaliseLineBreaks(utf8);
+  const bool plain = format == TTextFormat::tfPlain || format == TTextFormat::tfMarkdown;
+  const char* lineBreak = format == TTextFormat::tfHtml ? "\r\n" : "<br>\r\n";
+  std::string stored;
+  stored.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    const char32_t ch = common::NextUtf8(text, pos);
+    if (ch == '\n') stored += lineBreak;
+    else if (plain && ch == '&') stored += "&amp;";
+    else if (plain && ch == '<') stored += "&lt;";
+    else if (plain && ch == '>') stored += "&gt;";
+    else if (ch < 0x80) stored += static_cast<char>(ch);
+    else {
+      const char byte = ch < 0x10000 ? common::Char16ToWin1252(static_cast<char16_t>(ch)) : '?';
+      if (byte != '?') {
+        stored += byte;
+      } else {
+        stored += "&#" + std::to_string(static_cast<uint32_t>(ch)) + ";";
+        outside.insert(ch);
+      }
+    }
+  }
+  return stored;
+}
+
+std::string Utf8Of(char32_t ch) {
+  char16_t units[2];
+  const int count = common::ToUtf16Units(ch, units);
+  return common::Utf16ToUtf8(std::u16string_view(units, static_cast<size_t>(count)));
+}
+
+TMechQuestion::TBlank Blank() { return {}; }
+
+}  // namespace
+
+void TImportCollector::Skip(const TRawQuestion& raw, std::string why) {
+  result_.Skipped.push_back({raw.Number, raw.Name, raw.Type, std::move(why)});
+}
+
+// Takes the question's picture out of its text: our own layout is unwrapped, any other img element
+// is removed. Returns false, after listing the question as skipped, when the picture cannot come in.
+bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, const TPictureLookup& lookup,
+                                   TImportedQuestion& out) {
+  std::vector<TImgTag> pictures = FindImages(text);
+  std::erase_if(pictures, [](const TImgTag& tag) { return !IsLocalPictureSource(tag.Source); });
+  if (pictures.empty()) return true;
+  if (pictures.size() > 1) {
+    Skip(raw, "it shows " + std::to_string(pictures.size()) + " pictures; a question holds one");
+    return false;
+  }
+  const TImgTag& tag = pictures.front();
+  const std::string source = PercentDecode(tag.Source);
+  const std::string name = PictureNameOf(source);
+  const std::optional<std::string> bytes = lookup(source);
+  const std::string shownName = common::Win1252ToUtf8(name);
+  if (bytes && !IsPicture(*bytes)) {
+    Skip(raw, "its picture " + shownName + " is not a PNG, GIF, JPEG or BMP picture");
+    return false;
+  }
+  TPictureSize size{tag.Width, tag.Height};
+  if (bytes && (size.Width == 0 || size.Height == 0)) {
+    const std::optional<TPictureSize> measured = MeasurePicture(*bytes);
+    if (!measured) {
+      Skip(raw, "its picture " + shownName + " is damaged");
+      return false;
+    }
+    size = *measured;  // shown at its own size, as the platform shows it
+  }
+  if (!bytes)
+    Note("question " + std::to_string(raw.Number) + ": its picture " + shownName +
+                           " is not in the file; the question keeps the name only");
+
+  const std::string_view html = text;
+  const bool ownLayout = tag.Begin == PictureCellStart.size() && html.starts_with(PictureCellStart) &&
+                         html.substr(tag.End).starts_with(TextCellStart) && html.ends_with(TableEnd) &&
+                         tag.End + TextCellStart.size() + TableEnd.size() <= html.size();
+  if (ownLayout) {
+    const size_t start = tag.End + TextCellStart.size();
+    text = std::string(html.substr(start, html.size() - start - TableEnd.size()));
+  } else {
+    text.erase(tag.Begin, tag.End - tag.Begin);
+  }
+  out.Question.PictureName = name;
+  out.Question.PictureRect = {0, 0, size.Width, size.Height};
+  if (bytes) out.PictureBytes = *bytes;
+  return true;
+}
+
+std::string PercentEncode(std::string_view utf8) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char ch : utf8) {
+    if (std::isalnum(ch) || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
+      out += static_cast<char>(ch);
+    } else {
+      out += '%';
+      out += digits[ch >> 4];
+      out += digits[ch & 15];
+    }
+  }
+  return out;
+}
+
+std::string PercentDecode(std::string_view text) {
+  auto hex = [](char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+      out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+bool IsLocalPictureSource(std::string_view source) {
+  if (source.starts_with(PluginFilePrefix)) return true;
+  if (source.empty() || source.front() == '/' || source.front() == '\\' || source.front() == '#' ||
+      source.front() == '?')
+    return false;
+  // A scheme ("http:", "data:") comes before any slash.
+  const size_t colon = source.find(':');
+  return colon == std::string_view::npos || source.find('/') < colon;
+}
+
+std::string NormaliseLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    const char32_t ch = common::NextUtf8(text, pos);
+    // U+FFFD written out takes three bytes; a shorter one stands for a malformed sequence.
+    if (ch == 0xFFFD && !(pos - start == 3 && text.substr(start, 3) == "\xEF\xBF\xBD")) return false;
+  }
+  return true;
+}
+
+std::string DescribeSkipped(const TSkippedQuestion& skipped) {
+  std::string text = "question " + std::to_string(skipped.Number);
+  if (!skipped.Name.empty()) text += " \"" + skipped.Name + "\"";
+  if (!skipped.Type.empty()) text += " (" + skipped.Type + ")";
+  return text + ": " + skipped.Why;
+}
+
+void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
+  if (!raw.SkipReason.empty()) return Skip(raw, raw.SkipReason);
+  if (raw.Answers.empty()) return Skip(raw, "it has no answers");
+  if (raw.Answers.size() > static_cast<size_t>(DefaultAnswerSlots))
+    return Skip(raw, "it has " + std::to_string(raw.Answers.size()) + " answers; a question holds at most five");
+  int correct = -1;
+  for (size_t i = 0; i < raw.Answers.size(); ++i) {
+    const double fraction = raw.Answers[i].Fraction;
+    if (fraction > 0 && fraction < 99.99) return Skip(raw, "it gives partial credit");
+    if (fraction >= 99.99) {
+      if (correct >= 0) return Skip(raw, "more than one answer is right");
+      correct = static_cast<int>(i);
+    }
+  }
+
+  TImportedQuestion imported{TMechQuestion(Blank()), {}};
+  std::string text = raw.Text;
+  if (!TakePicture(raw, text, lookup, imported)) return;
+
+  std::set<char32_t> outside;
+  TMechQuestion& q = imported.Question;
+  q.Text = ToStoredText(text, raw.Format, outside);
+  q.Answers.assign(DefaultAnswerSlots, std::string());
+  for (size_t i = 0; i < raw.Answers.size(); ++i)
+    q.Answers[i] = ToStoredText(raw.Answers[i].Text, raw.Answers[i].Format, outside);
+  q.CorrectAnswer = correct;
+  for (const std::string& tag : raw.Tags) {
+    int topic = 0;
+    while (topic < TopicCount && !EqualsIgnoringAsciiCase(TopicName(topic), tag)) ++topic;
+    if (topic < TopicCount) q.Topics |= static_cast<uint16_t>(1u << topic);
+    else unknownTags_.insert(tag);
+  }
+  if (!outside.empty()) {
+    std::string chars;
+    for (char32_t ch : outside) chars += " " + Utf8Of(ch);
+    Note("question " + std::to_string(raw.Number) + ": characters outside Western European text kept as HTML character references:" + chars);
+  }
+  result_.Questions.push_back(std::move(imported));
+}
+
+TImportResult TImportCollector::Finish() {
+  if (!unknownTags_.empty()) {
+    std::string list;
+    for (const std::string& tag : unknownTags_) list += (list.empty() ? "" : ", ") + tag;
+    Note("tags that are not topic areas were left out: " + list);
+    unknownTags_.clear();
+  }
+  return std::move(result_);
+}
+
+namespace {
+
+// A name for the platform's question bank: the beginning of the text without its markup.
+std::string NameFromText(std::string_view html, size_t number) {
+  constexpr size_t MaxNameLength = 60;
+  std::string name;
+  bool inTag = false, space = false;
+  for (char ch : html) {
+    if (ch == '<') inTag = true;
+    else if (ch == '>' && inTag) inTag = false, space = true;
+    else if (inTag) continue;
+    else if (IsSpace(ch)) space = true;
+    else {
+      if (space && !name.empty()) name += ' ';
+      space = false;
+      name += ch;
+      if (name.size() >= MaxNameLength) break;
+    }
+  }
+  if (name.size() >= MaxNameLength) {
+    const size_t cut = name.rfind(' ');
+    name.resize(cut != std::string::npos && cut > MaxNameLength / 2 ? cut : MaxNameLength);
+    // Never end inside a UTF-8 sequence.
+    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
+    if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0) name.pop_back();
+  }
+  return name.empty() ? "Question " + std::to_string(number) : name;
+}
+
+// Windows-1252 text as UTF-8 for a file; the control characters that XML cannot carry are left out
+// and counted in dropped.
+std::string ExportText(std::string_view win1252, size_t& dropped) {
+  std::string text;
+  text.reserve(win1252.size());
+  for (unsigned char ch : win1252) {
+    if (ch < 0x20 && ch != '\t' && ch != '\r' && ch != '\n') ++dropped;
+    else text += static_cast<char>(ch);
+  }
+  return common::Win1252ToUtf8(text);
+}
+
+}  // namespace
+
+std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions,
+                                         std::string_view pictureSource, const fs::path& imagesDir,
+                                         std::vector<std::string>& notes) {
+  std::vector<TExportItem> items;
+  items.reserve(questions.size());
+  for (size_t i = 0; i < questions.size(); ++i) {
+    const TMechQuestion& q = *questions[i];
+    const std::string number = "question " + std::to_string(i + 1);
+    size_t dropped = 0;
+    TExportItem item;
+    for (size_t slot = 0; slot < q.Answers.size(); ++slot) {
+      if (q.Answers[slot].empty()) continue;
+      if (static_cast<int32_t>(slot) == q.CorrectAnswer) item.Correct = static_cast<int>(item.Answers.size());
+      item.Answers.push_back(ExportText(q.Answers[slot], dropped));
+    }
+    if (item.Answers.empty()) {
+      notes.push_back(number + " has no answers and was left out");
+      continue;
+    }
+    if (item.Correct < 0) notes.push_back(number + " has no correct answer: every answer is marked wrong");
+    const std::string text = ExportText(q.Text, dropped);
+    item.Name = NameFromText(text, i + 1);
+    for (int topic = 0; topic < TopicCount; ++topic)
+      if (q.Topics & (1u << topic)) item.Tags.push_back(TopicName(topic));
+    item.Text = text;
+    if (!q.PictureName.empty()) {
+      const std::string name = common::Win1252ToUtf8(q.PictureName);
+      const fs::path file = common::ResolvePathNoCase(imagesDir / name);
+      std::error_code ec;
+      const bool usable = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec) &&
+                          fs::file_size(file, ec) <= MaxExchangePictureSize && !ec;
+      if (usable) {
+        item.PictureName = name;
+        item.PictureBytes = common::ReadWholeFile(file);
+        item.Text = std::string(PictureCellStart) + "<img src=\"" + std::string(pictureSource) + PercentEncode(name) +
+                    "\" width=\"" + std::to_string(q.PictureRect.Right) + "\" height=\"" +
+                    std::to_string(q.PictureRect.Bottom) + "\">" + std::string(TextCellStart) + text +
+                    std::string(TableEnd);
+      } else {
+        notes.push_back(number + ": its picture " + name + " is not in " + imagesDir.string() +
+                        "; the question was written without it");
+      }
+    }
+    if (dropped > 0)
+      notes.push_back(number + ": " + std::to_string(dropped) + " control character(s) that the file cannot hold were left out");
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+}  // namespace questions

@@ -1,0 +1,273 @@
+// GIFT: questions separated by blank lines; "::title::", a "[format]" tag, the text, and the
+// answers in braces. The characters ~ = # { } : and the backslash are escaped with a backslash
+// inside texts, and "\n" is a line break. Topics travel as "// [tag:Levers]" comment lines.
+#include <charconv>
+
+#include "questions/ExchangeQuestion.h"
+
+namespace questions {
+namespace {
+
+constexpr std::string_view Specials = "~=#{}:\\";
+constexpr std::string_view TagStart = "[tag:";
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The position of the first unescaped ch at or after from, or npos.
+size_t FindUnescaped(std::string_view text, char ch, size_t from = 0) {
+  for (size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '\\') ++i;
+    else if (text[i] == ch) return i;
+  }
+  return std::string_view::npos;
+}
+
+size_t FindUnescaped(std::string_view text, std::string_view what, size_t from = 0) {
+  for (size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '\\') ++i;
+    else if (text.substr(i, what.size()) == what) return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string Unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      const char next = text[i + 1];
+      if (next == 'n') {
+        out += '\n';
+        ++i;
+        continue;
+      }
+      if (Specials.find(next) != std::string_view::npos) {
+        out += next;
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::string Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch == '\r' || ch == '\n') {
+      out += "\\n";
+      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      if (Specials.find(ch) != std::string_view::npos) out += '\\';
+      out += ch;
+    }
+  }
+  return out;
+}
+
+// The lines of one question, joined with LF, and the file line where each starts.
+struct TBlock {
+  std::string Text;
+  std::vector<std::pair<size_t, size_t>> Lines;  // (offset in Text, line number)
+  std::vector<std::string> Tags;
+  size_t LineAt(size_t offset) const {
+    size_t line = Lines.empty() ? 0 : Lines.front().second;
+    for (const auto& [start, number] : Lines)
+      if (start <= offset) line = number;
+    return line;
+  }
+};
+
+class TGiftReader {
+public:
+  TGiftReader(std::string_view fileName, const TPictureLookup& lookup) : fileName_(fileName), lookup_(lookup) {}
+
+  TImportResult Read(std::string_view data) {
+    if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName_, 0, "the file is too large");
+    if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
+    CheckUtf8(data);
+    size_t lineNumber = 0;
+    while (!data.empty()) {
+      const size_t end = data.find('\n');
+      std::string_view line = data.substr(0, end);
+      data = end == std::string_view::npos ? std::string_view() : data.substr(end + 1);
+      ++lineNumber;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      ReadLine(line, lineNumber);
+    }
+    FinishBlock();
+    return collector_.Finish();
+  }
+
+private:
+  [[noreturn]] void Fail(size_t line, const std::string& reason) const { throw EExchangeError(fileName_, line, reason); }
+
+  void CheckUtf8(std::string_view data) const {
+    size_t line = 1, start = 0;
+    for (size_t i = 0; i <= data.size(); ++i) {
+      if (i < data.size() && data[i] != '\n') continue;
+      if (!IsValidUtf8(data.substr(start, i - start))) Fail(line, "the text is not UTF-8");
+      ++line;
+      start = i + 1;
+    }
+  }
+
+  void ReadLine(std::string_view line, size_t lineNumber) {
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty()) return FinishBlock();
+    if (trimmed.starts_with("//")) return ReadComment(trimmed);
+    if (block_.Lines.empty() && trimmed.starts_with("$CATEGORY:")) return;  // categories are not kept
+    if (!block_.Lines.empty()) block_.Text += '\n';
+    block_.Lines.emplace_back(block_.Text.size(), lineNumber);
+    block_.Text += line;
+  }
+
+  void ReadComment(std::string_view comment) {
+    for (size_t at = comment.find(TagStart); at != std::string_view::npos; at = comment.find(TagStart, at + 1)) {
+      const size_t end = comment.find(']', at);
+      if (end == std::string_view::npos) break;
+      const std::string_view tag = Trim(comment.substr(at + TagStart.size(), end - at - TagStart.size()));
+      if (!tag.empty()) block_.Tags.emplace_back(tag);
+    }
+  }
+
+  void FinishBlock() {
+    if (!block_.Lines.empty()) collector_.Add(ParseQuestion(block_, ++number_), lookup_);
+    // Tags on comment lines after the last question belong to no question.
+    block_ = TBlock();
+  }
+
+  TRawQuestion ParseQuestion(const TBlock& block, size_t number) const {
+    TRawQuestion raw;
+    raw.Number = number;
+    raw.Tags = block.Tags;
+    raw.Format = TTextFormat::tfAuto;
+    const std::string_view text = block.Text;
+    size_t pos = 0;
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    if (text.substr(pos).starts_with("::")) {
+      const size_t end = FindUnescaped(text, "::", pos + 2);
+      if (end == std::string_view::npos) Fail(block.LineAt(pos), "the title that starts with :: is not closed");
+      raw.Name = std::string(Trim(Unescape(text.substr(pos + 2, end - pos - 2))));
+      pos = end + 2;
+    }
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    pos = ReadFormat(text, pos, raw.Format);
+    const size_t open = FindUnescaped(text, '{', pos);
+    const size_t strayClose = FindUnescaped(text.substr(0, open), '}', pos);
+    if (strayClose != std::string_view::npos) Fail(block.LineAt(strayClose), "} without an opening {");
+    if (open == std::string_view::npos) {
+      raw.Type = "description";
+      raw.Text = Unescape(Trim(text.substr(pos)));
+      raw.SkipReason = "it is a description without answers";
+      return raw;
+    }
+    const size_t close = FindUnescaped(text, '}', open + 1);
+    if (close == std::string_view::npos) Fail(block.LineAt(open), "the answers opened with { are not closed");
+    const std::string_view after = Trim(text.substr(close + 1));
+    raw.Text = Unescape(Trim(text.substr(pos, open - pos)));
+    ReadAnswers(Trim(text.substr(open + 1, close - open - 1)), raw);
+    if (raw.SkipReason.empty() && !after.empty()) {
+      raw.Type = "missing word";
+      raw.SkipReason = "its answers stand inside the text (a missing-word question)";
+    }
+    return raw;
+  }
+
+  static size_t ReadFormat(std::string_view text, size_t pos, TTextFormat& format) {
+    static const std::pair<std::string_view, TTextFormat> tags[] = {{"[html]", TTextFormat::tfHtml},
+                                                                    {"[moodle]", TTextFormat::tfAuto},
+                                                                    {"[plain]", TTextFormat::tfPlain},
+                                                                    {"[markdown]", TTextFormat::tfMarkdown}};
+    for (const auto& [tag, value] : tags) {
+      if (text.substr(pos).starts_with(tag)) {
+        format = value;
+        return pos + tag.size();
+      }
+    }
+    return pos;
+  }
+
+  static void ReadAnswers(std::string_view answers, TRawQuestion& raw) {
+    raw.Type = "multichoice";
+    auto skip = [&](const char* type, const char* why) {
+      raw.Type = type;
+      raw.SkipReason = why;
+    };
+    if (answers.empty()) return skip("essay", "it is an essay question");
+    if (answers.front() == '#') return skip("numerical", "it is a numerical question");
+    const std::string_view word = Trim(answers.substr(0, FindUnescaped(answers, '#')));
+    if (word == "T" || word == "F" || word == "TRUE" || word == "FALSE")
+      return skip("truefalse", "it is a true-false question");
+    if (FindUnescaped(answers, "->") != std::string_view::npos) return skip("matching", "it is a matching question");
+    if (answers.front() != '~' && answers.front() != '=') return skip("unknown", "its answers are not understood");
+
+    bool anyWrong = false;
+    size_t pos = 0;
+    while (pos < answers.size()) {
+      const char marker = answers[pos];
+      size_t end = pos + 1;
+      while (end < answers.size() && answers[end] != '~' && answers[end] != '=') end += answers[end] == '\\' ? 2 : 1;
+      end = std::min(end, answers.size());
+      std::string_view body = answers.substr(pos + 1, end - pos - 1);
+      body = body.substr(0, FindUnescaped(body, '#'));  // feedback is not kept
+      TRawQuestion::TAnswer answer{{}, marker == '=' ? 100.0 : 0.0, raw.Format};
+      if (!ReadWeight(body, answer.Fraction)) return skip("multichoice", "an answer has a weight that is not a number");
+      anyWrong |= marker == '~';
+      answer.Text = Unescape(Trim(body));
+      raw.Answers.push_back(std::move(answer));
+      pos = end;
+    }
+    if (!anyWrong) skip("shortanswer", "it is a short-answer question");
+  }
+
+  // "%50%answer": the weight in percent, taken off the front of body.
+  static bool ReadWeight(std::string_view& body, double& fraction) {
+    const std::string_view trimmed = Trim(body);
+    if (!trimmed.starts_with('%')) return true;
+    const size_t end = trimmed.find('%', 1);
+    if (end == std::string_view::npos) return false;
+    const std::string_view number = trimmed.substr(1, end - 1);
+    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), fraction);
+    if (error != std::errc() || stop != number.data() + number.size()) return false;
+    body = trimmed.substr(end + 1);
+    return true;
+  }
+
+  std::string_view fileName_;
+  const TPictureLookup& lookup_;
+  TImportCollector collector_;
+  TBlock block_;
+  size_t number_ = 0;
+};
+
+}  // namespace
+
+TImportResult ReadGift(std::string_view data, std::string_view fileName, const TPictureLookup& lookup) {
+  return TGiftReader(fileName, lookup).Read(data);
+}
+
+std::string WriteGift(const std::vector<TExportItem>& items) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const TExportItem& item = items[i];
+    out += "// question " + std::to_string(i + 1) + "\n";
+    for (const std::string& tag : item.Tags) out += "// " + std::string(TagStart) + tag + "]\n";
+    out += "::" + Escape(item.Name) + "::[html]" + Escape(item.Text) + " {\n";
+    for (size_t a = 0; a < item.Answers.size(); ++a)
+      out += (static_cast<int>(a) == item.Correct ? "\t=" : "\t~") + Escape(item.Answers[a]) + "\n";
+    out += "}\n\n";
+  }
+  return out;
+}
+
+}  // namespace questions

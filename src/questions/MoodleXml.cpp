@@ -1,0 +1,337 @@
+// Moodle XML through libxml2. The parser is set up for untrusted files: no network, no DTD (a
+// document type declaration stops the parse, so no entity can be declared, expanded or fetched),
+// and libxml2's default limits on nesting depth (256) and text node size (10 MB) stay in force.
+#include <charconv>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlwriter.h>
+
+#include "questions/ExchangeQuestion.h"
+
+namespace questions {
+namespace {
+
+struct TDocFree {
+  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+struct TCtxtFree {
+  void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+
+std::string_view NameOf(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
+
+bool IsElement(const xmlNode* node, std::string_view name) {
+  return node->type == XML_ELEMENT_NODE && NameOf(node) == name;
+}
+
+const xmlNode* Child(const xmlNode* parent, std::string_view name) {
+  if (!parent) return nullptr;
+  for (const xmlNode* node = parent->children; node; node = node->next)
+    if (IsElement(node, name)) return node;
+  return nullptr;
+}
+
+// The text of an element: its text and CDATA children, joined.
+std::string ContentOf(const xmlNode* element) {
+  std::string text;
+  if (!element) return text;
+  for (const xmlNode* node = element->children; node; node = node->next)
+    if ((node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) && node->content)
+      text += reinterpret_cast<const char*>(node->content);
+  return text;
+}
+
+// The <text> child of an element, as platform texts are held.
+std::string TextOf(const xmlNode* element) { return ContentOf(Child(element, "text")); }
+
+std::string Attribute(const xmlNode* element, const char* name) {
+  for (const xmlAttr* attr = element->properties; attr; attr = attr->next)
+    if (std::string_view(reinterpret_cast<const char*>(attr->name)) == name) return ContentOf(reinterpret_cast<const xmlNode*>(attr));
+  return {};
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+  return s;
+}
+
+TTextFormat FormatOf(const xmlNode* element) {
+  const std::string format = Attribute(element, "format");
+  if (format == "moodle_auto_format") return TTextFormat::tfAuto;
+  if (format == "plain_text") return TTextFormat::tfPlain;
+  if (format == "markdown") return TTextFormat::tfMarkdown;
+  return TTextFormat::tfHtml;
+}
+
+double ParseFraction(std::string_view text) {
+  text = Trim(text);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+// Base64 with white space ignored; nothing when another character or a bad length turns up.
+std::optional<std::string> DecodeBase64(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  uint32_t bits = 0;
+  int count = 0, padding = 0;
+  for (char ch : text) {
+    int value;
+    if (ch >= 'A' && ch <= 'Z') value = ch - 'A';
+    else if (ch >= 'a' && ch <= 'z') value = ch - 'a' + 26;
+    else if (ch >= '0' && ch <= '9') value = ch - '0' + 52;
+    else if (ch == '+') value = 62;
+    else if (ch == '/') value = 63;
+    else if (ch == '=') { ++padding; continue; }
+    else if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') continue;
+    else return std::nullopt;
+    if (padding) return std::nullopt;
+    bits = bits << 6 | static_cast<uint32_t>(value);
+    if (++count == 4) {
+      out += static_cast<char>(bits >> 16);
+      out += static_cast<char>(bits >> 8);
+      out += static_cast<char>(bits);
+      bits = 0;
+      count = 0;
+    }
+  }
+  if (count == 1 || padding > 2) return std::nullopt;
+  if (count == 2) out += static_cast<char>(bits >> 4);
+  if (count == 3) {
+    out += static_cast<char>(bits >> 10);
+    out += static_cast<char>(bits >> 2);
+  }
+  return out;
+}
+
+// What the parse met, kept where libxml2's callbacks can reach it.
+struct TParseState {
+  bool Doctype = false;
+  bool Failed = false;
+  size_t Line = 0;
+  std::string Reason;  // of the first error: the later ones follow from it
+};
+
+void RefuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+  auto* ctxt = static_cast<xmlParserCtxt*>(context);
+  static_cast<TParseState*>(ctxt->_private)->Doctype = true;
+  xmlStopParser(ctxt);
+}
+
+void KeepFirstError(void* context, xmlError* error) {
+  auto* ctxt = static_cast<xmlParserCtxt*>(context);
+  auto* state = static_cast<TParseState*>(ctxt->_private);
+  if (state->Failed || !error || error->level < XML_ERR_ERROR) return;
+  state->Failed = true;
+  state->Line = static_cast<size_t>(std::max(error->line, 0));
+  state->Reason = error->message ? error->message : "the XML is not well-formed";
+  while (!state->Reason.empty() && (state->Reason.back() == '\n' || state->Reason.back() == ' '))
+    state->Reason.pop_back();
+}
+
+std::unique_ptr<xmlDoc, TDocFree> ParseSafely(std::string_view data, std::string_view fileName) {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { xmlInitParser(); });
+  std::unique_ptr<xmlParserCtxt, TCtxtFree> ctxt(xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size())));
+  if (!ctxt) throw EExchangeError(fileName, 0, "not enough memory to read the file");
+  TParseState state;
+  ctxt->_private = &state;
+  xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
+  ctxt->sax->internalSubset = RefuseDoctype;
+  ctxt->sax->externalSubset = RefuseDoctype;
+  ctxt->sax->serror = KeepFirstError;
+  xmlParseDocument(ctxt.get());
+  std::unique_ptr<xmlDoc, TDocFree> doc(ctxt->myDoc);
+  ctxt->myDoc = nullptr;
+  if (state.Doctype)
+    throw EExchangeError(fileName, static_cast<size_t>(xmlSAX2GetLineNumber(ctxt.get())),
+                         "a document type declaration is not accepted in a question file");
+  if (!ctxt->wellFormed || !doc)
+    throw EExchangeError(fileName, state.Line, state.Failed ? state.Reason : "the XML is not well-formed");
+  return doc;
+}
+
+// The pictures embedded in a question text, by name.
+std::map<std::string, std::string> EmbeddedFiles(const xmlNode* questionText) {
+  std::map<std::string, std::string> files;
+  if (!questionText) return files;
+  for (const xmlNode* node = questionText->children; node; node = node->next) {
+    if (!IsElement(node, "file")) continue;
+    std::string path = Attribute(node, "path");
+    if (path.empty() || path.back() != '/') path += '/';
+    // Base64 that cannot be decoded stands as an empty file: not a picture.
+    files[path + Attribute(node, "name")] = DecodeBase64(ContentOf(node)).value_or(std::string());
+  }
+  return files;
+}
+
+TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::string& type) {
+  TRawQuestion raw;
+  raw.Number = number;
+  raw.Type = type;
+  raw.Name = std::string(Trim(TextOf(Child(element, "name"))));
+  if (type != "multichoice") {
+    raw.SkipReason = "only single-answer multiple-choice questions fit a question file";
+    return raw;
+  }
+  const std::string single(Trim(ContentOf(Child(element, "single"))));
+  if (single == "false" || single == "0") {
+    raw.SkipReason = "several answers may be chosen";
+    return raw;
+  }
+  const xmlNode* questionText = Child(element, "questiontext");
+  raw.Format = questionText ? FormatOf(questionText) : TTextFormat::tfHtml;
+  raw.Text = TextOf(questionText);
+  for (const xmlNode* node = element->children; node; node = node->next) {
+    if (IsElement(node, "answer"))
+      raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node)});
+  }
+  if (const xmlNode* tags = Child(element, "tags"))
+    for (const xmlNode* node = tags->children; node; node = node->next)
+      if (IsElement(node, "tag")) raw.Tags.emplace_back(Trim(TextOf(node)));
+  return raw;
+}
+
+// libxml2 reports a failed write with a negative number.
+void Check(int result) {
+  if (result < 0) throw common::Exception("The Moodle XML text could not be built.");
+}
+
+class TXmlWriter {
+public:
+  TXmlWriter() : buffer_(xmlBufferCreate()), writer_(buffer_ ? xmlNewTextWriterMemory(buffer_, 0) : nullptr) {
+    if (!writer_) throw common::Exception("not enough memory to write the Moodle XML text");
+    xmlTextWriterSetIndent(writer_, 1);
+    xmlTextWriterSetIndentString(writer_, BAD_CAST "  ");
+  }
+  ~TXmlWriter() {
+    if (writer_) xmlFreeTextWriter(writer_);
+    else if (buffer_) xmlBufferFree(buffer_);
+  }
+  TXmlWriter(const TXmlWriter&) = delete;
+  TXmlWriter& operator=(const TXmlWriter&) = delete;
+
+  void StartDocument() { Check(xmlTextWriterStartDocument(writer_, "1.0", "UTF-8", nullptr)); }
+  void Start(const char* name) { Check(xmlTextWriterStartElement(writer_, BAD_CAST name)); }
+  void End() { Check(xmlTextWriterEndElement(writer_)); }
+  void Attribute(const char* name, const std::string& value) {
+    Check(xmlTextWriterWriteAttribute(writer_, BAD_CAST name, BAD_CAST value.c_str()));
+  }
+  void Element(const char* name, const std::string& text) {
+    Check(xmlTextWriterWriteElement(writer_, BAD_CAST name, BAD_CAST text.c_str()));
+  }
+  void Base64(const std::string& bytes) {
+    Check(xmlTextWriterWriteBase64(writer_, bytes.data(), 0, static_cast<int>(bytes.size())));
+  }
+  // <name format="html"><text>text</text></name>, the shape of every platform text.
+  void FormattedText(const char* name, const std::string& text) {
+    Start(name);
+    Attribute("format", "html");
+    Element("text", text);
+    End();
+  }
+  std::string Finish() {
+    Check(xmlTextWriterEndDocument(writer_));
+    xmlFreeTextWriter(writer_);  // flushes into the buffer
+    writer_ = nullptr;
+    std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer_)), static_cast<size_t>(xmlBufferLength(buffer_)));
+    xmlBufferFree(buffer_);
+    buffer_ = nullptr;
+    return text;
+  }
+
+private:
+  xmlBuffer* buffer_;
+  xmlTextWriter* writer_;
+};
+
+}  // namespace
+
+TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName) {
+  if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName, 0, "the file is too large");
+  const std::unique_ptr<xmlDoc, TDocFree> doc = ParseSafely(data, fileName);
+  const xmlNode* root = xmlDocGetRootElement(doc.get());
+  if (!root || !IsElement(root, "quiz"))
+    throw EExchangeError(fileName, root ? static_cast<size_t>(root->line) : 0,
+                         "the document is not a Moodle XML quiz (its root element is not <quiz>)");
+  TImportCollector collector;
+  size_t number = 0;
+  for (const xmlNode* node = root->children; node; node = node->next) {
+    if (!IsElement(node, "question")) continue;
+    const std::string type = Attribute(node, "type");
+    if (type == "category" || type == "info") continue;  // settings of the bank, not questions
+    const std::map<std::string, std::string> files = EmbeddedFiles(Child(node, "questiontext"));
+    auto lookup = [&files](std::string_view source) -> std::optional<std::string> {
+      if (!source.starts_with(PluginFilePrefix)) return std::nullopt;
+      source.remove_prefix(PluginFilePrefix.size() - 1);  // keep the leading '/'
+      const auto found = files.find(std::string(source));
+      if (found == files.end()) return std::nullopt;
+      return found->second;
+    };
+    collector.Add(ReadQuestion(node, ++number, type), lookup);
+  }
+  return collector.Finish();
+}
+
+std::string WriteMoodleXml(const std::vector<TExportItem>& items) {
+  TXmlWriter xml;
+  xml.StartDocument();
+  xml.Start("quiz");
+  for (const TExportItem& item : items) {
+    xml.Start("question");
+    xml.Attribute("type", "multichoice");
+    xml.Start("name");
+    xml.Element("text", item.Name);
+    xml.End();
+    xml.Start("questiontext");
+    xml.Attribute("format", "html");
+    xml.Element("text", item.Text);
+    if (!item.PictureName.empty()) {
+      xml.Start("file");
+      xml.Attribute("name", item.PictureName);
+      xml.Attribute("path", "/");
+      xml.Attribute("encoding", "base64");
+      xml.Base64(item.PictureBytes);
+      xml.End();
+    }
+    xml.End();
+    xml.FormattedText("generalfeedback", "");
+    xml.Element("defaultgrade", "1");
+    xml.Element("penalty", "0.3333333");
+    xml.Element("hidden", "0");
+    xml.Element("single", "true");
+    // The question pages letter the answers A to E in their order.
+    xml.Element("shuffleanswers", "false");
+    xml.Element("answernumbering", "ABCD");
+    for (size_t i = 0; i < item.Answers.size(); ++i) {
+      xml.Start("answer");
+      xml.Attribute("fraction", static_cast<int>(i) == item.Correct ? "100" : "0");
+      xml.Attribute("format", "html");
+      xml.Element("text", item.Answers[i]);
+      xml.FormattedText("feedback", "");
+      xml.End();
+    }
+    if (!item.Tags.empty()) {
+      xml.Start("tags");
+      for (const std::string& tag : item.Tags) {
+        xml.Start("tag");
+        xml.Element("text", tag);
+        xml.End();
+      }
+      xml.End();
+    }
+    xml.End();
+  }
+  xml.End();
+  return xml.Finish();
+}
+
+}  // namespace questions

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "common/Files.h"
+#include "questions/Exchange.h"
+#include "questions/ExchangeQuestion.h"
+#include "questions/QuestionList.h"
+#include "support/TestSupport.h"
+
+using namespace questions;
+using testsupport::ReadFile;
+using testsupport::TTempDir;
+using testsupport::WriteFile;
+
+namespace {
+
+const TExchangeFormat BothFormats[] = {TExchangeFormat::efMoodleXml, TExchangeFormat::efGift};
+
+std::string NameOf(TExchangeFormat format) { return format == TExchangeFormat::efGift ? "bank.gift" : "bank.xml"; }
+
+std::vector<const TMechQuestion*> Pointers(const TQuestions& questions) {
+  std::vector<const TMechQuestion*> all;
+  for (const auto& q : questions) all.push_back(q.get());
+  return all;
+}
+
+// Exports, reads back and stores the pictures in a fresh folder, as vktool and the editor do.
+TImportResult RoundTrip(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
+                        const fs::path& imagesDir, const TTempDir& dir) {
+  const fs::path file = dir / NameOf(format);
+  const TExportResult exported = ExportQuestions(questions, format, file, imagesDir);
+  EXPECT_EQ(exported.Written, questions.size());
+  EXPECT_TRUE(exported.Notes.empty()) << exported.Notes.front();
+  TImportResult imported = ReadExchangeFile(file);
+  StorePictures(imported, dir / "imported");
+  return imported;
+}
+
+TImportResult ReadText(std::string_view text, const char* name) {
+  TTempDir dir;
+  WriteFile(dir / name, text);
+  return ReadExchangeFile(dir / name);
+}
+
+std::vector<std::string> SkippedLines(const TImportResult& result) {
+  std::vector<std::string> lines;
+  for (const TSkippedQuestion& skipped : result.Skipped) lines.push_back(DescribeSkipped(skipped));
+  return lines;
+}
+
+}  // namespace
+
+TEST(Exchange, SampleBankComesBackEqualWithItsPictures) {
+  const fs::path images = testsupport::BuiltProgram("HTML/Images");
+  questions::TQuestionList bank;
+  bank.LoadQuestionFile(testsupport::BuiltProgram("Questions/Test.vk"));
+  ASSERT_EQ(bank.Count(), 20u);
+  for (TExchangeFormat format : BothFormats) {
+    TTempDir dir;
+    const TImportResult back = RoundTrip(bank.AllQuestions(), format, images, dir);
+    EXPECT_TRUE(back.Skipped.empty());
+    EXPECT_TRUE(back.Notes.empty());
+    ASSERT_EQ(back.Questions.size(), bank.Count()) << NameOf(format);
+    for (size_t i = 0; i < bank.Count(); ++i) {
+      const TMechQuestion& original = bank.Question(i);
+      EXPECT_EQ(back.Questions[i].Question, original) << NameOf(format) << " question " << i + 1;
+      if (!original.PictureName.empty())
+        EXPECT_EQ(ReadFile(dir / "imported" / original.PictureName), ReadFile(images / original.PictureName));
+    }
+  }
+}
+
+TEST(Exchange, SpecialCharactersLineBreaksAndGapsSurvive) {
+  TTempDir images;
+  auto q = std::make_unique<TMechQuestion>();
+  q->Text = "Escapes ~ = # { } : \\ \\n [html] ::x:: // <b>bold</b> & &amp; ]]> caf\xE9\r\nsecond line\r\n\r\nlast";
+  q->Answers = {"first ~=#", "", "{second}: \\", "", "fourth\r\nline"};
+  q->CorrectAnswer = 2;
+  q->Topics = 0x0009;
+  TQuestions questions;
+  questions.push_back(std::move(q));
+  for (TExchangeFormat format : BothFormats) {
+    TTempDir dir;
+    const TImportResult back = RoundTrip(Pointers(questions), format, images.path(), dir);
+    ASSERT_EQ(back.Questions.size(), 1u) << NameOf(format);
+    const TMechQuestion& q = back.Questions[0].Question;
+    EXPECT_EQ(q.Text, questions[0]->Text) << NameOf(format);
+    EXPECT_EQ(q.Answers, (std::vector<std::string>{"first ~=#", "{second}: \\", "fourth\r\nline", "", ""}));
+    EXPECT_EQ(q.CorrectAnswer, 1);  // the gap before C closed up
+    EXPECT_EQ(q.Topics, 0x0009);
+  }
+}
+
+TEST(Exchange, HandWrittenGiftWithEveryEscape) {
+  const TImportResult result = ReadText(
+      "// a comment line\n"
+      "$CATEGORY: $course$/top/Mechanisms\n"
+      "\n"
+      "// [tag:Gears] [tag:levers] [tag:exam 2024]\n"
+      "::Gear \\: ratio \\{1\\}::[html]A gear with 10 teeth \\= driver\\, \\~ \\# \\\\ path\\nnext line {\n"
+      "  =2\\:1 \\{reduction\\} #well done\n"
+      "  ~1\\:2 \\~ about #no\n"
+      "  ~%-50%\\=3 \\# \\\\\n"
+      "  ####general feedback\n"
+      "}\n"
+      "\n\n"
+      "Plain <text> & more {~%0%a =%100%b}\n",
+      "hand.gift");
+  ASSERT_EQ(result.Questions.size(), 2u) << (result.Skipped.empty() ? "" : DescribeSkipped(result.Skipped[0]));
+  const TMechQuestion& q = result.Questions[0].Question;
+  EXPECT_EQ(q.Text, "A gear with 10 teeth = driver\\, ~ # \\ path\r\nnext line");
+  EXPECT_EQ(q.Answers, (std::vector<std::string>{"2:1 {reduction}", "1:2 ~ about", "=3 # \\", "", ""}));
+  EXPECT_EQ(q.CorrectAnswer, 0);
+  EXPECT_EQ(q.Topics, (1u << mtGears) | (1u << mtLevers));
+  // Without a format tag a text may hold HTML, and its line breaks show as breaks.
+  EXPECT_EQ(result.Questions[1].Question.Text, "Plain <text> & more");
+  EXPECT_EQ(result.Questions[1].Question.CorrectAnswer, 1);
+  ASSERT_EQ(result.Notes.size(), 1u);
+  EXPECT_EQ(result.Notes[0], "tags that are not topic areas were left out: exam 2024");
+}
+
+TEST(Exchange, GiftShapesThatAreNotSingleAnswerMultipleChoiceAreListed) {
+  const TImportResult result = ReadText(
+      "::TF::Gears mesh {T}\n\n"
+      "::Short::Two plus two {=4 =four}\n\n"
+      "::Match::Pair them {=a -> 1 =b -> 2}\n\n"
+      "::Num::How many {#4:1}\n\n"
+      "::Essay::Write {}\n\n"
+      "::Gap::The {=lever ~gear} turns\n\n"
+      "::Info::Only words here\n\n"
+      "::Partial::Pick {~%50%a ~%50%b ~c}\n\n"
+      "::Two right::Pick {=a =b ~c}\n\n"
+      "::Six::Pick {=a ~b ~c ~d ~e ~f}\n\n"
+      "::Fine::[plain]1 < 2 {=yes ~no}\n",
+      "shapes.txt");
+  EXPECT_EQ(SkippedLines(result), (std::vector<std::string>{
+      "question 1 \"TF\" (truefalse): it is a true-false question",
+      "question 2 \"Short\" (shortanswer): it is a short-answer question",
+      "question 3 \"Match\" (matching): it is a matching question",
+      "question 4 \"Num\" (numerical): it is a numerical question",
+      "question 5 \"Essay\" (essay): it is an essay question",
+      "question 6 \"Gap\" (missing word): its answers stand inside the text (a missing-word question)",
+      "question 7 \"Info\" (description): it is a description without answers",
+      "question 8 \"Partial\" (multichoice): it gives partial credit",
+      "question 9 \"Two right\" (multichoice): more than one answer is right",
+      "question 10 \"Six\" (multichoice): it has 6 answers; a question holds at most five"}));
+  ASSERT_EQ(result.Questions.size(), 1u);
+  EXPECT_EQ(result.Questions[0].Question.Text, "1 &lt; 2");
+}
+
+TEST(Exchange, MoodleXmlWithMixedTypesAndPictures) {
+  const std::string png = ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png"));
+  const std::string xml = std::string(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+      "<question type=\"category\"><category><text>$course$/top/Gears</text></category></question>\n"
+      "<question type=\"truefalse\"><name><text>Mesh</text></name>"
+      "<questiontext format=\"html\"><text>Gears mesh</text></questiontext>"
+      "<answer fraction=\"100\"><text>true</text></answer><answer fraction=\"0\"><text>false</text></answer></question>\n"
+      "<question type=\"multichoice\"><name><text>Ratio</text></name>"
+      "<questiontext format=\"html\"><text><![CDATA[<p>Which ratio? <img src=\"@@PLUGINFILE@@/gear%20wheel.png\" alt=\"\"> Ω</p>]]></text>"
+      "<file name=\"gear wheel.png\" path=\"/\" encoding=\"base64\">") +
+      "iVBORw0KGgo=" /* replaced below */ + "</file></questiontext>"
+      "<unknownelement>ignored</unknownelement>"
+      "<single>true</single><shuffleanswers>1</shuffleanswers>"
+      "<answer fraction=\"-33.333\" format=\"plain_text\"><text>1 &lt; 2</text><feedback><text>no</text></feedback></answer>"
+      "<answer fraction=\"100.0000000\" format=\"html\"><text>3:1</text></answer>"
+      "<tags><tag><text>Gears</text></tag><tag><text>unit 4</text></tag></tags></question>\n"
+      "<question type=\"multichoice\"><name><text>Several</text></name><single>false</single>"
+      "<questiontext><text>x</text></questiontext><answer fraction=\"50\"><text>a</text></answer></question>\n"
+      "<question type=\"multichoice\"><name><text>Fake picture</text></name>"
+      "<questiontext><text>&lt;img src=\"@@PLUGINFILE@@/x.png\"&gt;</text>"
+      "<file name=\"x.png\" path=\"/\" encoding=\"base64\">aGVsbG8gd29ybGQ=</file></questiontext>"
+      "<answer fraction=\"100\"><text>a</text></answer></question>\n"
+      "<question type=\"essay\"><name><text>Explain</text></name></question>\n"
+      "</quiz>\n";
+  std::string withPicture = xml;
+  std::string base64;  // the real picture, base64-encoded by the writer under test
+  {
+    TExportItem item;
+    item.Name = "n";
+    item.Answers = {"a"};
+    item.PictureName = "p.png";
+    item.PictureBytes = png;
+    const std::string written = WriteMoodleXml({item});
+    const size_t start = written.find("base64\">") + 8;
+    base64 = written.substr(start, written.find("</file>") - start);
+  }
+  withPicture.replace(withPicture.find("iVBORw0KGgo="), 12, base64);
+
+  TTempDir dir;
+  WriteFile(dir / "mixed.xml", withPicture);
+  TImportResult result = ReadExchangeFile(dir / "mixed.xml");
+  EXPECT_EQ(SkippedLines(result), (std::vector<std::string>{
+      "question 1 \"Mesh\" (truefalse): only single-answer multiple-choice questions fit a question file",
+      "question 3 \"Several\" (multichoice): several answers may be chosen",
+      "question 4 \"Fake picture\" (multichoice): its picture x.png is not a PNG, GIF, JPEG or BMP picture",
+      "question 5 \"Explain\" (essay): only single-answer multiple-choice questions fit a question file"}));
+  ASSERT_EQ(result.Questions.size(), 1u);
+  TMechQuestion& q = result.Questions[0].Question;
+  EXPECT_EQ(q.Text, "<p>Which ratio?  &#937;</p>");
+  EXPECT_EQ(q.Answers, (std::vector<std::string>{"1 &lt; 2", "3:1", "", "", ""}));
+  EXPECT_EQ(q.CorrectAnswer, 1);
+  EXPECT_EQ(q.Topics, 1u << mtGears);
+  EXPECT_EQ(q.PictureName, "gear wheel.png");
+  EXPECT_EQ(q.PictureRect, (TRect{0, 0, 240, 150}));  // no size given: the picture's own
+  EXPECT_EQ(result.Questions[0].PictureBytes, png);
+  EXPECT_EQ(result.Notes.size(), 2u);  // the character outside Windows-1252 and the unknown tag
+
+  // A different picture of the same name is never replaced; the same bytes are not stored twice.
+  fs::create_directory(dir / "images");
+  WriteFile(dir / "images" / "GEAR WHEEL.png", "another picture");
+  StorePictures(result, dir / "images");
+  EXPECT_EQ(result.Questions[0].Question.PictureName, "gear wheel-2.png");
+  EXPECT_EQ(ReadFile(dir / "images" / "GEAR WHEEL.png"), "another picture");
+  EXPECT_EQ(ReadFile(dir / "images" / "gear wheel-2.png"), png);
+  StorePictures(result, dir / "images");
+  EXPECT_EQ(result.Questions[0].Question.PictureName, "gear wheel-2.png");
+  EXPECT_FALSE(fs::exists(dir / "images" / "gear wheel-3.png"));
+}
+
+TEST(Exchange, DamagedOrHostileFilesAreRefusedWithLineAndReason) {
+  std::string deep = "<quiz>";
+  for (int i = 0; i < 300; ++i) deep += "\n<a>";
+  const std::string laughs =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [\n<!ENTITY a \"aaaaaaaaaa\">\n<!ENTITY b \"&a;&a;&a;&a;&a;&a;\">\n]>\n"
+      "<quiz><question type=\"multichoice\"><name><text>&b;</text></name></question></quiz>";
+  const std::string external =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz SYSTEM \"http://example.com/quiz.dtd\">\n<quiz/>";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"bad.xml", "<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\">\n</quiz>\n", "bad.xml, line 4: "},
+      {"laughs.xml", laughs, "laughs.xml, line 2: a document type declaration is not accepted"},
+      {"external.xml", external, "external.xml, line 2: a document type declaration is not accepted"},
+      {"deep.xml", deep, "deep.xml, line "},
+      {"root.xml", "<?xml version=\"1.0\"?>\n<html/>", "root.xml, line 2: the document is not a Moodle XML quiz"},
+      {"brace.gift", "::a:: fine {=a ~b}\n\n::b:: text {=a\n~b\n\n}\n", "brace.gift, line 3: the answers opened"},
+      {"title.gift", "\n::unclosed title {=a ~b}\n", "title.gift, line 2: the title that starts with :: is not closed"},
+      {"stray.gift", "::t:: a } b {=a ~b}\n", "stray.gift, line 1: } without an opening {"},
+      {"latin1.gift", "::t::\nCaf\xE9 {=a ~b}\n", "latin1.gift, line 2: the text is not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ReadText(c.text, c.name);
+      ADD_FAILURE() << c.name << " was accepted";
+    } catch (const EExchangeError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+    }
+  }
+  EXPECT_THROW(ReadText("just some notes", "notes.txt"), EBadFile);
+}
+
+TEST(Exchange, ExportNotesWhatItLeavesOut) {
+  TTempDir dir;
+  auto noAnswers = std::make_unique<TMechQuestion>();
+  auto missingPicture = std::make_unique<TMechQuestion>();
+  missingPicture->Answers[0] = "a";
+  missingPicture->PictureName = "gone.png";
+  missingPicture->PictureRect = {0, 0, 20, 10};
+  missingPicture->Text = std::string("bell\x07");
+  TQuestions questions;
+  questions.push_back(std::move(noAnswers));
+  questions.push_back(std::move(missingPicture));
+  const TExportResult result =
+      ExportQuestions(Pointers(questions), TExchangeFormat::efMoodleXml, dir / "out.xml", dir.path());
+  EXPECT_EQ(result.Written, 1u);
+  ASSERT_EQ(result.Notes.size(), 4u);
+  EXPECT_EQ(result.Notes[0], "question 1 has no answers and was left out");
+  EXPECT_EQ(result.Notes[1], "question 2 has no correct answer: every answer is marked wrong");
+  EXPECT_NE(result.Notes[2].find("its picture gone.png is not in"), std::string::npos);
+  EXPECT_NE(result.Notes[3].find("1 control character"), std::string::npos);
+  const TImportResult back = ReadExchangeFile(dir / "out.xml");
+  ASSERT_EQ(back.Questions.size(), 1u);
+  EXPECT_EQ(back.Questions[0].Question.Text, "bell");
+  EXPECT_EQ(back.Questions[0].Question.CorrectAnswer, -1);
+}
