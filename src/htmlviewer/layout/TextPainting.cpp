@@ -9,7 +9,13 @@ void TTextPainter::Paint() {
   const TClipRect& clip = context_.Clip;
   const int32_t offset = context_.YOffset;
   if (section_.Buff.empty() || !clip.Intersects(section_.DrawTop - offset, section_.DrawBot - offset)) return;
-  for (const LineRec& line : section_.Lines) {
+  // Lines follow each other down the page without overlapping: painting starts at the first one
+  // that reaches the clip (or the printed page), so a long paragraph costs only what shows.
+  const int32_t from = context_.Printing ? context_.PageTop : clip.Top + offset;
+  auto first = std::partition_point(section_.Lines.begin(), section_.Lines.end(),
+                                    [&](const LineRec& line) { return line.Top + line.Total() <= from; });
+  for (auto it = first; it != section_.Lines.end(); ++it) {
+    const LineRec& line = *it;
     if (context_.Printing) {
       if (line.Top < context_.PageTop) continue;  // printed on an earlier page
       const int32_t pageHeight = context_.PageBottom - context_.PageTop;
@@ -52,7 +58,7 @@ void TTextPainter::Paint() {
         ++i;
         continue;
       }
-      const int32_t stop = std::min(section_.PieceEnd(i, drawEnd), section_.NextFontChange(i));
+      const int32_t stop = section_.PieceEnd(i, std::min(drawEnd, section_.NextFontChange(i)));
       const std::u16string_view piece = std::u16string_view(section_.Buff).substr(i, stop - i);
       const TFontObj& font = section_.FontAt(i);
       int32_t pieceSpaces = 0, pieceExtra = 0;

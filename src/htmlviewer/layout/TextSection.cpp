@@ -220,7 +220,7 @@ int32_t TSection::WidthOf(int32_t pos, int32_t count) const {
     } else if (ch == ControlChar || ch == LineBreakChar) {
       ++i;
     } else {
-      const int32_t stop = std::min(PieceEnd(i, end), NextFontChange(i));
+      const int32_t stop = PieceEnd(i, std::min(end, NextFontChange(i)));
       width += measurer.TextWidth(FontAt(i).Id, std::u16string_view(Buff).substr(i, stop - i));
       i = stop;
     }
@@ -229,13 +229,11 @@ int32_t TSection::WidthOf(int32_t pos, int32_t count) const {
 }
 
 int32_t TSection::CountThatFits(int32_t pos, int32_t available) const {
+  // Text is measured in windows of this many characters, so that a line costs time in proportion
+  // to its own length, never to what follows it in the paragraph.
+  constexpr int32_t Window = 1024;
   ITextMeasurer& measurer = Document->Measurer();
-  int32_t limit = static_cast<int32_t>(Buff.size());
-  for (int32_t i = pos; i < limit; ++i)
-    if (Buff[i] == LineBreakChar) {
-      limit = i + 1;
-      break;
-    }
+  const int32_t limit = static_cast<int32_t>(Buff.size());
   int64_t used = 0;
   for (int32_t i = pos; i < limit;) {
     const char16_t ch = Buff[i];
@@ -248,7 +246,8 @@ int32_t TSection::CountThatFits(int32_t pos, int32_t available) const {
       ++i;
       continue;
     }
-    const int32_t stop = std::min(PieceEnd(i, limit), NextFontChange(i));
+    int32_t stop = PieceEnd(i, std::min({limit, NextFontChange(i), i + Window}));
+    if (stop == i + Window && IsHighSurrogate(Buff[stop - 1])) --stop;  // a window never splits a pair
     const std::u16string_view piece = std::u16string_view(Buff).substr(i, stop - i);
     const int64_t room = available - used;
     const size_t fits = room <= 0 ? 0 : measurer.CharsThatFit(FontAt(i).Id, piece, static_cast<int32_t>(std::min<int64_t>(room, 1 << 30)));
