@@ -218,6 +218,39 @@ TEST(Layout, HostilePagesNeitherCrashNorHang) {
   EXPECT_GE(empty.height, 0);
   TPage narrow("<p>word&#128512;&#128512;&#128512;&#128512;</p><p align=justify>x</p>", 1);
   for (const TLine& line : narrow.Lines()) EXPECT_NE(line.text.back(), '\xD8') << "a surrogate pair split";
+  // Font sizes of any magnitude are made within the font limits: no measurer overflows.
+  TPage huge("<p style=\"font-size:99999999999pt\">big <span style=\"font-size:1e300em\">bigger</span></p>"
+             "<p style=\"font-size:-4pt\">small</p>", 400);
+  const std::vector<TLine> lines = huge.Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_GT(lines.front().height, 1000);
+  EXPECT_LE(huge.height, 20 * MaxFontSize);
+  EXPECT_GT(lines.back().height, 0);
+}
+
+TEST(Layout, ALongParagraphCostsInProportionToItsLength) {
+  // Counts the characters handed to the measurer: a line must never measure what follows it.
+  class TCountingMeasurer : public TFakeTextMeasurer {
+  public:
+    int32_t TextWidth(TFontId font, std::u16string_view text) override {
+      measured += text.size();
+      return TFakeTextMeasurer::TextWidth(font, text);
+    }
+    size_t CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) override {
+      measured += text.size();
+      return TFakeTextMeasurer::CharsThatFit(font, text, maxWidth);
+    }
+    uint64_t measured = 0;
+  };
+  std::string words;
+  for (int i = 0; i < 20000; ++i) words += "gear ";
+  for (const std::string& html : {"<p>" + words + "</p>", "<p><b>x</b> <i>y</i> " + words + "</p>"}) {
+    TCountingMeasurer measurer;
+    THtmlPage page(measurer);
+    page.LoadHtml(html);
+    EXPECT_GT(page.LayOut(600), 1000 * 18);
+    EXPECT_LT(measurer.measured, 20 * html.size());
+  }
 }
 
 TEST(Layout, RootedImageNamesIgnoreLetterCase) {

@@ -113,6 +113,8 @@ TEST(UnitConversion, FontSizesAndLengths) {
   EXPECT_DOUBLE_EQ(ConvertFontSize("x-large", 10, 12, 96), 24);
   EXPECT_DOUBLE_EQ(ConvertFontSize("16px", 12, 12, 96), 12);
   EXPECT_DOUBLE_EQ(ConvertFontSize("12 pt", 10, 11, 96), 11);  // the unit is not trimmed: unknown
+  EXPECT_DOUBLE_EQ(ConvertFontSize("99999999999pt", 12, 12, 96), MaxFontSize);
+  EXPECT_DOUBLE_EQ(ConvertFontSize("-3pt", 12, 12, 96), MinFontSize);
   EXPECT_EQ(ConvertLength("1in", false, 0, 0, 0, 0, 96), 96);
   EXPECT_EQ(ConvertLength("50%", false, 200, 0, 0, 0, 96), 100);
   EXPECT_EQ(ConvertLength("5", false, 200, 0, 0, 0, 96), 5);

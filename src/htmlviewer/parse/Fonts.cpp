@@ -5,6 +5,12 @@
 
 namespace htmlviewer {
 
+int32_t ClampFontSize(double points) {
+  if (!(points >= MinFontSize)) return MinFontSize;  // NaN too
+  if (points >= MaxFontSize) return MaxFontSize;
+  return RoundToInt(points);
+}
+
 std::string ResolveFontFamily(std::string_view families, const ITextMeasurer& measurer) {
   while (!families.empty()) {
     const size_t comma = families.find(',');

@@ -24,6 +24,12 @@ struct ThtFontInfo {
   bool operator==(const ThtFontInfo&) const = default;
 };
 
+// A style sheet may ask for any font size; fonts are made within these points, so that no text
+// measurer overflows on a huge size or shrinks a wrong one to nothing.
+constexpr int32_t MinFontSize = 1, MaxFontSize = 1000;
+// Points rounded (halves to even) into MinFontSize..MaxFontSize.
+int32_t ClampFontSize(double points);
+
 // A font as drawn: its description plus the background colour of the text.
 struct TMyFont {
   ThtFontInfo Info;

@@ -126,7 +126,9 @@ int32_t ConvertLength(std::string_view text, bool relative, int32_t base, int32_
   return RoundToInt(pixels);
 }
 
-double ConvertFontSize(std::string_view text, double parent, double d, int32_t ppi) {
+namespace {
+
+double UnclampedFontSize(std::string_view text, double parent, double d, int32_t ppi) {
   const auto [v, unit] = SplitNumber(Trim(text));
   if (unit == "in") return v * 72;
   if (unit == "cm") return v * 72 / 2.54;
@@ -148,6 +150,14 @@ double ConvertFontSize(std::string_view text, double parent, double d, int32_t p
   if (unit == "x-large") return d * 2;
   if (unit == "xx-large") return d * 3;
   return d;
+}
+
+}  // namespace
+
+double ConvertFontSize(std::string_view text, double parent, double d, int32_t ppi) {
+  const double points = UnclampedFontSize(text, parent, d, ppi);
+  if (!(points >= MinFontSize)) return MinFontSize;  // NaN too
+  return std::min(points, static_cast<double>(MaxFontSize));
 }
 
 // ---- TAncestry ----
@@ -330,8 +340,8 @@ void TProperties::UpdateLinkFont(int index, const TPropValue& value, const TStyl
         }
         break;
       case piFontSize:
-        if (text) font.Size = RoundToInt(ConvertFontSize(*text, font.Size, styles.DefaultFontSize(), styles.PixelsPerInch()));
-        else if (const double* points = std::get_if<double>(&value)) font.Size = RoundToInt(*points);
+        if (text) font.Size = ClampFontSize(ConvertFontSize(*text, font.Size, styles.DefaultFontSize(), styles.PixelsPerInch()));
+        else if (const double* points = std::get_if<double>(&value)) font.Size = ClampFontSize(*points);
         break;
       case piFontStyle:
         if (text && (*text == "italic" || *text == "oblique")) font.Style |= fsItalic;
@@ -407,8 +417,8 @@ ThtFontInfo TProperties::GetFontInfo(const TStyleList& styles) const {
   if (IsString(piFontStyle, "italic") || IsString(piFontStyle, "oblique")) info.Style |= fsItalic;
   if (IsString(piTextDecoration, "underline")) info.Style |= fsUnderline;
   if (IsString(piTextDecoration, "line-through")) info.Style |= fsStrikeOut;
-  if (const double* size = std::get_if<double>(&Props[piFontSize])) info.Size = RoundToInt(*size);
-  else if (const int32_t* size = AsInt(Props[piFontSize])) info.Size = *size;
+  if (const double* size = std::get_if<double>(&Props[piFontSize])) info.Size = ClampFontSize(*size);
+  else if (const int32_t* size = AsInt(Props[piFontSize])) info.Size = ClampFontSize(*size);
   info.Charset = Charset;
   if (const std::string* family = AsString(Props[piFontFamily]))
     info.Name = styles.ResolvedFamily(*family);

@@ -223,7 +223,7 @@ private:
   mutable std::map<const TProperties*, std::vector<TSelectorPart>> keyParts_;
 };
 
-// Unit conversions.
+// Unit conversions. Font sizes are kept within MinFontSize..MaxFontSize points.
 double ConvertFontSize(std::string_view text, double parentSize, double defaultSize, int32_t pixelsPerInch);
 int32_t ConvertLength(std::string_view text, bool relative, int32_t base, int32_t defaultValue, int32_t exSize,
                       int32_t emSize, int32_t pixelsPerInch);
