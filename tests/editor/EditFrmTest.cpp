@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,7 +74,7 @@ TEST_F(EditFrmTest, StartsWithTheDefaultFile) {
   auto w = Window();
   auto* list = Child<QListWidget>(*w, "Qlistbox");
   ASSERT_EQ(list->count(), 3);
-  EXPECT_EQ(list->item(2)->text(), "Question 3");
+  EXPECT_EQ(list->item(2)->text(), "Question 3   third");  // the caption and the first words
   EXPECT_EQ(list->currentRow(), 0);
   EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "first\nline two");
   EXPECT_TRUE(Child<QPlainTextEdit>(*w, "QEdit")->isReadOnly());
@@ -148,6 +149,77 @@ TEST_F(EditFrmTest, TypedCharactersOutsideTheCodePageAreAskedAboutOnUpdate) {
   ASSERT_FALSE(messages.Shown.empty());
   EXPECT_EQ(messages.Shown.back().rfind("A question file cannot hold these characters: \u2248 \u03C9", 0), 0u);
   EXPECT_EQ(w->Controller().List.Question(0).Text, "Speed &#8776; &#969;r");
+}
+
+TEST_F(EditFrmTest, TheQuestionsMenuShowsTheCommandsAndTheirKeys) {
+  WriteBank(Questions() / "Test.vk", {"one", "two"});
+  auto w = Window();
+  auto keys = [&](const QString& menu, const QString& item) {
+    QAction* action = MenuItem(*w, menu, item);
+    return action ? action->shortcut().toString() : QString();
+  };
+  EXPECT_EQ(keys("&File", "New"), "Ctrl+N");
+  EXPECT_EQ(keys("&File", "Save &As..."), "Ctrl+Shift+S");
+  EXPECT_EQ(keys("&File", "Exit"), "Ctrl+Q");
+  EXPECT_EQ(keys("&Questions", "&Edit"), "F2");
+  EXPECT_EQ(keys("&Questions", "&Update"), "Ctrl+Return");
+  EXPECT_EQ(keys("&Questions", "&Cancel"), "Esc");
+  EXPECT_EQ(keys("&Questions", "&HTML preview"), "F5");
+  EXPECT_EQ(keys("&Questions", "&Delete"), "Del");
+  EXPECT_EQ(keys("&Questions", "&Find..."), "Ctrl+F");
+  EXPECT_TRUE(MenuItem(*w, "&Questions", "&Edit")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&Questions", "&Update")->isEnabled());
+
+  // The items work: a duplicate, then undone.
+  MenuItem(*w, "&Questions", "D&uplicate")->trigger();
+  EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->count(), 3);
+  QAction* undo = MenuItem(*w, "&Questions", "Und&o Duplicate");
+  ASSERT_TRUE(undo);
+  undo->trigger();
+  EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->count(), 2);
+}
+
+TEST_F(EditFrmTest, TheFilterBoxListsTheMatchesAndCountsThem) {
+  WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
+  auto w = Window();
+  auto* list = Child<QListWidget>(*w, "Qlistbox");
+  Child<QLineEdit>(*w, "FilterBox")->setText("lever");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text(), "Question 3   Gears and levers");
+  EXPECT_EQ(Text(*w, "FilterPanel"), "2 of 3 questions match");
+  EXPECT_EQ(list->currentRow(), 0);
+  list->setCurrentRow(1);
+  EXPECT_EQ(w->Controller().List.ItemIndex, 2);
+  EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "Gears and levers");
+  // Dragging the third entry above the second.
+  list->model()->moveRows(QModelIndex(), 1, 1, QModelIndex(), 0);
+  EXPECT_EQ(w->Controller().List.Question(1).Text, "Gears and levers");
+  EXPECT_EQ(w->Controller().List.ItemIndex, 1);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(Child<QLineEdit>(*w, "FilterBox"), &escape);
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_EQ(Text(*w, "FilterPanel"), "");
+}
+
+TEST_F(EditFrmTest, TabMovesOnAndArrowsChooseTheCorrectAnswer) {
+  WriteBank(Questions() / "Test.vk", {"one"});
+  auto w = Window();
+  auto* edit = Child<QPlainTextEdit>(*w, "QEdit");
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(edit, &tab);
+  EXPECT_TRUE(messages.Shown.empty());  // browsing: Tab asks nothing
+  EXPECT_TRUE(edit->tabChangesFocus());
+  Child<QToolButton>(*w, "EditBtn")->click();
+  edit->moveCursor(QTextCursor::End);
+  QKeyEvent ctrlTab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+  QApplication::sendEvent(edit, &ctrlTab);
+  EXPECT_EQ(edit->toPlainText(), "one\t");
+  auto* answerA = Child<QAbstractButton>(*w, "AnswerA");
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(answerA, &down);
+  EXPECT_EQ(w->Controller().AnswerIndex, 1);
+  EXPECT_TRUE(Child<QAbstractButton>(*w, "AnswerB")->isChecked());
+  EXPECT_TRUE(Child<QWidget>(*w, "TopicListbox")->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(EditFrmTest, AKeyInTheReadOnlyBoxOffersEditing) {

@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -27,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/CodePage1252.h"
 #include "editor/EditorText.h"
 #include "editor/qt/QtPlatform.h"
 #include "htmlviewer/qt/QtCanvas.h"
@@ -70,8 +73,8 @@ QToolButton* ToolButton(QWidget* parent, const char* name, QStyle::StandardPixma
   return button;
 }
 
-// Whether a key pressed in the text box is an attempt to type: a modifier on its own is not, and
-// neither is Alt with a letter, which opens the menus.
+// Whether a key pressed in the text box is an attempt to type: a modifier on its own is not, Tab
+// and Escape are not, and neither is Alt with a letter, which opens the menus.
 bool AttemptsToType(const QKeyEvent& key) {
   switch (key.key()) {
     case Qt::Key_Shift:
@@ -79,10 +82,20 @@ bool AttemptsToType(const QKeyEvent& key) {
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
     case Qt::Key_Meta:
-      return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+      return false;  // moving on, or leaving, is not typing
     default:
       return !(key.modifiers() & Qt::AltModifier);
   }
+}
+
+// The platform's keys for a command; some platforms have none for a few of them.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, QKeyCombination fallback) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (keys.isEmpty()) keys << QKeySequence(fallback);
+  return keys;
 }
 
 }  // namespace
@@ -155,9 +168,12 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   StatusPanel->setFixedWidth(150);
   HintPanel = new QLabel(this);
   HintPanel->setObjectName("HintPanel");
+  FilterPanel = new QLabel(this);
+  FilterPanel->setObjectName("FilterPanel");
   statusBar()->setFixedHeight(StatusBarHeight);
   statusBar()->addWidget(StatusPanel);
   statusBar()->addWidget(HintPanel, 1);
+  statusBar()->addPermanentWidget(FilterPanel);
   statusBar()->setSizeGripEnabled(true);
 
   CreateMenus();
@@ -168,6 +184,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
     item->setSizeHint(QSize(0, 14));
   }
   PlaceWindow();
+  SetTabOrder();
 
   printer_ = std::make_unique<TQtPrinter>(this, (options.Base / "HTML").string());
   controller_ = std::make_unique<TEditController>(
@@ -231,21 +248,98 @@ QWidget* TEditFrm::CreateLeftPanel() {
   auto* label = HeadingLabel("Question list", panel);
   label->setObjectName("QuestionListLabel");
   layout->addWidget(label);
+  layout->addWidget(CreateFilterBar(panel));
   Qlistbox = new QListWidget(panel);
   Qlistbox->setObjectName("Qlistbox");
   Qlistbox->setUniformItemSizes(true);
   Qlistbox->installEventFilter(this);
+  Qlistbox->setDragDropMode(QAbstractItemView::InternalMove);
+  Qlistbox->setDefaultDropAction(Qt::MoveAction);
   layout->addWidget(Qlistbox, 1);
-  connect(Qlistbox, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!syncing_) Command([row](auto& c) { c.QlistboxClick(row); });
+  // Rows show the filter's matches: row r is entry Visible()[r].
+  auto entryAt = [this](int row) {
+    const auto& visible = controller_->Visible();
+    return row >= 0 && static_cast<size_t>(row) < visible.size() ? static_cast<int>(visible[static_cast<size_t>(row)]) : -1;
+  };
+  connect(Qlistbox, &QListWidget::currentRowChanged, this, [this, entryAt](int row) {
+    if (!syncing_) Command([index = entryAt(row)](auto& c) { c.QlistboxClick(index); });
   });
-  connect(Qlistbox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+  connect(Qlistbox, &QListWidget::itemChanged, this, [this, entryAt](QListWidgetItem* item) {
     if (syncing_) return;
-    const int row = Qlistbox->row(item);
+    const int index = entryAt(Qlistbox->row(item));
     const bool checked = item->checkState() == Qt::Checked;
-    Command([row, checked](auto& c) { c.SetChecked(row, checked); });
+    Command([index, checked](auto& c) { c.SetChecked(index, checked); });
   });
+  // A dropped entry: the list has moved the row itself; the controller moves the entry, and the
+  // list is then shown again from it.
+  connect(Qlistbox->model(), &QAbstractItemModel::rowsMoved, this,
+          [this, entryAt](const QModelIndex&, int first, int, const QModelIndex&, int before) {
+            if (syncing_) return;
+            const auto& visible = controller_->Visible();
+            if (visible.empty()) return;
+            const size_t from = static_cast<size_t>(entryAt(first));
+            size_t to = static_cast<size_t>(before) < visible.size() ? visible[static_cast<size_t>(before)] : visible.back() + 1;
+            if (to > from) --to;  // the entry leaves its place first
+            shownListRevision_ = ~0u;
+            Command([from, to](auto& c) { c.MoveEntry(from, to); });
+          });
   return panel;
+}
+
+QWidget* TEditFrm::CreateFilterBar(QWidget* parent) {
+  auto* bar = new QWidget(parent);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 2, 0, 2);
+  row->setSpacing(2);
+  FilterBox = new QLineEdit(bar);
+  FilterBox->setObjectName("FilterBox");
+  FilterBox->setPlaceholderText("Filter");
+  FilterBox->setClearButtonEnabled(true);
+  FilterBox->installEventFilter(this);
+  SetHint(FilterBox, "Type words to list only the questions with them; Escape clears the filter");
+  row->addWidget(FilterBox, 1);
+  FilterBtn = new QToolButton(bar);
+  FilterBtn->setObjectName("FilterBtn");
+  FilterBtn->setText("Topics");
+  FilterBtn->setPopupMode(QToolButton::InstantPopup);
+  SetHint(FilterBtn, "List only questions in some topic areas, with a picture, or without a correct answer");
+  auto* menu = new QMenu(FilterBtn);
+  for (int i = 0; i < questions::TopicCount; ++i) {
+    FilterTopics[i] = menu->addAction(Qt8(questions::TopicName(i)));
+    FilterTopics[i]->setCheckable(true);
+  }
+  menu->addSeparator();
+  FilterPictureItem = menu->addAction("Has a picture");
+  FilterPictureItem->setCheckable(true);
+  FilterNoAnswerItem = menu->addAction("No correct answer");
+  FilterNoAnswerItem->setCheckable(true);
+  menu->addSeparator();
+  QAction* clear = menu->addAction("Clear the filter");
+  FilterBtn->setMenu(menu);
+  row->addWidget(FilterBtn);
+  connect(FilterBox, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  connect(menu, &QMenu::triggered, this, [this, clear](QAction* action) {
+    if (action == clear) {
+      for (QAction* topic : FilterTopics) topic->setChecked(false);
+      FilterPictureItem->setChecked(false);
+      FilterNoAnswerItem->setChecked(false);
+      FilterBox->clear();
+    }
+    ApplyFilter();
+  });
+  return bar;
+}
+
+void TEditFrm::ApplyFilter() {
+  if (syncing_) return;
+  TFilterSpec spec;
+  spec.Words = common::Utf8ToWin1252(FilterBox->text().toStdString());
+  for (int i = 0; i < questions::TopicCount; ++i)
+    if (FilterTopics[i]->isChecked()) spec.Topics |= static_cast<uint16_t>(1u << i);
+  spec.HasPicture = FilterPictureItem->isChecked();
+  spec.NoCorrectAnswer = FilterNoAnswerItem->isChecked();
+  FilterBtn->setText(spec.Topics || spec.HasPicture || spec.NoCorrectAnswer ? "Topics *" : "Topics");
+  Command([&spec](auto& c) { c.SetFilter(spec); });
 }
 
 QWidget* TEditFrm::CreateEditPage() {
@@ -275,6 +369,7 @@ QWidget* TEditFrm::CreateEditPage() {
   QFont editFont("Arial");
   editFont.setPixelSize(13);
   QEdit->setFont(editFont);
+  QEdit->setTabChangesFocus(true);  // Ctrl+Tab types a tab
   QEdit->installEventFilter(this);
   bottomLayout->addWidget(QEdit, 1);
   EditSplitter->addWidget(bottom);
@@ -311,7 +406,7 @@ QWidget* TEditFrm::CreateTopPanel() {
   TopicListbox = new QListWidget(topics);
   TopicListbox->setObjectName("TopicListbox");
   TopicListbox->setSelectionMode(QAbstractItemView::NoSelection);
-  TopicListbox->setFocusPolicy(Qt::NoFocus);
+  TopicListbox->setFocusPolicy(Qt::StrongFocus);
   TopicListbox->setStyleSheet("QListWidget { background: white; color: black; }");
   topicsLayout->addWidget(TopicListbox, 1);
   row->addWidget(topics);
@@ -337,6 +432,7 @@ QWidget* TEditFrm::CreateTopPanel() {
     auto* radio = new QRadioButton(QString(QChar(u'A' + i)), AnswerBox);
     radio->setObjectName(QString("Answer%1").arg(QChar(u'A' + i)));
     AnswerRG->addButton(radio, i);
+    radio->installEventFilter(this);
     radios->addWidget(radio);
   }
   row->addWidget(answers);
@@ -410,6 +506,12 @@ void TEditFrm::CreateMenus() {
   command(ExportQuestionItem, [](auto& c) { c.ExportQuestionFile(); });
   command(ExportHtmlItem, [](auto& c) { c.ExportCheckedHtml(); });
   connect(ExitItem, &QAction::triggered, this, &QWidget::close);
+  NewItem->setShortcuts(StandardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+  OpenItem->setShortcuts(StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+  SaveItem->setShortcuts(StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+  SaveAsItem->setShortcuts(StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  PrintAllItem->setShortcuts(StandardKeys(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
+  ExitItem->setShortcuts(StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
   command(PrintAllItem, [](auto& c) { c.PrintQuestions(false); });
   command(PrintCheckedItem, [](auto& c) { c.PrintQuestions(true); });
   command(PrintSetupItem, [](auto& c) { c.PrintSetup(); });
@@ -421,6 +523,41 @@ void TEditFrm::CreateMenus() {
   connect(file, &QMenu::aboutToShow, this, [this] { UpdateFileMenu(); });
 
   QMenu* questionsMenu = menuBar()->addMenu("&Questions");
+  auto item = [&](const char* caption, const QList<QKeySequence>& keys, std::function<void(TEditController&)> run) {
+    QAction* action = questionsMenu->addAction(caption);
+    action->setShortcuts(keys);
+    command(action, std::move(run));
+    return action;
+  };
+  NewQuestionItem = item("&New question", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, [](auto& c) { c.SetEditStatus(ebNew); });
+  EditItem = item("&Edit", {QKeySequence(Qt::Key_F2)}, [](auto& c) { c.SetEditStatus(ebEdit); });
+  UpdateItem = item("&Update", {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+                    [](auto& c) { c.SetEditStatus(ebUpdate); });
+  CancelItem = item("&Cancel", {QKeySequence(Qt::Key_Escape)}, [](auto& c) { c.SetEditStatus(ebCancel); });
+  HtmlItem = questionsMenu->addAction("&HTML preview");
+  HtmlItem->setShortcut(QKeySequence(Qt::Key_F5));
+  HtmlItem->setCheckable(true);
+  connect(HtmlItem, &QAction::triggered, this, [this](bool down) { Command([down](auto& c) { c.HTMLBtnClick(down); }); });
+  questionsMenu->addSeparator();
+  DeleteItem = item("&Delete", {QKeySequence(QKeySequence::Delete)}, [](auto& c) { c.DeleteCurrentQuestion(); });
+  // The Delete key deletes questions only from the list: elsewhere it deletes characters.
+  DeleteItem->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  Qlistbox->addAction(DeleteItem);
+  DuplicateItem = item("D&uplicate", {QKeySequence(Qt::CTRL | Qt::Key_D)}, [](auto& c) { c.Duplicate(); });
+  MoveUpItem = item("Move u&p", {QKeySequence(Qt::ALT | Qt::Key_Up)}, [](auto& c) { c.MoveSelected(-1); });
+  MoveDownItem = item("Move do&wn", {QKeySequence(Qt::ALT | Qt::Key_Down)}, [](auto& c) { c.MoveSelected(1); });
+  questionsMenu->addSeparator();
+  UndoItem = item("Und&o", QKeySequence::keyBindings(QKeySequence::Undo), [](auto& c) { c.Undo(); });
+  RedoItem = item("&Redo", QKeySequence::keyBindings(QKeySequence::Redo) << QKeySequence(Qt::CTRL | Qt::Key_Y),
+                  [](auto& c) { c.Redo(); });
+  questionsMenu->addSeparator();
+  FindItem = questionsMenu->addAction("&Find...");
+  FindItem->setShortcuts(StandardKeys(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
+  connect(FindItem, &QAction::triggered, this, [this] {
+    FilterBox->setFocus(Qt::ShortcutFocusReason);
+    FilterBox->selectAll();
+  });
+  questionsMenu->addSeparator();
   CheckAllItem = questionsMenu->addAction("Check all entries");
   ClearChecksItem = questionsMenu->addAction("Clear checks");
   RenumberItem = questionsMenu->addAction("Renumber");
@@ -508,6 +645,28 @@ void TEditFrm::UpdateQuestionsMenu() {
   CheckAllItem->setEnabled(s.CheckAll);
   ClearChecksItem->setEnabled(s.ClearChecks);
   RenumberItem->setEnabled(s.Renumber);
+  NewQuestionItem->setEnabled(s.NewQuestion);
+  EditItem->setEnabled(s.Edit);
+  UpdateItem->setEnabled(s.Update);
+  CancelItem->setEnabled(s.Cancel);
+  DeleteItem->setEnabled(s.Delete);
+  DuplicateItem->setEnabled(s.Duplicate);
+  MoveUpItem->setEnabled(s.MoveUp);
+  MoveDownItem->setEnabled(s.MoveDown);
+  UndoItem->setEnabled(s.Undo);
+  UndoItem->setText(s.UndoName.empty() ? QString("Und&o") : "Und&o " + Qt8(s.UndoName));
+  RedoItem->setEnabled(s.Redo);
+  RedoItem->setText(s.RedoName.empty() ? QString("&Redo") : "&Redo " + Qt8(s.RedoName));
+}
+
+void TEditFrm::SetTabOrder() {
+  // The tool bar first, then the list with its filter, the question's controls in the order they
+  // appear, and the text.
+  QList<QWidget*> chain{FileOpenBtn, FileSaveBtn, NewBtn, EditBtn, UpdateBtn, CancelBtn, HTMLBtn,
+                        FilterBox,   FilterBtn,   Qlistbox, TopicListbox};
+  for (QAbstractButton* radio : AnswerRG->buttons()) chain << radio;
+  chain << AddPicBtn << ClearPicBtn << TNailChk << QTab << QEdit;
+  for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 
 void TEditFrm::Command(const std::function<void(TEditController&)>& command) {
@@ -516,22 +675,30 @@ void TEditFrm::Command(const std::function<void(TEditController&)>& command) {
 }
 
 void TEditFrm::SyncList() {
-  const auto& entries = controller_->List.Entries;
-  while (static_cast<size_t>(Qlistbox->count()) > entries.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    QListWidgetItem* item = Qlistbox->item(static_cast<int>(i));
-    if (!item) {
-      item = new QListWidgetItem(Qlistbox);
-      item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      item->setSizeHint(QSize(0, 14));
-      item->setCheckState(Qt::Unchecked);  // an entry without a check state shows no check box
+  const TEditController& c = *controller_;
+  const std::vector<size_t>& visible = c.Visible();
+  if (c.ListRevision != shownListRevision_) {
+    shownListRevision_ = c.ListRevision;
+    Qlistbox->setUpdatesEnabled(false);
+    while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
+    for (size_t row = 0; row < visible.size(); ++row) {
+      QListWidgetItem* item = Qlistbox->item(static_cast<int>(row));
+      if (!item) {
+        item = new QListWidgetItem(Qlistbox);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+        item->setSizeHint(QSize(0, 14));
+        item->setCheckState(Qt::Unchecked);  // an entry without a check state shows no check box
+      }
+      const QString label = Qt8(c.EntryLabel(visible[row]));
+      if (item->text() != label) item->setText(label);
+      const Qt::CheckState state = c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked;
+      if (item->checkState() != state) item->setCheckState(state);
     }
-    const QString caption = Qt8(entries[i].Caption);
-    if (item->text() != caption) item->setText(caption);
-    const Qt::CheckState state = entries[i].Checked ? Qt::Checked : Qt::Unchecked;
-    if (item->checkState() != state) item->setCheckState(state);
+    Qlistbox->setUpdatesEnabled(true);
   }
-  Qlistbox->setCurrentRow(controller_->List.ItemIndex);
+  const auto shown = std::lower_bound(visible.begin(), visible.end(), static_cast<size_t>(c.List.ItemIndex));
+  const bool listed = c.List.ItemIndex >= 0 && shown != visible.end() && *shown == static_cast<size_t>(c.List.ItemIndex);
+  Qlistbox->setCurrentRow(listed ? static_cast<int>(shown - visible.begin()) : -1);
 }
 
 void TEditFrm::SyncFromController() {
@@ -559,8 +726,10 @@ void TEditFrm::SyncFromController() {
   PicSizeLabel->adjustSize();
   TNailChk->setChecked(c.ThumbnailTicked);
   StatusPanel->setText(Qt8(c.StatusText));
+  FilterPanel->setText(Qt8(c.FilterStatus()));
   MainPC->setCurrentIndex(c.HtmlShown ? 1 : 0);
   HTMLBtn->setChecked(c.HtmlShown);
+  HtmlItem->setChecked(c.HtmlShown);
   AutoSaveItem->setChecked(c.AutoSave);
 
   const TControlStates s = c.UpdateControls();
@@ -570,6 +739,9 @@ void TEditFrm::SyncFromController() {
   CancelBtn->setEnabled(s.CancelBtn);
   QEdit->setReadOnly(s.TextReadOnly);
   Qlistbox->setEnabled(s.ListEnabled);
+  FilterBox->setEnabled(s.ListEnabled);
+  FilterBtn->setEnabled(s.ListEnabled);
+  UpdateQuestionsMenu();  // the items' keys work only while the items are enabled
   TopPanel->setEnabled(s.TopPanelEnabled);
   EditLabel->setText(Qt8(s.EditLabel));
   syncing_ = false;
@@ -590,6 +762,27 @@ bool TEditFrm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Qlistbox && key->key() == Qt::Key_Delete) {
       Command([](auto& c) { c.QlistboxDeleteKey(); });
       return true;
+    }
+    if (watched == FilterBox && key->key() == Qt::Key_Escape && !FilterBox->text().isEmpty()) {
+      FilterBox->clear();
+      return true;
+    }
+    if (watched == QEdit && key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)) {
+      if (!QEdit->isReadOnly()) QEdit->insertPlainText("\t");
+      return true;
+    }
+    if (const int answer = AnswerRG->id(qobject_cast<QAbstractButton*>(watched)); answer >= 0) {
+      // The arrow keys choose the correct answer.
+      const int step = key->key() == Qt::Key_Up || key->key() == Qt::Key_Left    ? -1
+                       : key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
+                                                                                   : 0;
+      if (step != 0 && key->modifiers() == Qt::NoModifier) {
+        const int next = (answer + step + questions::DefaultAnswerSlots) % questions::DefaultAnswerSlots;
+        QAbstractButton* radio = AnswerRG->button(next);
+        radio->setFocus(Qt::TabFocusReason);
+        radio->click();
+        return true;
+      }
     }
     if (watched == QEdit && controller_->EditMode == emBrowse && !(key->modifiers() & Qt::ControlModifier) &&
         AttemptsToType(*key)) {

@@ -14,6 +14,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
@@ -77,10 +78,15 @@ private:
   std::unique_ptr<TEditController> controller_;
   bool syncing_ = true;  // widgets report nothing until they first show the controller's state
   unsigned shownTextRevision_ = ~0u;
+  unsigned shownListRevision_ = ~0u;
 
   QToolButton *FileOpenBtn, *FileSaveBtn, *NewBtn, *EditBtn, *UpdateBtn, *CancelBtn, *HTMLBtn;
   QToolButton *AddPicBtn, *ClearPicBtn;
-  QLabel *EditLabel, *StatusPanel, *HintPanel, *PicFileLabel, *PicSizeLabel;
+  QLabel *EditLabel, *StatusPanel, *HintPanel, *FilterPanel, *PicFileLabel, *PicSizeLabel;
+  QLineEdit* FilterBox;
+  QToolButton* FilterBtn;
+  QAction* FilterTopics[questions::TopicCount];
+  QAction *FilterPictureItem, *FilterNoAnswerItem;
   QListWidget *Qlistbox, *TopicListbox;
   QButtonGroup* AnswerRG;
   QWidget *AnswerBox, *TopPanel;
@@ -94,6 +100,8 @@ private:
   QMenu *ExportMenu, *PrintMenu;
   QAction *PrintAllItem, *PrintCheckedItem;
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
+  QAction *NewQuestionItem, *EditItem, *UpdateItem, *CancelItem, *HtmlItem, *DeleteItem, *DuplicateItem;
+  QAction *MoveUpItem, *MoveDownItem, *UndoItem, *RedoItem, *FindItem;
 
   void Command(const std::function<void(TEditController&)>& command);
   QWidget* CreateToolBar();
@@ -107,6 +115,9 @@ private:
   void UpdateFileMenu();
   void UpdateQuestionsMenu();
   void SyncList();
+  void ApplyFilter();
+  void SetTabOrder();
+  QWidget* CreateFilterBar(QWidget* parent);
 };
 
 }  // namespace editor
