@@ -12,6 +12,7 @@
 #include "editor/EditorPlatform.h"
 #include "editor/QuestionFilter.h"
 #include "editor/UndoHistory.h"
+#include "questions/Exchange.h"
 #include "questions/QuestionList.h"
 
 namespace editor {
@@ -34,6 +35,7 @@ struct TControlStates {
 // are enabled).
 struct TFileMenuState {
   bool Save = false, SaveAs = false, Import = false, Export = false, Print = false;
+  bool ExportExchange = false;  // File, Export, as Moodle XML / as GIFT
   bool PrintAll = false, PrintChecked = false;
 };
 
@@ -130,6 +132,8 @@ public:
   void Import();
   void ExportQuestionFile();
   void ExportCheckedHtml();
+  // Writes the ticked questions, or every question when none is ticked, for a learning platform.
+  void ExportExchange(questions::TExchangeFormat format);
   bool QuerySaveChanges();  // before New and Open: whether to go on
   bool QueryClose();        // whether the window may close
   void ToggleAutoSave() { AutoSave = !AutoSave; }

@@ -8,6 +8,37 @@ namespace editor {
 namespace {
 
 constexpr const char* QuestionFileFilter = "Mechanism questions (*.vk)|*.vk";
+constexpr const char* ImportFilter =
+    "Question files (*.vk;*.xml;*.gift;*.txt)|*.vk;*.xml;*.gift;*.txt|Mechanism questions (*.vk)|*.vk|"
+    "Moodle XML (*.xml)|*.xml|GIFT (*.gift;*.txt)|*.gift;*.txt|All files (*)|*";
+
+// A message box stays readable: long lists are cut short.
+constexpr size_t MaxReportLines = 20;
+
+void AppendLines(std::string& text, const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size() && i < MaxReportLines; ++i) text += "\r\n" + lines[i];
+  if (lines.size() > MaxReportLines) text += "\r\n... and " + std::to_string(lines.size() - MaxReportLines) + " more";
+}
+
+std::string Plural(size_t count, const char* word) {
+  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+// What an import brought in and what it left out.
+std::string ImportReport(const questions::TImportResult& result, const fs::path& file) {
+  std::string text = Plural(result.Questions.size(), "question") + " imported from " + common::BareFileName(file) + ".";
+  if (!result.Skipped.empty()) {
+    text += "\r\n\r\n" + Plural(result.Skipped.size(), "question") + " skipped:";
+    std::vector<std::string> lines;
+    for (const questions::TSkippedQuestion& skipped : result.Skipped) lines.push_back(questions::DescribeSkipped(skipped));
+    AppendLines(text, lines);
+  }
+  if (!result.Notes.empty()) {
+    text += "\r\n\r\nPlease note:";
+    AppendLines(text, result.Notes);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -20,6 +51,7 @@ TFileMenuState TEditController::FileMenuState() const {
   s.Save = s.SaveAs = s.Print = List.Count() > 0;
   s.Import = List.Count() > 0 && EditMode == emBrowse;
   s.Export = !List.CheckedQuestions().empty();
+  s.ExportExchange = List.Count() > 0;
   s.PrintAll = List.Count() > 0;
   s.PrintChecked = s.Export;
   return s;
@@ -116,23 +148,34 @@ bool TEditController::SaveAs() {
 
 void TEditController::Import() {
   if (EditMode != emBrowse) return;
-  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(QuestionFileDialog("Open a question file"));
+  const std::optional<fs::path> chosen =
+      services_.Dialogs.OpenFile({"Open a question file", ImportFilter, "*.vk", QuestionsDir});
   if (!chosen) return;
   const size_t before = List.Count();
   std::vector<size_t> wereChecked;
   for (size_t i = 0; i < before; ++i)
     if (List.Entries[i].Checked) wereChecked.push_back(i);
+  questions::TImportResult result;
   try {
-    List.ImportQuestionFile(*chosen);  // the document keeps its own name
+    // A damaged file is refused whole, before any picture is written.
+    result = questions::ReadExchangeFile(*chosen);
+    questions::StorePictures(result, ImagesDir);
   } catch (const std::exception& error) {
     ShowError(common::UserMessage(error));
     return;
   }
+  questions::TQuestions imported;
+  imported.reserve(result.Questions.size());
+  for (questions::TImportedQuestion& question : result.Questions)
+    imported.push_back(std::make_unique<questions::TMechQuestion>(std::move(question.Question)));
+  List.AppendImported(std::move(imported));  // the document keeps its own name
   history_.Begin("Import", -1);
   history_.Unchecked(wereChecked);
   history_.Appended(before, List.Count() - before);
   history_.Commit(-1);
   ShowFirstQuestion();
+  if (!result.Skipped.empty() || !result.Notes.empty())
+    Ask(ImportReport(result, *chosen), TMsgIcon::Information, TMsgButtons::OK);
 }
 
 void TEditController::ExportQuestionFile() {
@@ -144,6 +187,25 @@ void TEditController::ExportQuestionFile() {
     return;
   }
   List.SaveCheckedQuestions(*path);
+}
+
+void TEditController::ExportExchange(questions::TExchangeFormat format) {
+  const bool xml = format == questions::TExchangeFormat::efMoodleXml;
+  const TFileDialog dialog = xml ? TFileDialog{"Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml", QuestionsDir}
+                                 : TFileDialog{"Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt", QuestionsDir};
+  const std::optional<fs::path> path = AskSavePath(dialog, xml ? ".xml" : ".txt");
+  if (!path) return;
+  const std::vector<const questions::TMechQuestion*> checked = List.CheckedQuestions();
+  const questions::TExportResult result =
+      questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir);
+  std::string text = Plural(result.Written, "question") + " written to " + path->string() + ".";
+  if (!xml && fs::exists(questions::GiftPictureFolder(*path)))
+    text += "\r\nTheir pictures are in " + questions::GiftPictureFolder(*path).string() + ".";
+  if (!result.Notes.empty()) {
+    text += "\r\n\r\nPlease note:";
+    AppendLines(text, result.Notes);
+  }
+  Ask(text, TMsgIcon::Information, TMsgButtons::OK);
 }
 
 void TEditController::ExportCheckedHtml() {

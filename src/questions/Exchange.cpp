@@ -39,6 +39,13 @@ std::optional<std::string> PictureBeside(const fs::path& folder, std::string_vie
   return common::ReadWholeFile(file);
 }
 
+// A folder for pictures, made when missing; a failure is told the way file errors are.
+void MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw common::EFileError("Cannot make the folder \"" + folder.string() + "\": " + ec.message());
+}
+
 // File names compared as the images folder compares them: letter case ignored.
 std::string FoldName(std::string_view win1252) { return common::Win1252ToLower(win1252); }
 
@@ -46,9 +53,11 @@ std::string FoldName(std::string_view win1252) { return common::Win1252ToLower(w
 class TPictureFolder {
 public:
   explicit TPictureFolder(const fs::path& folder) : folder_(folder) {
-    fs::create_directories(folder_);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
-      names_.emplace(FoldName(common::Utf8ToWin1252(entry.path().filename().string())), entry.path().filename());
+    MakeFolder(folder_);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+      names_.emplace(FoldName(common::Utf8ToWin1252(it->path().filename().string())), it->path().filename());
+    if (ec) throw common::EFileError("Cannot read the folder \"" + folder_.string() + "\": " + ec.message());
   }
 
   // The name under which bytes are kept: wanted, or the first free "stem-N.ext" after it.
@@ -141,7 +150,7 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
     std::map<std::string, const std::string*> pictures;
     for (const TExportItem& item : items)
       if (!item.PictureName.empty()) pictures.emplace(item.PictureName, &item.PictureBytes);
-    if (!pictures.empty()) fs::create_directories(folder);
+    if (!pictures.empty()) MakeFolder(folder);
     for (const auto& [name, bytes] : pictures) common::WriteFileAtomic(folder / name, *bytes);
     common::WriteFileAtomic(file, WriteGift(items));
     result.Written = items.size();

@@ -91,8 +91,9 @@ void TQuestionList::LoadQuestionFile(const fs::path& path) {
   FileState = dsSaved;
 }
 
-void TQuestionList::ImportQuestionFile(const fs::path& path) {
-  TQuestions imported = ReadQuestionFileAt(path);
+void TQuestionList::ImportQuestionFile(const fs::path& path) { AppendImported(ReadQuestionFileAt(path)); }
+
+void TQuestionList::AppendImported(TQuestions imported) {
   size_t number = Entries.size() + 1;
   Entries.reserve(Entries.size() + imported.size());
   for (auto& question : imported) Add(QuestionCaption(number++), std::move(question));

@@ -68,6 +68,8 @@ public:
   // Appends the file's questions, numbered on from the entry count, clears every check mark and
   // marks the document modified. On any error the list is left exactly as it was.
   void ImportQuestionFile(const fs::path& path);
+  // Appends questions the same way, as an import does.
+  void AppendImported(TQuestions imported);
 
   std::vector<const TMechQuestion*> AllQuestions() const;
   std::vector<const TMechQuestion*> CheckedQuestions() const;

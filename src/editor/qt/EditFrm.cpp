@@ -491,6 +491,10 @@ void TEditFrm::CreateMenus() {
   ExportMenu = file->addMenu("Export selected questions");
   ExportQuestionItem = ExportMenu->addAction("Question file");
   ExportHtmlItem = ExportMenu->addAction("HTML file");
+  ExchangeMenu = file->addMenu("Export");
+  command(ExchangeMenu->addAction("as Moodle XML..."),
+          [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efMoodleXml); });
+  command(ExchangeMenu->addAction("as GIFT..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efGift); });
   file->addSeparator();
   PrintMenu = file->addMenu("Print");
   PrintAllItem = PrintMenu->addAction("All questions");
@@ -637,6 +641,7 @@ void TEditFrm::UpdateFileMenu() {
   SaveAsItem->setEnabled(s.SaveAs);
   ImportItem->setEnabled(s.Import);
   ExportMenu->setEnabled(s.Export);
+  ExchangeMenu->setEnabled(s.ExportExchange);
   PrintMenu->setEnabled(s.Print);
 }
 

@@ -98,6 +98,7 @@ private:
   QSplitter* EditSplitter;
   QAction *NewItem, *OpenItem, *SaveItem, *SaveAsItem, *ImportItem, *ExportQuestionItem, *ExportHtmlItem;
   QMenu *ExportMenu, *PrintMenu;
+  QMenu* ExchangeMenu;  // exports for learning platforms
   QAction *PrintAllItem, *PrintCheckedItem;
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
   QAction *NewQuestionItem, *EditItem, *UpdateItem, *CancelItem, *HtmlItem, *DeleteItem, *DuplicateItem;

@@ -1,0 +1,68 @@
+// File, Import of platform files and File, Export as Moodle XML or GIFT.
+#include "EditorTestSupport.h"
+#include "questions/Exchange.h"
+
+using namespace editortest;
+using questions::TExchangeFormat;
+
+namespace {
+
+// A picture as far as the exchange formats look: a GIF header of 10 x 8 pixels.
+const std::string TinyGif("GIF89a\x0A\x00\x08\x00", 10);
+
+class ExchangeCommandsTest : public EditorFixture {};
+
+}  // namespace
+
+TEST_F(ExchangeCommandsTest, ImportListsSkippedQuestionsAndKeepsDifferentPicturesApart) {
+  TEditController& e = StartWith({"one"});
+  fs::create_directories(dir / "gift_images");
+  testsupport::WriteFile(dir / "gift_images" / "lever.gif", TinyGif);
+  testsupport::WriteFile(Images() / "LEVER.gif", "the picture already in use");
+  testsupport::WriteFile(dir / "bank.gift",
+                         "::TF::Gears mesh {T}\n\n"
+                         "// [tag:Levers]\n"
+                         "::L::[html]<img src=\"gift_images/lever.gif\" width=\"20\" height=\"16\">A \\{lever\\} {=yes ~no}\n");
+  dialogs.Opens = {dir / "bank.gift"};
+  e.Import();
+  ASSERT_EQ(e.List.Count(), 2u) << (messages.Shown.empty() ? "" : messages.Shown.back());
+  const questions::TMechQuestion& q = e.List.Question(1);
+  EXPECT_EQ(q.Text, "A {lever}");
+  EXPECT_EQ(q.Topics, 1u << questions::mtLevers);
+  EXPECT_EQ(q.PictureName, "lever-2.gif");
+  EXPECT_EQ(q.PictureRect, (questions::TRect{0, 0, 20, 16}));
+  EXPECT_EQ(testsupport::ReadFile(Images() / "lever-2.gif"), TinyGif);
+  EXPECT_EQ(testsupport::ReadFile(Images() / "LEVER.gif"), "the picture already in use");
+  EXPECT_EQ(e.List.FileState, questions::dsSavedModified);
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Shown[0],
+            "1 question imported from bank.gift.\r\n\r\n1 question skipped:\r\n"
+            "question 1 \"TF\" (truefalse): it is a true-false question");
+  EXPECT_EQ(dialogs.Seen.back().Filter.rfind("Question files (*.vk;*.xml;*.gift;*.txt)|", 0), 0u);
+
+  // A damaged file changes nothing.
+  testsupport::WriteFile(dir / "bad.xml", "<?xml version=\"1.0\"?>\n<quiz>\n<question>\n");
+  dialogs.Opens = {dir / "bad.xml"};
+  e.Import();
+  EXPECT_EQ(e.List.Count(), 2u);
+  EXPECT_EQ(messages.Icons.back(), TMsgIcon::Error);
+  EXPECT_EQ(messages.Shown.back().rfind("bad.xml, line ", 0), 0u) << messages.Shown.back();
+}
+
+TEST_F(ExchangeCommandsTest, ExportWritesTheTickedQuestionsOrAll) {
+  TEditController& e = StartWith({"one", "two", "three"});
+  EXPECT_TRUE(e.FileMenuState().ExportExchange);
+  e.SetChecked(2, true);
+  dialogs.Saves = {dir / "ticked", dir / "all.txt"};
+  e.ExportExchange(TExchangeFormat::efMoodleXml);
+  e.SetChecked(2, false);
+  e.ExportExchange(TExchangeFormat::efGift);
+  EXPECT_EQ(dialogs.Seen[0].Title, "Export questions as Moodle XML");
+  EXPECT_EQ(dialogs.Seen[1].Title, "Export questions as GIFT");
+  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(messages.Shown[0], "1 question written to " + (dir / "ticked.xml").string() + ".");
+  EXPECT_EQ(messages.Shown[1], "3 questions written to " + (dir / "all.txt").string() + ".");
+  EXPECT_EQ(questions::ReadExchangeFile(dir / "ticked.xml").Questions.at(0).Question.Text, "three");
+  EXPECT_EQ(questions::ReadExchangeFile(dir / "all.txt").Questions.size(), 3u);
+  EXPECT_EQ(e.List.FileState, questions::dsSaved);  // an export leaves the document alone
+}
