@@ -1,0 +1,101 @@
+// Export to and import from Moodle XML and GIFT, for banks where every other question has a
+// picture, beside libxml2 merely parsing the same XML and beside reading the GIFT file's bytes.
+// The pictures are 200 distinct files, each written whole with an fsync: a cost that does not grow
+// with the number of questions.
+#include <cstdio>
+#include <filesystem>
+
+#include <libxml/parser.h>
+
+#include "BenchSupport.h"
+#include "common/Files.h"
+#include "questions/Exchange.h"
+#include "questions/QuestionList.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using questions::TExchangeFormat;
+using questions::TMechQuestion;
+
+constexpr size_t DistinctPictures = 200;
+
+// Small PNG pictures, each with its own bytes (a different byte after the image's end).
+void MakePictures(const fs::path& folder) {
+  fs::create_directories(folder);
+  const std::string png = common::ReadWholeFile("HTML/Images/lever.png");
+  for (size_t i = 0; i < DistinctPictures; ++i)
+    common::WriteFileAtomic(folder / ("lever" + std::to_string(i) + ".png"), png + static_cast<char>(i));
+}
+
+questions::TQuestions MakeBank(size_t count) {
+  questions::TQuestions bank;
+  for (size_t i = 0; i < count; ++i) {
+    auto q = std::make_unique<TMechQuestion>();
+    q->Text = "A driver gear with " + std::to_string(10 + i % 50) +
+              " teeth meshes with a <b>driven</b> gear with 60 teeth.\r\nWhat is the gear ratio: {a} or {b}?";
+    q->Answers = {"1:3 as a reduction", "3:1 as a reduction", "1:2 as an increase", "2:1 as an increase", ""};
+    q->CorrectAnswer = static_cast<int32_t>(i % 4);
+    q->Topics = static_cast<uint16_t>(1u << (i % 11));
+    if (i % 2 == 0) {
+      q->PictureName = "lever" + std::to_string(i / 2 % DistinctPictures) + ".png";
+      q->PictureRect = {0, 0, 160, 100};
+    }
+    bank.push_back(std::move(q));
+  }
+  return bank;
+}
+
+struct TTimes {
+  double exportXml, importXml, exportGift, importGift;
+};
+
+TTimes Measure(size_t count, const fs::path& folder) {
+  const fs::path images = folder / "images", back = folder / "back";
+  const questions::TQuestions bank = MakeBank(count);
+  std::vector<const TMechQuestion*> all;
+  for (const auto& q : bank) all.push_back(q.get());
+  TTimes t{};
+  const fs::path xml = folder / "bank.xml", gift = folder / "bank.txt";
+  auto clearBack = [&] { fs::remove_all(back); };
+  auto import = [&](const fs::path& file) {
+    questions::TImportResult result = questions::ReadExchangeFile(file);
+    questions::StorePictures(result, back);
+    if (result.Questions.size() != count) std::printf("  !! %zu questions came back\n", result.Questions.size());
+  };
+  t.exportXml = bench::BestSeconds(3, [&] { questions::ExportQuestions(all, TExchangeFormat::efMoodleXml, xml, images); });
+  t.importXml = bench::BestSeconds(3, [&] { import(xml); }, clearBack);
+  t.exportGift = bench::BestSeconds(3, [&] { questions::ExportQuestions(all, TExchangeFormat::efGift, gift, images); });
+  t.importGift = bench::BestSeconds(3, [&] { import(gift); }, clearBack);
+
+  const std::string xmlBytes = common::ReadWholeFile(xml);
+  const double parseOnly = bench::BestSeconds(3, [&] {
+    xmlDoc* doc = xmlReadMemory(xmlBytes.data(), static_cast<int>(xmlBytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+    xmlFreeDoc(doc);
+  });
+  const double readGift = bench::BestSeconds(3, [&] { (void)common::ReadWholeFile(gift); });
+  const double writeBytes = bench::BestSeconds(3, [&] { common::WriteFileAtomic(folder / "copy.xml", xmlBytes); });
+  std::printf("%zu questions, %zu with pictures: Moodle XML %.1f MB, GIFT %.1f MB\n", count, (count + 1) / 2,
+              static_cast<double>(fs::file_size(xml)) / 1e6, static_cast<double>(fs::file_size(gift)) / 1e6);
+  bench::PrintRatio("  export Moodle XML vs writing its bytes", t.exportXml, "write bytes", writeBytes);
+  bench::PrintRatio("  import Moodle XML vs libxml2 parse only", t.importXml, "libxml2 parse", parseOnly);
+  bench::PrintRatio("  export GIFT vs writing the XML's bytes", t.exportGift, "write bytes", writeBytes);
+  bench::PrintRatio("  import GIFT vs reading its bytes", t.importGift, "read bytes", readGift);
+  return t;
+}
+
+}  // namespace
+
+int main() {
+  const fs::path folder = fs::temp_directory_path() / "duz-bench-exchange";
+  fs::remove_all(folder);
+  MakePictures(folder / "images");
+  const TTimes small = Measure(1000, folder);
+  const TTimes large = Measure(10000, folder);
+  std::printf("growth 1,000 -> 10,000 (linear is x10): export XML x%.1f, import XML x%.1f, export GIFT x%.1f, "
+              "import GIFT x%.1f\n",
+              large.exportXml / small.exportXml, large.importXml / small.importXml,
+              large.exportGift / small.exportGift, large.importGift / small.importGift);
+  fs::remove_all(folder);
+  return 0;
+}
