@@ -104,8 +104,13 @@ TImportResult ReadExchangeFile(const fs::path& file) {
   const std::string name = common::BareFileName(file);
   std::error_code ec;
   const uintmax_t size = fs::file_size(file, ec);
-  if (!ec && size > MaxExchangeFileSize)
-    throw EExchangeError(name, 0, "the file is larger than " + std::to_string(MaxExchangeFileSize >> 20) + " MB");
+  // Platform files are parsed whole in memory, so their size is bounded; a question file is not.
+  if (!ec && size > MaxExchangeFileSize) {
+    common::TFileSource source(file);
+    common::TByteReader in(source, source.Size());
+    if (in.ReadU32() != QuestionFileMagic)
+      throw EExchangeError(name, 0, "the file is larger than " + std::to_string(MaxExchangeFileSize >> 20) + " MB");
+  }
   const std::string data = common::ReadWholeFile(file);
   switch (DetectExchangeFormat(data, file)) {
     case TExchangeFormat::efQuestionFile: {

@@ -250,6 +250,17 @@ TEST(Exchange, DamagedOrHostileFilesAreRefusedWithLineAndReason) {
     }
   }
   EXPECT_THROW(ReadText("just some notes", "notes.txt"), EBadFile);
+
+  // A huge file is refused before it is read (a sparse file costs no disk space here).
+  TTempDir dir;
+  WriteFile(dir / "huge.xml", "<?xml version=\"1.0\"?>\n<quiz>");
+  fs::resize_file(dir / "huge.xml", MaxExchangeFileSize + 1);
+  try {
+    ReadExchangeFile(dir / "huge.xml");
+    ADD_FAILURE() << "a huge file was read";
+  } catch (const EExchangeError& e) {
+    EXPECT_EQ(std::string(e.what()), "huge.xml: the file is larger than 256 MB");
+  }
 }
 
 TEST(Exchange, ExportNotesWhatItLeavesOut) {
