@@ -48,7 +48,7 @@ void ApplyEditorSettings(TCheckEngine& engine) {
   engine.UseAutoCorrectFirst = false;
   engine.RecheckReplacedWords = true;
   engine.ResumeFromLastPosition = true;
-  engine.KeepDictionariesActive = false;
+  engine.SetKeepDictionariesActive(false);
   engine.SynchronousCheck = true;
   engine.UseHourglassCursor = true;
   engine.EndMessage = emExceptCancel;

@@ -177,3 +177,15 @@ TEST_F(CheckEngineTest, CountsWordsAndErrors) {
   EXPECT_EQ(count.errors, 3);  // two unknown words and a repeated pair
   EXPECT_EQ(engine.CountWords(parser, amWholeText, true, true).errors, 1);
 }
+
+TEST_F(CheckEngineTest, KeptDictionariesAreWrittenWhenNoLongerKept) {
+  engine.SetKeepDictionariesActive(true);
+  std::string text = "camm";
+  Answer([&] { engine.Add(); });
+  engine.CheckString(text);
+  EXPECT_FALSE(fs::exists(dir / "user.adu"));  // still open, not written yet
+  engine.SetKeepDictionariesActive(false);
+  TCustomDictionary user;
+  ASSERT_TRUE(user.SetFileName(dir / "user.adu"));
+  EXPECT_TRUE(user.IsAdded("camm"));
+}

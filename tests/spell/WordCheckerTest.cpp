@@ -187,3 +187,30 @@ TEST_F(WordCheckerTest, AWordWhoseSaveFailsIsKeptAndReported) {
   ASSERT_TRUE(reread.SetFileName(dir / "user.adu"));
   EXPECT_TRUE(reread.IsAdded("Duzoruvuro"));
 }
+
+TEST(DictionaryFiles, NewAndDeletedCustomDictionaries) {
+  TTempDir dir;
+  TSpellConfig config;
+  TConfigProperties properties;
+  properties.ConfigStorage = csNone;
+  properties.ConfigDictionaryDir = {dir.path().string()};
+  properties.ConfigDefaultCustom = {"user.adu"};
+  properties.ConfigDefaultActiveCustom = "user.adu";
+  config.SetProperties(properties);
+  TWordChecker checker;
+  TDictionarySet& set = checker.Dictionaries();
+  set.SetFolders({dir.path()});
+  ASSERT_TRUE(set.NewCustom(config, "Project words.txt"));
+  EXPECT_TRUE(fs::exists(dir / "Project words.adu"));  // written at once, empty
+  EXPECT_EQ(config.CustomDictionaries(), (std::vector<std::string>{"user.adu", "Project words.adu"}));
+  EXPECT_EQ(set.AvailableCustom("user.adu"), (std::vector<std::string>{"user.adu", "Project words.adu"}));
+
+  checker.Configure(config);
+  ASSERT_NE(set.ActiveCustom(), nullptr);
+  set.ActiveCustom()->AddWord("pending");
+  ASSERT_TRUE(set.DeleteCustom(config, "user.adu"));
+  EXPECT_EQ(config.ActiveCustomDictionary(), "Project words.adu");
+  EXPECT_EQ(config.CustomDictionaries(), (std::vector<std::string>{"Project words.adu"}));
+  set.Release();
+  EXPECT_FALSE(fs::exists(dir / "user.adu"));  // not written again by the open instance
+}

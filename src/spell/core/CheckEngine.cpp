@@ -65,8 +65,8 @@ bool TCheckEngine::BeginCheckSequence() {
   cancelled_ = false;
   inSequence_ = true;
   dialogShown_ = false;
-  keepBeforeSequence_ = KeepDictionariesActive;
-  KeepDictionariesActive = true;
+  keepBeforeSequence_ = keepActive_;
+  keepActive_ = true;
   checker_.Dictionaries().ResetPromotionCountdown();
   if (!PrepareDictionaries()) {
     cancelled_ = true;
@@ -81,8 +81,7 @@ void TCheckEngine::EndCheckSequence() {
   ShowEndMessage();
   if (Dialog) Dialog->Hide();
   dialogShown_ = false;
-  KeepDictionariesActive = keepBeforeSequence_;
-  ReleaseDictionaries();
+  SetKeepDictionariesActive(keepBeforeSequence_);
 }
 
 bool TCheckEngine::CheckString(std::string& text) {
@@ -391,8 +390,13 @@ void TCheckEngine::ShowEndMessage() {
   if (Host) Host->ShowInformation(UIText(lsSpelling), text);
 }
 
+void TCheckEngine::SetKeepDictionariesActive(bool keep) {
+  keepActive_ = keep;
+  if (!keep) ReleaseDictionaries();
+}
+
 void TCheckEngine::ReleaseDictionaries() {
-  if (KeepDictionariesActive || checking_) return;
+  if (keepActive_ || checking_) return;
   const bool stored = config_.Properties().ConfigStorage != csNone;
   if (config_.Modified() && !config_.Save() && stored && Host)
     Host->ShowError(UIText(lsSpelling), "The spelling settings could not be saved. They are kept, and saving is "

@@ -84,7 +84,6 @@ public:
   bool UseAutoCorrectFirst = false;
   bool RecheckReplacedWords = true;
   bool ResumeFromLastPosition = true;
-  bool KeepDictionariesActive = false;
   bool SynchronousCheck = true;
   bool UseHourglassCursor = true;
   TSpellUI UIType = suiDialog;
@@ -129,6 +128,11 @@ public:
   // Goes on after the user edited the text while the dialog waited: from the earlier of the
   // word and the caret.
   void Resume();
+
+  // Keeps the dictionaries open and loaded between checks; switching it off releases (saves and
+  // unloads) them at once.
+  void SetKeepDictionariesActive(bool keep);
+  bool KeepDictionariesActive() const { return keepActive_; }
 
   bool Checking() const { return checking_; }
   bool Cancelled() const { return cancelled_; }
@@ -175,6 +179,7 @@ private:
   TWordChecker& checker_;
   TSpellConfig& config_;
   bool dictionariesStale_ = true;
+  bool keepActive_ = false;
 
   bool checking_ = false, cancelled_ = false, changeMade_ = false, inSequence_ = false;
   bool dialogShown_ = false, keepBeforeSequence_ = false, waiting_ = false;

@@ -465,6 +465,14 @@ bool TCustomDictionary::Save() {
   return true;
 }
 
+void TCustomDictionary::Forget() {
+  content_ = {};
+  changes_.clear();
+  kindListsCurrent_ = false;
+  modified_ = false;
+  loaded_ = false;
+}
+
 bool TCustomDictionary::SaveAs(const fs::path& name) {
   if (!LoadIfNeeded() || readOnly_ || name.empty()) return false;
   if (!WriteTo(name)) return false;

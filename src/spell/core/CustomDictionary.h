@@ -41,6 +41,8 @@ public:
   // A read-only dictionary is used but never written (for tools that must not touch the user's files).
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
+  // Drops the content and pending changes without writing them (the file is being deleted).
+  void Forget();
   // Writes pending changes. Answers false when they could not be written; they stay pending.
   bool Save();
   bool SaveAs(const fs::path& name);

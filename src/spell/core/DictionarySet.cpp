@@ -94,6 +94,42 @@ bool TDictionarySet::RenameCustom(TSpellConfig& config, const std::string& oldNa
   return true;
 }
 
+bool TDictionarySet::NewCustom(TSpellConfig& config, const std::string& name) {
+  const std::string file = common::ChangeFileExt(NameToPath(name).filename(), ".adu").string();
+  if (ReadOnly || file == ".adu") return false;
+  std::unique_ptr<TCustomDictionary> dictionary = OpenCustom(file);
+  if (!dictionary) return false;
+  dictionary->SetLoaded(true);  // a new file is written at the save
+  if (!dictionary->Save()) return false;
+  std::vector<std::string> custom = config.CustomDictionaries();
+  if (std::find(custom.begin(), custom.end(), file) == custom.end()) custom.push_back(file);
+  config.SetCustomDictionaries(custom);
+  availableCustom_.reset();
+  return true;
+}
+
+bool TDictionarySet::DeleteCustom(TSpellConfig& config, const std::string& name) {
+  if (ReadOnly) return false;
+  const fs::path path = CustomPath(name);
+  std::vector<std::string> custom = config.CustomDictionaries();
+  std::erase(custom, name);
+  config.SetCustomDictionaries(custom);
+  if (config.ActiveCustomDictionary() == name) config.SetActiveCustomDictionary(custom.empty() ? "" : custom.front());
+  // Open instances go without writing: their file is about to go.
+  const auto same = [&](const std::unique_ptr<TCustomDictionary>& d) { return d && d->FileName() == path; };
+  if (same(activeCustom_)) {
+    activeCustom_->Forget();
+    activeCustom_.reset();
+  }
+  for (const auto& open : customs_)
+    if (same(open)) open->Forget();
+  std::erase_if(customs_, same);
+  std::error_code ec;
+  fs::remove(path, ec);
+  availableCustom_.reset();
+  return !fs::exists(path, ec);
+}
+
 std::unique_ptr<TMainDictionary> TDictionarySet::OpenMain(const std::string& name, std::string* whyNot) {
   std::vector<fs::path> candidates;
   if (HasFolder(name)) {

@@ -78,6 +78,13 @@ public:
   // the file was renamed.
   bool RenameCustom(TSpellConfig& config, const std::string& oldName, const std::string& newName);
 
+  // Creates a custom dictionary of that name (".adu", in the first dictionary folder), writes the
+  // empty file at once and adds it to the configuration's list; an existing file is only added.
+  bool NewCustom(TSpellConfig& config, const std::string& name);
+  // Takes a custom dictionary out of the configuration (another one becomes active when it was
+  // the active one) and deletes its file. Answers whether the file is gone.
+  bool DeleteCustom(TSpellConfig& config, const std::string& name);
+
   // Moves the main dictionary that matched most words to the front (the first of equals stays).
   void PromotePrimary();
   // Counts a checked word; true when the 100th word of a check asks for a new primary dictionary.
