@@ -145,15 +145,15 @@ bool TCustomDictionary::ReadFileBytes(std::string_view bytes) {
     for (int i = 0; i < 4; ++i) reader.ReadU32();  // the counts are recomputed from the slots
     const uint32_t tableSize = reader.ReadU32();
     if (tableSize > reader.Remaining() / 4) return false;
-    content.slots.resize(tableSize);
-    for (int32_t& slot : content.slots) slot = reader.ReadI32();
+    content.hashSlots.resize(tableSize);
+    for (int32_t& slot : content.hashSlots) slot = reader.ReadI32();
     const uint32_t heapSize = reader.ReadU32();
     content.heap = std::string(reader.ReadBytes(heapSize));
   } catch (const common::ETruncated&) {
     return false;
   }
   // Every live slot must point at a whole entry of a known kind.
-  for (const int32_t value : content.slots) {
+  for (const int32_t value : content.hashSlots) {
     if (value == 0 || value == -1) continue;
     if (value < 1 || static_cast<size_t>(value) > content.heap.size()) return false;
     const char kind = content.heap[value - 1];
@@ -170,7 +170,7 @@ bool TCustomDictionary::ReadFileBytes(std::string_view bytes) {
   // A table this program did not write may be too full for quick lookups (every miss would probe
   // it all), hide entries from the probing or hold a word twice; such a table is rebuilt, so that
   // it is at most a quarter full and every entry listed can also be found.
-  const size_t size = content_.slots.size();
+  const size_t size = content_.hashSlots.size();
   if (4ull * content_.entries >= size && content_.entries != 0) {
     Rebuild(NextTableSize(4ull * content_.entries));
   } else if (size != 0 && (!IsListedTableSize(size) || !EveryEntryReachable())) {
@@ -181,12 +181,12 @@ bool TCustomDictionary::ReadFileBytes(std::string_view bytes) {
 }
 
 bool TCustomDictionary::EveryEntryReachable() const {
-  const auto size = static_cast<uint32_t>(content_.slots.size());
+  const auto size = static_cast<uint32_t>(content_.hashSlots.size());
   // Probe chains in a table this sparse are short; a file that makes them long gets rebuilt
   // rather than checked for a time that grows with the square of its size.
   uint64_t budget = 16ull * size + 1024;
   for (uint32_t at = 0; at < size; ++at) {
-    const int32_t value = content_.slots[at];
+    const int32_t value = content_.hashSlots[at];
     if (value <= 0) continue;
     const std::string_view text = TextAt(value);
     uint32_t slot = CustomHash(text, size);
@@ -195,7 +195,7 @@ bool TCustomDictionary::EveryEntryReachable() const {
     for (uint32_t probes = 0;; ++probes) {
       if (slot == at) break;
       if (--budget == 0) return false;
-      const int32_t other = content_.slots[slot];
+      const int32_t other = content_.hashSlots[slot];
       if (probes >= size || other == 0 || (other > 0 && TextAt(other) == text)) return false;
       slot = (slot + step) % size;
     }
@@ -205,7 +205,7 @@ bool TCustomDictionary::EveryEntryReachable() const {
 
 void TCustomDictionary::RecountFromSlots() {
   content_.added = content_.excluded = content_.autoCorrect = content_.entries = 0;
-  for (const int32_t value : content_.slots) {
+  for (const int32_t value : content_.hashSlots) {
     if (value <= 0) continue;
     ++content_.entries;
     ++CountOf(content_.heap[value - 1]);
@@ -220,8 +220,8 @@ std::string TCustomDictionary::FileBytes() const {
   writer.WriteU32(content_.excluded);
   writer.WriteU32(content_.autoCorrect);
   writer.WriteU32(content_.entries);
-  writer.WriteU32(static_cast<uint32_t>(content_.slots.size()));
-  for (const int32_t slot : content_.slots) writer.WriteI32(slot);
+  writer.WriteU32(static_cast<uint32_t>(content_.hashSlots.size()));
+  for (const int32_t slot : content_.hashSlots) writer.WriteI32(slot);
   writer.WriteU32(static_cast<uint32_t>(content_.heap.size()));
   writer.WriteBytes(content_.heap);
   return out;
@@ -234,12 +234,12 @@ std::string_view TCustomDictionary::TextAt(int32_t value) const {
 }
 
 bool TCustomDictionary::Find(char kind, std::string_view word, int32_t& value, size_t& slot) {
-  if (!LoadIfNeeded() || content_.slots.empty()) return false;
-  const auto size = static_cast<uint32_t>(content_.slots.size());
+  if (!LoadIfNeeded() || content_.hashSlots.empty()) return false;
+  const auto size = static_cast<uint32_t>(content_.hashSlots.size());
   slot = CustomHash(word, size);
   const uint32_t step = slot % 97 + 1;
   for (uint32_t probes = 0; probes <= size; ++probes) {
-    value = content_.slots[slot];
+    value = content_.hashSlots[slot];
     if (value == 0) return false;
     if (value > 0 && TextAt(value) == word) return kind == '*' || content_.heap[value - 1] == kind;
     slot = (slot + step) % size;
@@ -250,9 +250,9 @@ bool TCustomDictionary::Find(char kind, std::string_view word, int32_t& value, s
 
 void TCustomDictionary::Rebuild(size_t size) {
   std::vector<int32_t> live;
-  for (const int32_t value : content_.slots)
+  for (const int32_t value : content_.hashSlots)
     if (value > 0) live.push_back(value);
-  content_.slots.assign(size, 0);
+  content_.hashSlots.assign(size, 0);
   // A word held twice (only a foreign file can do that) keeps its first entry.
   std::set<std::string_view> seen;
   for (const int32_t value : live)
@@ -260,28 +260,28 @@ void TCustomDictionary::Rebuild(size_t size) {
 }
 
 bool TCustomDictionary::InsertSlot(int32_t value) {
-  const auto size = static_cast<uint32_t>(content_.slots.size());
+  const auto size = static_cast<uint32_t>(content_.hashSlots.size());
   uint32_t slot = CustomHash(TextAt(value), size);
   const uint32_t step = slot % 97 + 1;
   // A deleted slot is reused only when it is the first one tried.
-  if (content_.slots[slot] > 0) {
+  if (content_.hashSlots[slot] > 0) {
     uint32_t probes = 0;
     do {
       slot = (slot + step) % size;
       if (++probes > size) return false;
-    } while (content_.slots[slot] != 0);
+    } while (content_.hashSlots[slot] != 0);
   }
-  content_.slots[slot] = value;
+  content_.hashSlots[slot] = value;
   return true;
 }
 
 void TCustomDictionary::HashInsert(int32_t value) {
-  if (4ull * content_.entries >= content_.slots.size()) Rebuild(NextTableSize(content_.slots.size()));
+  if (4ull * content_.entries >= content_.hashSlots.size()) Rebuild(NextTableSize(content_.hashSlots.size()));
   if (InsertSlot(value)) return;
   // Deleted markers filled every free slot: clear them, and grow when that is not enough.
-  Rebuild(content_.slots.size());
+  Rebuild(content_.hashSlots.size());
   if (!InsertSlot(value)) {
-    Rebuild(NextTableSize(content_.slots.size()));
+    Rebuild(NextTableSize(content_.hashSlots.size()));
     InsertSlot(value);
   }
 }
@@ -314,7 +314,7 @@ bool TCustomDictionary::RemoveEntry(char kind, std::string_view word) {
   int32_t value = 0;
   size_t slot = 0;
   if (!Find(kind, word, value, slot)) return false;
-  content_.slots[slot] = -1;
+  content_.hashSlots[slot] = -1;
   --content_.entries;
   --CountOf(content_.heap[value - 1]);
   kindListsCurrent_ = false;
@@ -367,7 +367,7 @@ const std::vector<int32_t>& TCustomDictionary::KindList(char kind) {
     addedList_.clear();
     excludedList_.clear();
     autoCorrectList_.clear();
-    for (const int32_t value : content_.slots) {
+    for (const int32_t value : content_.hashSlots) {
       if (value <= 0) continue;
       const char entryKind = content_.heap[value - 1];
       (entryKind == 'I' ? addedList_ : entryKind == 'E' ? excludedList_ : autoCorrectList_).push_back(value);

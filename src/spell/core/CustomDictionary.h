@@ -72,13 +72,13 @@ public:
   // Fills an in-memory dictionary with the lines of a plain word list as added words.
   void AddWordList(std::string_view text);
 
-  uint32_t TableSize() const { return static_cast<uint32_t>(content_.slots.size()); }
+  uint32_t TableSize() const { return static_cast<uint32_t>(content_.hashSlots.size()); }
   size_t HeapSize() const { return content_.heap.size(); }
 
 private:
   struct TContent {
     uint32_t added = 0, excluded = 0, autoCorrect = 0, entries = 0;
-    std::vector<int32_t> slots;  // 0 empty, -1 deleted, v > 0: entry text at heap offset v
+    std::vector<int32_t> hashSlots;  // 0 empty, -1 deleted, v > 0: entry text at heap offset v
     std::string heap;
   };
   struct TChange {
