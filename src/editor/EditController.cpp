@@ -417,3 +417,95 @@ std::string TEditController::EntryLabel(size_t index) const {
 }
 
 }  // namespace editor
+
+namespace editor {
+
+// ---- Spelling ----
+
+TToolsMenuState TEditController::ToolsMenuState() const {
+  TToolsMenuState s;
+  s.SpellCheckAll = EditMode == emBrowse && List.Count() > 0;
+  return s;
+}
+
+// Checks the question's six texts in the text box, tab by tab; answers whether one changed.
+bool TEditController::CheckQuestionTexts(TMechQuestion& question) {
+  bool changed = false;
+  for (int tab = 0; tab < TextTabCount && !services_.Spell->Cancelled(); ++tab) {
+    const std::string text = tab == 0 ? question.Text : question.GetAnswer(tab - 1);
+    TabIndex = tab;  // only shows the tab: the texts are stored below
+    PutEditText(text);
+    const std::string checked = services_.Spell->CheckTextBox(text);
+    EditText = checked;  // the box shows it already
+    if (checked == text) continue;
+    changed = true;
+    if (tab == 0) question.Text = checked;
+    else question.SetAnswer(tab - 1, checked);
+  }
+  return changed;
+}
+
+// One run of checks; it is ended also when a check fails, and other commands wait meanwhile.
+template <class F>
+void TEditController::RunSpellSequence(F&& checks) {
+  SpellChecking = true;
+  HtmlShown = false;  // the checked texts show in the edit page
+  struct TEnd {
+    TEditController& c;
+    ~TEnd() {
+      c.services_.Spell->EndCheckSequence();
+      c.SpellChecking = false;
+    }
+  } end{*this};
+  if (services_.Spell->BeginCheckSequence()) checks();
+}
+
+void TEditController::SpellCheckCurrent() {
+  if (!HasSelection() || !services_.Spell || SpellChecking) return;
+  StoreTextBox();  // what was typed into the current tab is checked too, not lost
+  const bool browsing = EditMode == emBrowse;
+  TMechQuestion& question = browsing ? List.Question(static_cast<size_t>(List.ItemIndex)) : WorkQuestion;
+  const int tab = TabIndex;
+  bool changed = false;
+  try {
+    RunSpellSequence([&] { changed = CheckQuestionTexts(question); });
+  } catch (...) {
+    TabIndex = tab;
+    PutEditText(tab == 0 ? question.Text : question.GetAnswer(tab - 1));
+    throw;
+  }
+  TabIndex = tab;
+  PutEditText(tab == 0 ? question.Text : question.GetAnswer(tab - 1));
+  // Corrections made while browsing are changes to the document, to be saved like any other.
+  if (changed && browsing) MarkModified();
+}
+
+void TEditController::SpellCheckAll() {
+  if (EditMode != emBrowse) {
+    Ask("Please switch back to browse mode\r\nbefore checking spelling", TMsgIcon::Information, TMsgButtons::OK);
+    return;
+  }
+  if (List.Count() == 0 || !services_.Spell || SpellChecking) return;
+  const int selected = List.ItemIndex;
+  bool changed = false;
+  const auto showSelected = [&] {
+    List.ItemIndex = selected >= 0 && static_cast<size_t>(selected) < List.Count() ? selected : -1;
+    ShowQuestion();
+    if (changed) MarkModified();
+  };
+  try {
+    RunSpellSequence([&] {
+      for (size_t i = 0; i < List.Count() && !services_.Spell->Cancelled(); ++i) {
+        List.ItemIndex = static_cast<int>(i);
+        ShowQuestion();
+        changed = CheckQuestionTexts(List.Question(i)) || changed;
+      }
+    });
+  } catch (...) {
+    showSelected();
+    throw;
+  }
+  showSelected();
+}
+
+}  // namespace editor

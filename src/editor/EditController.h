@@ -59,6 +59,11 @@ struct TEditorServices {
   IPictureLoader& Pictures;
   IPageViewer& Viewer;
   IPrinter* Printer = nullptr;  // none: the print commands say there is no printer
+  ISpellService* Spell = nullptr;  // none: the spelling commands do nothing
+};
+
+struct TToolsMenuState {
+  bool SpellCheckAll = false, SpellCheckCurrent = true;
 };
 
 class TEditController {
@@ -148,6 +153,16 @@ public:
   // A click on an answer button of the page: which answer was chosen, and which one is correct.
   void ViewerHotSpotClick(const std::string& target);
 
+  // --- Tools menu: spelling ---
+  TToolsMenuState ToolsMenuState() const;
+  // The question text and the five answers of the current question (the working copy while
+  // editing), through the spell checker's dialog.
+  void SpellCheckCurrent();
+  // Every question of the list, in browse mode.
+  void SpellCheckAll();
+  // A spelling command is running: its dialog waits for the user, and other commands must wait.
+  bool SpellChecking = false;
+
   // --- State shown by the window ---
   questions::TQuestionList List;
   questions::TMechQuestion WorkQuestion;
@@ -224,6 +239,8 @@ private:
   TFileDialog QuestionFileDialog(const std::string& title) const;
   questions::TRect CalcPictureRects(const TLoadedPicture& picture);
   void ShowPlaceholder();
+  bool CheckQuestionTexts(questions::TMechQuestion& question);
+  template <class F> void RunSpellSequence(F&& checks);
 };
 
 }  // namespace editor

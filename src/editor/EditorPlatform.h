@@ -85,6 +85,20 @@ public:
   virtual void Setup() = 0;
 };
 
+// The spell checker, as the spelling commands use it: several texts, one after the other, are
+// put into the text box and corrected there, as one run of checks.
+class ISpellService {
+public:
+  virtual ~ISpellService() = default;
+  // False when no check can run (the user has been told why).
+  virtual bool BeginCheckSequence() = 0;
+  // Checks the text box, which shows text; gives the box's text afterwards.
+  virtual std::string CheckTextBox(const std::string& text) = 0;
+  virtual void EndCheckSequence() = 0;
+  // The user cancelled the run: the remaining checks would return at once.
+  virtual bool Cancelled() const = 0;
+};
+
 // A viewer that keeps the last page it was given; used until a page widget is shown.
 class TPageKeeper : public IPageViewer {
 public:

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "EditorTestSupport.h"
@@ -256,10 +257,11 @@ TEST_F(EditFrmTest, MenusEnableByTheDocument) {
   EXPECT_TRUE(MenuItem(*w, "&File", "Export selected questions")->isEnabled());
   EXPECT_FALSE(MenuItem(*w, "&Questions", "Check all entries")->isEnabled());
   EXPECT_TRUE(MenuItem(*w, "&Questions", "Clear checks")->isEnabled());
-  EXPECT_FALSE(MenuItem(*w, "&Tools", "Spell check all questions")->isEnabled());
+  EXPECT_TRUE(MenuItem(*w, "&Tools", "Spell check all questions")->isEnabled());
   EXPECT_FALSE(MenuItem(*w, "&Help", "About...")->isEnabled());
   Child<QToolButton>(*w, "NewBtn")->click();
   EXPECT_FALSE(MenuItem(*w, "&File", "Import file..")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&Tools", "Spell check all questions")->isEnabled());
   EXPECT_FALSE(Child<QListWidget>(*w, "Qlistbox")->isEnabled());
   EXPECT_TRUE(Child<QWidget>(*w, "TopPanel")->isEnabled());
 }
@@ -314,4 +316,71 @@ TEST_F(EditFrmTest, TheHtmlButtonShowsThePageAndItsAnswerButtonsReport) {
   EXPECT_EQ(messages.Shown.back(), "Answer Bselected\r\nCorrect answer set as A");
   html->click();
   EXPECT_NE(pages->currentWidget(), viewer);
+}
+
+// ---- Spelling ----
+
+namespace {
+
+class EditFrmSpellingTest : public EditFrmTest {
+protected:
+  std::unique_ptr<TEditFrm> SpellingWindow(bool withDictionary = true) {
+    if (withDictionary) {
+      fs::create_directories(base / "Spell");
+      fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
+    }
+    auto window = std::make_unique<TEditFrm>(TEditFrmOptions{base, &messages, &dialogs, dir / "registry.ini"});
+    window->show();
+    return window;
+  }
+  // Clicks a button of the spelling dialog once the check waits for the user.
+  static void ClickLater(QWidget& window, const char* button) {
+    QTimer::singleShot(0, &window, [&window, button] {
+      auto* dialog = window.findChild<QWidget*>("SpellDialog");
+      ASSERT_TRUE(dialog && dialog->isVisible());
+      auto* wanted = Child<QAbstractButton>(*dialog, button);
+      EXPECT_TRUE(wanted->isEnabled()) << button;
+      (wanted->isEnabled() ? wanted : Child<QAbstractButton>(*dialog, "CancelButton"))->click();
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(EditFrmSpellingTest, TheDialogCorrectsTheQuestionInTheList) {
+  WriteBank(Questions() / "Test.vk", {"The lever is a simpel machine"});
+  auto w = SpellingWindow();
+  ClickLater(*w, "ChangeAllButton");  // the answers repeat the text: they are corrected too
+  MenuItem(*w, "&Tools", "Spell check current question")->trigger();
+  EXPECT_EQ(w->Controller().List.Question(0).Text, "The lever is a simple machine");
+  EXPECT_EQ(w->Controller().List.Question(0).GetAnswer(2), "c of The lever is a simple machine");
+  EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "The lever is a simple machine");
+  EXPECT_EQ(messages.Shown.back(), "The spelling check is complete.");
+  EXPECT_EQ(w->Controller().List.FileState, questions::dsSavedModified);
+  EXPECT_TRUE(fs::exists(base / "Spell" / "mechanism.adu"));  // the user's dictionary, created on first use
+}
+
+TEST_F(EditFrmSpellingTest, WithoutTheMainDictionaryTheEditorSaysSoAndGoesOn) {
+  WriteBank(Questions() / "Test.vk", {"teh lever"});
+  auto w = SpellingWindow(false);
+  MenuItem(*w, "&Tools", "Spell check current question")->trigger();
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_NE(messages.Shown[0].find("\"British.adm\" cannot be opened"), std::string::npos) << messages.Shown[0];
+  EXPECT_EQ(w->Controller().List.Question(0).Text, "teh lever");
+  EXPECT_FALSE(w->Controller().SpellChecking);
+}
+
+TEST_F(EditFrmSpellingTest, ClosingTheWindowDuringACheckEndsTheCheckFirst) {
+  WriteBank(Questions() / "Test.vk", {"teh lever", "a simpel one"});
+  auto w = SpellingWindow();
+  messages.Answers.push_back(TMsgResult::Yes);  // "Exit program"
+  QTimer::singleShot(0, w.get(), [&] {
+    w->close();  // refused for now: the check is cancelled, and the window closes after it
+    EXPECT_TRUE(w->isVisible());
+  });
+  MenuItem(*w, "&Tools", "Spell check all questions")->trigger();
+  EXPECT_FALSE(w->Controller().SpellChecking);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w->Controller().List.Question(0).Text, "teh lever");
 }

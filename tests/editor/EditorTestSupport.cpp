@@ -29,7 +29,7 @@ EditorFixture::EditorFixture() : base(dir.path()) {
 }
 
 TEditController& EditorFixture::Start() {
-  ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer}, base);
+  ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer, nullptr, spell}, base);
   ed->Startup();
   return *ed;
 }

@@ -94,6 +94,7 @@ protected:
   TScriptedDialogs dialogs;
   TFakePictures pictures;
   TPageKeeper viewer;
+  ISpellService* spell = nullptr;
   std::unique_ptr<TEditController> ed;
 };
 

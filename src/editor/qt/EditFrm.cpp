@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -187,8 +188,10 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   SetTabOrder();
 
   printer_ = std::make_unique<TQtPrinter>(this, (options.Base / "HTML").string());
+  spelling_ = std::make_unique<TEditorSpelling>(*QEdit, *messages, options.Base, options.RegistryFile);
+  spelling_->BeforeCheck = [this] { SyncFromController(); };  // the text, its tab and its question show
   controller_ = std::make_unique<TEditController>(
-      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get()}, options.Base);
+      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Base);
   controller_->Startup();
   SetUiTexts();
   SyncFromController();
@@ -197,6 +200,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
 TEditFrm::~TEditFrm() {
   // The widgets go first, while the controller they report to still exists.
   syncing_ = true;
+  spelling_.reset();
   delete takeCentralWidget();
 }
 
@@ -575,10 +579,17 @@ void TEditFrm::CreateMenus() {
   AutoSaveItem->setCheckable(true);
   command(AutoSaveItem, [](auto& c) { c.ToggleAutoSave(); });
 
-  // Spelling, help and the About box come with their own parts of the program.
   QMenu* tools = menuBar()->addMenu("&Tools");
-  tools->addAction("Spell check all questions")->setEnabled(false);
-  tools->addAction("Spell check current question")->setEnabled(false);
+  SpellAllItem = tools->addAction("Spell check all questions");
+  SpellCurrentItem = tools->addAction("Spell check current question");
+  command(SpellAllItem, [](auto& c) { c.SpellCheckAll(); });
+  command(SpellCurrentItem, [](auto& c) { c.SpellCheckCurrent(); });
+  connect(tools, &QMenu::aboutToShow, this, [this] {
+    const TToolsMenuState s = controller_->ToolsMenuState();
+    SpellAllItem->setEnabled(s.SpellCheckAll);
+    SpellCurrentItem->setEnabled(s.SpellCheckCurrent);
+  });
+  // Help and the About box come with their own parts of the program.
   QMenu* help = menuBar()->addMenu("&Help");
   help->addAction("Contents")->setEnabled(false);
   help->addAction("Search for Help On...")->setEnabled(false);
@@ -675,8 +686,18 @@ void TEditFrm::SetTabOrder() {
 }
 
 void TEditFrm::Command(const std::function<void(TEditController&)>& command) {
+  // While a spelling check waits for the user, the list and the working copy must not change
+  // under it: other commands wait (typing into the text box goes on).
+  if (controller_->SpellChecking) {
+    SyncFromController();
+    return;
+  }
   controller_->Run([&] { command(*controller_); });
   SyncFromController();
+  if (closeAfterCheck_) {
+    closeAfterCheck_ = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
 }
 
 void TEditFrm::SyncList() {
@@ -800,6 +821,13 @@ bool TEditFrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TEditFrm::closeEvent(QCloseEvent* event) {
+  if (controller_->SpellChecking) {
+    // The check ends first, keeping what was corrected; the window closes after it.
+    closeAfterCheck_ = true;
+    spelling_->Cancel();
+    event->ignore();
+    return;
+  }
   bool close = false;
   controller_->Run([&] { close = controller_->QueryClose(); });
   SyncFromController();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editor/EditController.h"
+#include "editor/qt/EditorSpelling.h"
 #include "editor/qt/QtPlatform.h"
 #include "htmlviewer/qt/PageViewer.h"
 
@@ -45,6 +46,7 @@ struct TEditFrmOptions {
   fs::path Base;                      // the program's folder
   IMessages* Messages = nullptr;      // null: Qt message boxes
   IFileDialogs* Dialogs = nullptr;    // null: Qt file dialogs
+  fs::path RegistryFile;              // empty: the user's own settings store
 };
 
 class TEditFrm : public QMainWindow {
@@ -75,7 +77,9 @@ private:
   };
   TViewerAdapter viewer_;
   std::unique_ptr<IPrinter> printer_;
+  std::unique_ptr<TEditorSpelling> spelling_;
   std::unique_ptr<TEditController> controller_;
+  bool closeAfterCheck_ = false;  // the user closed the window while a spelling check waited
   bool syncing_ = true;  // widgets report nothing until they first show the controller's state
   unsigned shownTextRevision_ = ~0u;
   unsigned shownListRevision_ = ~0u;
@@ -100,6 +104,7 @@ private:
   QMenu *ExportMenu, *PrintMenu;
   QMenu* ExchangeMenu;  // exports for learning platforms
   QAction *PrintAllItem, *PrintCheckedItem;
+  QAction *SpellAllItem, *SpellCurrentItem;
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
   QAction *NewQuestionItem, *EditItem, *UpdateItem, *CancelItem, *HtmlItem, *DeleteItem, *DuplicateItem;
   QAction *MoveUpItem, *MoveDownItem, *UndoItem, *RedoItem, *FindItem;

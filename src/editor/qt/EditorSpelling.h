@@ -1,0 +1,53 @@
+#pragma once
+// The editor's spell checker: the user's settings in the registry store, the dictionaries in the
+// program's Spell folder, the check engine, and the spelling dialog over the window's text box.
+// It checks the text box for the spelling commands, and answers through the editor's message boxes.
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <memory>
+
+#include "editor/EditorPlatform.h"
+#include "spell/core/CheckEngine.h"
+#include "spell/core/SpellDialogController.h"
+#include "spell/qt/QtSpellHost.h"
+
+namespace spell {
+class TSpellDialog;
+}
+
+namespace editor {
+
+class TEditorSpelling : public ISpellService, private spell::TQtSpellHost {
+public:
+  // base is the program's folder; registryFile empty: the user's own store.
+  TEditorSpelling(QPlainTextEdit& box, IMessages& messages, const fs::path& base, const fs::path& registryFile);
+  ~TEditorSpelling() override;
+
+  // ISpellService
+  bool BeginCheckSequence() override;
+  std::string CheckTextBox(const std::string& text) override;
+  void EndCheckSequence() override;
+  bool Cancelled() const override { return engine_.Cancelled(); }
+
+  // Runs before each text is checked, so that the window shows the text, its tab and question.
+  std::function<void()> BeforeCheck;
+  bool Checking() const { return engine_.Checking() || engine_.InSequence(); }
+  void Cancel() { engine_.Cancel(); }
+  spell::TCheckEngine& Engine() { return engine_; }
+  spell::TSpellDialogController& DialogController() { return dialogController_; }
+
+private:
+  void ShowInformation(const std::string& title, const std::string& text) override;
+  void ShowError(const std::string& title, const std::string& text) override;
+  bool AskYesNo(const std::string& title, const std::string& text) override;
+
+  QPointer<QPlainTextEdit> box_;
+  IMessages& messages_;
+  spell::TWordChecker checker_;
+  spell::TSpellConfig config_;
+  spell::TCheckEngine engine_;
+  spell::TSpellDialogController dialogController_;
+  std::unique_ptr<spell::TSpellDialog> dialog_;
+};
+
+}  // namespace editor
