@@ -1,6 +1,8 @@
 // vktool's spelling commands, run as a user would run them.
 #include <gtest/gtest.h>
 
+#include "questions/QuestionList.h"
+#include "spell/core/CustomDictionary.h"
 #include "support/TestSupport.h"
 
 using testsupport::BuiltProgram;
@@ -101,4 +103,64 @@ TEST(VktoolSuggest, RanksCommonTypos) {
   EXPECT_NE(result.out.find("\nthier\ttheir\t"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\nlever\t(correct)\n"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\nxqzv\t(no suggestions)\n"), std::string::npos) << result.out;
+}
+
+TEST(VktoolSpell, ChecksEveryQuestionOfABankForAScript) {
+  TTempDir dir;
+  WriteFile(dir / "words.txt", "the\ngear\nturns\na\nlever\ncam\nis\nround\n");
+  ASSERT_EQ(Vktool({"dict", "compile", (dir / "words.txt").string(), "-o", (dir / "British.adm").string()}).exitCode, 0);
+  const auto bank = [&](const std::string& name, const std::vector<std::vector<std::string>>& questions) {
+    questions::TQuestionList list;
+    for (const auto& texts : questions) {
+      auto question = std::make_unique<questions::TMechQuestion>();
+      question->Text = texts[0];
+      for (size_t i = 1; i < texts.size(); ++i) question->SetAnswer(static_cast<int>(i - 1), texts[i]);
+      question->CorrectAnswer = 0;
+      list.Add(questions::QuestionCaption(list.Count() + 1), std::move(question));
+    }
+    list.SaveQuestionFile(dir / name);
+    return (dir / name).string();
+  };
+  const std::string planted = bank("planted.vk", {{"the cam is round", "a gear"},
+                                                  {"the gaer turns\r\nthe the cam", "a levr", "a cam"}});
+  auto result = Vktool({"spell", "--bank", planted, "--dict-dir", dir.path().string()});
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_EQ(result.out,
+            "2\ttext\t1\t5\tgaer\tgear\n"
+            "2\ttext\t2\t1\tthe the\tthe\n"
+            "2\tA\t1\t3\tlevr\tlever\n");
+
+  const std::string clean = bank("clean.vk", {{"the gear turns", "a cam"}});
+  result = Vktool({"spell", "--bank", clean, "--dict-dir", dir.path().string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(Vktool({"spell", "--bank", clean, "more.txt"}).exitCode, 2);
+  EXPECT_EQ(Vktool({"spell", "--bank", (dir / "words.txt").string()}).exitCode, 1);  // not a question file
+}
+
+TEST(VktoolSpell, ReportsRepeatedWordsInText) {
+  const auto result = Vktool({"spell", "-"}, "The lever lifts the the load.");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "1\t17\tthe the\tthe\n");
+}
+
+TEST(VktoolDict, ListsACustomDictionarysWordsByKind) {
+  TTempDir dir;
+  {
+    spell::TCustomDictionary dictionary;
+    ASSERT_TRUE(dictionary.SetFileName(dir / "mine.adu"));
+    dictionary.AddWord("zeta");
+    dictionary.AddWord("caf\xE9");
+    dictionary.AddExcluded("colour");
+    dictionary.AddAutoCorrect("teh", "the");
+    ASSERT_TRUE(dictionary.Save());
+  }
+  auto result = Vktool({"dict", "words", (dir / "mine.adu").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "added\tcaf\xC3\xA9\nadded\tzeta\nexcluded\tcolour\nauto-correct\tteh\tthe\n");
+  WriteFile(dir / "other.adu", "not a dictionary");
+  result = Vktool({"dict", "words", (dir / "other.adu").string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("not a custom dictionary"), std::string::npos) << result.err;
+  EXPECT_EQ(Vktool({"dict", "words", (dir / "none.adu").string()}).exitCode, 1);
 }

@@ -1,4 +1,4 @@
-// vktool's spelling commands: dict compile / lookup / info, spell, suggest.
+// vktool's spelling commands: dict compile / lookup / info / words, spell, suggest.
 #include "tools/vktool/SpellCommands.h"
 
 #include <charconv>
@@ -8,6 +8,9 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "editor/SpellSettings.h"
+#include "questions/QuestionList.h"
+#include "spell/core/CheckEngine.h"
+#include "spell/core/CustomDictionary.h"
 #include "spell/core/DictionaryCompiler.h"
 #include "spell/core/MainDictionary.h"
 #include "spell/core/WordChecker.h"
@@ -16,7 +19,7 @@ namespace vktool {
 namespace {
 
 constexpr const char* CompileSynopsis = "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language ID]";
-constexpr const char* DictSynopsis = "dict compile|lookup|info ...";
+constexpr const char* DictSynopsis = "dict compile|lookup|info|words ...";
 
 // Command-line words and text files are UTF-8; text that is not is taken as Windows-1252 already.
 std::string ToWin1252(const std::string& text) {
@@ -84,29 +87,79 @@ int RunDictInfo(TArgs& args) {
   return 0;
 }
 
-// A checker set up as the editor sets up its own, reading (never writing) the dictionary folder.
-void SetUpChecker(spell::TWordChecker& checker, TArgs& args) {
-  const std::optional<std::string> folder = args.TakeOption("--dict-dir");
-  checker.Dictionaries().ReadOnly = true;
-  editor::ApplyEditorSettings(checker);
-  checker.Dictionaries().SetFolders({folder ? std::filesystem::path(*folder) : common::ProgramFolder() / "Spell"});
-  checker.ApplyOptions(editor::EditorDefaultOptions);
-  checker.Dictionaries().Load(editor::EditorDictionaryNames());
-  if (checker.Dictionaries().Mains().empty())
-    throw common::Exception("no main dictionary \"" + std::string(editor::EditorMainDictionary) + "\" in " +
-                            checker.Dictionaries().Folders().front().string());
-  checker.PromotePrimaryDictionary();
-}
+// Checks texts as the editor does, with the editor's settings and dictionaries (read, never
+// written), and reports every word at which the spelling dialog would stop, with its suggestions
+// (for a repeated word: the pair, then the single word), instead of asking.
+class TReportingCheck : public spell::ISpellHost, public spell::ISpellDialog {
+public:
+  struct TFinding {
+    size_t offset;  // in the text
+    std::string word;
+    std::vector<std::string> suggestions;
+  };
 
-// Suggestions with the automatic correction, when there is one, in front.
-std::vector<std::string> Replacements(spell::TWordChecker& checker, const std::string& word) {
-  std::vector<std::string> suggestions = checker.GetSuggestions(word);
-  std::string corrected;
-  if (checker.FindAutoCorrect(word, corrected)) {
-    std::erase(suggestions, corrected);
-    suggestions.insert(suggestions.begin(), corrected);
+  explicit TReportingCheck(TArgs& args) : engine_(checker_, config_) {
+    const std::optional<std::string> folder = args.TakeOption("--dict-dir");
+    spell::TConfigProperties properties = editor::EditorConfigProperties();
+    properties.ConfigStorage = spell::csNone;
+    properties.ConfigDictionaryDir = {folder ? *folder : (common::ProgramFolder() / "Spell").string()};
+    config_.SetProperties(properties);
+    checker_.Dictionaries().ReadOnly = true;
+    editor::ApplyEditorSettings(engine_);
+    engine_.EndMessage = spell::emNever;
+    engine_.Host = this;
+    engine_.Dialog = this;
+    // Automatic corrections are reported too, with the correction first.
+    engine_.OnWordCheck = [](const std::string&, spell::TWordCheckType& result, std::string&) {
+      if (result == spell::wcCorrected) result = spell::wcDenied;
+    };
   }
-  return suggestions;
+
+  std::vector<TFinding> Check(std::string text) {
+    found_.clear();
+    if (!engine_.CheckString(text)) throw common::Exception(error_.empty() ? "the check did not run" : error_);
+    return std::move(found_);
+  }
+
+  std::vector<std::string> Suggestions(const std::string& word) { return engine_.Suggestions(word); }
+  bool IsAcceptable(const std::string& word) { return checker_.IsAcceptable(word); }
+
+private:
+  void Prompt(const std::string& word, bool repeated, const spell::TControlParser& parser) override {
+    const size_t offset = static_cast<size_t>(parser.Position().x - 1);
+    found_.push_back({offset, word, repeated ? std::vector<std::string>{word.substr(0, word.size() / 2)} : Suggestions(word)});
+  }
+  void Hide() override {}
+  void ShowInformation(const std::string&, const std::string&) override {}
+  void ShowError(const std::string&, const std::string& text) override { error_ = text; }
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  void RunUntil(const std::function<bool()>& done) override {
+    while (!done()) engine_.Ignore();
+  }
+
+  spell::TWordChecker checker_;
+  spell::TSpellConfig config_;
+  spell::TCheckEngine engine_;
+  std::vector<TFinding> found_;
+  std::string error_;
+};
+
+// "LINE\tCOLUMN\tWORD\tSUGGESTION..." lines, counted from 1, for the findings in text.
+std::string FindingLines(const std::string& text, const std::vector<TReportingCheck::TFinding>& found,
+                         const std::string& prefix) {
+  std::vector<size_t> lineStarts = {0};
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') lineStarts.push_back(i + 1);
+  std::string out;
+  for (const TReportingCheck::TFinding& finding : found) {
+    const size_t line =
+        static_cast<size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), finding.offset) - lineStarts.begin());
+    out += prefix + std::to_string(line) + "\t" + std::to_string(finding.offset - lineStarts[line - 1] + 1) + "\t" +
+           common::Win1252ToUtf8(finding.word);
+    for (const std::string& suggestion : finding.suggestions) out += "\t" + common::Win1252ToUtf8(suggestion);
+    out += "\n";
+  }
+  return out;
 }
 
 std::string ReadInput(const std::vector<std::string>& files) {
@@ -115,6 +168,40 @@ std::string ReadInput(const std::vector<std::string>& files) {
 }
 
 }  // namespace
+
+// A custom dictionary's words by kind, each kind in alphabetical order.
+int RunDictWords(TArgs& args) {
+  const std::vector<std::string> words = args.Expect(2, "dict words NAME.adu");
+  const std::filesystem::path path = words[1];
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw common::Exception(path.string() + ": no such file");
+  spell::TCustomDictionary dictionary;
+  dictionary.SetReadOnly(true);
+  if (!dictionary.SetFileName(path)) throw common::Exception(path.string() + ": not a custom dictionary");
+  dictionary.SetLoaded(true);
+  if (!dictionary.Loaded()) throw common::Exception(path.string() + ": the custom dictionary is damaged");
+  std::vector<std::string> lines;
+  const auto add = [&](std::vector<std::string>& kind) {
+    std::sort(kind.begin(), kind.end());
+    lines.insert(lines.end(), kind.begin(), kind.end());
+  };
+  std::vector<std::string> added, excluded, pairs;
+  for (size_t i = 0; i < dictionary.AddedCount(); ++i) added.push_back("added\t" + common::Win1252ToUtf8(dictionary.GetAdded(i)));
+  for (size_t i = 0; i < dictionary.ExcludedCount(); ++i)
+    excluded.push_back("excluded\t" + common::Win1252ToUtf8(dictionary.GetExcluded(i)));
+  for (size_t i = 0; i < dictionary.AutoCorrectCount(); ++i) {
+    std::string replacement, word;
+    dictionary.GetAutoCorrect(i, replacement, word);
+    pairs.push_back("auto-correct\t" + common::Win1252ToUtf8(word) + "\t" + common::Win1252ToUtf8(replacement));
+  }
+  add(added);
+  add(excluded);
+  add(pairs);
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  WriteStdout(out);
+  return 0;
+}
 
 int RunDict(TArgs& args) {
   TCompileArgs compileArgs;
@@ -126,45 +213,45 @@ int RunDict(TArgs& args) {
   if (words[0] == "compile") return RunDictCompile(args, compileArgs);
   if (words[0] == "lookup") return RunDictLookup(args);
   if (words[0] == "info") return RunDictInfo(args);
+  if (words[0] == "words") return RunDictWords(args);
   throw EUsage(std::string("usage: vktool ") + DictSynopsis);
 }
 
-int RunSpell(TArgs& args) {
-  spell::TWordChecker checker;
-  SetUpChecker(checker, args);
-  const std::vector<std::string> files = args.Positionals();
-  if (files.size() > 1) throw EUsage("usage: vktool spell [--dict-dir DIR] [FILE|-]");
-  std::string text = ToWin1252(ReadInput(files));
-
-  std::vector<size_t> lineStarts = {0};
-  for (size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n') lineStarts.push_back(i + 1);
-
-  spell::TStringParser parser;
-  parser.BindSource(text);
-  spell::TMainParsingEngine& engine = checker.Engine();
-  engine.Attach(parser, spell::amWholeText);
+// Every unknown or repeated word of every question: QUESTION, FIELD (text, A..E), then as above.
+int RunSpellBank(TArgs& args, const std::string& bank) {
+  TReportingCheck check(args);
+  const std::vector<std::string> rest = args.Positionals();
+  if (!rest.empty()) throw EUsage("usage: vktool spell --bank FILE.vk [--dict-dir DIR]");
+  questions::TQuestionList list;
+  list.LoadQuestionFile(bank);
   std::string out;
-  for (std::string word = engine.NextWord(); !word.empty(); word = engine.NextWord()) {
-    if (checker.IgnoredByRules(word, &parser)) continue;
-    checker.NoteCheckedWord();
-    if (checker.IsAcceptable(word, &parser)) continue;
-    const size_t offset = static_cast<size_t>(parser.Position().x - 1) - word.size();
-    const size_t line = static_cast<size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), offset) - lineStarts.begin());
-    out += std::to_string(line) + "\t" + std::to_string(offset - lineStarts[line - 1] + 1) + "\t" +
-           common::Win1252ToUtf8(word);
-    for (const std::string& suggestion : Replacements(checker, word)) out += "\t" + common::Win1252ToUtf8(suggestion);
-    out += "\n";
+  for (size_t i = 0; i < list.Count(); ++i) {
+    const questions::TMechQuestion& question = list.Question(i);
+    for (int field = 0; field < 6; ++field) {
+      const std::string text = field == 0 ? question.Text : question.GetAnswer(field - 1);
+      const std::string name = field == 0 ? "text" : std::string(1, static_cast<char>('A' + field - 1));
+      out += FindingLines(text, check.Check(text), std::to_string(i + 1) + "\t" + name + "\t");
+    }
   }
   WriteStdout(out);
+  return out.empty() ? 0 : 1;
+}
+
+int RunSpell(TArgs& args) {
+  if (const std::optional<std::string> bank = args.TakeOption("--bank")) return RunSpellBank(args, *bank);
+  TReportingCheck check(args);
+  const std::vector<std::string> files = args.Positionals();
+  if (files.size() > 1) throw EUsage("usage: vktool spell [--dict-dir DIR] [FILE|-]");
+  const std::string text = ToWin1252(ReadInput(files));
+  WriteStdout(FindingLines(text, check.Check(text), ""));
   return 0;
 }
 
 int RunSuggest(TArgs& args) {
-  spell::TWordChecker checker;
-  SetUpChecker(checker, args);
+  TReportingCheck checker(args);
   const std::vector<std::string> words = args.Positionals();
   if (words.empty()) throw EUsage("usage: vktool suggest [--dict-dir DIR] WORD...");
+  checker.Check({});  // opens the dictionaries, or says why it cannot
   std::string out;
   for (const std::string& given : words) {
     const std::string word = ToWin1252(given);
@@ -173,7 +260,7 @@ int RunSuggest(TArgs& args) {
       out += "\t(correct)\n";
       continue;
     }
-    const std::vector<std::string> suggestions = Replacements(checker, word);
+    const std::vector<std::string> suggestions = checker.Suggestions(word);
     if (suggestions.empty()) out += "\t(no suggestions)";
     for (const std::string& suggestion : suggestions) out += "\t" + common::Win1252ToUtf8(suggestion);
     out += "\n";
