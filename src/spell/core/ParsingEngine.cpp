@@ -21,6 +21,7 @@ void TMainParsingEngine::SetWordCharacters(std::string_view characters) {
 }
 
 void TMainParsingEngine::SetFrenchApostrophes(bool on) {
+  if (on == frenchApostrophes_) return;  // every check asks; the tables stay as they are
   frenchApostrophes_ = on;
   forbidMidWord_ = on ? "&'" : "&";
   BuildTables();

@@ -1,0 +1,110 @@
+// The editor checks a bank by putting each text into its text box and running the check engine
+// over the box. Here every text of a 5,000-question bank (the sample bank over and over, with a
+// slip planted in every seventh text) is checked in a box that is never shown, stopping at each
+// unknown word (answered with Ignore), beside cutting and judging the same words directly. Putting
+// a text into the box is the box's own work (Qt lays the text out) and is left off the clock.
+#include <QApplication>
+#include <algorithm>
+#include <QPlainTextEdit>
+#include <chrono>
+#include <cstdio>
+
+#include "BenchSupport.h"
+#include "editor/EditorText.h"
+#include "editor/SpellSettings.h"
+#include "questions/QuestionList.h"
+#include "spell/core/CheckEngine.h"
+#include "spell/qt/TextBoxParser.h"
+
+namespace {
+
+constexpr size_t BankSize = 5000;
+
+// Answers every stop with Ignore, as fast as a user never could.
+class TIgnoringHost : public spell::ISpellHost {
+public:
+  explicit TIgnoringHost(spell::TCheckEngine& engine) : engine_(engine) {}
+  void ShowInformation(const std::string&, const std::string&) override {}
+  void ShowError(const std::string&, const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+  void RunUntil(const std::function<bool()>& done) override {
+    while (!done()) {
+      ++Stops;
+      engine_.Ignore();
+    }
+  }
+  size_t Stops = 0;
+
+private:
+  spell::TCheckEngine& engine_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  questions::TQuestionList sample;
+  sample.LoadQuestionFile("Questions/Test.vk");
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < BankSize; ++i) {
+    const questions::TMechQuestion& question = sample.Question(i % sample.Count());
+    texts.push_back(question.Text);
+    for (int answer = 0; answer < 5; ++answer) texts.push_back(question.GetAnswer(answer));
+    if (i % 7 == 0) texts[texts.size() - 6] += " The mechanisim turns.";
+  }
+
+  spell::TWordChecker checker;
+  spell::TSpellConfig config;
+  spell::TConfigProperties properties = editor::EditorConfigProperties();
+  properties.ConfigStorage = spell::csNone;
+  properties.ConfigDictionaryDir = {"Spell"};
+  properties.ConfigDefaultCustom.clear();
+  properties.ConfigDefaultActiveCustom.clear();
+  config.SetProperties(properties);
+  spell::TCheckEngine engine(checker, config);
+  editor::ApplyEditorSettings(engine);
+  checker.Dictionaries().ReadOnly = true;
+  checker.Dictionaries().SetLearning(false);
+  engine.EndMessage = spell::emNever;
+  TIgnoringHost host(engine);
+  engine.Host = &host;
+
+  QPlainTextEdit box;  // never shown
+  if (!engine.BeginCheckSequence()) return 1;
+  using TClock = std::chrono::steady_clock;
+  double ours = 1e300;
+  for (int run = 0; run < 3; ++run) {
+    host.Stops = 0;
+    TClock::duration checking{};
+    for (const std::string& text : texts) {
+      box.setPlainText(QString::fromStdU16String(editor::RecordTextToBox(text)));
+      const TClock::time_point start = TClock::now();
+      spell::TTextBoxParser parser(box);
+      engine.Check(parser, spell::amWholeText);
+      checking += TClock::now() - start;
+    }
+    ours = std::min(ours, std::chrono::duration<double>(checking).count());
+  }
+  engine.EndCheckSequence();
+  const size_t stops = host.Stops;
+
+  // The same words, cut from the same texts and judged one by one.
+  size_t words = 0, unknown = 0;
+  const double direct = bench::BestSeconds(3, [&] {
+    words = unknown = 0;
+    for (std::string text : texts) {
+      spell::TStringParser parser;
+      parser.BindSource(text);
+      checker.Engine().Attach(parser, spell::amWholeText);
+      for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord()) {
+        ++words;
+        unknown += !checker.IsAcceptable(word, &parser);
+      }
+    }
+  });
+  std::printf("%zu texts, %zu words, %zu unknown, %zu stops\n", texts.size(), words, unknown, stops);
+  bench::PrintRatio("check 5,000 questions through a text box", ours, "judging the words", direct);
+  return 0;
+}
