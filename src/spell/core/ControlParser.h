@@ -36,6 +36,18 @@ public:
   virtual std::string GetLine() const = 0;
   virtual bool MoveNext() = 0;
   virtual bool MovePrevious() = 0;
+  // MoveNext over every character that `take` accepts, appending them to `out` (after the
+  // character at the cursor itself when `withCurrent`); the answer is that of the last move,
+  // taken onto the first character not accepted. Sources override it to take a run at once.
+  virtual bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) {
+    if (withCurrent) out.push_back(static_cast<char>(GetChar()));
+    for (;;) {
+      if (!MoveNext()) return false;
+      const unsigned char ch = GetChar();
+      if (!take[ch]) return true;
+      out.push_back(static_cast<char>(ch));
+    }
+  }
   virtual void SetPosition(TTextPos position) = 0;
   // The end of the range to check: moves do not go past it.
   virtual void SetRangeEnd(TTextPos end) = 0;
@@ -74,10 +86,7 @@ public:
     ++x_;
     return wasOnText && (!hasEnd_ || x_ <= endColumn_);
   }
-  // MoveNext over every character that `take` accepts, appending them to `out` (after the
-  // character at the cursor itself when `withCurrent`); the answer is that of the last move,
-  // taken onto the first character not accepted.
-  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) {
+  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) override {
     if (!text_ || x_ < 1 || static_cast<size_t>(x_) > text_->size()) return MoveNext();
     const char* text = text_->data();
     // Moves go up to the position after the text, and no further than the end of the range.

@@ -1,7 +1,5 @@
 #include "spell/core/ParsingEngine.h"
 
-#include <type_traits>
-
 #include "common/CodePage1252.h"
 
 namespace spell {
@@ -101,17 +99,7 @@ bool TMainParsingEngine::TakesFullStop(TParser& parser, const std::string& word)
 // MoveNext does.
 template <class TParser>
 bool TMainParsingEngine::ReadRun(TParser& parser, std::string& word, bool withCurrent) {
-  if constexpr (std::is_same_v<TParser, TStringParser>) {
-    return parser.AppendWhile(mayContinue_, word, withCurrent);
-  } else {
-    if (withCurrent) word.push_back(static_cast<char>(parser.GetChar()));
-    for (;;) {
-      if (!parser.MoveNext()) return false;
-      const unsigned char ch = parser.GetChar();
-      if (!mayContinue_[ch]) return true;
-      word.push_back(static_cast<char>(ch));
-    }
-  }
+  return parser.AppendWhile(mayContinue_, word, withCurrent);
 }
 
 template <class TParser>

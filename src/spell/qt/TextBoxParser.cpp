@@ -69,6 +69,18 @@ bool TTextBoxParser::MoveNext() {
   return LoadLine();
 }
 
+// A run of word characters never crosses the line's CR LF, so it is read from the loaded line.
+bool TTextBoxParser::AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) {
+  if (hasEnd_ || GetChar() == 0) return TControlParser::AppendWhile(take, out, withCurrent);
+  if (withCurrent) out.push_back(line_[static_cast<size_t>(x_)]);
+  size_t next = static_cast<size_t>(x_) + 1;
+  const size_t first = next;
+  while (next < line_.size() && take[static_cast<unsigned char>(line_[next])]) ++next;
+  out.append(line_, first, next - first);
+  x_ = static_cast<int>(next) - 1;  // on the last character taken
+  return MoveNext();
+}
+
 bool TTextBoxParser::MovePrevious() {
   --x_;
   return LoadLine();

@@ -25,6 +25,7 @@ public:
   std::string GetLine() const override;
   bool MoveNext() override;
   bool MovePrevious() override;
+  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) override;
   void SetPosition(TTextPos position) override;
   void SetRangeEnd(TTextPos end) override;
   TTextPos Position() const override { return {x_, y_}; }
