@@ -1,5 +1,7 @@
 #include "images/GifAnimation.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstring>
 
@@ -80,8 +82,12 @@ const TBitmap* TGifAnimation::GetMask() {
   if (!firstMask_) {
     firstMask_ = std::make_unique<TBitmap>(Width, Height, TPixelFormat::pf1bit);
     firstMask_->SetPalette({{0, 0, 0}, {255, 255, 255}});
-    for (int32_t y = 0; y < Height && !stripMask_->Empty(); ++y)
-      for (int32_t x = 0; x < Width; ++x) SetMaskBit(*firstMask_, x, y, MaskBit(*stripMask_, x, y));
+    // The first frame is the strip's first cell: whole bytes are copied, the last few bits one by one.
+    const int32_t wholeBytes = Width / 8;
+    for (int32_t y = 0; y < Height && !stripMask_->Empty(); ++y) {
+      std::copy_n(stripMask_->ScanLine(y), wholeBytes, firstMask_->ScanLine(y));
+      for (int32_t x = wholeBytes * 8; x < Width; ++x) SetMaskBit(*firstMask_, x, y, MaskBit(*stripMask_, x, y));
+    }
   }
   return firstMask_.get();
 }
