@@ -2,6 +2,8 @@
 // characters are 8 pixels wide, spaces 4.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "common/Files.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/TextSection.h"
@@ -251,6 +253,32 @@ TEST(Layout, ALongParagraphCostsInProportionToItsLength) {
     EXPECT_GT(page.LayOut(600), 1000 * 18);
     EXPECT_LT(measurer.measured, 20 * html.size());
   }
+}
+
+TEST(Layout, RunsShareTheirFonts) {
+  std::string html = "<p>";
+  for (int i = 0; i < 1000; ++i) html += "<b>x</b> y <a href=\"#n\">n</a> ";
+  TPage page(html);
+  const TSection& section = *page.All<TSection>().front();
+  EXPECT_GT(section.Fonts.size(), 2000u);
+  std::set<const TFontObj*> distinct;
+  for (const TFontRun& run : section.Fonts) distinct.insert(run.Font.get());
+  EXPECT_LE(distinct.size(), 1000u + 8);  // one per link (each is its own), and a few plain and bold ones
+}
+
+TEST(Layout, APageBeyondTheSizeLimitIsRefusedWithAMessage) {
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  page.LoadHtml("<p>kept?</p>");
+  std::string huge = "<p>";
+  while (huge.size() <= MaxPageSize) huge += "<b>x</b> ";
+  try {
+    page.LoadHtml(huge);
+    ADD_FAILURE() << "a page beyond the limit was loaded";
+  } catch (const common::Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "The page is too large to show: it has 9 MB, and at most 8 MB can be shown.");
+  }
+  EXPECT_EQ(page.LayOut(400), 0);  // nothing of the old page or the refused one stays
 }
 
 TEST(Layout, RootedImageNamesIgnoreLetterCase) {

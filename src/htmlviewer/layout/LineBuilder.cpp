@@ -125,7 +125,7 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
   if (section_.Clear) top = std::max(top, im_.ClearY(section_.Clear) - 1);
   if (n == 0) {
     section_.SectionHeight = section_.DrawHeight = top - y;
-    if (section_.Preformatted && !section_.Fonts.empty()) section_.SectionHeight = section_.DrawHeight = section_.Fonts.front().Font.Info.Size;
+    if (section_.Preformatted && !section_.Fonts.empty()) section_.SectionHeight = section_.DrawHeight = section_.Fonts.front().Font->Font.Info.Size;
     section_.DrawBot = y + section_.DrawHeight;
     context_.CharPos += section_.Len;
     return section_.SectionHeight;

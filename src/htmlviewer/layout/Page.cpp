@@ -1,5 +1,6 @@
 #include "htmlviewer/layout/Page.h"
 
+#include "common/Exception.h"
 #include "htmlviewer/layout/HtmlParser.h"
 
 namespace htmlviewer {
@@ -24,14 +25,27 @@ void THtmlPage::Reset() {
 
 void THtmlPage::Clear() { Reset(); }
 
+namespace {
+
+void CheckPageSize(const std::string& source) {
+  if (source.size() <= MaxPageSize) return;
+  const auto megabytes = [](size_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; };
+  throw common::Exception("The page is too large to show: it has " + megabytes(source.size()) + ", and at most " +
+                          megabytes(MaxPageSize) + " can be shown.");
+}
+
+}  // namespace
+
 void THtmlPage::LoadHtml(const std::string& source) {
   Reset();
+  CheckPageSize(source);
   source_ = source;
   title_ = HtmlParse(*document_, source).Title;
 }
 
 void THtmlPage::LoadText(const std::string& source) {
   Reset();
+  CheckPageSize(source);
   source_ = source;
   HtmlParseText(*document_, source);
 }

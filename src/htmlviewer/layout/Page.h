@@ -9,6 +9,11 @@
 
 namespace htmlviewer {
 
+// The largest page source that is shown. Laid out, a page takes up to about 120 times its size in
+// memory (a page of one-letter table cells), so a larger one is refused with a message instead of
+// running the computer out of memory.
+constexpr size_t MaxPageSize = 8 << 20;
+
 class THtmlPage {
 public:
   explicit THtmlPage(ITextMeasurer& measurer);
@@ -21,6 +26,7 @@ public:
   TImageGetter GetImageHook;
 
   // Replaces the document by one built from source (HTML, or plain text shown line by line).
+  // A source larger than MaxPageSize leaves the page empty and throws common::Exception.
   void LoadHtml(const std::string& source);
   void LoadText(const std::string& source);
   void Clear();

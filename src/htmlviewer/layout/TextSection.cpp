@@ -32,6 +32,12 @@ void TFontObj::SetFont(const TMyFont& font, ITextMeasurer& measurer) {
   LineHeight = Metrics.Height + Metrics.ExternalLeading;
 }
 
+bool TFontObj::SameAs(const TFontObj& other) const {
+  return Id == other.Id && Font.Info == other.Font.Info && Font.Background == other.Font.Background &&
+         Shift == other.Shift && Link.Url == other.Link.Url && Link.Target == other.Link.Target &&
+         Link.ID == other.Link.ID && Link.TabIndex == other.Link.TabIndex && LinkFonts == other.LinkFonts;
+}
+
 TSection::TSection(TSectionList* document, bool firstLineIndent, const TUrlTarget& link, TProperties& properties,
                    const TAttributeList* attributes)
     : TSectionBase(document), styles_(document->Styles), textTransform_(properties.TextTransform()) {
@@ -41,8 +47,8 @@ TSection::TSection(TSectionList* document, bool firstLineIndent, const TUrlTarge
     first.Link = link;
     first.LinkFonts = properties.LinkFonts;
   }
-  Fonts.push_back(first);
   LineHeightProp = properties.LineHeight(first.LineHeight, styles_);
+  AddRun(std::move(first));
   if (firstLineIndent) {
     const TProperties::TTextIndent indent = properties.TextIndent(styles_);
     IndentPercent = indent.percent;
@@ -87,26 +93,43 @@ void TSection::ChangeFont(TProperties& properties) {
   run.SetFont(properties.GetFont(styles_), Document->Measurer());
   if (const auto align = properties.VerticalAlign(); align && (*align == aSub || *align == aSuper))
     run.Shift = *align == aSub ? vsSub : vsSuper;
-  run.Link = Fonts.back().Link;
-  run.LinkFonts = Fonts.back().LinkFonts;
-  run.Pos = static_cast<int32_t>(Buff.size());
-  if (Fonts.back().Pos == run.Pos) Fonts.back() = run;
-  else Fonts.push_back(run);
+  run.Link = Fonts.back().Font->Link;
+  run.LinkFonts = Fonts.back().Font->LinkFonts;
+  AddRun(std::move(run));
 }
 
 void TSection::SetLink(bool start, TProperties& properties, const TUrlTarget& target) {
   ChangeFont(properties);
+  TFontObj run = *Fonts.back().Font;
   if (start) {
-    Fonts.back().Link = target;
-    Fonts.back().LinkFonts = properties.LinkFonts;
+    run.Link = target;
+    run.LinkFonts = properties.LinkFonts;
   } else {
-    Fonts.back().Link.Clear();
+    run.Link.Clear();
   }
+  AddRun(std::move(run));
+}
+
+// A run starting where the last one does replaces it; its font is shared with an equal recent one.
+void TSection::AddRun(TFontObj font) {
+  constexpr size_t RecentFonts = 8;
+  // The fonts most recently used stay at the end of the list.
+  auto found = std::find_if(recentFonts_.begin(), recentFonts_.end(), [&](const auto& recent) { return recent->SameAs(font); });
+  if (found != recentFonts_.end()) {
+    std::rotate(found, found + 1, recentFonts_.end());
+  } else {
+    if (recentFonts_.size() == RecentFonts) recentFonts_.erase(recentFonts_.begin());
+    recentFonts_.push_back(std::make_shared<const TFontObj>(std::move(font)));
+  }
+  std::shared_ptr<const TFontObj> shared = recentFonts_.back();
+  const auto pos = static_cast<int32_t>(Buff.size());
+  if (!Fonts.empty() && Fonts.back().Pos == pos) Fonts.back().Font = std::move(shared);
+  else Fonts.push_back(TFontRun{pos, std::move(shared)});
 }
 
 TImageObj* TSection::AddImage(TAttributeList& attributes, int32_t sourcePos) {
   auto image = std::make_unique<TImageObj>(Document, static_cast<int32_t>(Buff.size()), attributes);
-  image->InLink = Fonts.back().IsLink();
+  image->InLink = Fonts.back().Font->IsLink();
   Images.push_back(std::move(image));
   const bool saved = NoBreak;
   AddChar(ImageChar, sourcePos);
@@ -121,6 +144,8 @@ void TSection::Finish() {
     const std::vector<bool> keep = KeptCharacters();
     if (std::find(keep.begin(), keep.end(), false) != keep.end()) DropCharacters(keep);
   }
+  recentFonts_.clear();
+  recentFonts_.shrink_to_fit();
   Brk.push_back(brYes);
   Len = static_cast<int32_t>(Buff.size());
 }
@@ -172,10 +197,10 @@ void TSection::DropCharacters(const std::vector<bool>& keep) {
   Buff = std::move(buff);
   Brk = std::move(brk);
   SourcePos = std::move(source);
-  for (TFontObj& run : Fonts) run.Pos = newIndex[static_cast<size_t>(run.Pos)];
+  for (TFontRun& run : Fonts) run.Pos = newIndex[static_cast<size_t>(run.Pos)];
   for (auto& image : Images) image->Pos = newIndex[static_cast<size_t>(image->Pos)];
   // Runs left without characters go; the later font of two at one place wins.
-  std::vector<TFontObj> runs;
+  std::vector<TFontRun> runs;
   for (size_t i = 0; i < Fonts.size(); ++i) {
     const bool emptied = i + 1 < Fonts.size() && Fonts[i + 1].Pos == Fonts[i].Pos;
     const bool trailing = i > 0 && Fonts[i].Pos >= static_cast<int32_t>(Buff.size());
@@ -187,12 +212,12 @@ void TSection::DropCharacters(const std::vector<bool>& keep) {
 }
 
 const TFontObj& TSection::FontAt(int32_t pos) const {
-  auto it = std::upper_bound(Fonts.begin(), Fonts.end(), pos, [](int32_t p, const TFontObj& f) { return p < f.Pos; });
-  return it == Fonts.begin() ? Fonts.front() : *(it - 1);
+  auto it = std::upper_bound(Fonts.begin(), Fonts.end(), pos, [](int32_t p, const TFontRun& f) { return p < f.Pos; });
+  return *(it == Fonts.begin() ? Fonts.front() : *(it - 1)).Font;
 }
 
 int32_t TSection::NextFontChange(int32_t pos) const {
-  auto it = std::upper_bound(Fonts.begin(), Fonts.end(), pos, [](int32_t p, const TFontObj& f) { return p < f.Pos; });
+  auto it = std::upper_bound(Fonts.begin(), Fonts.end(), pos, [](int32_t p, const TFontRun& f) { return p < f.Pos; });
   return it == Fonts.end() ? static_cast<int32_t>(Buff.size()) : it->Pos;
 }
 

@@ -26,9 +26,9 @@ enum TVShift : uint8_t { vsNone, vsSub, vsSuper };
 // May a line break after a character?
 enum TBreak : uint8_t { brNo, brYes };
 
+// A font as text is drawn with it: the font, its metrics and the link it belongs to.
 class TFontObj {
 public:
-  int32_t Pos = 0;  // first character of the run
   TMyFont Font;
   TFontId Id = 0;
   TFontMetrics Metrics;
@@ -38,6 +38,14 @@ public:
   TFontInfoArray LinkFonts;
   bool IsLink() const { return !Link.Url.empty(); }
   void SetFont(const TMyFont& font, ITextMeasurer& measurer);
+  bool SameAs(const TFontObj& other) const;
+};
+
+// The characters from Pos on are drawn with Font. Runs share their fonts, so that a page of many
+// short runs (a word in bold after each plain one) costs a few bytes per run, not a font each.
+struct TFontRun {
+  int32_t Pos = 0;
+  std::shared_ptr<const TFontObj> Font;
 };
 
 struct LineRec {
@@ -63,7 +71,7 @@ public:
   std::u16string Buff;
   std::vector<TBreak> Brk;  // one per character, and one more at the end
   std::vector<int32_t> SourcePos;
-  std::vector<TFontObj> Fonts;
+  std::vector<TFontRun> Fonts;
   std::vector<std::unique_ptr<TImageObj>> Images;
   std::vector<LineRec> Lines;
   TJustify Justify = jLeft;
@@ -104,12 +112,14 @@ public:
   int32_t CountThatFits(int32_t pos, int32_t available) const;
 
 private:
+  void AddRun(TFontObj font);
   std::vector<bool> KeptCharacters() const;
   void DropCharacters(const std::vector<bool>& keep);
   bool minMaxValid_ = false;
   int32_t min_ = 0, max_ = 0;
   TStyleList& styles_;
   int textTransform_ = 0;  // of the current font run: 1 upper case, 2 lower case
+  std::vector<std::shared_ptr<const TFontObj>> recentFonts_;  // the last few distinct fonts, to share
 };
 
 }  // namespace htmlviewer
