@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string_view>
 #include <memory>
 
 #include "BenchSupport.h"
@@ -38,17 +40,24 @@ double BestCpuSeconds(int runs, F&& work) {
 
 const char* const WordList = "/usr/share/dict/british-english";
 
+// One real misspelling: what was typed, the word meant, and its kind: "slip" for one slip of the
+// fingers, "hard" for misspellings two or more edits away or made by sound or memory.
 struct TMisspelling {
   std::string typed, intended;  // Windows-1252
+  std::string kind;
 };
 
 std::vector<TMisspelling> ReadMisspellings(const fs::path& file) {
   std::vector<TMisspelling> list;
   std::ifstream in(file);
+  if (!in) std::fprintf(stderr, "bench_spell: cannot read %s\n", file.c_str());
   for (std::string line; std::getline(in, line);) {
     const size_t tab = line.find('\t');
     if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
-    list.push_back({common::Utf8ToWin1252(line.substr(0, tab)), common::Utf8ToWin1252(line.substr(tab + 1))});
+    const size_t tab2 = line.find('\t', tab + 1);
+    const std::string intended = line.substr(tab + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab - 1);
+    list.push_back({common::Utf8ToWin1252(line.substr(0, tab)), common::Utf8ToWin1252(intended),
+                    tab2 == std::string::npos ? "hard" : line.substr(tab2 + 1)});
   }
   return list;
 }
@@ -102,18 +111,42 @@ size_t CheckText(spell::TWordChecker& checker, std::string text, F&& accepted) {
   return unknown;
 }
 
+// How often the intended word comes first, and among the first five, for each kind of misspelling.
 struct TQuality {
-  size_t top1 = 0, top5 = 0;
-  void Count(const std::vector<std::string>& suggestions, const std::string& intended) {
-    const auto at = std::find(suggestions.begin(), suggestions.end(), intended);
-    top1 += at == suggestions.begin() && at != suggestions.end();
-    top5 += at != suggestions.end() && at - suggestions.begin() < 5;
+  struct TCounts {
+    size_t words = 0, top1 = 0, top5 = 0;
+  };
+  std::map<std::string, TCounts> kinds;
+  std::vector<const TMisspelling*> misses;  // not among the first five
+  void Count(const std::vector<std::string>& suggestions, const TMisspelling& m) {
+    const auto at = std::find(suggestions.begin(), suggestions.end(), m.intended);
+    TCounts& counts = kinds[m.kind];
+    ++counts.words;
+    counts.top1 += at == suggestions.begin() && at != suggestions.end();
+    const bool top5 = at != suggestions.end() && at - suggestions.begin() < 5;
+    counts.top5 += top5;
+    if (!top5) misses.push_back(&m);
   }
 };
 
+double Percent(size_t part, size_t whole) { return whole == 0 ? 0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole); }
+
 }  // namespace
 
-int main() {
+// bench_spell [--suggestions-only] [--no-peer] [--misses] [LIST]
+// LIST is a misspelling list (default: the held-out list beside this file); --suggestions-only
+// skips the checking benchmark, --no-peer leaves Hunspell's suggestions out (for quick tuning
+// runs), --misses prints the misspellings whose word we did not put among the first five.
+int main(int argc, char** argv) {
+  bool checking = true, peerSuggestions = true, showMisses = false;
+  fs::path listFile = fs::path(DUZ_BENCH_SPELL_DIR) / "misspellings-heldout.txt";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--suggestions-only") checking = false;
+    else if (arg == "--no-peer") peerSuggestions = false;
+    else if (arg == "--misses") showMisses = true;
+    else listFile = arg;
+  }
   const fs::path dictionary = fs::absolute("Spell/British.adm");
   if (!fs::exists(dictionary)) {
     std::fprintf(stderr, "bench_spell: %s is missing (build the data target)\n", dictionary.c_str());
@@ -136,47 +169,62 @@ int main() {
   const auto peerTest = [&](const std::string& word, spell::TStringParser&) { return hunspell.spell(word); };
 
   // Checking: both cut the text into the same words with our word breaker and its ignore rules.
-  const std::string text = LongText();
-  const std::vector<std::string> words = Words(checker, text);
-  size_t ourUnknown = 0, peerUnknown = 0;
-  const double ours = BestCpuSeconds(15, [&] { ourUnknown = CheckText(checker, text, ourTest); });
-  const double peer = BestCpuSeconds(15, [&] { peerUnknown = CheckText(checker, text, peerTest); });
-  std::printf("checking %.1f MB of English, %zu words (unknown: ours %zu, Hunspell %zu)\n", text.size() / 1e6,
-              words.size(), ourUnknown, peerUnknown);
-  bench::PrintRatio("  whole text, same word breaking", ours, "Hunspell spell()", peer);
-  std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 2)\n",
-              words.size() / ours, words.size() / peer, peer / ours);
-  const double ourLookups = BestCpuSeconds(15, [&] {
-    for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word);
-  });
-  const double peerLookups = BestCpuSeconds(15, [&] {
-    for (const std::string& word : words) peerUnknown += !hunspell.spell(word);
-  });
-  bench::PrintRatio("  the words alone, already cut", ourLookups, "Hunspell spell()", peerLookups);
-  std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's\n", words.size() / ourLookups,
-              words.size() / peerLookups, peerLookups / ourLookups);
+  if (checking) {
+    const std::string text = LongText();
+    const std::vector<std::string> words = Words(checker, text);
+    size_t ourUnknown = 0, peerUnknown = 0;
+    const double ours = BestCpuSeconds(15, [&] { ourUnknown = CheckText(checker, text, ourTest); });
+    const double peer = BestCpuSeconds(15, [&] { peerUnknown = CheckText(checker, text, peerTest); });
+    std::printf("checking %.1f MB of English, %zu words (unknown: ours %zu, Hunspell %zu)\n", text.size() / 1e6,
+                words.size(), ourUnknown, peerUnknown);
+    bench::PrintRatio("  whole text, same word breaking", ours, "Hunspell spell()", peer);
+    std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 2)\n",
+                words.size() / ours, words.size() / peer, peer / ours);
+    const double ourLookups = BestCpuSeconds(15, [&] {
+      for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word);
+    });
+    const double peerLookups = BestCpuSeconds(15, [&] {
+      for (const std::string& word : words) peerUnknown += !hunspell.spell(word);
+    });
+    bench::PrintRatio("  the words alone, already cut", ourLookups, "Hunspell spell()", peerLookups);
+    std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's\n", words.size() / ourLookups,
+                words.size() / peerLookups, peerLookups / ourLookups);
+  }
 
   // Suggestions.
-  const std::vector<TMisspelling> misspellings = ReadMisspellings(fs::path(DUZ_BENCH_SPELL_DIR) / "misspellings.txt");
+  const std::vector<TMisspelling> misspellings = ReadMisspellings(listFile);
   TQuality ourQuality, peerQuality;
   const double ourSuggest = BestCpuSeconds(3, [&] {
     ourQuality = {};
-    for (const TMisspelling& m : misspellings) ourQuality.Count(checker.GetSuggestions(m.typed), m.intended);
+    for (const TMisspelling& m : misspellings) ourQuality.Count(checker.GetSuggestions(m.typed), m);
   });
-  const double peerSuggest = BestCpuSeconds(2, [&] {
-    peerQuality = {};
-    for (const TMisspelling& m : misspellings) {
-      peerQuality.Count(hunspell.suggest(m.typed), m.intended);
-    }
+  const double peerSuggest = !peerSuggestions ? 0 : BestCpuSeconds(1, [&] {
+    for (const TMisspelling& m : misspellings) peerQuality.Count(hunspell.suggest(m.typed), m);
   });
   const double n = static_cast<double>(misspellings.size());
-  std::printf("suggestions for %zu common misspellings\n", misspellings.size());
-  bench::PrintRatio("  all misspellings", ourSuggest, "Hunspell suggest()", peerSuggest);
-  std::printf("  per misspelt word: ours %.3f ms, Hunspell %.3f ms: %.1f times faster (goal: at least 5)\n",
-              ourSuggest / n * 1e3, peerSuggest / n * 1e3, peerSuggest / ourSuggest);
-  std::printf("  right word first: ours %.1f%%, Hunspell %.1f%%; among the first five: ours %.1f%%, Hunspell %.1f%%\n",
-              100 * ourQuality.top1 / n, 100 * peerQuality.top1 / n, 100 * ourQuality.top5 / n,
-              100 * peerQuality.top5 / n);
+  std::printf("suggestions for %zu real misspellings (%s)\n", misspellings.size(), listFile.filename().c_str());
+  for (const auto& [kind, ours] : ourQuality.kinds) {
+    const TQuality::TCounts& peer = peerQuality.kinds[kind];
+    std::printf("  %-5s %4zu words: right word first: ours %5.1f%%, Hunspell %5.1f%%; among the first five: ours %5.1f%%, "
+                "Hunspell %5.1f%%\n",
+                kind.c_str(), ours.words, Percent(ours.top1, ours.words), Percent(peer.top1, peer.words),
+                Percent(ours.top5, ours.words), Percent(peer.top5, peer.words));
+  }
+  if (peerSuggestions) {
+    bench::PrintRatio("  all misspellings", ourSuggest, "Hunspell suggest()", peerSuggest);
+    std::printf("  per misspelt word: ours %.3f ms, Hunspell %.3f ms: %.1f times faster (goal: at least 20)\n",
+                ourSuggest / n * 1e3, peerSuggest / n * 1e3, peerSuggest / ourSuggest);
+  } else {
+    std::printf("  per misspelt word: ours %.3f ms\n", ourSuggest / n * 1e3);
+  }
+  if (showMisses) {
+    for (const TMisspelling* m : ourQuality.misses) {
+      std::printf("  missed %s %s -> %s:", m->kind.c_str(), m->typed.c_str(), m->intended.c_str());
+      const std::vector<std::string> offered = checker.GetSuggestions(m->typed, 5);
+      for (const std::string& word : offered) std::printf(" %s", word.c_str());
+      std::printf("\n");
+    }
+  }
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return 0;
