@@ -117,7 +117,7 @@ struct TQuality {
     size_t words = 0, top1 = 0, top5 = 0;
   };
   std::map<std::string, TCounts> kinds;
-  std::vector<const TMisspelling*> misses;  // not among the first five
+  std::vector<const TMisspelling*> misses;  // not first
   void Count(const std::vector<std::string>& suggestions, const TMisspelling& m) {
     const auto at = std::find(suggestions.begin(), suggestions.end(), m.intended);
     TCounts& counts = kinds[m.kind];
@@ -125,7 +125,7 @@ struct TQuality {
     counts.top1 += at == suggestions.begin() && at != suggestions.end();
     const bool top5 = at != suggestions.end() && at - suggestions.begin() < 5;
     counts.top5 += top5;
-    if (!top5) misses.push_back(&m);
+    if (at != suggestions.begin() || at == suggestions.end()) misses.push_back(&m);
   }
 };
 
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   // Suggestions.
   const std::vector<TMisspelling> misspellings = ReadMisspellings(listFile);
   TQuality ourQuality, peerQuality;
-  const double ourSuggest = BestCpuSeconds(3, [&] {
+  const double ourSuggest = BestCpuSeconds(peerSuggestions ? 3 : 1, [&] {
     ourQuality = {};
     for (const TMisspelling& m : misspellings) ourQuality.Count(checker.GetSuggestions(m.typed), m);
   });
@@ -220,8 +220,8 @@ int main(int argc, char** argv) {
   if (showMisses) {
     for (const TMisspelling* m : ourQuality.misses) {
       std::printf("  missed %s %s -> %s:", m->kind.c_str(), m->typed.c_str(), m->intended.c_str());
-      const std::vector<std::string> offered = checker.GetSuggestions(m->typed, 5);
-      for (const std::string& word : offered) std::printf(" %s", word.c_str());
+      const std::vector<std::string> offered = checker.GetSuggestions(m->typed);
+      for (size_t i = 0; i < offered.size() && i < 5; ++i) std::printf(" %s", offered[i].c_str());
       std::printf("\n");
     }
   }

@@ -273,4 +273,34 @@ void TMainDictionary::Visit(uint32_t index, std::string& word, const TVisitor& v
   word.resize(length);
 }
 
+void TMainDictionary::Walk(TWalker& walker) {
+  if (!Active()) SetActive(true);
+  if (!Active()) return;
+  TNode root;
+  if (!ReadNode(0, root)) return;
+  // A valid trie visits each node at most once; the budget stops a corrupt one that loops.
+  uint64_t budget = base_[NodeTableCount];
+  WalkChildren(root, walker, budget, 0);
+}
+
+void TMainDictionary::WalkChildren(const TNode& node, TWalker& walker, uint64_t& budget, size_t depth) const {
+  TChildSet set;
+  if (!ChildrenOf(node, set)) return;
+  size_t cursor = set.link;
+  for (uint32_t i = 0; i < set.count && budget > 0; ++i) {
+    uint32_t childIndex = 0;
+    TNode child;
+    if (!ChildIndex(set, i, cursor, childIndex)) return;
+    --budget;
+    if (!ReadNode(childIndex, child) || depth + 1 + child.run.size() > MaxWordLength) continue;
+    // One-letter words live in the first-letter table, not in the nodes below the root.
+    size_t entered = 1;
+    bool deeper = walker.Enter(child.ch, child.terminal && depth > 0);
+    for (size_t k = 0; deeper && k < child.run.size(); ++k, ++entered)
+      deeper = walker.Enter(static_cast<unsigned char>(child.run[k]), false);
+    if (deeper) WalkChildren(child, walker, budget, depth + entered);
+    while (entered-- > 0) walker.Leave();
+  }
+}
+
 }  // namespace spell

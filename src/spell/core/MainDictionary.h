@@ -51,6 +51,18 @@ public:
   // Visits every word that begins with prefix, in trie order.
   void EnumerateUnder(std::string_view prefix, const TVisitor& visitor);
 
+  // A search that walks the words depth first, one character at a time, and prunes as it goes:
+  // Enter answers whether to go on below the character just entered (endsWord: a word ends on
+  // it); every entered character is left again through Leave, innermost first.
+  class TWalker {
+  public:
+    virtual ~TWalker() = default;
+    virtual bool Enter(unsigned char ch, bool endsWord) = 0;
+    virtual void Leave() = 0;
+  };
+  // Walks all words of two or more characters. Loads the file on demand.
+  void Walk(TWalker& walker);
+
   void IncrementHits() { ++hitCount_; }
 
   const fs::path& FileName() const { return fileName_; }
@@ -82,6 +94,7 @@ private:
   bool LookUp(std::string_view word) const;
   bool FindChild(const TChildSet& set, unsigned char ch, TNode& child, uint32_t& childIndex) const;
   void Visit(uint32_t index, std::string& word, const TVisitor& visitor, uint64_t& budget, bool skipOwnWord) const;
+  void WalkChildren(const TNode& node, TWalker& walker, uint64_t& budget, size_t depth) const;
 
   fs::path fileName_;
   std::string title_;

@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "common/CodePage1252.h"
-#include "spell/core/TypingCost.h"
+#include "spell/core/NearWords.h"
+#include "spell/core/SuggestionRanking.h"
 
 namespace spell {
 namespace {
 
-struct TRanked {
-  int score;
-  double typingCost;
-  std::string word;
-};
+// How much further than the nearest word a near word may lie and still be offered.
+constexpr double NearWordSpread = 1.0;
 
 }  // namespace
 
@@ -239,6 +237,9 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   std::vector<std::string> list;
   const TAcceptWord accept = [this](const std::string& candidate) { return AcceptCandidate(candidate); };
   generator_.GenerateWithCase(word, max, accept, list);
+  // Words two or three slips away, and one slip away in another letter case, come from a walk
+  // through each main dictionary.
+  for (const auto& dictionary : dictionaries_.Mains()) AddNearWords(*dictionary, word, accept, NearWordSpread, list);
   const size_t edits = list.size();
   if (PhoneticSuggestions && dictionaries_.Primary()) {
     TMainDictionary& primary = *dictionaries_.Primary();
@@ -249,40 +250,24 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
       PhoneticSearch(primary, phonetics_, word, list);
     }
   }
+  // Sound-alikes too far from the word in plain edits are dropped.
+  std::vector<std::string> kept(std::make_move_iterator(list.begin()), std::make_move_iterator(list.begin() + edits));
+  for (size_t i = edits; i < list.size(); ++i)
+    if (phonetics_.WithinDistance(word, EditDistance(word, list[i]))) kept.push_back(std::move(list[i]));
 
-  std::vector<int> scores;
-  std::vector<std::string> kept;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const int score = EditDistance(word, list[i]);
-    if (i >= edits && !phonetics_.WithinDistance(word, score)) continue;
-    kept.push_back(std::move(list[i]));
-    scores.push_back(score);
-  }
-
+  TLearnedChoices learned;
   TCustomDictionary* learning = dictionaries_.Learning() ? dictionaries_.LearningDictionary() : nullptr;
   if (learning) {
-    std::string learned;
-    if (learning->LookupAutoCorrect(word, learned)) {
-      const auto it = std::find(kept.begin(), kept.end(), learned);
-      if (it != kept.end()) {
-        scores[static_cast<size_t>(it - kept.begin())] = 0;
-      } else if (IsAcceptable(learned)) {
-        kept.insert(kept.begin(), learned);
-        scores.insert(scores.begin(), 0);
-      }
+    std::string replacement;
+    if (learning->LookupAutoCorrect(word, replacement) &&
+        (std::find(kept.begin(), kept.end(), replacement) != kept.end() || IsAcceptable(replacement))) {
+      if (std::find(kept.begin(), kept.end(), replacement) == kept.end()) kept.insert(kept.begin(), replacement);
+      learned.replacement = replacement;
     }
-    for (size_t i = 0; i < kept.size(); ++i) scores[i] = 2 * scores[i] - (learning->IsAdded(kept[i]) ? 1 : 0);
+    learned.chosen = [learning](const std::string& candidate) { return learning->IsAdded(candidate); };
   }
-
-  // Best score first; among equal scores the likelier slip of the fingers, then the order found.
-  std::vector<TRanked> ranked;
-  for (size_t i = 0; i < kept.size(); ++i) ranked.push_back({scores[i], TypingCost(word, kept[i]), std::move(kept[i])});
-  std::stable_sort(ranked.begin(), ranked.end(), [](const TRanked& x, const TRanked& y) {
-    return x.score != y.score ? x.score < y.score : x.typingCost < y.typingCost;
-  });
-  if (max >= 0 && ranked.size() > static_cast<size_t>(max)) ranked.resize(static_cast<size_t>(max));
-  std::vector<std::string> result;
-  for (TRanked& candidate : ranked) result.push_back(std::move(candidate.word));
+  std::vector<std::string> result = RankSuggestions(word, std::move(kept), learned);
+  if (max >= 0 && result.size() > static_cast<size_t>(max)) result.resize(static_cast<size_t>(max));
   return result;
 }
 

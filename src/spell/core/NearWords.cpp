@@ -1,0 +1,141 @@
+#include "spell/core/NearWords.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/CodePage1252.h"
+#include "spell/core/MainDictionary.h"
+#include "spell/core/TypingCost.h"
+
+namespace spell {
+namespace {
+
+constexpr size_t MaxSearchedLength = 64;
+
+// Row d of the table holds the cost of turning each prefix of the typed word into the
+// dictionary path of length d; the rows live one after another in one vector. The bound
+// tightens to the nearest word found so far plus the spread, since nothing further is offered.
+class TNearWordWalker : public TMainDictionary::TWalker {
+public:
+  TNearWordWalker(std::string_view word, double bound, double spread, std::vector<TNearWord>& found)
+      : typed_(common::Win1252ToLower(word)), width_(typed_.size() + 1), bound_(bound), spread_(spread),
+        found_(found) {
+    rows_.resize(width_);
+    deletion_.resize(typed_.size());
+    for (size_t j = 0; j < typed_.size(); ++j) {
+      deletion_[j] = ExtraLetterCost(typed_, j);
+      rows_[j + 1] = rows_[j] + deletion_[j];
+    }
+  }
+
+  bool Enter(unsigned char ch, bool endsWord) override {
+    const size_t depth = path_.size();
+    path_.push_back(static_cast<char>(ch));
+    lowerPath_.push_back(static_cast<char>(common::Win1252Lower(ch)));
+    const auto c = static_cast<unsigned char>(lowerPath_.back());
+    rows_.resize((depth + 2) * width_);
+    const double* previous = &rows_[depth * width_];
+    double* row = &rows_[(depth + 1) * width_];
+    const float* substitution = SubstitutionColumn(c);
+    const double insertion = MissingLetterCost(lowerPath_, depth);
+    const double surcharge = FirstLetterSurcharge(depth);
+    row[0] = previous[0] + insertion + surcharge;
+    double best = row[0];
+    for (size_t j = 1; j < width_; ++j) {
+      double cost = std::min({previous[j] + insertion, row[j - 1] + deletion_[j - 1], previous[j - 1] + substitution[j - 1]});
+      if (depth > 0 && j > 1 && typed_[j - 1] == lowerPath_[depth - 1] && typed_[j - 2] == lowerPath_[depth] &&
+          typed_[j - 1] != typed_[j - 2])
+        cost = std::min(cost, rows_[(depth - 1) * width_ + j - 2] +
+                                  SwapCost(static_cast<unsigned char>(typed_[j - 1]), c));
+      row[j] = cost + surcharge;
+      best = std::min(best, row[j]);
+    }
+    const double cost = row[width_ - 1];
+    if (endsWord && cost <= bound_) {
+      found_.push_back({path_, cost});
+      bound_ = std::min(bound_, cost + spread_);
+    }
+    return best <= bound_;
+  }
+
+  void Leave() override {
+    path_.pop_back();
+    lowerPath_.pop_back();
+  }
+
+private:
+  // The cost of typing each letter of the word where c was meant, worked out once per letter.
+  const float* SubstitutionColumn(unsigned char c) {
+    std::vector<float>& column = columns_[c];
+    if (column.empty()) {
+      for (const char t : typed_) column.push_back(static_cast<float>(SubstitutionCost(static_cast<unsigned char>(t), c)));
+    }
+    return column.data();
+  }
+
+  // TypingCost's charge for a wrong first letter, added to the row where it becomes certain: at
+  // the first letter, or at the second when the first two might be the typed ones swapped.
+  double FirstLetterSurcharge(size_t depth) const {
+    if (typed_.size() < 1 || depth > 1) return 0;
+    const char first = lowerPath_[0];
+    if (first == typed_[0]) return 0;
+    const bool mayBeSwapped = typed_.size() > 1 && first == typed_[1];
+    if (depth == 0) return mayBeSwapped ? 0 : FirstLetterCost;
+    return mayBeSwapped && lowerPath_[1] != typed_[0] ? FirstLetterCost : 0;
+  }
+
+  std::string typed_;
+  size_t width_;
+  double bound_, spread_;
+  std::vector<TNearWord>& found_;
+  std::vector<double> deletion_;
+  std::vector<double> rows_;
+  std::array<std::vector<float>, 256> columns_;
+  std::string path_, lowerPath_;
+};
+
+std::string InCaseOf(const std::string& typed, std::string word) {
+  if (typed.size() > 1 && IsAllUpper(typed)) return common::Win1252ToUpper(word);
+  if (!typed.empty() && !word.empty() && common::Win1252IsUpper(static_cast<unsigned char>(typed[0])))
+    word[0] = static_cast<char>(common::Win1252Upper(static_cast<unsigned char>(word[0])));
+  return word;
+}
+
+}  // namespace
+
+double NearWordBound(size_t length) {
+  if (length <= 2) return 0.7;
+  if (length <= 4) return 1.3;
+  if (length <= 7) return 1.8;
+  return 2.2;
+}
+
+std::vector<TNearWord> FindNearWords(TMainDictionary& dictionary, std::string_view word, double bound, double spread) {
+  std::vector<TNearWord> found;
+  if (word.empty() || word.size() > MaxSearchedLength) return found;
+  TNearWordWalker walker(word, bound, spread, found);
+  dictionary.Walk(walker);
+  std::stable_sort(found.begin(), found.end(), [](const TNearWord& a, const TNearWord& b) { return a.cost < b.cost; });
+  // Words found before a nearer one tightened the bound may lie beyond the spread.
+  const auto beyond = std::find_if(found.begin(), found.end(),
+                                   [&](const TNearWord& w) { return w.cost > found.front().cost + spread; });
+  found.erase(beyond, found.end());
+  return found;
+}
+
+void AddNearWords(TMainDictionary& dictionary, const std::string& word, const TAcceptWord& accept, double spread,
+                  std::vector<std::string>& list) {
+  // Words already in the list, one slip away mostly, tighten the bound before the walk starts.
+  double bound = NearWordBound(word.size());
+  for (const std::string& known : list) bound = std::min(bound, TypingCost(word, known) + spread);
+  const bool lower = IsAllLower(word);
+  for (const TNearWord& candidate : FindNearWords(dictionary, word, bound, spread)) {
+    const std::string offered = InCaseOf(word, candidate.word);
+    if (offered == word || std::find(list.begin(), list.end(), offered) != list.end() || !accept(offered)) continue;
+    // A word in lower case is offered the lower-case form of a name that is also an ordinary word.
+    if (lower && !IsAllLower(offered) && accept(common::Win1252ToLower(offered))) continue;
+    list.push_back(offered);
+  }
+}
+
+}  // namespace spell

@@ -1,0 +1,58 @@
+#include "spell/core/SuggestionRanking.h"
+
+#include <algorithm>
+
+#include "common/CodePage1252.h"
+#include "spell/core/TypingCost.h"
+
+namespace spell {
+namespace {
+
+// A word the user chose before counts as this much closer.
+constexpr double LearnedWordBonus = 0.4;
+// A capital the user did not type.
+constexpr double CaseChangeCost = 0.3;
+// An apostrophe before a final "s" that the user did not type: a plural is likelier than a possessive.
+constexpr double UntypedPossessiveCost = 0.4;
+
+// Whether the candidate's capitals differ from the word's beyond what the checker's case rules allow.
+bool CaseDiffers(std::string_view typed, std::string_view candidate) {
+  for (size_t i = 0; i < std::min(typed.size(), candidate.size()); ++i) {
+    const auto t = static_cast<unsigned char>(typed[i]), c = static_cast<unsigned char>(candidate[i]);
+    if (common::Win1252IsUpper(c) && !common::Win1252IsUpper(t)) return true;
+  }
+  return false;
+}
+
+struct TRanked {
+  double score;
+  std::string word;
+};
+
+}  // namespace
+
+double SuggestionScore(std::string_view typed, std::string_view candidate) {
+  double score = TypingCost(typed, candidate);
+  if (CaseDiffers(typed, candidate)) score += CaseChangeCost;
+  if (candidate.ends_with("'s") && typed.find('\'') == std::string_view::npos) score += UntypedPossessiveCost;
+  return score;
+}
+
+std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std::string> candidates,
+                                         const TLearnedChoices& learned) {
+  std::vector<TRanked> ranked;
+  ranked.reserve(candidates.size());
+  for (std::string& candidate : candidates) {
+    double score = SuggestionScore(typed, candidate);
+    if (!learned.replacement.empty() && candidate == learned.replacement) score = -1;
+    else if (learned.chosen && learned.chosen(candidate)) score -= LearnedWordBonus;
+    ranked.push_back({score, std::move(candidate)});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const TRanked& a, const TRanked& b) { return a.score < b.score; });
+  std::vector<std::string> result;
+  result.reserve(ranked.size());
+  for (TRanked& candidate : ranked) result.push_back(std::move(candidate.word));
+  return result;
+}
+
+}  // namespace spell
