@@ -1,5 +1,5 @@
-// Two ways in for arbitrary bytes. As a dictionary file, the reader must answer lookups and
-// enumerations without crashing, hanging or building over-long words. As a word list, the
+// Two ways in for arbitrary bytes. As a dictionary file, the reader must answer lookups,
+// enumerations and walks without crashing, hanging or building over-long words. As a word list, the
 // compiled dictionary must hold exactly its words.
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "common/Files.h"
 #include "spell/core/DictionaryCompiler.h"
 #include "spell/core/MainDictionary.h"
+#include "spell/core/NearWords.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void ReadAsDictionary(std::string_view bytes) {
       return ++visits % 7 == 0;
     });
   }
+  // The near-word search walks the whole trie.
+  for (const char* word : {"teh", "catalouge"}) spell::FindNearWords(dictionary, word, 2.5, 1.0);
 }
 
 void CompileAsWordList(std::string_view bytes) {

@@ -72,6 +72,7 @@ double ExtraLetterCost(std::string_view word, size_t at) {
   const bool doubled = (at > 0 && word[at - 1] == word[at]) || (at + 1 < word.size() && word[at + 1] == word[at]);
   if (doubled) return IsVowel(ch) ? 0.55 : 0.4;
   if (ch == 'h' && at > 0 && std::string_view("cgpstw").find(word[at - 1]) != std::string_view::npos) return 0.6;
+  if (ch == '\'') return 0.5;  // "dont", "levers": the apostrophe is the letter most often left out
   if (IsPlainVowel(ch)) return 0.65;
   return FullCost;
 }
