@@ -104,7 +104,7 @@ std::string PictureNameOf(std::string_view decodedSource) {
                         ch == '*' || ch == ':' || ch == '<' || ch == '>' || ch == '|';
     name += unsafe ? '_' : byte;
   }
-  while (name.find("..") != std::string::npos) name.replace(name.find(".."), 2, "_");
+  for (size_t dots = name.find(".."); dots != std::string::npos; dots = name.find("..")) name[dots] = '_';
   if (name.empty() || name.front() == '.') name.insert(0, "picture");
   return name;
 }
@@ -337,7 +337,10 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   }
   if (!outside.empty()) {
     std::string chars;
-    for (char32_t ch : outside) chars += " " + Utf8Of(ch);
+    for (char32_t ch : outside) {
+      chars += ' ';
+      chars += Utf8Of(ch);
+    }
     Note("question " + std::to_string(raw.Number) + ": characters outside Western European text kept as HTML character references:" + chars);
   }
   result_.Questions.push_back(std::move(imported));
