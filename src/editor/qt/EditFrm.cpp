@@ -770,6 +770,17 @@ void TEditFrm::SyncFromController() {
   UpdateQuestionsMenu();  // the items' keys work only while the items are enabled
   TopPanel->setEnabled(s.TopPanelEnabled);
   EditLabel->setText(Qt8(s.EditLabel));
+  if (c.EditMode != shownMode_) {
+    // Starting to write goes to the text box, the default text of a new question selected so that
+    // typing replaces it; back to browsing goes to the list.
+    shownMode_ = c.EditMode;
+    if (c.EditMode == emBrowse) {
+      Qlistbox->setFocus();
+    } else if (isVisible()) {
+      QEdit->setFocus();
+      if (c.EditMode == emNew) QEdit->selectAll();
+    }
+  }
   syncing_ = false;
 }
 

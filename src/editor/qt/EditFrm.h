@@ -83,6 +83,7 @@ private:
   bool syncing_ = true;  // widgets report nothing until they first show the controller's state
   unsigned shownTextRevision_ = ~0u;
   unsigned shownListRevision_ = ~0u;
+  TEditMode shownMode_ = emBrowse;
 
   QToolButton *FileOpenBtn, *FileSaveBtn, *NewBtn, *EditBtn, *UpdateBtn, *CancelBtn, *HTMLBtn;
   QToolButton *AddPicBtn, *ClearPicBtn;
