@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -794,6 +795,14 @@ bool TEditFrm::event(QEvent* event) {
 }
 
 bool TEditFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // Tabbing into the correct answers lands on the one chosen, or on A when there is none.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const int answer = AnswerRG->id(qobject_cast<QAbstractButton*>(watched));
+    QAbstractButton* chosen = AnswerRG->button(std::max(0, controller_->AnswerIndex));
+    if (answer >= 0 && chosen != watched && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+      chosen->setFocus(reason);
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == Qlistbox && key->key() == Qt::Key_Delete) {
@@ -814,7 +823,7 @@ bool TEditFrm::eventFilter(QObject* watched, QEvent* event) {
                        : key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
                                                                                    : 0;
       if (step != 0 && key->modifiers() == Qt::NoModifier) {
-        const int next = (answer + step + questions::DefaultAnswerSlots) % questions::DefaultAnswerSlots;
+        const int next = std::clamp(answer + step, 0, questions::DefaultAnswerSlots - 1);
         QAbstractButton* radio = AnswerRG->button(next);
         radio->setFocus(Qt::TabFocusReason);
         radio->click();
