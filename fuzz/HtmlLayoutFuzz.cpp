@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/Selection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace htmlviewer;
@@ -21,6 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.Paint(canvas, TClipRect{0, 0, width, 4000}, 0);
   TSectionList& document = page.Document();
   (void)document.LinkAt(width / 2, 10);
+  // The reader's queries: a drag across the page, everything copied, a search both ways.
+  TSelection selection(page);
+  selection.Press(width / 3, 12, false);
+  selection.Release(width, document.Height / 2);
+  (void)selection.Text();
+  selection.SelectAll();
+  (void)selection.Text();
+  (void)selection.SelectWord(width / 2, 30);
+  const int32_t found = FindText(document, u"e", document.CharCount() / 2, false, false);
+  (void)FindText(document, u"e", document.CharCount(), false, true);
+  if (found >= 0) (void)BoxOf(document, found, found + 1);
   // Printed in pages of a height taken from the input: every page must move on.
   const int32_t pageHeight = size > 1 ? 1 + data[1] * 2 : 100;
   for (int32_t top = 0, pages = 0; top < document.Height && pages < 1000; ++pages) {

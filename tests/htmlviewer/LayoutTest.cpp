@@ -398,6 +398,30 @@ TEST(Tables, TooManyColumnsDropTheTableAndKeepThePage) {
   EXPECT_EQ(lines.back().text, "after");
 }
 
+TEST(Tables, NamesInsideADroppedTableAreForgotten) {
+  std::string page = "<p><a name=before>before</a></p><table><tr><td><a name=inside>x</a><p id=para>y</p>";
+  for (int i = 0; i < 201; ++i) page += "<td>x";
+  page += "</table>";
+  TPage laidOut(page);
+  EXPECT_EQ(laidOut.document.IdNameList.Find("inside"), nullptr);  // its section is gone
+  ASSERT_NE(laidOut.document.IdNameList.Find("before"), nullptr);
+  EXPECT_EQ(laidOut.document.IdNameList.Find("before")->YPosition(), laidOut.Lines()[0].top);
+}
+
+TEST(Layout, PercentIndentIsAShareOfEachLayoutsWidth) {
+  TPage page("<p style=\"text-indent: 10%\">one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen</p>", 420);
+  const int32_t indent = page.Lines()[0].x - page.Lines()[1].x;
+  EXPECT_EQ(indent, 40);  // 10 % of 400
+  for (int32_t width : {220, 420, 420}) {
+    int32_t maxWidth = 0;
+    page.document.DoLayout(width, maxWidth);
+    const auto lines = page.Lines();
+    EXPECT_EQ(lines[0].x - lines[1].x, (width - 20) / 10) << "the indent may not grow at each layout";
+    // The first line was broken for the width it is drawn in.
+    EXPECT_LE(lines[0].x + lines[0].rec->Used, width - 10);
+  }
+}
+
 TEST(Tables, DeepNestingAndContentBetweenRows) {
   std::string deep;
   for (int i = 0; i < 12; ++i) deep += "<table><tr><td>";

@@ -1,6 +1,7 @@
 #include "htmlviewer/layout/Document.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/Files.h"
 #include "htmlviewer/layout/Blocks.h"
@@ -26,6 +27,21 @@ int32_t TSectionBase::Draw(TPaintContext&, int32_t, int32_t y) { return y + Sect
 
 void TSectionBase::ForEachCell(const std::function<void(const TCellBasic&)>& visit) const {
   const_cast<TSectionBase*>(this)->ForEachCell([&](TCellBasic& cell) { visit(cell); });
+}
+
+std::string TSectionBase::TitleAt(int32_t x, int32_t y) const {
+  std::string found;
+  ForEachCell([&](const TCellBasic& cell) {
+    if (found.empty()) found = cell.TitleAt(x, y);
+  });
+  return found;
+}
+
+std::string TCellBasic::TitleAt(int32_t x, int32_t y) const {
+  for (const auto& section : Sections)
+    if (section->DrawTop <= y && y < section->DrawBot)
+      if (std::string title = section->TitleAt(x, y); !title.empty()) return title;
+  return {};
 }
 
 const TUrlTarget* TSectionBase::LinkAt(int32_t x, int32_t y) const {
@@ -81,6 +97,9 @@ int32_t TCellBasic::LayOutSections(TLayoutContext& context, int32_t x, int32_t y
   const int32_t top = y;
   MaxDrawBottom = y;
   MinDrawTop = y;
+  LayoutX = x;
+  LayoutTop = y;
+  LayoutWidth = width;
   for (size_t i = 0; i < Sections.size();) {
     auto& section = Sections[i];
     int32_t height;
@@ -97,6 +116,8 @@ int32_t TCellBasic::LayOutSections(TLayoutContext& context, int32_t x, int32_t y
     y = AddClamped(y, height);
   }
   TextHeight = AddClamped(y, -static_cast<int64_t>(top));
+  sortedByTop_ = std::is_sorted(Sections.begin(), Sections.end(),
+                                [](const auto& a, const auto& b) { return a->YDraw < b->YDraw; });
   return TextHeight;
 }
 
@@ -123,7 +144,40 @@ const TUrlTarget* TCellBasic::LinkAt(int32_t x, int32_t y) const {
 }
 
 void TCellBasic::Offset(int32_t dx, int32_t dy) {
+  LayoutX = AddClamped(LayoutX, dx);
+  LayoutTop = AddClamped(LayoutTop, dy);
   for (auto& section : Sections) section->Offset(dx, dy);
+  sortedByTop_ = false;
+}
+
+const TSection* TCellBasic::TextSectionAt(int32_t x, int32_t y) const {
+  size_t end = Sections.size();
+  if (sortedByTop_)
+    end = static_cast<size_t>(std::upper_bound(Sections.begin(), Sections.end(), y,
+                                               [](int32_t v, const auto& s) { return v < s->YDraw; }) -
+                              Sections.begin());
+  for (size_t i = end; i-- > 0;) {
+    const TSectionBase* section = Sections[i].get();
+    if (!sortedByTop_ && section->YDraw > y) continue;
+    if (auto* text = dynamic_cast<const TSection*>(section)) {
+      if (!text->Lines.empty()) return text;
+      continue;
+    }
+    // Of the cells inside (a table's), the lowest one started above the point, across it if any is.
+    const TCellBasic* best = nullptr;
+    bool bestAcross = false;
+    section->ForEachCell([&](const TCellBasic& cell) {
+      if (cell.Sections.empty() || cell.LayoutTop > y) return;
+      const bool across = x >= cell.LayoutX && x < cell.LayoutX + cell.LayoutWidth;
+      if (!best || across || !bestAcross) {
+        best = &cell;
+        bestAcross = across;
+      }
+    });
+    if (best)
+      if (const TSection* found = best->TextSectionAt(x, y)) return found;
+  }
+  return nullptr;
 }
 
 void TCellBasic::MeasureWidths(int32_t& min, int32_t& max) {
@@ -157,12 +211,18 @@ int32_t TCell::Draw(TPaintContext& context, int32_t x, int32_t y) { return DrawS
 // ---- The document ----
 
 TSectionList::TSectionList(TStyleList& styles) : TCell(this, "default"), Styles(styles) {}
-TSectionList::~TSectionList() = default;
+TSectionList::~TSectionList() {
+  Destroying = true;
+  IdNameList.Clear();
+  Sections.clear();
+  for (const std::string& name : usedImages_) ImageCache->ReleaseUse(name);
+}
 
 int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth) {
   TLayoutContext context(Measurer());
   maxWidth = width;
   Height = LayOut(context, 0, 0, width, maxWidth);
+  RegisterPositions();
   for (TImageObj* image : AnimList) {
     image->Animation->SetCurrentFrame(1);
     image->Animation->SetAnimate(false);
@@ -189,6 +249,8 @@ void TSectionList::Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset
   PaintWith(*this, context);
 }
 
+void TSectionList::Paint(TPaintContext& context) { PaintWith(*this, context); }
+
 int32_t TSectionList::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width) {
   const TClipRect page{0, 0, width, pageHeight};
   TPaintContext context(canvas, page, pageTop);
@@ -204,15 +266,85 @@ int32_t TSectionList::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHe
 
 images::TBitmapItem* TSectionList::GetTheImage(const std::string& source) {
   if (GetImageHook) return GetImageHook(source);
-  const int index = ImageCache.IndexOf(source);
-  if (index >= 0) return ImageCache.GetImage(index);
+  // Cached by the file it names: the same relative name means another file on another page.
   std::string file = HTMLServerToDos(source, ServerRoot);
   const bool rooted = !source.empty() && (source[0] == '/' || source[0] == '\\');
   if (!rooted && !file.empty() && file[0] != '/' && !CurrentFile.empty())
     file = (std::filesystem::path(CurrentFile).parent_path() / file).string();
-  auto item = images::LoadImageItem(common::ResolvePathNoCase(file), false, Clock);
-  if (!item) return nullptr;
-  return ImageCache.GetImage(ImageCache.AddObject(source, std::move(item)));
+  int index = ImageCache->IndexOf(file);
+  if (index < 0) {
+    auto item = images::LoadImageItem(common::ResolvePathNoCase(file), false, Clock);
+    if (!item) return nullptr;
+    index = ImageCache->AddObject(file, std::move(item));
+    usedImages_.push_back(file);  // adding counts a use of its own
+  }
+  usedImages_.push_back(file);
+  return ImageCache->GetImage(index);
+}
+
+namespace {
+void CollectTextSections(TCellBasic& cell, std::vector<TSection*>& out) {
+  for (auto& section : cell.Sections) {
+    if (auto* text = dynamic_cast<TSection*>(section.get())) out.push_back(text);
+    section->ForEachCell([&](TCellBasic& inner) { CollectTextSections(inner, out); });
+  }
+}
+}  // namespace
+
+void TSectionList::RegisterPositions() {
+  textSections_.clear();
+  CollectTextSections(*this, textSections_);
+}
+
+int32_t TSectionList::CharCount() const { return textSections_.empty() ? 0 : textSections_.back()->EndPos(); }
+
+int32_t TSectionList::CaretFromPoint(int32_t x, int32_t y, bool* inText) const {
+  if (inText) *inText = false;
+  if (const TSection* section = TextSectionAt(x, y)) return section->CaretAt(x, y, inText);
+  return 0;  // above all the text
+}
+
+const TSection* TSectionList::SectionOfPos(int32_t pos) const {
+  auto it = std::upper_bound(textSections_.begin(), textSections_.end(), pos,
+                             [](int32_t v, const TSection* s) { return v < s->StartCurs; });
+  if (it == textSections_.begin()) return nullptr;
+  const TSection* section = *(it - 1);
+  return pos <= section->EndPos() ? section : nullptr;
+}
+
+bool TSectionList::CaretToPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& height) const {
+  const TSection* section = SectionOfPos(pos);
+  return section && section->CaretPoint(pos, x, top, height);
+}
+
+std::u16string TSectionList::CopyText(int32_t from, int32_t to) const {
+  std::u16string text;
+  auto it = std::upper_bound(textSections_.begin(), textSections_.end(), from,
+                             [](int32_t v, const TSection* s) { return v < s->StartCurs; });
+  if (it != textSections_.begin()) --it;
+  for (; it != textSections_.end() && (*it)->StartCurs < to; ++it) {
+    std::u16string piece;
+    (*it)->AppendText(from, to, piece);
+    if (piece.empty()) continue;
+    // Blocks break lines: a section that follows text starts on a line of its own.
+    if (!text.empty() && text.back() != u'\n') text += u'\n';
+    text += piece;
+  }
+  return text;
+}
+
+int32_t TSectionList::LineTopOfSourcePos(int32_t sourcePos) const {
+  for (const TSection* section : textSections_) {
+    const auto& sources = section->SourcePos;
+    const auto at = std::find_if(sources.begin(), sources.end(), [&](int32_t p) { return p >= sourcePos; });
+    if (at == sources.end()) continue;
+    int32_t x, top, height;
+    if (section->CaretPoint(section->StartCurs + static_cast<int32_t>(at - sources.begin()), x, top, height)) {
+      const LineRec* line = section->LineAt(top);
+      return line ? line->Top : top;
+    }
+  }
+  return 0;
 }
 
 std::string TSectionList::DumpLayout() const {

@@ -18,6 +18,7 @@
 namespace htmlviewer {
 
 class TSectionList;
+class TSection;
 class TImageObj;
 
 // Y and X arithmetic saturates: a hostile page cannot wrap coordinates around.
@@ -58,6 +59,11 @@ struct TPaintContext {
   // the end up).
   bool Printing = false;
   int32_t PageTop = 0, PageBottom = 0;
+  // On screen: the selection in document positions, the link under the mouse (its ID, 0 for none),
+  // and which links were visited.
+  int32_t SelStart = 0, SelEnd = 0;
+  int32_t HoverLink = 0;
+  std::function<bool(const std::string& url)> IsVisited;
 };
 
 class TSectionBase : public TIDObject {
@@ -83,6 +89,8 @@ public:
   void ForEachCell(const std::function<void(const TCellBasic&)>& visit) const;
   // The link under a point of the document, if any.
   virtual const TUrlTarget* LinkAt(int32_t x, int32_t y) const;
+  // The TITLE (or ALT) of a picture under the point, for a tooltip; empty when none.
+  virtual std::string TitleAt(int32_t x, int32_t y) const;
   // Moves the laid-out section (relative and absolute positioning).
   virtual void Offset(int32_t dx, int32_t dy);
   virtual void MeasureWidths(int32_t& min, int32_t& max) {
@@ -103,6 +111,7 @@ public:
   std::string OwnerTag;  // "default", "body", "li", "td"...
   std::vector<std::unique_ptr<TSectionBase>> Sections;
   int32_t TextHeight = 0, MaxDrawBottom = 0, MinDrawTop = 0;
+  int32_t LayoutX = 0, LayoutTop = 0, LayoutWidth = 0;  // where it was laid out
 
   // Appends a section; an empty text section is dropped.
   void AddSection(std::unique_ptr<TSectionBase> section);
@@ -113,8 +122,14 @@ public:
   int32_t DrawSections(TPaintContext& context, int32_t x, int32_t y);
   void Offset(int32_t dx, int32_t dy);
   const TUrlTarget* LinkAt(int32_t x, int32_t y) const;
+  std::string TitleAt(int32_t x, int32_t y) const;
+  // The text section at the point, or the last one above it; nullptr when none is.
+  const TSection* TextSectionAt(int32_t x, int32_t y) const;
   void MeasureWidths(int32_t& min, int32_t& max);
   void Dump(std::string& out, int depth) const;
+
+private:
+  bool sortedByTop_ = false;  // the sections' tops never go up (no positioned blocks moved them)
 };
 
 // A cell with an indent manager of its own: the document, and table cells later.
@@ -129,10 +144,11 @@ public:
 // Gets pictures for a document: from its image cache, or by loading them.
 using TImageGetter = std::function<images::TBitmapItem*(const std::string& source)>;
 
-class TSectionList : public TCell {
+class TSectionList : public TCell, public ISourcePositionLocator {
 public:
   explicit TSectionList(TStyleList& styles);
   ~TSectionList() override;
+  bool Destroying = false;
 
   TStyleList& Styles;
   ITextMeasurer& Measurer() const { return Styles.Measurer(); }
@@ -144,7 +160,9 @@ public:
   bool ShowImages = true;
   TColor Background = NoColor;
   TImageGetter GetImageHook;             // replaces the file route when set
-  images::TStringBitmapList ImageCache;
+  // The pictures of the pages shown one after the other; owned by the page object, or by the
+  // document itself when it has none.
+  images::TStringBitmapList* ImageCache = &ownCache_;
   // Sections that could not be built or laid out (a table of too many columns) are dropped;
   // their messages wait here for the viewer to show.
   std::vector<std::string> LayoutErrors;
@@ -158,6 +176,7 @@ public:
   images::TClock Clock = images::SystemClock();  // the animations' clock (tests step their own)
   // Paints the part of the document within clip, scrolled down by yOffset.
   void Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset);
+  void Paint(TPaintContext& context);
   // Prints one page: the document from pageTop, pageHeight high, drawn at the canvas's origin and
   // clipped to the page. No text line is cut: the page ends before the first line that does not
   // fit, and the returned Y (where the next page starts) is that line's top, or pageTop + pageHeight.
@@ -167,7 +186,28 @@ public:
   images::TBitmapItem* GetTheImage(const std::string& source);
   // Every text line laid out, in document order (for the layout dump and tests).
   std::string DumpLayout() const;
+
+  // Queries of the laid-out page in document positions: every character of a text section has one,
+  // in document order.
+  const std::vector<TSection*>& TextSections() const { return textSections_; }
+  int32_t CharCount() const;
+  // The position nearest to a point of the page; inText when the point is over characters.
+  int32_t CaretFromPoint(int32_t x, int32_t y, bool* inText = nullptr) const;
+  // Where a caret at pos stands: X, and the top and height of its line.
+  bool CaretToPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& height) const;
+  // The text section holding pos (its end included), or nullptr.
+  const TSection* SectionOfPos(int32_t pos) const;
+  // The text of positions [from, to), as it is copied: line ends where lines and blocks break.
+  std::u16string CopyText(int32_t from, int32_t to) const;
+  // The top of the line that shows the character read at sourcePos (ids of elements lead there).
+  int32_t LineTopOfSourcePos(int32_t sourcePos) const override;
   int32_t Height = 0;
+
+private:
+  void RegisterPositions();
+  images::TStringBitmapList ownCache_;
+  std::vector<std::string> usedImages_;  // one entry per use of a cached picture, given back at the end
+  std::vector<TSection*> textSections_;
 };
 
 }  // namespace htmlviewer

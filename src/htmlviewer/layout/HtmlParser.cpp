@@ -85,6 +85,7 @@ TParseResult HtmlParseText(TSectionList& document, std::string source) {
 THtmlParser::THtmlParser(TSectionList& document, std::string source)
     : document_(document), scanner_(std::move(source)), stack_(document.Styles), cell_(&document) {
   scanner_.IdList = &document.IdNameList;
+  scanner_.Document = &document;
   if (scanner_.JapaneseConverted) stack_.Last().SetCharset(128);
   scanner_.CodePage = stack_.Last().CodePage;
   TUrlTarget::ResetNumbering();

@@ -97,7 +97,7 @@ void TLineBuilder::FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLin
   while (usedEnd > line.Start && (section_.Buff[usedEnd - 1] == u' ' || section_.Buff[usedEnd - 1] == LineBreakChar)) --usedEnd;
   const int32_t used = section_.WidthOf(line.Start, usedEnd - line.Start);
   line.Used = used;
-  const int32_t indent = firstLine ? (section_.IndentPercent ? 0 : section_.FirstLineIndent) : 0;
+  const int32_t indent = firstLine ? firstIndent_ : 0;
   const int32_t left = im_.LeftEdge(y) + indent, right = im_.RightEdge(y);
   switch (section_.Justify) {
     case jCenter: line.LineIndent = (left + right - used) / 2 - x; break;
@@ -131,7 +131,10 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
     return section_.SectionHeight;
   }
   const int32_t available = std::min(im_.RightEdge(y) - im_.LeftEdge(y), width);
-  if (section_.IndentPercent) section_.FirstLineIndent = static_cast<int32_t>(static_cast<int64_t>(available) * section_.FirstLineIndent / 100);
+  // A percentage indent is a share of this layout's width; the section keeps the percentage.
+  firstIndent_ = section_.IndentPercent
+                     ? static_cast<int32_t>(static_cast<int64_t>(available) * section_.FirstLineIndent / 100)
+                     : section_.FirstLineIndent;
   maxWidth = std::max(maxWidth, available);
   for (auto& image : section_.Images) {
     image->LayOut(available);
@@ -155,7 +158,7 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
       }
     }
     if (pos >= n) break;
-    const int32_t indent = first && !section_.IndentPercent ? section_.FirstLineIndent : first ? section_.FirstLineIndent : 0;
+    const int32_t indent = first ? firstIndent_ : 0;
     const int32_t room = im_.RightEdge(lineY) - (im_.LeftEdge(lineY) + indent);
     int32_t fit = section_.Preformatted ? n - pos : section_.CountThatFits(pos, room);
     if (fit == 0 && im_.NextWiderY(lineY) > lineY) {

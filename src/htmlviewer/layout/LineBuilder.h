@@ -24,6 +24,7 @@ private:
   TSection& section_;
   TLayoutContext& context_;
   IndentManager& im_;
+  int32_t firstIndent_ = 0;  // of the first line, in pixels
 };
 
 }  // namespace htmlviewer

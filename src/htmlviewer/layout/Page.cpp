@@ -1,19 +1,41 @@
 #include "htmlviewer/layout/Page.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "common/Exception.h"
 #include "htmlviewer/layout/HtmlParser.h"
+#include "htmlviewer/parse/TextUtil.h"
+#include "htmlviewer/parse/UrlHelpers.h"
 
 namespace htmlviewer {
 
-THtmlPage::THtmlPage(ITextMeasurer& measurer) : measurer_(measurer) { Reset(); }
+THtmlPage::THtmlPage(ITextMeasurer& measurer) : measurer_(measurer) {
+  imageCache_.SetSorted();
+  Apply();
+  Reset();
+}
+
+void THtmlPage::Apply() {
+  Settings.FontSize = std::max(6, Settings.FontSize);
+  Settings.ImageCacheCount = std::clamp(Settings.ImageCacheCount, 0, 20);
+  if (Settings.PreFontName.size() > 32) Settings.PreFontName.resize(32);
+  imageCache_.SetCacheLimit(Settings.ImageCacheCount);
+}
 
 THtmlPage::~THtmlPage() = default;
 
 // The document goes before the style sheet it was built with.
 void THtmlPage::Reset() {
   document_.reset();
+  imageCache_.BeginNewDocument();  // pictures unused for a few pages go
   styles_ = std::make_unique<TStyleList>(measurer_);
+  const TPageSettings& s = Settings;
+  styles_->Initialize(s.FontName, s.PreFontName, s.MarginWidth, s.MarginHeight, 0, !s.NoLinkUnderline,
+                      s.OverLinkColor | PaletteRelative, s.VisitedLinkColor, s.HotSpotColor, s.FontColor, s.FontSize);
   document_ = std::make_unique<TSectionList>(*styles_);
+  document_->ImageCache = &imageCache_;
+  document_->ShowImages = s.ViewImages;
   document_->ServerRoot = ServerRoot;
   document_->CurrentFile = CurrentFile;
   document_->GetImageHook = GetImageHook;
@@ -48,6 +70,18 @@ void THtmlPage::LoadText(const std::string& source) {
   CheckPageSize(source);
   source_ = source;
   HtmlParseText(*document_, source);
+}
+
+std::string THtmlPage::ExpandName(const std::string& name) const {
+  const std::string trimmed(Trim(name));
+  if (trimmed.empty()) return CurrentFile;
+  if (trimmed[0] == '#') return CurrentFile + trimmed;
+  if (IsFullURL(trimmed) && trimmed.rfind("file:", 0) != 0) return trimmed;
+  std::string file = HTMLServerToDos(trimmed, ServerRoot);
+  const bool rooted = trimmed[0] == '/' || trimmed[0] == '\\';
+  if (!rooted && !file.empty() && file[0] != '/' && !CurrentFile.empty())
+    file = (std::filesystem::path(CurrentFile).parent_path() / file).string();
+  return file;
 }
 
 int32_t THtmlPage::LayOut(int32_t width) {

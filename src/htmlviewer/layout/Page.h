@@ -14,6 +14,23 @@ namespace htmlviewer {
 // running the computer out of memory.
 constexpr size_t MaxPageSize = 8 << 20;
 
+// The viewer's defaults for pages that do not set their own.
+struct TPageSettings {
+  std::string FontName = "Times New Roman";
+  std::string PreFontName = "Courier New";  // at most 32 characters are used
+  int32_t FontSize = 12;                    // points; below 6 counts as 6
+  TColor FontColor = 0;
+  TColor HotSpotColor = 0xFF0000;           // links
+  TColor VisitedLinkColor = 0x800080;
+  TColor OverLinkColor = 0x0000FF;          // a link under the mouse, with OverLinksActive
+  TColor Background = NoColor;              // the window's own colour
+  int32_t MarginWidth = 10, MarginHeight = 5;
+  bool OverLinksActive = false;
+  bool NoLinkUnderline = false;
+  bool ViewImages = true;
+  int ImageCacheCount = 5;  // how many pages an unused picture stays cached; 0 .. 20
+};
+
 class THtmlPage {
 public:
   explicit THtmlPage(ITextMeasurer& measurer);
@@ -24,6 +41,10 @@ public:
   std::string CurrentFile;
   // Replaces the way pictures are found (tests and fuzzing serve them from memory).
   TImageGetter GetImageHook;
+  // Used by the next load; see Apply.
+  TPageSettings Settings;
+  // Clamps the settings to what they allow (font size, cache count) and applies the cache count.
+  void Apply();
 
   // Replaces the document by one built from source (HTML, or plain text shown line by line).
   // A source larger than MaxPageSize leaves the page empty and throws common::Exception.
@@ -34,6 +55,7 @@ public:
   int32_t LayOut(int32_t width);
   // Paints the part within clip of the page scrolled down by yOffset.
   void Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset);
+  void Paint(TPaintContext& context) { document_->Paint(context); }
   // Prints one page: see TSectionList::PaintPage.
   int32_t PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width);
 
@@ -46,10 +68,15 @@ public:
   int32_t LaidOutWidth() const { return width_; }
   const std::string& Title() const { return title_; }
   const std::string& Source() const { return source_; }
+  const std::vector<std::string>& Errors() const { return document_->LayoutErrors; }
+  // A link's target as a file name: "/" names below ServerRoot, "#x" in this page, others beside it.
+  std::string ExpandName(const std::string& name) const;
+  images::TStringBitmapList& ImageCache() { return imageCache_; }
 
 private:
   void Reset();
   ITextMeasurer& measurer_;
+  images::TStringBitmapList imageCache_;  // kept across pages; outlives every document
   std::unique_ptr<TStyleList> styles_;
   std::unique_ptr<TSectionList> document_;
   std::string source_, title_;

@@ -4,6 +4,15 @@
 
 namespace htmlviewer {
 
+// A link shows in its visited or hovered colour.
+TColor TTextPainter::TextColor(const TFontObj& font) const {
+  if (!font.IsLink()) return font.Font.Info.Color & 0xFFFFFF;
+  const bool visited = context_.IsVisited && context_.IsVisited(font.Link.Url);
+  const bool hover = context_.HoverLink != 0 && font.Link.ID == context_.HoverLink;
+  const int variant = hover ? (visited ? lfVisitedHover : lfHover) : visited ? lfVisited : lfLink;
+  return font.LinkFonts[variant].Color & 0xFFFFFF;
+}
+
 void TTextPainter::Paint() {
   ICanvas& canvas = context_.Canvas;
   const TClipRect& clip = context_.Clip;
@@ -58,7 +67,12 @@ void TTextPainter::Paint() {
         ++i;
         continue;
       }
-      const int32_t stop = section_.PieceEnd(i, std::min(drawEnd, section_.NextFontChange(i)));
+      int32_t stop = section_.PieceEnd(i, std::min(drawEnd, section_.NextFontChange(i)));
+      // Pieces also end where the selection starts or ends.
+      const int32_t pos = section_.StartCurs + i;
+      const bool selected = pos >= context_.SelStart && pos < context_.SelEnd;
+      if (selected) stop = std::min(stop, context_.SelEnd - section_.StartCurs);
+      else if (context_.SelStart > pos && context_.SelStart < context_.SelEnd) stop = std::min(stop, context_.SelStart - section_.StartCurs);
       const std::u16string_view piece = std::u16string_view(section_.Buff).substr(i, stop - i);
       const TFontObj& font = section_.FontAt(i);
       int32_t pieceSpaces = 0, pieceExtra = 0;
@@ -70,8 +84,13 @@ void TTextPainter::Paint() {
         extraGiven = due;
       }
       const int32_t shift = font.Shift == vsSuper ? -(line.LineHeight / 3) : font.Shift == vsSub ? font.Metrics.Descent / 2 + 1 : 0;
-      canvas.Text(cx, baseline + shift, font.Id, piece, font.Font.Info.Color & 0xFFFFFF, font.Font.Background,
-                  pieceExtra, pieceSpaces);
+      TColor color = TextColor(font), background = font.Font.Background;
+      if (selected) {  // colours swapped
+        const TColor text = background != NoColor ? background : color ^ 0xFFFFFF;
+        background = color;
+        color = text;
+      }
+      canvas.Text(cx, baseline + shift, font.Id, piece, color, background, pieceExtra, pieceSpaces);
       cx += context_.Canvas.Measurer().TextWidth(font.Id, piece) + pieceExtra;
       i = stop;
     }

@@ -12,6 +12,7 @@ public:
   void Paint();
 
 private:
+  TColor TextColor(const TFontObj& font) const;
   const TSection& section_;
   TPaintContext& context_;
 };

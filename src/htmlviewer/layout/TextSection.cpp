@@ -69,7 +69,10 @@ TSection::TSection(TSectionList* document, bool firstLineIndent, const TUrlTarge
   if (const auto clear = properties.ClearSides()) Clear = *clear;
 }
 
-TSection::~TSection() = default;
+TSection::~TSection() {
+  // Anchors must not lead to a freed section; a document being destroyed has forgotten them all.
+  if (HoldsTarget && !Document->Destroying) Document->IdNameList.Remove(this);
+}
 
 void TSection::AddChar(char16_t ch, int32_t sourcePos) {
   Buff += Transform(ch, textTransform_);
@@ -343,30 +346,47 @@ void TSection::Offset(int32_t dx, int32_t dy) {
   }
 }
 
-const TUrlTarget* TSection::LinkAt(int32_t x, int32_t y) const {
-  // A floating picture in a link.
+const TImageObj* TSection::FloatAtPoint(int32_t x, int32_t y) const {
   for (const auto& image : Images)
     if (image->Floating() && x >= image->FloatX && x < image->FloatX + image->Width && y >= image->DrawY &&
-        y < image->DrawY + image->Height && FontAt(image->Pos).IsLink())
-      return &FontAt(image->Pos).Link;
-  for (const LineRec& line : Lines) {
-    if (y < line.Top || y >= line.Top + line.Total()) continue;
-    int32_t left = X + line.LineIndent;
-    if (x < left) return nullptr;
-    for (int32_t i = line.Start; i < line.Start + line.Count; ++i) {
-      int32_t width = 0;
-      if (Buff[i] == ImageChar) {
-        const TImageObj* image = ImageAt(i);
-        width = image && !image->Floating() ? image->BoxWidth() : 0;
-      } else if (Buff[i] != ControlChar && Buff[i] != LineBreakChar) {
-        width = Document->Measurer().TextWidth(FontAt(i).Id, std::u16string_view(Buff).substr(i, 1));
-      }
-      if (x < left + width) return FontAt(i).IsLink() ? &FontAt(i).Link : nullptr;
-      left += width;
-    }
-    return nullptr;
-  }
+        y < image->DrawY + image->Height)
+      return image.get();
   return nullptr;
+}
+
+int32_t TSection::CharAtPoint(int32_t x, int32_t y) const {
+  const LineRec* line = LineAt(y);
+  if (!line || y < line->Top || y >= line->Top + line->Total()) return -1;
+  int32_t left = X + line->LineIndent;
+  if (x < left) return -1;
+  for (int32_t i = line->Start; i < line->Start + line->Count; ++i) {
+    int32_t width = 0;
+    if (Buff[i] == ImageChar) {
+      const TImageObj* image = ImageAt(i);
+      width = image && !image->Floating() ? image->BoxWidth() : 0;
+    } else if (Buff[i] != ControlChar && Buff[i] != LineBreakChar) {
+      width = Document->Measurer().TextWidth(FontAt(i).Id, std::u16string_view(Buff).substr(i, 1));
+    }
+    if (x < left + width) return i;
+    left += width;
+  }
+  return -1;
+}
+
+const TUrlTarget* TSection::LinkAt(int32_t x, int32_t y) const {
+  if (const TImageObj* image = FloatAtPoint(x, y)) return FontAt(image->Pos).IsLink() ? &FontAt(image->Pos).Link : nullptr;
+  const int32_t i = CharAtPoint(x, y);
+  return i >= 0 && FontAt(i).IsLink() ? &FontAt(i).Link : nullptr;
+}
+
+std::string TSection::TitleAt(int32_t x, int32_t y) const {
+  const TImageObj* image = FloatAtPoint(x, y);
+  if (!image) {
+    const int32_t i = CharAtPoint(x, y);
+    image = i >= 0 && Buff[i] == ImageChar ? ImageAt(i) : nullptr;
+  }
+  if (!image) return {};
+  return image->Title.empty() ? image->Alt : image->Title;
 }
 
 void TSection::Dump(std::string& out, int depth) const {

@@ -21,6 +21,9 @@ inline bool IsPlaceholder(char16_t ch) { return ch == ImageChar || ch == Control
 // Ideographs and the like: a line may break before and after each.
 inline bool IsWide(char16_t ch) { return ch > 0x2FFF && !(ch >= 0xDC00 && ch <= 0xDFFF); }
 inline bool IsHighSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; }
+// Lower case for searches without regard to case: Latin, Greek and Cyrillic letters.
+char16_t FoldCase(char16_t ch);
+std::u16string FoldCase(std::u16string_view text);
 
 enum TVShift : uint8_t { vsNone, vsSub, vsSuper };
 // May a line break after a character?
@@ -98,6 +101,7 @@ public:
   void MeasureWidths(int32_t& min, int32_t& max) override;
   void Offset(int32_t dx, int32_t dy) override;
   const TUrlTarget* LinkAt(int32_t x, int32_t y) const override;
+  std::string TitleAt(int32_t x, int32_t y) const override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return Preformatted ? "pre" : "text"; }
 
@@ -110,6 +114,27 @@ public:
   int32_t WidthOf(int32_t pos, int32_t count) const;
   // How many characters from pos fit into available pixels on the line at y.
   int32_t CountThatFits(int32_t pos, int32_t available) const;
+  // The character (buffer index) under a point of the laid-out section, or -1; floating pictures
+  // are found apart from the lines.
+  int32_t CharAtPoint(int32_t x, int32_t y) const;
+  const TImageObj* FloatAtPoint(int32_t x, int32_t y) const;
+
+  // Queries of the laid-out section, in document positions (TextQueries.cpp).
+  // The line holding y, or the nearest one when y is above or below them all; nullptr without lines.
+  const LineRec* LineAt(int32_t y) const;
+  // The position nearest to the point; inText when the point is over the line's characters.
+  int32_t CaretAt(int32_t x, int32_t y, bool* inText) const;
+  // Where a caret at pos stands: its X, and the top and height of its line. False when pos is not here.
+  bool CaretPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& height) const;
+  // Appends the text of positions [from, to) with a line end wherever a line breaks.
+  void AppendText(int32_t from, int32_t to, std::u16string& out) const;
+  // The first match of needle at or after from (the last one ending at or before before); -1 when
+  // none. Without matchCase the needle must already be folded (FoldCase).
+  int32_t FindForward(std::u16string_view needle, int32_t from, bool matchCase) const;
+  int32_t FindBackward(std::u16string_view needle, int32_t before, bool matchCase) const;
+  // The word around pos as [first, end); false when the character at pos is no word character.
+  bool WordAt(int32_t pos, int32_t& first, int32_t& end) const;
+  int32_t EndPos() const { return StartCurs + Len; }
 
 private:
   void AddRun(TFontObj font);

@@ -21,6 +21,10 @@ TIDObject* TIDNameList::Find(const std::string& name) const {
   return it == names_.end() ? nullptr : it->second;
 }
 
+void TIDNameList::Remove(const TIDObject* target) {
+  std::erase_if(names_, [&](const auto& entry) { return entry.second == target; });
+}
+
 void TIDNameList::Clear() {
   names_.clear();
   owned_.clear();

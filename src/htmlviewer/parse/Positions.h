@@ -40,6 +40,8 @@ public:
   void AddObject(const std::string& name, TIDObject* target);            // replaces an existing name
   void AddChPos(const std::string& name, std::unique_ptr<TChPosObj> target);
   TIDObject* Find(const std::string& name) const;
+  // Forgets every name of target (a section that is freed).
+  void Remove(const TIDObject* target);
   void Clear();
   size_t Count() const { return names_.size(); }
 
