@@ -1,18 +1,23 @@
 // Parse + layout of the printable page of 500 and 5,000 questions: ours, Qt's QTextDocument and
 // litehtml, all measuring with the same Liberation fonts through Qt. Also relayout at a new width
-// and painting one screenful.
+// and painting one screenful; and what a reader does on the 5,000 questions (hit-testing a point,
+// selecting everything and copying it, finding a word that occurs once at the end) beside QTextDocument.
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextCursor>
+#include <cmath>
 #include <cstdio>
 
 #include "BenchSupport.h"
 #include "SampleDocument.h"
 #include "common/CodePage1252.h"
+#include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 #ifdef DUZ_HAVE_LITEHTML
@@ -46,6 +51,52 @@ struct TOurs {
     });
     std::printf("  ours: relayout at a new width %.2f ms, painting one 600 x 800 screenful %.2f ms\n", relayout * 1e3,
                 paint * 1e3);
+  }
+  // The reader's queries on a page with one word at its very end.
+  void Reading(const std::string& page) {
+    THtmlPage document(measurer);
+    document.LoadHtml(page + "<p>Quokka</p>");
+    const int32_t height = document.LayOut(600);
+    const TSectionList& laidOut = document.Document();
+    constexpr int Points = 20000;
+    volatile int32_t sink = 0;
+    const double hit = bench::BestSeconds(3, [&] {
+      for (int i = 0; i < Points; ++i) {
+        const int32_t x = (i * 37) % 600, y = static_cast<int32_t>((int64_t{i} * 7919) % height);
+        sink = sink + laidOut.CaretFromPoint(x, y) + (laidOut.LinkAt(x, y) != nullptr);
+      }
+    }) / Points;
+    TSelection selection(document);
+    size_t copied = 0;
+    const double copy = bench::BestSeconds(3, [&] {
+      selection.SelectAll();
+      copied = selection.Text().size();
+    });
+    int32_t found = -1;
+    const double find = bench::BestSeconds(3, [&] { found = FindText(laidOut, u"quokka", 0, false, false); });
+    std::printf("  ours: hit-test %.2f us (goal 10), select all + copy %.1f ms for %zu characters (goal 50), "
+                "find the last word %.2f ms (goal 20)%s\n",
+                hit * 1e6, copy * 1e3, copied, find * 1e3, found < 0 ? " NOT FOUND" : "");
+    Peer(page, hit, copy, find);
+  }
+  // QTextDocument doing the same: hit test, the plain text of everything, find.
+  static void Peer(const std::string& page, double hit, double copy, double find) {
+    QTextDocument document;
+    document.setHtml(QString::fromStdU16String(common::Win1252ToUtf16(page + "<p>Quokka</p>")));
+    document.setTextWidth(600);
+    const double height = document.documentLayout()->documentSize().height();
+    constexpr int Points = 2000;
+    volatile int sink = 0;
+    const double qtHit = bench::BestSeconds(3, [&] {
+      for (int i = 0; i < Points; ++i)
+        sink = sink + document.documentLayout()->hitTest(QPointF((i * 37) % 600, std::fmod(i * 7919.0, height)),
+                                                         Qt::FuzzyHit);
+    }) / Points;
+    const double qtCopy = bench::BestSeconds(3, [&] { sink = sink + static_cast<int>(document.toPlainText().size()); });
+    const double qtFind = bench::BestSeconds(3, [&] { sink = sink + document.find("quokka").position(); });
+    bench::PrintRatio("  hit-test, ours vs QTextDocument", hit, "QTextDocument", qtHit);
+    bench::PrintRatio("  select all + copy, ours vs QTextDocument", copy, "QTextDocument", qtCopy);
+    bench::PrintRatio("  find the last word, ours vs QTextDocument", find, "QTextDocument", qtFind);
   }
 };
 
@@ -165,7 +216,10 @@ int main(int argc, char** argv) {
 #endif
     if (previous > 0) std::printf("  growth 500 -> 5,000 questions: x%.2f (linear is x10; goal at most x11)\n", mine / previous);
     previous = mine;
-    if (count == 5000) ours.RelayoutAndPaint(page);
+    if (count == 5000) {
+      ours.RelayoutAndPaint(page);
+      ours.Reading(page);
+    }
   }
   return 0;
 }

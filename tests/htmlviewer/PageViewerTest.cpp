@@ -1,23 +1,71 @@
 #include "htmlviewer/qt/PageViewer.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include "support/QtTestApp.h"
 
 #include "common/Files.h"
+#include "htmlviewer/layout/Find.h"
 #include "support/TestSupport.h"
 
 using namespace htmlviewer;
 
-TEST(PageViewer, ShowsAPageAndReportsClickedAnswers) {
+namespace {
+
+void Mouse(TPageViewer& viewer, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), QPointF(viewer.viewport()->mapToGlobal(at)), button,
+                    type == QEvent::MouseMove ? held : held, modifiers);
+  QApplication::sendEvent(viewer.viewport(), &event);
+}
+
+void Click(TPageViewer& viewer, QPoint at) {
+  Mouse(viewer, QEvent::MouseButtonPress, at);
+  Mouse(viewer, QEvent::MouseButtonRelease, at);
+}
+
+void Key(TPageViewer& viewer, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent event(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(&viewer, &event);
+}
+
+// The window point of the first link whose target is url, or (-1, -1).
+QPoint LinkPoint(const TPageViewer& viewer, const std::string& url) {
+  const int offset = viewer.verticalScrollBar()->value();
+  for (int y = 0; y < viewer.viewport()->height(); y += 2)
+    for (int x = 0; x < viewer.viewport()->width(); x += 2)
+      if (const TUrlTarget* link = viewer.Document()->LinkAt(x, y + offset); link && link->Url == url) return {x, y};
+  return {-1, -1};
+}
+
+struct TShown {
+  TShown() {
+    viewer.resize(480, 200);
+    viewer.show();
+    QApplication::processEvents();
+  }
   testsupport::TQtTestApp app;
   TPageViewer viewer;
-  viewer.resize(480, 200);
-  viewer.show();
-  QApplication::processEvents();
+};
+
+std::string LongPage(const std::string& top, const std::string& bottom) {
+  std::string html = top;
+  for (int i = 0; i < 40; ++i) html += "<p>paragraph " + std::to_string(i) + "</p>";
+  return html + bottom;
+}
+
+}  // namespace
+
+TEST(PageViewer, ShowsAPageAndReportsClickedAnswers) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
   viewer.SetServerRoot((std::filesystem::path(DUZ_FIXTURES) / "../../data/HTML").string());
   viewer.LoadHtmlText(common::ReadWholeFile(testsupport::Fixture("render/gears.html")));
   EXPECT_GT(viewer.DocumentHeight(), 200);
@@ -26,17 +74,101 @@ TEST(PageViewer, ShowsAPageAndReportsClickedAnswers) {
   std::vector<std::string> clicked;
   viewer.OnHotSpotClick = [&](const std::string& url) { clicked.push_back(url); };
   viewer.verticalScrollBar()->setValue(viewer.verticalScrollBar()->maximum());
-  // Click the first point that holds a link: the button of answer A.
-  const int offset = viewer.verticalScrollBar()->value();
-  for (int y = 0; y < 200 && clicked.empty(); y += 2)
-    for (int x = 0; x < 120 && clicked.empty(); x += 2)
-      if (viewer.Document()->LinkAt(x, y + offset)) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(x, y), QPointF(x, y), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(viewer.viewport(), &release);
-      }
+  const QPoint button = LinkPoint(viewer, "A");
+  ASSERT_GE(button.x(), 0);
+  // A release whose press was outside the viewer is no click.
+  Mouse(viewer, QEvent::MouseButtonRelease, button);
+  EXPECT_TRUE(clicked.empty());
+  Click(viewer, button);
   EXPECT_EQ(clicked, std::vector<std::string>{"A"});
+  // Dragging across the link selects text and follows nothing.
+  Mouse(viewer, QEvent::MouseButtonPress, button + QPoint(60, 0));
+  Mouse(viewer, QEvent::MouseMove, button);
+  Mouse(viewer, QEvent::MouseButtonRelease, button);
+  EXPECT_EQ(clicked.size(), 1u);
+  EXPECT_FALSE(viewer.Selection().Empty());
 
   viewer.ClearDocument();
   EXPECT_EQ(viewer.DocumentHeight(), 0);
+}
+
+TEST(PageViewer, CopiesTheSelectionToTheClipboard) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  viewer.LoadHtmlText("<p>Gears turn <b>slowly</b> here</p><p>and quickly there</p>");
+  QGuiApplication::clipboard()->clear();
+  Key(viewer, Qt::Key_A, Qt::ControlModifier);
+  Key(viewer, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Gears turn slowly here\nand quickly there");
+  // A drag from inside "slowly" to inside "quickly".
+  const TSectionList& document = *viewer.Document();
+  int32_t x1, y1, h1, x2, y2, h2;
+  ASSERT_TRUE(document.CaretToPoint(FindText(document, u"lowly", 0, true, false), x1, y1, h1));
+  ASSERT_TRUE(document.CaretToPoint(FindText(document, u"ckly", 0, true, false), x2, y2, h2));
+  Mouse(viewer, QEvent::MouseButtonPress, QPoint(x1 + 1, y1 + h1 / 2));
+  Mouse(viewer, QEvent::MouseMove, QPoint(x2 + 1, y2 + h2 / 2));
+  Mouse(viewer, QEvent::MouseButtonRelease, QPoint(x2 + 1, y2 + h2 / 2));
+  Key(viewer, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "lowly here\nand qui");
+  // Find selects the match; copying copies it.
+  EXPECT_TRUE(viewer.FindNext(u"QUICKLY", false, false));
+  viewer.CopyToClipboard();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "quickly");
+  EXPECT_FALSE(viewer.FindNext(u"QUICKLY", true, false));
+}
+
+TEST(PageViewer, AnchorsScrollAndHistoryGoesBackAndForward) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  viewer.HistoryMaxCount = 10;
+  viewer.LoadHtmlText(LongPage("<p><a href=\"#end\">to the end</a></p>", "<p><a name=\"end\">The end</a></p>"));
+  EXPECT_EQ(viewer.Position(), 0);
+  Click(viewer, LinkPoint(viewer, "#end"));
+  const int32_t end = viewer.Position();
+  EXPECT_GT(end, 300);
+  EXPECT_TRUE(viewer.CanGoBack());
+  viewer.GoBack();
+  EXPECT_EQ(viewer.Position(), 0);
+  EXPECT_TRUE(viewer.CanGoForward());
+  viewer.GoForward();
+  EXPECT_EQ(viewer.Position(), end);
+  EXPECT_FALSE(viewer.PositionTo("missing"));
+
+  // Between files: a link to another page and one of its anchors; Alt+Left comes back.
+  testsupport::TTempDir dir;
+  std::ofstream(dir / "one.html") << "<p><a href=\"two.html#low\">two</a></p>";
+  std::ofstream(dir / "two.html") << LongPage("<p>two</p>", "<p id=\"low\">low</p>");
+  viewer.LoadFile((dir / "one.html").string());
+  Click(viewer, LinkPoint(viewer, "two.html#low"));
+  EXPECT_EQ(std::filesystem::path(viewer.CurrentFile()).filename(), "two.html");
+  EXPECT_GT(viewer.Position(), 300);
+  Key(viewer, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(std::filesystem::path(viewer.CurrentFile()).filename(), "one.html");
+  viewer.GoBack();  // the page given as text before
+  EXPECT_TRUE(viewer.CurrentFile().empty());
+  EXPECT_EQ(viewer.Position(), end);
+  EXPECT_THROW(viewer.LoadFile((dir / "none.html").string()), common::Exception);
+}
+
+TEST(PageViewer, AWindowThatOnlyGetsShorterStillReachesTheBottom) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  viewer.resize(480, 500);
+  QApplication::processEvents();
+  viewer.LoadHtmlText(LongPage("", ""));
+  viewer.resize(480, 150);
+  QApplication::processEvents();
+  EXPECT_EQ(viewer.verticalScrollBar()->maximum(), viewer.DocumentHeight() - viewer.viewport()->height());
+  Key(viewer, Qt::Key_End);
+  EXPECT_EQ(viewer.Position(), viewer.DocumentHeight() - viewer.viewport()->height());
+}
+
+TEST(PageViewer, ReportsLayoutErrors) {
+  TShown shown;
+  std::vector<std::string> errors;
+  shown.viewer.OnLayoutError = [&](const std::string& message) { errors.push_back(message); };
+  std::string page = "<table><tr>";
+  for (int i = 0; i < 201; ++i) page += "<td>x";
+  shown.viewer.LoadHtmlText(page + "</table><p>after</p>");
+  EXPECT_EQ(errors, std::vector<std::string>{"Table has too many Columns"});
 }

@@ -1,20 +1,94 @@
 #include "htmlviewer/qt/PageViewer.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
+#include <filesystem>
 
+#include "common/CodePage1252.h"
+#include "common/Exception.h"
+#include "common/Files.h"
+#include "htmlviewer/layout/Find.h"
+#include "htmlviewer/parse/TextUtil.h"
+#include "htmlviewer/parse/UrlHelpers.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
+namespace {
+
+constexpr int SmallChange = 16;  // pixels per arrow key, and per wheel line
+
+std::string Extension(const std::string& file) { return LowerCase(std::filesystem::path(file).extension().string()); }
+bool IsPageFile(const std::string& ext) { return ext == ".htm" || ext == ".html"; }
+bool IsPictureFile(const std::string& ext) {
+  return ext == ".bmp" || ext == ".gif" || ext == ".jpg" || ext == ".jpeg" || ext == ".png";
+}
+
+}  // namespace
 
 TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   viewport()->setAutoFillBackground(false);
-  verticalScrollBar()->setSingleStep(20);
+  verticalScrollBar()->setSingleStep(SmallChange);
+  horizontalScrollBar()->setSingleStep(15);
   animation_.setInterval(40);
   connect(&animation_, &QTimer::timeout, this, [this] {
     if (page_.Document().StepAnimations()) viewport()->update();
+  });
+  autoScroll_.setInterval(100);
+  connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScroll(); });
+
+  // The link under the mouse, shown at the bottom left as browsers do.
+  statusLabel_ = new QLabel(viewport());
+  statusLabel_->setAutoFillBackground(true);
+  statusLabel_->setFrameShape(QFrame::Box);
+  statusLabel_->hide();
+
+  // Ctrl+F opens the find bar under the page.
+  findBar_ = new QWidget(this);
+  auto* row = new QHBoxLayout(findBar_);
+  row->setContentsMargins(4, 2, 4, 2);
+  row->addWidget(new QLabel("Find:", findBar_));
+  findEdit_ = new QLineEdit(findBar_);
+  findEdit_->setObjectName("FindEdit");
+  row->addWidget(findEdit_, 1);
+  auto* previous = new QToolButton(findBar_);
+  previous->setText("Previous");
+  auto* next = new QToolButton(findBar_);
+  next->setText("Next");
+  matchCase_ = new QCheckBox("Match case", findBar_);
+  findStatus_ = new QLabel(findBar_);
+  auto* close = new QToolButton(findBar_);
+  close->setText("Close");
+  for (QWidget* w : std::initializer_list<QWidget*>{previous, next, matchCase_, findStatus_, close}) row->addWidget(w);
+  findBar_->hide();
+  auto find = [this](bool backward) {
+    const bool found = FindNext(findEdit_->text().toStdU16String(), matchCase_->isChecked(), backward);
+    findStatus_->setText(found || findEdit_->text().isEmpty() ? QString() : QString("Not found"));
+  };
+  connect(findEdit_, &QLineEdit::returnPressed, this,
+          [find] { find(QApplication::keyboardModifiers() & Qt::ShiftModifier); });
+  connect(next, &QToolButton::clicked, this, [find] { find(false); });
+  connect(previous, &QToolButton::clicked, this, [find] { find(true); });
+  connect(close, &QToolButton::clicked, this, [this] {
+    findBar_->hide();
+    setViewportMargins(0, 0, 0, 0);
+    setFocus();
   });
 }
 
@@ -22,69 +96,501 @@ TPageViewer::~TPageViewer() = default;
 
 void TPageViewer::SetServerRoot(const std::string& root) { page_.ServerRoot = root; }
 
-void TPageViewer::ClearDocument() {
+void TPageViewer::SetNoSelect(bool noSelect) {
+  selection_.NoSelect = noSelect;
+  if (noSelect) selection_.Select(selection_.Caret, selection_.Caret);
+  viewport()->update();
+}
+
+void TPageViewer::SetSettings(const TPageSettings& settings) {
+  page_.Settings = settings;
+  page_.Apply();
+  // The page is built again with the new defaults, at the same place.
+  const int32_t position = Position();
+  if (!page_.Source().empty()) {
+    page_.LoadHtml(page_.Source());
+    AfterLoad();
+    ScrollToY(position);
+  }
+  viewport()->update();
+}
+
+void TPageViewer::ResetView() {
   animation_.stop();
-  page_.Clear();
+  selection_.Reset();
+  SetHover(nullptr);
   verticalScrollBar()->setRange(0, 0);
   horizontalScrollBar()->setRange(0, 0);
   viewport()->update();
 }
 
-void TPageViewer::LoadHtmlText(const std::string& text) {
-  ClearDocument();
-  page_.LoadHtml(text);
-  Relayout();
-  verticalScrollBar()->setValue(0);
-  if (!page_.Document().AnimList.empty()) animation_.start();
+void TPageViewer::ClearDocument() {
+  ResetView();
+  page_.CurrentFile.clear();
+  page_.Clear();
 }
 
-void TPageViewer::Relayout() {
-  const int32_t width = viewport()->width();
-  if (width == page_.LaidOutWidth()) return;
-  const int32_t height = page_.LayOut(width);
-  const int32_t maxWidth = page_.MaxWidth();
-  verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
-  verticalScrollBar()->setPageStep(viewport()->height());
-  horizontalScrollBar()->setRange(0, std::max(0, maxWidth - width));
-  horizontalScrollBar()->setPageStep(width);
+void TPageViewer::LoadHtmlText(const std::string& text) {
+  ResetView();
+  page_.CurrentFile.clear();
+  page_.LoadHtml(text);
+  AfterLoad();
+}
+
+TPageViewer::THistoryEntry TPageViewer::Here() const {
+  return THistoryEntry{page_.CurrentFile, page_.CurrentFile.empty() ? page_.Source() : std::string(), Position()};
+}
+
+void TPageViewer::AfterLoad() {
+  selection_.Reset();
+  Relayout(false);
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+  if (!page_.Document().AnimList.empty()) animation_.start();
+  ShowLayoutErrors();
+}
+
+void TPageViewer::ShowLayoutErrors() {
+  for (const std::string& message : page_.Errors()) {
+    if (OnLayoutError) {
+      OnLayoutError(message);
+      continue;
+    }
+    auto* box = new QMessageBox(QMessageBox::Critical, "Error", QString::fromStdString(message), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  }
+}
+
+void TPageViewer::LoadFile(const std::string& name) {
+  const size_t hash = name.find('#');
+  const std::string file = name.substr(0, hash), anchor = hash == std::string::npos ? "" : name.substr(hash + 1);
+  const THistoryEntry from = Here();
+  Load(file, anchor);
+  if (page_.CurrentFile != from.File || !from.Text.empty()) PushHistory(from);
+}
+
+// Shows a file without touching the history.
+void TPageViewer::Load(const std::string& file, const std::string& anchor) {
+  const std::filesystem::path path = common::ResolvePathNoCase(file);
+  std::error_code error;
+  if (file.empty() || !std::filesystem::is_regular_file(path, error))
+    throw common::Exception("Can't locate file: " + file);
+  const std::string ext = Extension(file);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    ResetView();
+    page_.CurrentFile = path.string();
+    if (IsPictureFile(ext)) page_.LoadHtml("<img src=\"" + path.filename().string() + "\">");
+    else if (IsPageFile(ext)) page_.LoadHtml(common::ReadWholeFile(path));
+    else page_.LoadText(common::ReadWholeFile(path));
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  AfterLoad();
+  if (!anchor.empty()) PositionTo(anchor);
+}
+
+int32_t TPageViewer::Position() const { return verticalScrollBar()->value(); }
+
+void TPageViewer::ScrollToY(int32_t y) {
+  verticalScrollBar()->setValue(std::clamp(y, 0, verticalScrollBar()->maximum()));
   viewport()->update();
+}
+
+// ---- Layout and painting ----
+
+void TPageViewer::Relayout(bool keepPosition) {
+  const int32_t width = viewport()->width();
+  if (width != page_.LaidOutWidth()) {
+    // The character at the top of the window stays there.
+    const int32_t top = keepPosition ? page_.Document().CaretFromPoint(0, Position()) : 0;
+    page_.LayOut(width);
+    UpdateScrollBars();
+    int32_t x, y = 0, height;
+    if (keepPosition && page_.Document().CaretToPoint(top, x, y, height)) ScrollToY(y);
+  }
+  UpdateScrollBars();
+  viewport()->update();
+}
+
+// The ranges follow the window's height as well as its width: a window that only got shorter
+// still reaches the bottom of the page.
+void TPageViewer::UpdateScrollBars() {
+  const int32_t width = viewport()->width(), height = viewport()->height();
+  verticalScrollBar()->setRange(0, std::max(0, page_.Height() - height));
+  verticalScrollBar()->setPageStep(height);
+  horizontalScrollBar()->setRange(0, std::max(0, page_.MaxWidth() - width));
+  horizontalScrollBar()->setPageStep(width);
 }
 
 void TPageViewer::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
-  const TColor background = page_.Document().Background;
+  TColor background = page_.Document().Background;
+  if (background == NoColor) background = page_.Settings.Background;
   painter.fillRect(viewport()->rect(), background == NoColor ? QColor(Qt::white) : ToQColor(background));
   painter.translate(-horizontalScrollBar()->value(), 0);
   TQtCanvas canvas(painter, measurer_);
-  page_.Paint(canvas, TClipRect{0, 0, viewport()->width() + horizontalScrollBar()->value(), viewport()->height()},
-              verticalScrollBar()->value());
+  TPaintContext context(canvas, TClipRect{0, 0, viewport()->width() + horizontalScrollBar()->value(), viewport()->height()},
+                        Position());
+  context.SelStart = selection_.SelStart;
+  context.SelEnd = selection_.SelEnd;
+  context.HoverLink = page_.Settings.OverLinksActive || page_.Styles().UseHover() ? hoverLink_ : 0;
+  context.IsVisited = [this](const std::string& url) { return IsVisited(url); };
+  page_.Paint(context);
 }
 
 void TPageViewer::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  Relayout();
-  verticalScrollBar()->setPageStep(viewport()->height());
+  if (findBar_->isVisible()) {
+    const int h = findBar_->sizeHint().height();
+    findBar_->setGeometry(0, height() - h, width(), h);
+  }
+  Relayout(true);
 }
 
 void TPageViewer::scrollContentsBy(int, int) { viewport()->update(); }
 
-const TUrlTarget* TPageViewer::LinkUnder(const QPoint& point) const {
-  return page_.Document().LinkAt(point.x() + horizontalScrollBar()->value(), point.y() + verticalScrollBar()->value());
+// ---- Mouse ----
+
+QPoint TPageViewer::DocumentPoint(const QPoint& point) const {
+  return {point.x() + horizontalScrollBar()->value(), point.y() + Position()};
+}
+
+void TPageViewer::SetHover(const TUrlTarget* link) {
+  const std::string url = link ? link->Url : std::string();
+  const int32_t id = link ? link->ID : 0;
+  if (id != hoverLink_) {
+    hoverLink_ = id;
+    viewport()->update();
+  }
+  if (url == hoverUrl_) return;
+  hoverUrl_ = url;
+  statusLabel_->setText(QString::fromStdString(common::Win1252ToUtf8(url)));
+  statusLabel_->adjustSize();
+  statusLabel_->move(0, viewport()->height() - statusLabel_->height());
+  statusLabel_->setVisible(!url.empty());
+  if (OnHotSpotCovered) OnHotSpotCovered(url);
+}
+
+void TPageViewer::mousePressEvent(QMouseEvent* event) {
+  setFocus();
+  suppressDouble_ = false;
+  if (panning_) {
+    EndPanning();
+    return;
+  }
+  if (event->button() == Qt::MiddleButton) {
+    panning_ = true;
+    panStartY_ = event->pos().y();
+    lastMouse_ = event->pos();
+    viewport()->setCursor(Qt::SizeVerCursor);
+    return;
+  }
+  if (event->button() == Qt::BackButton) return GoBack();
+  if (event->button() == Qt::ForwardButton) return GoForward();
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+  leftDownHere_ = true;
+  const QPoint at = DocumentPoint(event->pos());
+  selection_.Press(at.x(), at.y(), event->modifiers() & Qt::ShiftModifier);
+  viewport()->update();
 }
 
 void TPageViewer::mouseMoveEvent(QMouseEvent* event) {
-  viewport()->setCursor(LinkUnder(event->pos()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  QAbstractScrollArea::mouseMoveEvent(event);
+  lastMouse_ = event->pos();
+  if (panning_) {
+    if (std::abs(event->pos().y() - panStartY_) > 20 && !autoScroll_.isActive()) autoScroll_.start();
+    return;
+  }
+  const QPoint at = DocumentPoint(event->pos());
+  const TUrlTarget* link = page_.Document().LinkAt(at.x(), at.y());
+  bool inText = false;
+  page_.Document().CaretFromPoint(at.x(), at.y(), &inText);
+  viewport()->setCursor(link ? Qt::PointingHandCursor : inText ? Qt::IBeamCursor : Qt::ArrowCursor);
+  SetHover(link);
+  const std::string title = page_.Document().TitleAt(at.x(), at.y());
+  if (title.empty()) QToolTip::hideText();
+  else QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(common::Win1252ToUtf8(title)), viewport());
+  if (selection_.Selecting && (event->buttons() & Qt::LeftButton)) {
+    if ((event->pos().y() <= 0 || event->pos().y() >= viewport()->height()) && !autoScroll_.isActive()) autoScroll_.start();
+    selection_.Drag(at.x(), std::clamp(at.y(), Position(), Position() + viewport()->height()));
+    viewport()->update();
+  }
 }
 
 void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
-    if (const TUrlTarget* link = LinkUnder(event->pos()); link && OnHotSpotClick) {
-      const std::string url = link->Url;  // the handler may load another page
-      OnHotSpotClick(url);
+  if (panning_ || event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+  autoScroll_.stop();
+  const QPoint at = DocumentPoint(event->pos());
+  const bool pressedHere = leftDownHere_;
+  leftDownHere_ = false;
+  if (selection_.Selecting) selection_.Release(at.x(), std::clamp(at.y(), Position(), Position() + viewport()->height()));
+  viewport()->update();
+  // A click follows a link; a drag that selected text, or a press outside the viewer, does not.
+  if (!pressedHere || !selection_.Empty()) return;
+  if (const TUrlTarget* link = page_.Document().LinkAt(at.x(), at.y())) {
+    suppressDouble_ = true;
+    const std::string url = link->Url;  // following it may free the page
+    FollowLink(url);
+  }
+}
+
+void TPageViewer::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || suppressDouble_) return;
+  const QPoint at = DocumentPoint(event->pos());
+  selection_.SelectWord(at.x(), at.y());
+  selection_.Selecting = false;
+  viewport()->update();
+}
+
+void TPageViewer::leaveEvent(QEvent* event) {
+  SetHover(nullptr);
+  QAbstractScrollArea::leaveEvent(event);
+}
+
+bool TPageViewer::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) SetHover(nullptr);
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TPageViewer::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  if (notches == 0) return QAbstractScrollArea::wheelEvent(event);
+  ScrollToY(Position() - notches * SmallChange * std::max(1, QApplication::wheelScrollLines()));
+  event->accept();
+}
+
+// While a drag leaves the window, or the middle button pans: scrolls a step, faster further out.
+void TPageViewer::AutoScroll() {
+  int step = 0;
+  if (panning_) {
+    const int d = lastMouse_.y() - panStartY_;
+    step = d < -60 ? -32 : d < -20 ? -8 : d > 60 ? 32 : d > 20 ? 8 : 0;
+    viewport()->setCursor(step < 0 ? Qt::UpArrowCursor : step > 0 ? Qt::SizeVerCursor : Qt::SizeVerCursor);
+  } else if (selection_.Selecting) {
+    const int y = lastMouse_.y(), h = viewport()->height();
+    if (y > 0 && y < h) return autoScroll_.stop();
+    step = y < -15 ? -8 * SmallChange : y <= 0 ? -SmallChange : y > h + 15 ? 8 * SmallChange : SmallChange;
+  } else {
+    return autoScroll_.stop();
+  }
+  ScrollToY(Position() + step);
+  if (selection_.Selecting) {
+    const QPoint at = DocumentPoint(lastMouse_);
+    selection_.Drag(at.x(), std::clamp(at.y(), Position(), Position() + viewport()->height()));
+  }
+  viewport()->update();
+}
+
+void TPageViewer::EndPanning() {
+  panning_ = false;
+  autoScroll_.stop();
+  viewport()->setCursor(Qt::ArrowCursor);
+}
+
+// ---- Keys ----
+
+void TPageViewer::keyPressEvent(QKeyEvent* event) {
+  if (panning_) return EndPanning();
+  const bool ctrl = event->modifiers() & Qt::ControlModifier, alt = event->modifiers() & Qt::AltModifier;
+  const int page = std::max(1, viewport()->height() - SmallChange);
+  QScrollBar* h = horizontalScrollBar();
+  switch (event->key()) {
+    case Qt::Key_PageUp: return ScrollToY(Position() - page);
+    case Qt::Key_PageDown: return ScrollToY(Position() + page);
+    case Qt::Key_Home: return ScrollToY(0);
+    case Qt::Key_End: return ScrollToY(page_.Height());
+    case Qt::Key_Up: return ScrollToY(Position() - SmallChange);
+    case Qt::Key_Down: return ScrollToY(Position() + SmallChange);
+    case Qt::Key_Left:
+      if (alt) return GoBack();
+      return h->setValue(h->value() - 15);
+    case Qt::Key_Right:
+      if (alt) return GoForward();
+      return h->setValue(h->value() + 15);
+    case Qt::Key_Backspace: return GoBack();
+    case Qt::Key_F3: {
+      if (findEdit_->text().isEmpty()) return ShowFindBar();
+      FindNext(findEdit_->text().toStdU16String(), matchCase_->isChecked(), event->modifiers() & Qt::ShiftModifier);
       return;
     }
-  QAbstractScrollArea::mouseReleaseEvent(event);
+    case Qt::Key_Escape:
+      if (findBar_->isVisible()) {
+        findBar_->hide();
+        setViewportMargins(0, 0, 0, 0);
+      }
+      return;
+    default: break;
+  }
+  if (ctrl && event->key() == Qt::Key_A) return SelectAll();
+  if (ctrl && (event->key() == Qt::Key_C || event->key() == Qt::Key_Insert)) return CopyToClipboard();
+  if (ctrl && event->key() == Qt::Key_F) return ShowFindBar();
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+// ---- Selection and find ----
+
+void TPageViewer::SelectAll() {
+  selection_.SelectAll();
+  viewport()->update();
+}
+
+void TPageViewer::CopyToClipboard() {
+  if (selection_.Empty()) return;
+  QGuiApplication::clipboard()->setText(QString::fromStdU16String(selection_.Text()));
+}
+
+bool TPageViewer::FindNext(const std::u16string& text, bool matchCase, bool backward) {
+  if (text.empty()) return false;
+  const TSectionList& document = page_.Document();
+  const int32_t n = static_cast<int32_t>(text.size());
+  int32_t found;
+  if (backward) {
+    found = FindText(document, text, selection_.SelStart + n - 1, matchCase, true);
+    if (found < 0) found = FindText(document, text, document.CharCount(), matchCase, true);
+  } else {
+    found = FindText(document, text, selection_.Empty() ? selection_.Caret : selection_.SelStart + 1, matchCase, false);
+    if (found < 0) found = FindText(document, text, 0, matchCase, false);
+  }
+  if (found < 0) return false;
+  selection_.Select(found, found + n);
+  selection_.Anchor = found;
+  ShowPosition(found);
+  viewport()->update();
+  return true;
+}
+
+// Scrolls a position into view, centred when it lies outside.
+void TPageViewer::ShowPosition(int32_t pos) {
+  int32_t x, top, height;
+  if (!page_.Document().CaretToPoint(pos, x, top, height)) return;
+  const int32_t h = viewport()->height();
+  if (top < Position() || top + height > Position() + h) ScrollToY(top - h / 2);
+  QScrollBar* bar = horizontalScrollBar();
+  if (x < bar->value() || x > bar->value() + viewport()->width()) bar->setValue(x - viewport()->width() / 2);
+}
+
+void TPageViewer::ShowFindBar() {
+  const int h = findBar_->sizeHint().height();
+  setViewportMargins(0, 0, 0, h);
+  findBar_->setGeometry(0, height() - h, width(), h);
+  findBar_->show();
+  findEdit_->setFocus();
+  findEdit_->selectAll();
+}
+
+// ---- Links and history ----
+
+void TPageViewer::FollowLink(const std::string& url) {
+  if (OnHotSpotClick) {
+    OnHotSpotClick(url);
+    return;
+  }
+  AddVisited(page_.ExpandName(url));
+  const size_t hash = url.find('#');
+  const std::string name = url.substr(0, hash), anchor = hash == std::string::npos ? "" : url.substr(hash + 1);
+  if (name.empty()) {
+    const THistoryEntry from = Here();
+    if (PositionTo(anchor)) PushHistory(from);
+    return;
+  }
+  if (IsFullURL(name) && LowerCase(name).rfind("file:", 0) != 0) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(common::Win1252ToUtf8(url))));
+    return;
+  }
+  const std::string file = page_.ExpandName(name);
+  const std::string ext = Extension(file);
+  try {
+    if (IsPageFile(ext) && file == page_.CurrentFile) {
+      const THistoryEntry from = Here();
+      if (!anchor.empty() && PositionTo(anchor)) PushHistory(from);
+    } else if (IsPageFile(ext) || IsPictureFile(ext) || ext == ".txt") {
+      LoadFile(anchor.empty() ? file : file + "#" + anchor);
+    }
+  } catch (const common::Exception& error) {
+    auto* box = new QMessageBox(QMessageBox::Critical, "Error", QString::fromStdString(error.what()), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  }
+}
+
+bool TPageViewer::PositionTo(const std::string& name) {
+  const std::string key = !name.empty() && name[0] == '#' ? name.substr(1) : name;
+  const TIDObject* target = key.empty() ? nullptr : page_.Document().IdNameList.Find(key);
+  if (!target) return false;
+  ScrollToY(target->YPosition());
+  horizontalScrollBar()->setValue(0);
+  return true;
+}
+
+// The page now shown becomes the latest entry; the one it came from (from) keeps its position.
+void TPageViewer::PushHistory(const THistoryEntry& from) {
+  if (HistoryMaxCount < 1) return;
+  const bool shownBefore = !from.File.empty() || !from.Text.empty();
+  if (history_.empty()) {
+    if (shownBefore) history_.push_back(from);
+  } else {
+    history_[static_cast<size_t>(historyIndex_)] = from;
+  }
+  history_.erase(history_.begin(), history_.begin() + historyIndex_);
+  historyIndex_ = 0;
+  history_.insert(history_.begin(), Here());
+  if (history_.size() > static_cast<size_t>(HistoryMaxCount)) history_.resize(static_cast<size_t>(HistoryMaxCount));
+  if (OnHistoryChange) OnHistoryChange();
+}
+
+bool TPageViewer::CanGoBack() const { return historyIndex_ + 1 < static_cast<int>(history_.size()); }
+bool TPageViewer::CanGoForward() const { return historyIndex_ > 0 && !history_.empty(); }
+
+void TPageViewer::GoBack() {
+  if (!CanGoBack()) return;
+  history_[static_cast<size_t>(historyIndex_)].Position = Position();
+  ++historyIndex_;
+  Restore(history_[static_cast<size_t>(historyIndex_)]);
+  if (OnHistoryChange) OnHistoryChange();
+}
+
+void TPageViewer::GoForward() {
+  if (!CanGoForward()) return;
+  history_[static_cast<size_t>(historyIndex_)].Position = Position();
+  --historyIndex_;
+  Restore(history_[static_cast<size_t>(historyIndex_)]);
+  if (OnHistoryChange) OnHistoryChange();
+}
+
+void TPageViewer::Restore(const THistoryEntry& entry) {
+  if (entry.File.empty() && entry.Text != page_.Source()) {
+    LoadHtmlText(entry.Text);
+  } else if (entry.File != page_.CurrentFile) {
+    try {
+      Load(entry.File, "");
+    } catch (const common::Exception& error) {
+      auto* box = new QMessageBox(QMessageBox::Critical, "Error", QString::fromStdString(error.what()), QMessageBox::Ok, this);
+      box->setAttribute(Qt::WA_DeleteOnClose);
+      box->open();
+      return;
+    }
+  }
+  ScrollToY(entry.Position);
+}
+
+void TPageViewer::AddVisited(const std::string& name) {
+  if (VisitedMaxCount <= 0) {
+    visited_.clear();
+    return;
+  }
+  const std::string key = UpperCase(name);
+  std::erase(visited_, key);
+  visited_.insert(visited_.begin(), key);
+  if (visited_.size() > static_cast<size_t>(VisitedMaxCount)) visited_.resize(static_cast<size_t>(VisitedMaxCount));
+}
+
+bool TPageViewer::IsVisited(const std::string& url) const {
+  if (visited_.empty()) return false;
+  const std::string key = UpperCase(page_.ExpandName(url));
+  return std::find(visited_.begin(), visited_.end(), key) != visited_.end();
 }
 
 }  // namespace htmlviewer

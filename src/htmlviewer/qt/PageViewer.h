@@ -1,14 +1,20 @@
 #pragma once
-// The page viewer widget: shows an HTML page laid out for its width, scrolls it, animates its
-// pictures, and reports clicks on links.
+// The page viewer widget: shows an HTML page laid out for its width and lets a reader scroll it,
+// select and copy its text, find in it, follow its links (in-page anchors, other pages and
+// pictures) and go back and forward. Pictures animate; a host may take over link clicks.
 #include <QAbstractScrollArea>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/qt/QtTextMeasurer.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
 
 namespace htmlviewer {
 
@@ -21,27 +27,108 @@ public:
   void SetServerRoot(const std::string& root);
   // Replaces the page with text (Windows-1252 unless it declares otherwise) and shows its top.
   void LoadHtmlText(const std::string& text);
+  // Loads a page file, a plain text file or a picture; "page.html#name" shows the part named.
+  // Throws common::Exception "Can't locate file: NAME" when there is no such file.
+  void LoadFile(const std::string& name);
   void ClearDocument();
-  // A link was clicked: its target as written in the page.
+
+  // The viewer's defaults: fonts, colours, margins, pictures, the cache. Shown pages are built again.
+  const TPageSettings& Settings() const { return page_.Settings; }
+  void SetSettings(const TPageSettings& settings);
+  int HistoryMaxCount = 0;   // how many pages back and forward remember; 0 keeps none
+  int VisitedMaxCount = 50;  // how many followed links show in the visited colour
+  void SetNoSelect(bool noSelect);
+
+  // A link was clicked: its target as written in the page. When set, the viewer does not follow
+  // links itself (the editor's preview reports answer letters this way).
   std::function<void(const std::string& url)> OnHotSpotClick;
+  // The link under the mouse changed; empty when the mouse left links.
+  std::function<void(const std::string& url)> OnHotSpotCovered;
+  std::function<void()> OnHistoryChange;
+  // A part of the page could not be shown (a table of too many columns). Without a handler the
+  // viewer shows the message in an error box.
+  std::function<void(const std::string& message)> OnLayoutError;
+
+  // Scrolls to the target of a NAME or ID ("#" in front allowed); false when the page has none.
+  bool PositionTo(const std::string& name);
+  bool CanGoBack() const;
+  bool CanGoForward() const;
+  void GoBack();
+  void GoForward();
+  // Text selection and the clipboard.
+  void SelectAll();
+  void CopyToClipboard();
+  std::u16string SelectedText() const { return selection_.Text(); }
+  const TSelection& Selection() const { return selection_; }
+  // Selects and shows the next (or previous) match after the selection, starting over at the
+  // other end of the page when needed; false when the page holds no match.
+  bool FindNext(const std::u16string& text, bool matchCase, bool backward);
+  void ShowFindBar();
 
   const TSectionList* Document() const { return &page_.Document(); }
   int32_t DocumentHeight() const { return page_.Height(); }
+  const std::string& CurrentFile() const { return page_.CurrentFile; }
+  const std::string& StatusText() const { return hoverUrl_; }
+  int32_t Position() const;  // the document Y at the top of the window
+  void ScrollToY(int32_t y);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
 private:
-  void Relayout();
-  const TUrlTarget* LinkUnder(const QPoint& point) const;
+  struct THistoryEntry {
+    std::string File;
+    std::string Text;  // a page given as text rather than by file
+    int32_t Position = 0;
+  };
+  THistoryEntry Here() const;
+  void ResetView();
+  void Relayout(bool keepPosition);
+  void UpdateScrollBars();
+  void AfterLoad();
+  void ShowLayoutErrors();
+  void Load(const std::string& file, const std::string& anchor);
+  void FollowLink(const std::string& url);
+  void PushHistory(const THistoryEntry& from);
+  void Restore(const THistoryEntry& entry);
+  void AddVisited(const std::string& name);
+  bool IsVisited(const std::string& url) const;
+  void SetHover(const TUrlTarget* link);
+  void ShowPosition(int32_t pos);
+  void AutoScroll();
+  void EndPanning();
+  QPoint DocumentPoint(const QPoint& point) const;
 
   TQtTextMeasurer measurer_;
   THtmlPage page_{measurer_};
+  TSelection selection_{page_};
   QTimer animation_;
+  QTimer autoScroll_;
+  std::vector<THistoryEntry> history_;
+  int historyIndex_ = 0;
+  std::vector<std::string> visited_;  // expanded names, the latest first
+  std::string hoverUrl_;
+  int32_t hoverLink_ = 0;
+  bool leftDownHere_ = false;   // the left button went down in this window
+  bool suppressDouble_ = false;  // a link was followed: the second click of a double click is not a word
+  bool panning_ = false;
+  int panStartY_ = 0;
+  QPoint lastMouse_;
+  QWidget* findBar_ = nullptr;
+  QLineEdit* findEdit_ = nullptr;
+  QCheckBox* matchCase_ = nullptr;
+  QLabel* findStatus_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
 };
 
 }  // namespace htmlviewer

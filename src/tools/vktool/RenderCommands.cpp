@@ -5,9 +5,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <charconv>
 #include <iostream>
 
+#include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "htmlviewer/layout/Find.h"
+#include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
@@ -35,11 +39,11 @@ struct TPageOptions {
   std::string root;
 };
 
-TPageOptions ReadOptions(TArgs& args, const char* synopsis) {
+TPageOptions ReadOptions(TArgs& args, const char* synopsis, size_t words = 1) {
   TPageOptions options;
   const std::optional<std::string> width = args.TakeOption("--width");
   const std::optional<std::string> root = args.TakeOption("--root");
-  options.page = args.Expect(1, synopsis)[0];
+  options.page = args.Expect(words, synopsis)[0];
   if (!width) throw EUsage(std::string("usage: vktool ") + synopsis);
   options.width = static_cast<int32_t>(ParsePosition(*width, 100000));
   options.root = std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string();
@@ -73,6 +77,52 @@ int RunLayout(TArgs& args) {
   }
   TLaidOutPage page(*measurer, options);
   std::cout << page.document.Document().DumpLayout();
+  return 0;
+}
+
+// "X,Y" as a point of the page.
+std::pair<int32_t, int32_t> ReadPoint(const std::optional<std::string>& text, const char* synopsis) {
+  int32_t x = 0, y = 0;
+  const char* end = text ? text->data() + text->size() : nullptr;
+  if (text) {
+    const auto [afterX, xError] = std::from_chars(text->data(), end, x);
+    if (xError == std::errc() && afterX != end && *afterX == ',') {
+      const auto [afterY, yError] = std::from_chars(afterX + 1, end, y);
+      if (yError == std::errc() && afterY == end) return {x, y};
+    }
+  }
+  throw EUsage(std::string("usage: vktool ") + synopsis);
+}
+
+int RunFind(TArgs& args) {
+  const char* synopsis = "find PAGE.html --width W [--match-case] [--root DIR] TEXT";
+  const bool matchCase = args.TakeFlag("--match-case");
+  const TPageOptions options = ReadOptions(args, synopsis, 2);
+  const std::u16string text = common::Utf8ToUtf16(args.Expect(2, synopsis)[1]);
+  TGuiScope gui;
+  TQtTextMeasurer measurer;
+  TLaidOutPage page(measurer, options);
+  const TSectionList& document = page.document.Document();
+  const int32_t n = static_cast<int32_t>(text.size());
+  for (int32_t at = FindText(document, text, 0, matchCase, false); at >= 0;
+       at = FindText(document, text, at + 1, matchCase, false))
+    if (const auto box = BoxOf(document, at, at + n))
+      std::cout << box->X << '\t' << box->Y << '\t' << box->Width << '\t' << box->Height << '\n';
+  return 0;
+}
+
+int RunSelect(TArgs& args) {
+  const char* synopsis = "select PAGE.html --width W --from X,Y --to X,Y [--root DIR]";
+  const auto from = ReadPoint(args.TakeOption("--from"), synopsis);
+  const auto to = ReadPoint(args.TakeOption("--to"), synopsis);
+  const TPageOptions options = ReadOptions(args, synopsis);
+  TGuiScope gui;
+  TQtTextMeasurer measurer;
+  TLaidOutPage page(measurer, options);
+  TSelection selection(page.document);
+  selection.Press(from.first, from.second, false);
+  selection.Release(to.first, to.second);
+  std::cout << common::Utf16ToUtf8(selection.Text()) << '\n';
   return 0;
 }
 

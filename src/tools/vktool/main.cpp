@@ -27,6 +27,8 @@ const TCommandEntry Commands[] = {
     {"layout", "layout PAGE.html --width W [--root DIR] [--fake-fonts]", RunLayout},
     {"render", "render PAGE.html --width W [--root DIR] -o OUT.png", RunRender},
     {"print", "print PAGE.html [--root DIR] -o OUT.pdf", RunPrint},
+    {"find", "find PAGE.html --width W [--match-case] [--root DIR] TEXT", RunFind},
+    {"select", "select PAGE.html --width W --from X,Y --to X,Y [--root DIR]", RunSelect},
 #endif
     {"dict", "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language ID]", RunDict},
     {"dict", "dict lookup NAME.adm WORD...", RunDict},
