@@ -1,6 +1,9 @@
 // vktool html tokens on the sample bank's pages and on hostile input, and vktool print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "support/TestSupport.h"
 
 using namespace testsupport;
@@ -67,4 +70,36 @@ TEST(VktoolPrint, SavesThePdfLikeEveryOtherFile) {
   size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 4u) << "no scratch file is left behind";
+}
+
+TEST(VktoolHtml, FindGivesMatchBoxesAndSelectGivesTheCopiedText) {
+  TTempDir dir;
+  WriteFile(dir / "p.html", "<p>A gear turns. Another GEAR turns.</p><p>Gears mesh.</p>");
+  const std::string page = (dir / "p.html").string();
+  TRunResult r = Vktool({"find", page, "--width", "400", "gear"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // Three matches, the first two on the first line, the third lower; four numbers each.
+  std::vector<std::vector<int>> boxes;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::vector<int> box(4);
+    for (int& v : box) fields >> v;
+    boxes.push_back(box);
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+  }
+  ASSERT_EQ(boxes.size(), 3u) << r.out;
+  EXPECT_EQ(boxes[0][1], boxes[1][1]);
+  EXPECT_LT(boxes[0][0], boxes[1][0]);
+  EXPECT_GT(boxes[2][1], boxes[0][1]);
+  for (const auto& box : boxes) EXPECT_GT(box[2], 0);
+  EXPECT_EQ(Vktool({"find", page, "--width", "400", "--match-case", "gear"}).out.find('\n'), r.out.find('\n'));
+
+  // A drag from the first match to the third.
+  const std::string from = std::to_string(boxes[0][0] + 1) + "," + std::to_string(boxes[0][1] + 2);
+  const std::string to = std::to_string(boxes[2][0] + 1) + "," + std::to_string(boxes[2][1] + 2);
+  r = Vktool({"select", page, "--width", "400", "--from", from, "--to", to});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "gear turns. Another GEAR turns.\n\n");
+  EXPECT_EQ(Vktool({"select", page, "--width", "400", "--from", "1;2", "--to", to}).exitCode, 2);
 }

@@ -326,9 +326,11 @@ std::u16string TSectionList::CopyText(int32_t from, int32_t to) const {
     std::u16string piece;
     (*it)->AppendText(from, to, piece);
     if (piece.empty()) continue;
-    // Blocks break lines: a section that follows text starts on a line of its own.
+    // Blocks break lines: a section that follows text starts on a line of its own, and one that the
+    // selection leaves for the next ends its line.
     if (!text.empty() && text.back() != u'\n') text += u'\n';
     text += piece;
+    if (to >= (*it)->EndPos() && it + 1 != textSections_.end() && text.back() != u'\n') text += u'\n';
   }
   return text;
 }

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -391,6 +392,19 @@ void TPageViewer::EndPanning() {
 }
 
 // ---- Keys ----
+
+// The viewer's own keys win over the same shortcuts of the window around it while it has the focus.
+bool TPageViewer::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Find) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
+        key->key() == Qt::Key_F3 || (key->modifiers() == Qt::AltModifier && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))) {
+      event->accept();
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(event);
+}
 
 void TPageViewer::keyPressEvent(QKeyEvent* event) {
   if (panning_) return EndPanning();
