@@ -488,3 +488,32 @@ TEST(Printing, PagesNeverCutALineAndPrintEachOnce) {
   ASSERT_EQ(printed.size(), 60u);  // every paragraph once, none twice, none cut
   for (int i = 0; i < 60; ++i) EXPECT_EQ(printed[i], "paragraph " + std::to_string(i) + " with a few words in it");
 }
+
+TEST(Page, PicturesStayCachedForAFewPagesAndSettingsAreClamped) {
+  testsupport::TTempDir dir;
+  std::filesystem::copy_file(testsupport::Fixture("../../data/HTML/Images/button.gif"), dir / "b.gif");
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  page.CurrentFile = (dir / "p.html").string();
+  page.LoadHtml("<img src=b.gif>");
+  page.LayOut(300);
+  ASSERT_EQ(page.ImageCache().Count(), 1);
+  for (int i = 0; i < 5; ++i) page.LoadHtml("<p>no picture</p>");
+  EXPECT_EQ(page.ImageCache().Count(), 1);  // kept for ImageCacheCount (5) pages
+  page.LoadHtml("<img src=b.gif>");          // shown again: its idle count starts over
+  page.LayOut(300);
+  for (int i = 0; i < 5; ++i) page.LoadHtml("<p>no picture</p>");
+  EXPECT_EQ(page.ImageCache().Count(), 1);
+  page.LoadHtml("<p>no picture</p>");
+  EXPECT_EQ(page.ImageCache().Count(), 0);
+
+  page.Settings.FontSize = 3;
+  page.Settings.ImageCacheCount = 30;
+  page.Settings.MarginWidth = 30;
+  page.Apply();
+  EXPECT_EQ(page.Settings.FontSize, 6);
+  EXPECT_EQ(page.Settings.ImageCacheCount, 20);
+  page.LoadHtml("<p>margins</p>");
+  page.LayOut(300);
+  EXPECT_EQ(page.Document().TextSections().front()->X, 30);
+}
