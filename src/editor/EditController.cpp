@@ -391,11 +391,11 @@ void TEditController::AfterUndoStep(const TUndoHistory::TResult& result) {
   ShowQuestion();
 }
 
-void TEditController::SetFilter(const TFilterSpec& spec) {
-  if (spec == filter_) return;
-  const TQuestionFilter wider(filter_), narrower(spec);
+void TEditController::SetFilter(const TFilterCriteria& criteria) {
+  if (criteria == filter_) return;
+  const TQuestionFilter wider(filter_), narrower(criteria);
   const bool narrows = narrower.Narrows(wider);
-  filter_ = spec;
+  filter_ = criteria;
   ++ListRevision;
   visible_ = narrows ? FilterEntries(List, narrower, visible_) : FilterEntries(List, narrower);
   // The question shown is one of those listed, when there are any.

@@ -113,8 +113,8 @@ public:
   void Redo();
 
   // --- Finding ---
-  void SetFilter(const TFilterSpec& spec);
-  const TFilterSpec& Filter() const { return filter_; }
+  void SetFilter(const TFilterCriteria& criteria);
+  const TFilterCriteria& Filter() const { return filter_; }
   // Entries the list shows, in list order: all of them without a filter.
   const std::vector<size_t>& Visible() const { return visible_; }
   std::string FilterStatus() const;  // "12 of 340 questions match"; empty without a filter
@@ -202,7 +202,7 @@ private:
   std::array<std::u16string, TextTabCount> wideTexts_;
   std::optional<TPendingPicture> pendingPicture_;
   TUndoHistory history_;
-  TFilterSpec filter_;
+  TFilterCriteria filter_;
   std::vector<size_t> visible_;
 
   void ListChanged();  // the list's entries changed: filter again and let the window know

@@ -38,8 +38,8 @@ bool ContainsNoCase(std::string_view text, std::string_view lowerWord) {
 
 }  // namespace
 
-TQuestionFilter::TQuestionFilter(const TFilterSpec& spec) : spec_(spec) {
-  const std::string lower = common::Win1252ToLower(spec.Words);
+TQuestionFilter::TQuestionFilter(const TFilterCriteria& criteria) : criteria_(criteria) {
+  const std::string lower = common::Win1252ToLower(criteria.Words);
   size_t pos = 0;
   while ((pos = lower.find_first_not_of(' ', pos)) != std::string::npos) {
     const size_t end = std::min(lower.find(' ', pos), lower.size());
@@ -49,9 +49,9 @@ TQuestionFilter::TQuestionFilter(const TFilterSpec& spec) : spec_(spec) {
 }
 
 bool TQuestionFilter::Matches(const questions::TMechQuestion& q) const {
-  if ((q.Topics & spec_.Topics) != spec_.Topics) return false;
-  if (spec_.HasPicture && q.PictureName.empty()) return false;
-  if (spec_.NoCorrectAnswer && q.CorrectAnswer >= 0 && q.CorrectAnswer < static_cast<int>(q.Answers.size()) &&
+  if ((q.Topics & criteria_.Topics) != criteria_.Topics) return false;
+  if (criteria_.HasPicture && q.PictureName.empty()) return false;
+  if (criteria_.NoCorrectAnswer && q.CorrectAnswer >= 0 && q.CorrectAnswer < static_cast<int>(q.Answers.size()) &&
       !q.Answers[static_cast<size_t>(q.CorrectAnswer)].empty())
     return false;
   for (const std::string& word : words_) {
@@ -63,9 +63,9 @@ bool TQuestionFilter::Matches(const questions::TMechQuestion& q) const {
 }
 
 bool TQuestionFilter::Narrows(const TQuestionFilter& wider) const {
-  if ((spec_.Topics & wider.spec_.Topics) != wider.spec_.Topics) return false;
-  if (wider.spec_.HasPicture && !spec_.HasPicture) return false;
-  if (wider.spec_.NoCorrectAnswer && !spec_.NoCorrectAnswer) return false;
+  if ((criteria_.Topics & wider.criteria_.Topics) != wider.criteria_.Topics) return false;
+  if (wider.criteria_.HasPicture && !criteria_.HasPicture) return false;
+  if (wider.criteria_.NoCorrectAnswer && !criteria_.NoCorrectAnswer) return false;
   // Each wider word must be inside one of the narrower words.
   return std::all_of(wider.words_.begin(), wider.words_.end(), [&](const std::string& w) {
     return std::any_of(words_.begin(), words_.end(), [&](const std::string& n) { return n.find(w) != std::string::npos; });

@@ -11,18 +11,18 @@
 
 namespace editor {
 
-struct TFilterSpec {
+struct TFilterCriteria {
   std::string Words;    // Windows-1252, separated by spaces
   uint16_t Topics = 0;  // bit i: the question must be in topic area i
   bool HasPicture = false;
   bool NoCorrectAnswer = false;
   bool Empty() const { return Words.find_first_not_of(' ') == std::string::npos && !Topics && !HasPicture && !NoCorrectAnswer; }
-  bool operator==(const TFilterSpec&) const = default;
+  bool operator==(const TFilterCriteria&) const = default;
 };
 
 class TQuestionFilter {
 public:
-  explicit TQuestionFilter(const TFilterSpec& spec);
+  explicit TQuestionFilter(const TFilterCriteria& criteria);
   bool Matches(const questions::TMechQuestion& question) const;
   // Whether every question this filter lets through is also let through by wider: then a
   // narrower filter only has to look at the wider one's matches.
@@ -30,7 +30,7 @@ public:
 
 private:
   std::vector<std::string> words_;  // lower case
-  TFilterSpec spec_;
+  TFilterCriteria criteria_;
 };
 
 // Positions in the list of the entries that match.

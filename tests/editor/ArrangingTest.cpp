@@ -100,7 +100,7 @@ TEST_F(ArrangingTest, TheFilterListsTheMatchesAndCountsThem) {
   add("A cam\r\nand follower", 1 << 8, "cam.png", 4);  // E has no text: no correct answer
   bank.SaveQuestionFile(Questions() / "Test.vk");
   TEditController& e = Start();
-  struct Case { TFilterSpec spec; std::vector<size_t> matches; };
+  struct Case { TFilterCriteria criteria; std::vector<size_t> matches; };
   for (const Case& c : std::vector<Case>{
            {{"gear"}, {0, 2}},
            {{"  GEAR   levers "}, {2}},
@@ -112,8 +112,8 @@ TEST_F(ArrangingTest, TheFilterListsTheMatchesAndCountsThem) {
            {{"", 0, false, true}, {2, 3}},
            {{"nothing like it"}, {}},
            {{}, {0, 1, 2, 3}}}) {
-    e.SetFilter(c.spec);
-    EXPECT_EQ(e.Visible(), c.matches) << c.spec.Words << " " << c.spec.Topics;
+    e.SetFilter(c.criteria);
+    EXPECT_EQ(e.Visible(), c.matches) << c.criteria.Words << " " << c.criteria.Topics;
   }
   EXPECT_EQ(e.FilterStatus(), "");
   // Typing narrows the matches; the question shown is always one of them.

@@ -337,14 +337,14 @@ QWidget* TEditFrm::CreateFilterBar(QWidget* parent) {
 
 void TEditFrm::ApplyFilter() {
   if (syncing_) return;
-  TFilterSpec spec;
-  spec.Words = common::Utf8ToWin1252(FilterBox->text().toStdString());
+  TFilterCriteria criteria;
+  criteria.Words = common::Utf8ToWin1252(FilterBox->text().toStdString());
   for (int i = 0; i < questions::TopicCount; ++i)
-    if (FilterTopics[i]->isChecked()) spec.Topics |= static_cast<uint16_t>(1u << i);
-  spec.HasPicture = FilterPictureItem->isChecked();
-  spec.NoCorrectAnswer = FilterNoAnswerItem->isChecked();
-  FilterBtn->setText(spec.Topics || spec.HasPicture || spec.NoCorrectAnswer ? "Topics *" : "Topics");
-  Command([&spec](auto& c) { c.SetFilter(spec); });
+    if (FilterTopics[i]->isChecked()) criteria.Topics |= static_cast<uint16_t>(1u << i);
+  criteria.HasPicture = FilterPictureItem->isChecked();
+  criteria.NoCorrectAnswer = FilterNoAnswerItem->isChecked();
+  FilterBtn->setText(criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer ? "Topics *" : "Topics");
+  Command([&criteria](auto& c) { c.SetFilter(criteria); });
 }
 
 QWidget* TEditFrm::CreateEditPage() {
