@@ -1,32 +1,23 @@
 // Two ways in for arbitrary bytes. As a dictionary file, the reader must answer lookups,
 // enumerations and walks without crashing, hanging or building over-long words. As a word list, the
 // compiled dictionary must hold exactly its words.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
-#include "common/Files.h"
+#include "ScratchFile.h"
 #include "spell/core/DictionaryCompiler.h"
 #include "spell/core/MainDictionary.h"
 #include "spell/core/NearWords.h"
 
 namespace {
 
-const std::filesystem::path& ScratchFile() {
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("fuzz-main-" + std::to_string(::getpid()) + ".adm");
-  return path;
-}
-
-void ReadAsDictionary(std::string_view bytes) {
-  common::WriteFileAtomic(ScratchFile(), bytes);
+void ReadAsDictionary(const fuzz::TScratchFile& scratch, std::string_view bytes) {
+  scratch.Write(bytes);
   spell::TMainDictionary dictionary;
-  dictionary.Open(ScratchFile());
+  dictionary.Open(scratch.Path());
   for (const char* word : {"a", "an", "and", "the", "cat", "catalogue", "zzzzzzzz"}) dictionary.IsWord(word);
   dictionary.IsWord(std::string(bytes.substr(bytes.size() / 2, 12)));
   size_t visits = 0;
@@ -40,7 +31,7 @@ void ReadAsDictionary(std::string_view bytes) {
   for (const char* word : {"teh", "catalouge"}) spell::FindNearWords(dictionary, word, 2.5, 1.0);
 }
 
-void CompileAsWordList(std::string_view bytes) {
+void CompileAsWordList(const fuzz::TScratchFile& scratch, std::string_view bytes) {
   std::vector<std::string> words;
   std::string word;
   for (const char ch : bytes) {
@@ -53,9 +44,9 @@ void CompileAsWordList(std::string_view bytes) {
   }
   words.push_back(word);
   const std::string image = spell::CompileMainDictionary(words, {}).bytes;
-  common::WriteFileAtomic(ScratchFile(), image);
+  scratch.Write(image);
   spell::TMainDictionary dictionary;
-  dictionary.Open(ScratchFile());
+  dictionary.Open(scratch.Path());
   std::set<std::string> listed;
   for (const std::string& w : words)
     if (!w.empty() && w.size() <= spell::MaxWordLength) listed.insert(w);
@@ -76,20 +67,12 @@ void CompileAsWordList(std::string_view bytes) {
   if (found != expected) std::abort();
 }
 
-// The scratch file goes when a run ends, so that fuzzing leaves nothing in the temporary folder.
-struct TScratchCleanup {
-  ~TScratchCleanup() {
-    std::error_code ec;
-    std::filesystem::remove(ScratchFile(), ec);
-  }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const TScratchCleanup cleanup;
+  const fuzz::TScratchFile scratch("fuzz-main", ".adm");
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  ReadAsDictionary(bytes);
-  if (size < 4096) CompileAsWordList(bytes);
+  ReadAsDictionary(scratch, bytes);
+  if (size < 4096) CompileAsWordList(scratch, bytes);
   return 0;
 }
