@@ -153,7 +153,7 @@ private:
 
   TCheckEngine& engine_;
   std::string word_;  // Windows-1252
-  bool textsSet_ = false, deactivated_ = false;
+  bool deactivated_ = false;
 };
 
 }  // namespace spell
