@@ -31,7 +31,7 @@ class THtmlParser {
 public:
   THtmlParser(TSectionList& document, std::string source);
   void ParseHtml();
-  void ParseText();
+  void ParseText();  // PreParser.cpp
   TParseResult Result;
 
   // Containers nested deeper than this are read as content of the deepest one.
@@ -42,20 +42,31 @@ private:
   void ParseInline();
   void ParseHeading();
   void ParseParagraph(const TSymbolSet& terminators);
-  void ParseListBlock(HtmlSymbol kind, const TSymbolSet& terminators);
-  void ParseListItem(TListKind kind, HtmlSymbol item, int number, const TSymbolSet& terminators, bool plain, char type);
   void ParseContainer(HtmlSymbol symbol, const TSymbolSet& terminators);
   void ParseFont(HtmlSymbol symbol, bool inPre);
   void ParseBreak(const TSymbolSet& terminators);
   void ParseBodyTag();
   void ParseLink();
   void ParseMeta();
+  void ParseTitle();
+  // Lists (ListParser.cpp).
+  void ParseListBlock(HtmlSymbol kind, const TSymbolSet& terminators);
+  void ParseListItem(TListKind kind, HtmlSymbol item, int number, const TSymbolSet& terminators, bool plain, char type);
+  // Content read character by character or passed over (PreParser.cpp).
   void ParsePre();
   void ParseMap();
-  void ParseTable();
-  void ParseColumns(ThtmlTable& table);
   void SkipRawContent(const char* endTag);
-  void ParseTitle();
+  // Tables (TableParser.cpp).
+  struct TTableState;
+  void ParseTable();
+  TTableState BeginTable();
+  void StartTableRow(TTableState& table);
+  void ParseTableCell(TTableState& table);
+  void ParseBetweenRows(TTableState& table);
+  void FinishTableCell(TTableState& table);
+  void FinishTableRow(TTableState& table);
+  void FinishTable(TTableState& table);
+  void ParseColumns(ThtmlTable& table);
 
   void CloseSection();
   void OpenSection(bool indent, const TAttributeList* attributes);
