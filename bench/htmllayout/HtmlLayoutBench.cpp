@@ -63,7 +63,8 @@ struct TOurs {
     const double hit = bench::BestSeconds(3, [&] {
       for (int i = 0; i < Points; ++i) {
         const int32_t x = (i * 37) % 600, y = static_cast<int32_t>((int64_t{i} * 7919) % height);
-        sink = sink + laidOut.CaretFromPoint(x, y) + (laidOut.LinkAt(x, y) != nullptr);
+        sink = sink + laidOut.CaretFromPoint(x, y) + (laidOut.LinkAt(x, y) != nullptr) +
+                      static_cast<int32_t>(laidOut.TitleAt(x, y).size());
       }
     }) / Points;
     TSelection selection(document);

@@ -38,10 +38,19 @@ std::string TSectionBase::TitleAt(int32_t x, int32_t y) const {
 }
 
 std::string TCellBasic::TitleAt(int32_t x, int32_t y) const {
-  for (const auto& section : Sections)
-    if (section->DrawTop <= y && y < section->DrawBot)
-      if (std::string title = section->TitleAt(x, y); !title.empty()) return title;
+  const auto [first, end] = SectionsAcross(y);
+  for (size_t i = first; i < end; ++i)
+    if (const TSectionBase& section = *Sections[i]; section.DrawTop <= y && y < section.DrawBot)
+      if (std::string title = section.TitleAt(x, y); !title.empty()) return title;
   return {};
+}
+
+std::pair<size_t, size_t> TCellBasic::SectionsAcross(int32_t y) const {
+  if (!stacked_) return {0, Sections.size()};
+  // Stacked sections: those that end at or above y come first, those that start below it last.
+  const auto first = std::partition_point(Sections.begin(), Sections.end(), [y](const auto& s) { return s->DrawBot <= y; });
+  const auto end = std::partition_point(first, Sections.end(), [y](const auto& s) { return s->DrawTop <= y; });
+  return {static_cast<size_t>(first - Sections.begin()), static_cast<size_t>(end - Sections.begin())};
 }
 
 const TUrlTarget* TSectionBase::LinkAt(int32_t x, int32_t y) const {
@@ -118,6 +127,10 @@ int32_t TCellBasic::LayOutSections(TLayoutContext& context, int32_t x, int32_t y
   TextHeight = AddClamped(y, -static_cast<int64_t>(top));
   sortedByTop_ = std::is_sorted(Sections.begin(), Sections.end(),
                                 [](const auto& a, const auto& b) { return a->YDraw < b->YDraw; });
+  stacked_ = std::is_sorted(Sections.begin(), Sections.end(),
+                            [](const auto& a, const auto& b) { return a->DrawTop < b->DrawTop; }) &&
+             std::is_sorted(Sections.begin(), Sections.end(),
+                            [](const auto& a, const auto& b) { return a->DrawBot < b->DrawBot; });
   return TextHeight;
 }
 
@@ -137,9 +150,10 @@ int32_t TCellBasic::DrawSections(TPaintContext& context, int32_t x, int32_t y) {
 }
 
 const TUrlTarget* TCellBasic::LinkAt(int32_t x, int32_t y) const {
-  for (const auto& section : Sections)
-    if (section->DrawTop <= y && y < section->DrawBot)
-      if (const TUrlTarget* link = section->LinkAt(x, y)) return link;
+  const auto [first, end] = SectionsAcross(y);
+  for (size_t i = first; i < end; ++i)
+    if (const TSectionBase& section = *Sections[i]; section.DrawTop <= y && y < section.DrawBot)
+      if (const TUrlTarget* link = section.LinkAt(x, y)) return link;
   return nullptr;
 }
 
@@ -148,6 +162,7 @@ void TCellBasic::Offset(int32_t dx, int32_t dy) {
   LayoutTop = AddClamped(LayoutTop, dy);
   for (auto& section : Sections) section->Offset(dx, dy);
   sortedByTop_ = false;
+  stacked_ = false;
 }
 
 const TSection* TCellBasic::TextSectionAt(int32_t x, int32_t y) const {

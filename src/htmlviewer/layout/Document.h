@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "htmlviewer/layout/Canvas.h"
@@ -129,7 +130,10 @@ public:
   void Dump(std::string& out, int depth) const;
 
 private:
+  // The range of sections that may reach down across y (all of them unless they are stacked).
+  std::pair<size_t, size_t> SectionsAcross(int32_t y) const;
   bool sortedByTop_ = false;  // the sections' tops never go up (no positioned blocks moved them)
+  bool stacked_ = false;      // neither the tops nor the bottoms of the drawn sections ever go up
 };
 
 // A cell with an indent manager of its own: the document, and table cells later.
