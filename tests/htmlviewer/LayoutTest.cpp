@@ -2,6 +2,7 @@
 // characters are 8 pixels wide, spaces 4.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "common/Files.h"
@@ -459,6 +460,51 @@ TEST(Layout, LinksAreFoundUnderThePoint) {
   const TUrlTarget* inCell = page.document.LinkAt(cell.x + 20, cell.top + 3);
   ASSERT_TRUE(inCell);
   EXPECT_EQ(inCell->Url, "in-cell");
+}
+
+namespace {
+// Records each text run with its colour.
+class TColourCanvas : public TRecordingCanvas {
+public:
+  using TRecordingCanvas::TRecordingCanvas;
+  void Text(int32_t, int32_t, TFontId, std::u16string_view text, TColor color, TColor, int32_t, int32_t) override {
+    Colours[std::string(text.begin(), text.end())] = color & 0xFFFFFF;
+  }
+  std::map<std::string, TColor> Colours;
+};
+}  // namespace
+
+TEST(Layout, TitlesShowOverTextAndPicturesAndLinksTakeTheirHoverAndVisitedColours) {
+  TPage page("<style>a:hover { color: red } a:visited { color: green }</style>"
+             "<p>plain <span title=\"A note\">noted <b>bold</b></span> <a href=\"seen.html\">seen</a> "
+             "<a href=\"new.html\" title=\"Go\">new</a> <img src=p.gif width=20 height=18 alt=\"Alt text\"></p>",
+             600, ImagesOf(20, 18));
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  const int32_t y = lines[0].top + 5;
+  auto at = [&](int32_t column) { return lines[0].x + column; };
+  // The fake font: letters 8 pixels, spaces 4.
+  EXPECT_EQ(page.document.TitleAt(at(8), y), "");                       // "plain"
+  EXPECT_EQ(page.document.TitleAt(at(5 * 8 + 4 + 8), y), "A note");    // "noted"
+  EXPECT_EQ(page.document.TitleAt(at(11 * 8 + 8 + 8), y), "A note");   // "bold", inside the span
+  EXPECT_EQ(page.document.TitleAt(at(15 * 8 + 12 + 8), y), "");       // "seen"
+  EXPECT_EQ(page.document.TitleAt(at(19 * 8 + 16 + 8), y), "Go");     // "new"
+  EXPECT_EQ(page.document.TitleAt(at(22 * 8 + 20 + 10), y), "Alt text");
+
+  const TUrlTarget* hovered = page.document.LinkAt(at(19 * 8 + 16 + 8), y);
+  ASSERT_TRUE(hovered);
+  EXPECT_EQ(hovered->Url, "new.html");
+  TColourCanvas canvas(page.measurer);
+  TPaintContext context(canvas, TClipRect{0, 0, 2000, 2000}, 0);
+  context.HoverLink = hovered->ID;
+  context.IsVisited = [](const std::string& url) { return url == "seen.html"; };
+  page.document.Paint(context);
+  EXPECT_EQ(canvas.Colours["new"], 0x0000FFu);   // red while the mouse is over it
+  EXPECT_EQ(canvas.Colours["seen"], 0x008000u);  // green once followed
+  EXPECT_EQ(canvas.Colours["bold"], 0u);         // plain text keeps its colour
+  TPaintContext left(canvas, TClipRect{0, 0, 2000, 2000}, 0);
+  page.document.Paint(left);
+  EXPECT_EQ(canvas.Colours["new"], 0xFF0000u);  // blue again once the mouse has left
 }
 
 TEST(Printing, PagesNeverCutALineAndPrintEachOnce) {

@@ -35,7 +35,8 @@ void TFontObj::SetFont(const TMyFont& font, ITextMeasurer& measurer) {
 bool TFontObj::SameAs(const TFontObj& other) const {
   return Id == other.Id && Font.Info == other.Font.Info && Font.Background == other.Font.Background &&
          Shift == other.Shift && Link.Url == other.Link.Url && Link.Target == other.Link.Target &&
-         Link.ID == other.Link.ID && Link.TabIndex == other.Link.TabIndex && LinkFonts == other.LinkFonts;
+         Link.ID == other.Link.ID && Link.TabIndex == other.Link.TabIndex && LinkFonts == other.LinkFonts &&
+         Title == other.Title;
 }
 
 TSection::TSection(TSectionList* document, bool firstLineIndent, const TUrlTarget& link, TProperties& properties,
@@ -43,6 +44,7 @@ TSection::TSection(TSectionList* document, bool firstLineIndent, const TUrlTarge
     : TSectionBase(document), styles_(document->Styles), textTransform_(properties.TextTransform()) {
   TFontObj first;
   first.SetFont(properties.GetFont(styles_), document->Measurer());
+  first.Title = properties.PropTitle;
   if (!link.Url.empty()) {
     first.Link = link;
     first.LinkFonts = properties.LinkFonts;
@@ -96,6 +98,7 @@ void TSection::ChangeFont(TProperties& properties) {
   run.SetFont(properties.GetFont(styles_), Document->Measurer());
   if (const auto align = properties.VerticalAlign(); align && (*align == aSub || *align == aSuper))
     run.Shift = *align == aSub ? vsSub : vsSuper;
+  run.Title = properties.PropTitle;
   run.Link = Fonts.back().Font->Link;
   run.LinkFonts = Fonts.back().Font->LinkFonts;
   AddRun(std::move(run));
@@ -383,7 +386,9 @@ std::string TSection::TitleAt(int32_t x, int32_t y) const {
   const TImageObj* image = FloatAtPoint(x, y);
   if (!image) {
     const int32_t i = CharAtPoint(x, y);
-    image = i >= 0 && Buff[i] == ImageChar ? ImageAt(i) : nullptr;
+    if (i < 0) return {};
+    if (Buff[i] != ImageChar) return FontAt(i).Title;
+    image = ImageAt(i);
   }
   if (!image) return {};
   return image->Title.empty() ? image->Alt : image->Title;

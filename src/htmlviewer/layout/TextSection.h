@@ -39,6 +39,7 @@ public:
   TVShift Shift = vsNone;
   TUrlTarget Link;         // URL empty when the run is not a link
   TFontInfoArray LinkFonts;
+  std::string Title;       // the TITLE of the element the run belongs to, for a tooltip
   bool IsLink() const { return !Link.Url.empty(); }
   void SetFont(const TMyFont& font, ITextMeasurer& measurer);
   bool SameAs(const TFontObj& other) const;
