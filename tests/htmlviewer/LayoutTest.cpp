@@ -39,8 +39,9 @@ public:
     Find(document, found);
     return found;
   }
-  std::vector<std::string> Paint() {
+  std::vector<std::string> Paint(bool textColors = false) {
     TRecordingCanvas canvas(measurer);
+    canvas.RecordTextColors = textColors;
     document.Paint(canvas, TClipRect{0, 0, 2000, 100000}, 0);
     return canvas.Calls;
   }
@@ -562,4 +563,91 @@ TEST(Page, PicturesStayCachedForAFewPagesAndSettingsAreClamped) {
   page.LoadHtml("<p>margins</p>");
   page.LayOut(300);
   EXPECT_EQ(page.Document().TextSections().front()->X, 30);
+}
+
+namespace {
+std::vector<std::string> CallsStarting(const std::vector<std::string>& calls, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& call : calls)
+    if (call.rfind(prefix, 0) == 0) found.push_back(call);
+  return found;
+}
+}  // namespace
+
+TEST(Rules, SizesShadesAndColours) {
+  struct Case {
+    const char* html;
+    int height;
+    const char *dark, *light;
+  } cases[] = {
+      {"<hr>", 2, "system16", "#C0C0C0"},  // the light side is silver on a white page
+      {"<hr size=5>", 5, "system16", "#C0C0C0"},
+      {"<hr size=30>", 2, "system16", "#C0C0C0"},  // sizes above 20 are ignored
+      {"<hr size=0>", 2, "system16", "#C0C0C0"},
+      {"<hr size=4 noshade>", 4, "#000000", "#000000"},
+      {"<body bgcolor=navy><hr>", 2, "system16", "system20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.html);
+    TPage page(c.html);
+    const auto lines = CallsStarting(page.Paint(), "line ");
+    ASSERT_EQ(lines.size(), 4u);  // a sunken outline: all four sides
+    const int top = std::stoi(lines[0].substr(lines[0].find(' ', 5) + 1));
+    const std::string t = std::to_string(top), b = std::to_string(top + c.height - 1);
+    EXPECT_EQ(lines[0], "line 10 " + t + " 589 " + t + " " + c.dark);
+    EXPECT_EQ(lines[1], "line 10 " + t + " 10 " + b + " " + c.dark);
+    EXPECT_EQ(lines[2], "line 10 " + b + " 589 " + b + " " + c.light);
+    EXPECT_EQ(lines[3], "line 589 " + t + " 589 " + b + " " + c.light);
+  }
+  TPage coloured("<hr size=3 color=red>");
+  const auto fills = CallsStarting(coloured.Paint(), "fill ");
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_NE(fills[0].find(" #0000FF"), std::string::npos);  // a solid bar (colours are stored BGR)
+}
+
+TEST(Painting, SystemColoursKeepTheirNumber) {
+  TPage page("<font color=highlight>lit</font> <span style=\"color: buttonshadow\">dim</span> "
+             "<font color=#808080>grey</font> <a href=x>link</a>");
+  const auto calls = page.Paint(true);
+  const auto has = [&](const std::string& suffix) {
+    return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) {
+      return c.size() >= suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0;
+    });
+  };
+  EXPECT_TRUE(has("lit in system13")) << testing::PrintToString(calls);
+  EXPECT_TRUE(has("dim in system16"));
+  EXPECT_TRUE(has("grey in #808080"));  // the palette-relative flag goes, the colour stays
+  EXPECT_TRUE(has("link in #FF0000"));
+}
+
+TEST(Layout, AFloatingTableLeavesNoMarginToCollapseWith) {
+  TPage floating("<table align=left><tr><td>t</table><p>para</p>");
+  auto lines = floating.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].text, "para");
+  EXPECT_EQ(lines[1].top, 5);  // beside the table, at the body's top: its default margin is dropped
+  TPage inFlow("<table><tr><td>t</table><p>para</p>");
+  lines = inFlow.Lines();
+  const auto table = inFlow.All<TTableBlock>().front();
+  EXPECT_EQ(lines[1].top, table->YDraw + table->SectionHeight + 14);
+}
+
+TEST(Painting, TheBodysPictureCoversTheWholeWindowAndScrollsWithThePage) {
+  const std::string html = "<body background=bg.gif marginwidth=30 marginheight=25>text";
+  TPage page(html, 100, ImagesOf(20, 20));
+  EXPECT_TRUE(CallsStarting(page.Paint(), "image").empty());  // not the body block's to paint
+  const auto paint = [&](TPage& p, int32_t yOffset) {
+    TRecordingCanvas canvas(p.measurer);
+    p.document.PaintBackground(canvas, TClipRect{0, 0, 100, 60}, yOffset, 0, 100);
+    return canvas.Calls;
+  };
+  auto calls = paint(page, 0);
+  ASSERT_EQ(calls.size(), 15u);  // 5 across, 3 down, from the window's corner
+  EXPECT_EQ(calls.front(), "image 20x20 at 0 0 20 20");
+  EXPECT_EQ(calls.back(), "image 20x20 at 80 40 100 60");
+  calls = paint(page, 30);
+  EXPECT_EQ(calls.front(), "image 20x20 at 0 0 20 10");  // the tiles move with the page
+  TPage fixed("<body background=bg.gif bgproperties=fixed>text", 100, ImagesOf(20, 20));
+  calls = paint(fixed, 30);
+  EXPECT_EQ(calls.front(), "image 20x20 at 0 0 20 20");  // a fixed picture stays put
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "htmlviewer/layout/Backgrounds.h"
+#include "htmlviewer/layout/Tables.h"
 #include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/parse/TextUtil.h"
 
@@ -43,7 +45,9 @@ TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerC
     previous = it->get();
     break;
   }
-  if (auto* block = dynamic_cast<TBlock*>(previous)) {
+  if (auto* table = dynamic_cast<TTableBlock*>(previous); table && table->Float) {
+    if (DefaultTop) MarginTop = 0;  // text flows beside a floating table: no margins to collapse with
+  } else if (auto* block = dynamic_cast<TBlock*>(previous)) {
     const int32_t b = block->MarginBottom, t = MarginTop;
     block->MarginBottom = 0;
     if (b >= 0 && t >= 0) MarginTop = std::max(b, t);
@@ -147,7 +151,7 @@ int32_t TBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t wi
   if (!backgroundFetched_) {
     backgroundFetched_ = true;
     const std::string image = Props->BackgroundImage();
-    if (!image.empty() && Document->ShowImages) background_ = Document->GetTheImage(image);
+    if (!image.empty() && Document->ShowImages && Kind() != std::string_view("body")) background_ = Document->GetTheImage(image);
   }
   if (Positioning != poStatic) {
     // Relative blocks are painted away from their place in the flow, which keeps their space;
@@ -187,9 +191,11 @@ int32_t TBlock::Draw(TPaintContext& context, int32_t, int32_t y) {
   const int32_t right = left + bl + box_[piPaddingLeft] + contentWidth_ + box_[piPaddingRight] + br;
   if (clip.Intersects(top, bottom)) {
     const TColor background = static_cast<TColor>(box_[piBackgroundColor]);
-    if (background != NoColor && Kind() != std::string_view("body"))
-      canvas.FillRect(left + bl, top + bt, right - br, bottom - bb, background);
-    DrawBackgroundImage(canvas, left + bl, top + bt, right - br, bottom - bb);
+    // The body's background covers the whole window: the viewer paints it (TSectionList::PaintBackground).
+    if (Kind() != std::string_view("body")) {
+      if (background != NoColor) canvas.FillRect(left + bl, top + bt, right - br, bottom - bb, background);
+      DrawBackgroundImage(canvas, left + bl, top + bt, right - br, bottom - bb);
+    }
     if (bl + br + bt + bb > 0) {
       TColor border = static_cast<TColor>(box_[piBorderColor]);
       if (border == NoColor) border = textColor_;
@@ -215,35 +221,9 @@ void TBlock::Offset(int32_t dx, int32_t dy) {
 
 // The background picture tiled over the padding box from its position, as often as it repeats.
 void TBlock::DrawBackgroundImage(ICanvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  if (!background_ || !background_->Bitmap() || right <= left || bottom <= top) return;
-  const images::TBitmap& bitmap = *background_->Bitmap();
-  const int32_t w = bitmap.Width(), h = bitmap.Height();
-  if (w <= 0 || h <= 0) return;
-  const auto axes = Props->BackgroundPosition(Document->Styles);
-  auto start = [](const TProperties::TBackgroundAxis& axis, int32_t from, int32_t to, int32_t size) {
-    switch (axis.kind) {
-      case TProperties::bpCenter: return from + (to - from - size) / 2;
-      case TProperties::bpBottom: case TProperties::bpRight: return to - size;
-      case TProperties::bpPercent: return from + (to - from - size) * axis.value / 100;
-      case TProperties::bpLength: return from + axis.value;
-      default: return from;  // top, left
-    }
-  };
-  int32_t x0 = start(axes[0], left, right, w), y0 = start(axes[1], top, bottom, h);
-  if (axes[0].repeat) x0 = left - ((left - x0) % w + w) % w;
-  if (axes[1].repeat) y0 = top - ((top - y0) % h + h) % h;
-  constexpr int MaxTiles = 10000;  // a tiny picture over a huge box must not stall painting
-  int tiles = 0;
-  for (int32_t y = y0; y < bottom && tiles < MaxTiles; y += h) {
-    for (int32_t x = x0; x < right && tiles < MaxTiles; x += w, ++tiles) {
-      const int32_t l = std::max(x, left), t = std::max(y, top);
-      const int32_t r = std::min(x + w, right), b = std::min(y + h, bottom);
-      if (r > l && b > t)
-        canvas.Image(bitmap, background_->Mask(), images::TRect{l - x, t - y, r - x, b - y}, l, t, r, b);
-      if (!axes[0].repeat) break;
-    }
-    if (!axes[1].repeat) break;
-  }
+  if (!background_) return;
+  const TClipRect box{left, top, right, bottom};
+  TileBackground(canvas, *background_, Props->BackgroundPosition(Document->Styles), box, box);
 }
 
 void TBlock::MeasureWidths(int32_t& min, int32_t& max) {
@@ -308,7 +288,7 @@ TBlockLI::TBlockLI(TSectionList* document, const TAttributeList& attributes, TLi
     Style = static_cast<TListStyle>(properties.ListStyleType());
   const TMyFont font{properties.GetFontInfo(document->Styles), properties.TextBackground};
   MarkerFont = document->Measurer().CreateFont(font.Info);
-  MarkerColor = font.Info.Color & 0xFFFFFF;
+  MarkerColor = PlainColor(font.Info.Color);
 }
 
 std::string TBlockLI::MarkerText(TListStyle style, int number) {
@@ -376,7 +356,8 @@ int32_t TBodyBlock::FindWidth(int32_t available, TProperties::TBox& box) {
 THRBlock::THRBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
                    std::shared_ptr<const TProperties> properties)
     : TBlock(document, attributes, ownerCell, std::move(properties)) {
-  if (const TAttribute* size = attributes.Find(SizeAttrSym)) ruleHeight_ = std::clamp(size->Value, 1, 200);
+  if (const TAttribute* size = attributes.Find(SizeAttrSym); size && size->Value >= 1 && size->Value <= 20)
+    ruleHeight_ = size->Value;  // other sizes are ignored
   if (const TAttribute* width = attributes.Find(WidthAttrSym)) {
     specWidth_ = std::max(0, width->Value);
     percent_ = width->Text.find('%') != std::string::npos;
@@ -404,12 +385,20 @@ int32_t THRBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t 
 void THRBlock::DrawExtras(TPaintContext& context) {
   ICanvas& canvas = context.Canvas;
   const int32_t top = contentTop_ - context.YOffset;
-  if (color_ != NoColor || noShade_) {
-    canvas.FillRect(ruleX_, top, ruleX_ + ruleWidth_, top + ruleHeight_, color_ == NoColor ? 0x808080 : color_);
+  if (color_ != NoColor) {
+    canvas.FillRect(ruleX_, top, ruleX_ + ruleWidth_, top + ruleHeight_, color_);
     return;
   }
-  canvas.FillRect(ruleX_, top, ruleX_ + ruleWidth_, top + 1, 0x808080);
-  canvas.FillRect(ruleX_, top + ruleHeight_ - 1, ruleX_ + ruleWidth_, top + ruleHeight_, 0xFFFFFF);
+  // A sunken outline; its light side would vanish on white, so there it is silver.
+  const TColor page = Document->Background;
+  const bool white = context.Printing || page == NoColor || PlainColor(page) == 0xFFFFFF;
+  const TColor dark = noShade_ ? 0 : SysButtonShadow;
+  const TColor light = noShade_ ? 0 : white ? 0xC0C0C0 : SysButtonHighlight;
+  const int32_t right = ruleX_ + ruleWidth_ - 1, bottom = top + ruleHeight_ - 1;
+  canvas.Line(ruleX_, top, right, top, dark);
+  canvas.Line(ruleX_, top, ruleX_, bottom, dark);
+  canvas.Line(ruleX_, bottom, right, bottom, light);
+  canvas.Line(right, top, right, bottom, light);
 }
 
 }  // namespace htmlviewer

@@ -53,6 +53,7 @@ public:
   void PushClip(const TClipRect& rect) override;
   void PopClip() override;
   std::vector<std::string> Calls;
+  bool RecordTextColors = false;  // text records end with " in #RRGGBB"
 
 private:
   ITextMeasurer& measurer_;

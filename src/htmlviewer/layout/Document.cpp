@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Files.h"
+#include "htmlviewer/layout/Backgrounds.h"
 #include "htmlviewer/layout/Blocks.h"
 #include "htmlviewer/layout/Tables.h"
 #include "htmlviewer/layout/TextSection.h"
@@ -237,6 +238,10 @@ int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth) {
   TLayoutContext context(Measurer());
   maxWidth = width;
   Height = LayOut(context, 0, 0, width, maxWidth);
+  if (!backgroundFetched_) {
+    backgroundFetched_ = true;
+    if (ShowImages && !BackgroundImage.empty()) backgroundItem_ = GetTheImage(BackgroundImage);
+  }
   RegisterPositions();
   for (TImageObj* image : AnimList) {
     image->Animation->SetCurrentFrame(1);
@@ -265,6 +270,16 @@ void TSectionList::Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset
 }
 
 void TSectionList::Paint(TPaintContext& context) { PaintWith(*this, context); }
+
+void TSectionList::PaintBackground(ICanvas& canvas, const TClipRect& window, int32_t yOffset, int32_t xOffset,
+                                   int32_t scrollWidth) {
+  if (!backgroundItem_) return;
+  const bool fixed = BackgroundAxes[0].fixed || BackgroundAxes[1].fixed;
+  const TClipRect page = fixed ? window
+                               : TClipRect{-xOffset, -yOffset, AddClamped(scrollWidth, -int64_t{xOffset}),
+                                           AddClamped(std::max(Height, window.Bottom - window.Top), -int64_t{yOffset})};
+  TileBackground(canvas, *backgroundItem_, BackgroundAxes, page, window);
+}
 
 int32_t TSectionList::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width) {
   const TClipRect page{0, 0, width, pageHeight};

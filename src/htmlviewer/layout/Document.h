@@ -3,6 +3,7 @@
 // that owns it all (style sheet, names, images, maps, animation).
 #include <cstdint>
 #include <filesystem>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +164,9 @@ public:
   std::string CurrentFile;  // the page's own file, for relative names
   bool ShowImages = true;
   TColor Background = NoColor;
+  // The body's background picture, which covers the whole window, and where its tiles start.
+  std::string BackgroundImage;
+  std::array<TProperties::TBackgroundAxis, 2> BackgroundAxes{};
   TImageGetter GetImageHook;             // replaces the file route when set
   // The pictures of the pages shown one after the other; owned by the page object, or by the
   // document itself when it has none.
@@ -181,6 +185,10 @@ public:
   // Paints the part of the document within clip, scrolled down by yOffset.
   void Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset);
   void Paint(TPaintContext& context);
+  // Tiles the body's background picture over window (window coordinates), for the page scrolled
+  // down by yOffset and across by xOffset; scrollWidth is the width the page is laid out to.
+  // A fixed picture stays put in the window. Printed pages get no page background.
+  void PaintBackground(ICanvas& canvas, const TClipRect& window, int32_t yOffset, int32_t xOffset, int32_t scrollWidth);
   // Prints one page: the document from pageTop, pageHeight high, drawn at the canvas's origin and
   // clipped to the page. No text line is cut: the page ends before the first line that does not
   // fit, and the returned Y (where the next page starts) is that line's top, or pageTop + pageHeight.
@@ -210,6 +218,8 @@ public:
 private:
   void RegisterPositions();
   images::TStringBitmapList ownCache_;
+  images::TBitmapItem* backgroundItem_ = nullptr;
+  bool backgroundFetched_ = false;
   std::vector<std::string> usedImages_;  // one entry per use of a cached picture, given back at the end
   std::vector<TSection*> textSections_;
 };

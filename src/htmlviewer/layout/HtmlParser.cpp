@@ -185,6 +185,9 @@ void THtmlParser::ParseBodyTag() {
         if (auto c = ColorFromString(a.Text)) document_.Styles.SetLinkColor("hover", *c);
         break;
       case BackgroundAttrSym: Top().SetProp(piBackgroundImage, "url(" + a.Text + ")", styles); break;
+      case BgpropertiesAttrSym:
+        if (EqualsNoCase(a.Text, "fixed")) Top().SetProp(piBackgroundAttachment, std::string("fixed"), styles);
+        break;
       case MarginwidthAttrSym: marginWidth = std::clamp(a.Value, 0, 200); break;
       case MarginheightAttrSym: marginHeight = std::clamp(a.Value, 0, 200); break;
       default: break;
@@ -205,6 +208,8 @@ void THtmlParser::ParseBodyTag() {
   auto body = std::make_unique<TBodyBlock>(&document_, scanner_.Attributes, *owner, stack_.LastShared());
   body_ = body.get();
   document_.Background = Top().BackgroundColor();
+  document_.BackgroundImage = Top().BackgroundImage();
+  document_.BackgroundAxes = Top().BackgroundPosition(styles);
   OpenBlock(std::move(body));
   OpenSection(true, nullptr);
   Next();

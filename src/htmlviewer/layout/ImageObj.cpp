@@ -118,7 +118,7 @@ void TImageObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor) 
   DrawY = top;
   int32_t left = x, boxTop = top, right = x + Width, bottom = top + Height;
   if (InLink && !NoBorder) {
-    canvas.FrameRect(left, boxTop, right, bottom, linkColor & 0xFFFFFF);
+    canvas.FrameRect(left, boxTop, right, bottom, PlainColor(linkColor));
     ++left, ++boxTop, --right, --bottom;
   }
   if (Item && Item->Bitmap()) {

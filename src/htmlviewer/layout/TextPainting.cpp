@@ -6,11 +6,11 @@ namespace htmlviewer {
 
 // A link shows in its visited or hovered colour.
 TColor TTextPainter::TextColor(const TFontObj& font) const {
-  if (!font.IsLink()) return font.Font.Info.Color & 0xFFFFFF;
+  if (!font.IsLink()) return PlainColor(font.Font.Info.Color);
   const bool visited = context_.IsVisited && context_.IsVisited(font.Link.Url);
   const bool hover = context_.HoverLink != 0 && font.Link.ID == context_.HoverLink;
   const int variant = hover ? (visited ? lfVisitedHover : lfHover) : visited ? lfVisited : lfLink;
-  return font.LinkFonts[variant].Color & 0xFFFFFF;
+  return PlainColor(font.LinkFonts[variant].Color);
 }
 
 void TTextPainter::Paint() {
@@ -86,7 +86,7 @@ void TTextPainter::Paint() {
       const int32_t shift = font.Shift == vsSuper ? -(line.LineHeight / 3) : font.Shift == vsSub ? font.Metrics.Descent / 2 + 1 : 0;
       TColor color = TextColor(font), background = font.Font.Background;
       if (selected) {  // colours swapped
-        const TColor text = background != NoColor ? background : color ^ 0xFFFFFF;
+        const TColor text = background != NoColor ? background : IsSystemColor(color) ? 0xFFFFFF : color ^ 0xFFFFFF;
         background = color;
         color = text;
       }

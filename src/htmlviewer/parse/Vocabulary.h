@@ -97,6 +97,9 @@ using TColor = uint32_t;
 constexpr TColor NoColor = 0x1FFFFFFF;
 constexpr TColor PaletteRelative = 0x02000000;
 constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == 0xFF000000u; }
+// A colour without its palette-relative flag; system colours and NoColor stay as they are.
+constexpr TColor PlainColor(TColor c) { return IsSystemColor(c) || c == NoColor ? c : c & 0xFFFFFF; }
+constexpr TColor SysButtonShadow = 0xFF000010, SysButtonHighlight = 0xFF000014;
 
 // A colour name, "#rrggbb"/"#rgb" or rgb() notation; hashRequired refuses bare hexadecimal.
 std::optional<TColor> ColorFromString(std::string_view text, bool hashRequired = false);

@@ -232,8 +232,10 @@ void TPageViewer::paintEvent(QPaintEvent*) {
   TColor background = page_.Document().Background;
   if (background == NoColor) background = page_.Settings.Background;
   painter.fillRect(viewport()->rect(), background == NoColor ? QColor(Qt::white) : ToQColor(background));
-  painter.translate(-horizontalScrollBar()->value(), 0);
   TQtCanvas canvas(painter, measurer_);
+  page_.Document().PaintBackground(canvas, TClipRect{0, 0, viewport()->width(), viewport()->height()}, Position(),
+                                   horizontalScrollBar()->value(), std::max(page_.MaxWidth(), viewport()->width()));
+  painter.translate(-horizontalScrollBar()->value(), 0);
   TPaintContext context(canvas, TClipRect{0, 0, viewport()->width() + horizontalScrollBar()->value(), viewport()->height()},
                         Position());
   context.SelStart = selection_.SelStart;

@@ -159,6 +159,7 @@ int RunRender(TArgs& args) {
   {
     QPainter painter(&image);
     TQtCanvas canvas(painter, measurer);
+    page.document.Document().PaintBackground(canvas, TClipRect{0, 0, width, height}, 0, 0, width);
     page.document.Paint(canvas, TClipRect{0, 0, width, height}, 0);
   }
   QByteArray png;
