@@ -200,6 +200,16 @@ TEST(Layout, PreKeepsSpacesAndLines) {
   EXPECT_TRUE(indented);
 }
 
+TEST(Layout, RawContentAndItsEndTagLeaveNothingBehind) {
+  for (const char* html : {"<p>a<script>if (x < 1) y();</script>b</p>", "<p>a<textarea>some <b>text</b></textarea>b</p>",
+                           "<p>a<SCRIPT>x</SCRIPT  >b</p>", "<p>a<script>x</script><!-- note -->b</p>"}) {
+    TPage page(html);
+    const auto lines = page.Lines();
+    ASSERT_EQ(lines.size(), 1u) << html;
+    EXPECT_EQ(lines[0].text, "ab") << html;
+  }
+}
+
 TEST(Layout, BlocksWithBordersPaddingAndDisplayNone) {
   TPage page("<div style=\"border: 2px solid #000000; padding: 5px; margin: 0\">in</div>"
              "<div style=\"display: none\">gone</div><div style=\"visibility: hidden\">kept</div>");

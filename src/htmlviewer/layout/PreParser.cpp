@@ -180,6 +180,7 @@ void THtmlParser::SkipRawContent(const char* endTag) {
   }
   while (scanner_.Ch != '>' && scanner_.Ch != EofChar) scanner_.ReadChar();
   scanner_.NoComments = false;
+  if (scanner_.Ch == '>') scanner_.Advance();  // the end tag goes whole, its ">" with it
 }
 
 }  // namespace htmlviewer
