@@ -130,7 +130,9 @@ void TEditController::HTMLBtnClick(bool down) {
   HtmlShown = down;
   if (!down || EditMode == emBrowse) return;  // browsing, the viewer already holds the question's page
   StoreTextBox();  // what was just typed is in the preview too
-  services_.Viewer.LoadHtmlText(WorkQuestion.PreviewHtml(static_cast<int>(List.Count()) + 1));
+  // An edited question keeps its number; a new one will be added at the end.
+  const int number = EditMode == emEdit ? List.ItemIndex + 1 : static_cast<int>(List.Count()) + 1;
+  services_.Viewer.LoadHtmlText(WorkQuestion.PreviewHtml(number));
 }
 
 void TEditController::ViewerHotSpotClick(const std::string& target) {

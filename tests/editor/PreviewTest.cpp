@@ -31,6 +31,16 @@ TEST_F(PreviewTest, OnlyTheAnswerButtonsSelectAnAnswer) {
   EXPECT_EQ(messages.Shown.back(), "Answer Cselected\r\nCorrect answer set as A");
 }
 
+TEST_F(PreviewTest, AnEditedQuestionIsPreviewedUnderItsOwnNumber) {
+  TEditController& ed = StartWith({"first", "second", "third"});
+  ed.QlistboxClick(1);
+  ed.SetEditStatus(ebEdit);
+  ed.SetEditText("Which lever?");
+  ed.HTMLBtnClick(true);
+  EXPECT_NE(viewer.Html.find("Question 2</strong>"), std::string::npos);  // the one being edited, not 4
+  EXPECT_NE(viewer.Html.find("Which lever?"), std::string::npos);
+}
+
 TEST_F(PreviewTest, TheButtonShowsTheWorkingCopyInNewMode) {
   TEditController& ed = StartWith({"first", "second"});
   EXPECT_NE(viewer.Html.find("Question 1</strong>"), std::string::npos);  // browsing: the selected question

@@ -47,7 +47,7 @@ TEST(ColorReduction, MidGreyDithersToAnEvenPatternInSerpentineOrder) {
   EXPECT_EQ(result.Index(1, 0), 0);
 }
 
-TEST(ColorReduction, EngineFollowsTheSpecifiedArithmetic) {
+TEST(ColorReduction, ErrorsSpreadSerpentineInSixteenthsTruncatedTowardsZero) {
   // A hand-computed 3 x 2 case on a two-entry palette: row 0 left to right, row 1 right to left.
   const TPalette palette = {{0, 0, 0}, {255, 255, 255}};
   TBitmap source(3, 2, TPixelFormat::pf24bit);

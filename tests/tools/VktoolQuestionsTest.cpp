@@ -80,6 +80,15 @@ TEST(Vktool, ExportAndImport) {
   EXPECT_EQ(list.Question(3).Text, "alpha");
   EXPECT_EQ(list.Question(4).Text, "gamma \xE9");
 
+  // One file alone is a copy of its questions.
+  const fs::path copy = banks.dir / "copy.vk";
+  r = Vktool({"import", exported.string(), "-o", copy.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  questions::TQuestionList copied;
+  copied.LoadQuestionFile(copy);
+  ASSERT_EQ(copied.Count(), 2u);
+  EXPECT_EQ(copied.Question(1).Text, "gamma \xE9");
+
   // Exporting over the bank being read, also through a link, is refused and loses nothing.
   fs::create_symlink(banks.three, banks.dir / "link.vk");
   for (const fs::path& output : {banks.three, banks.dir / "link.vk"}) {
@@ -126,6 +135,18 @@ TEST(Vktool, ImportListsSkippedQuestionsAndWritesNothingForADamagedFile) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "damaged.xml, line 4: Opening and ending tag mismatch: question line 3 and quiz\n");
   EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(Vktool, HelpAfterACommandShowsThatCommandsUsage) {
+  for (const char* command : {"import", "export", "image"}) {
+    const TRunResult r = Vktool({command, "--help"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("vktool " + std::string(command) + " "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("vktool info"), std::string::npos) << "only the command asked about";
+  }
+  const TRunResult r = Vktool({"export", "bank.vk", "-h"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("--format moodle-xml|gift"), std::string::npos) << "every form of the command";
 }
 
 TEST(Vktool, BadFilesAndMisuse) {

@@ -1,6 +1,7 @@
 // vktool: the question editor's work from the command line.
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 #include "tools/vktool/HtmlCommands.h"
 #include "tools/vktool/ImageCommands.h"
@@ -47,6 +48,24 @@ void PrintUsage(std::ostream& out) {
   for (const TCommandEntry& command : Commands) out << "  vktool " << command.synopsis << "\n";
 }
 
+// The usage lines of one command; false when there is no such command.
+bool PrintCommandUsage(std::string_view name, std::ostream& out) {
+  bool known = false;
+  for (const TCommandEntry& command : Commands) {
+    if (name != command.name) continue;
+    if (!known) out << "usage:\n";
+    known = true;
+    out << "  vktool " << command.synopsis << "\n";
+  }
+  return known;
+}
+
+bool AsksForHelp(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i)
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) return true;
+  return false;
+}
+
 }  // namespace
 }  // namespace vktool
 
@@ -56,6 +75,7 @@ int main(int argc, char** argv) {
     PrintUsage(argc < 2 ? std::cerr : std::cout);
     return argc < 2 ? 2 : 0;
   }
+  if (AsksForHelp(argc, argv) && PrintCommandUsage(argv[1], std::cout)) return 0;
   for (const TCommandEntry& command : Commands) {
     if (std::strcmp(argv[1], command.name) != 0) continue;
     TArgs args(std::vector<std::string>(argv + 2, argv + argc));
