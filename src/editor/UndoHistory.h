@@ -49,7 +49,7 @@ private:
   struct TChange {
     TKind Kind;
     size_t Index = 0, To = 0;
-    questions::TQuestionEntry Held;  // an entry while it is out of the list; a replaced question
+    questions::TQuestionEntry Held{};  // an entry while it is out of the list; a replaced question
     bool Checked = false;
   };
   struct TStep {

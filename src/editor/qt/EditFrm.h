@@ -46,7 +46,7 @@ struct TEditFrmOptions {
   fs::path Base;                      // the program's folder
   IMessages* Messages = nullptr;      // null: Qt message boxes
   IFileDialogs* Dialogs = nullptr;    // null: Qt file dialogs
-  fs::path RegistryFile;              // empty: the user's own settings store
+  fs::path RegistryFile{};            // empty: the user's own settings store
 };
 
 class TEditFrm : public QMainWindow {
