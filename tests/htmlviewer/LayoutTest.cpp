@@ -661,3 +661,126 @@ TEST(Painting, TheBodysPictureCoversTheWholeWindowAndScrollsWithThePage) {
   calls = paint(fixed, 30);
   EXPECT_EQ(calls.front(), "image 20x20 at 0 0 20 20");  // a fixed picture stays put
 }
+
+namespace {
+// Pictures of a size of their own for each name (a name not listed cannot be loaded).
+struct TPictureSet {
+  std::map<std::string, std::shared_ptr<images::TBitmapItem>> items;
+  TPictureSet(std::initializer_list<std::pair<const char*, int32_t>> sizes) {
+    for (const auto& [name, size] : sizes)
+      items[name] = std::make_shared<images::TBitmapItem>(
+          std::make_unique<images::TBitmap>(size, size, images::TPixelFormat::pf24bit), nullptr,
+          images::TTransparency::tpNone);
+  }
+  TImageGetter Getter() {
+    return [this](const std::string& name) { return items.count(name) ? items[name].get() : nullptr; };
+  }
+};
+
+size_t CountStarting(const std::vector<std::string>& calls, const std::string& prefix) {
+  return CallsStarting(calls, prefix).size();
+}
+}  // namespace
+
+TEST(Tables, CaptionsGoAboveOrBelowAndWidenTheTable) {
+  for (const bool bottom : {false, true}) {
+    SCOPED_TRACE(bottom ? "bottom" : "top");
+    TPage page(std::string("<table cellspacing=0 cellpadding=0><caption") + (bottom ? " align=bottom" : "") +
+               ">Captionwide</caption><tr><td>x</td></tr></table><p>after</p>");
+    const auto lines = page.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    const TLine& caption = lines[bottom ? 1 : 0];
+    const TLine& cell = lines[bottom ? 0 : 1];
+    EXPECT_EQ(caption.text, "Captionwide");
+    EXPECT_EQ(cell.text, "x");
+    EXPECT_EQ(caption.x, 10);
+    EXPECT_EQ(cell.x, 10 + (88 - 8) / 2);  // the one-column grid is centred under the wider caption
+    EXPECT_EQ(caption.top, bottom ? 5 + 18 : 5);
+    EXPECT_EQ(cell.top, bottom ? 5 : 5 + 18);
+    EXPECT_EQ(lines[2].top, 5 + 36 + 14);  // the caption's height belongs to the table
+    EXPECT_EQ(page.All<TTableBlock>().front()->Table()->Caption.Cell.Sections.size(), 1u);
+  }
+}
+
+TEST(Tables, ColumnsAlignTheirCellsPastCellsSpanningFromAbove) {
+  TPage page("<table><colgroup valign=bottom><col align=right valign=top><col align=middle></colgroup>"
+             "<tr><td rowspan=2 align=left>a</td><td>b</td></tr><tr><td align=left valign=bottom>c</td></tr></table>");
+  const ThtmlTable& table = *page.All<TTableBlock>().front()->Table();
+  const auto cellText = [&](size_t row, size_t column) {
+    return page.All<TTableBlock>().front()->Table()->Rows[row]->Cells[column].get();
+  };
+  const auto justify = [](const TCellObj* cell) { return dynamic_cast<const TSection&>(*cell->Cell.Sections.front()).Justify; };
+  EXPECT_EQ(justify(cellText(0, 0)), jRight);  // the column's ALIGN beats the cell's
+  EXPECT_EQ(cellText(0, 0)->VAlign, cvTop);
+  EXPECT_EQ(justify(cellText(0, 1)), jCenter);
+  EXPECT_EQ(cellText(0, 1)->VAlign, cvBottom);  // from the group
+  // c stands in the second column: the first is taken by a from the row above.
+  ASSERT_TRUE(table.Rows[1]->Cells[0]->Dummy);
+  EXPECT_EQ(justify(cellText(1, 1)), jCenter);
+}
+
+TEST(Tables, BorderColoursFillTheSpacingAndColourTheFrames) {
+  TPage coloured("<table border=1 bordercolor=red><tr><td>a<td>b</tr><tr><td>c</tr></table>");
+  const auto calls = coloured.Paint();
+  const auto lines = CallsStarting(calls, "line ");
+  ASSERT_EQ(lines.size(), 4u * 3 + 4);  // three cell frames and the table's
+  for (const std::string& line : lines) EXPECT_NE(line.find("#0000FF"), std::string::npos) << line;
+  const auto fills = CallsStarting(calls, "fill ");
+  ASSERT_FALSE(fills.empty());
+  for (const std::string& fill : fills) EXPECT_NE(fill.find("#0000FF"), std::string::npos) << fill;
+  // The place no cell takes (row two is one cell short) is filled whole.
+  const ThtmlTable& table = *coloured.All<TTableBlock>().front()->Table();
+  const TCellList& second = *table.Rows[1];
+  const int32_t slotLeft = 10 + table.ColumnWidths[0];
+  const std::string slot = "fill " + std::to_string(slotLeft) + " " + std::to_string(second.Top) + " " +
+                           std::to_string(10 + table.TableWidth - table.CellSpacing) + " " +
+                           std::to_string(second.Top + second.Height) + " #0000FF";
+  EXPECT_NE(std::find(fills.begin(), fills.end(), slot), fills.end()) << testing::PrintToString(fills);
+
+  TPage lightAndDark("<table border=1 bordercolorlight=#00ff00 bordercolordark=#0000ff><tr><td>a</table>");
+  const auto frames = CallsStarting(lightAndDark.Paint(), "line ");
+  ASSERT_EQ(frames.size(), 8u);
+  EXPECT_NE(frames[0].find("#FF0000"), std::string::npos);  // the cell's top line is dark (BGR)
+  EXPECT_NE(frames[2].find("#00FF00"), std::string::npos);  // its bottom line light
+  TPage plain("<table border=1><tr><td>a</table>");
+  const auto defaults = CallsStarting(plain.Paint(), "line ");
+  EXPECT_NE(defaults[0].find("system16"), std::string::npos);
+  EXPECT_NE(defaults[2].find("#C0C0C0"), std::string::npos);  // silver on a white page
+  EXPECT_TRUE(CallsStarting(plain.Paint(), "fill ").empty());
+}
+
+TEST(Tables, CellBordersFromStylesReplaceTheFrame) {
+  TPage page("<table border=1 cellspacing=0 cellpadding=0><tr><td style=\"border: 2px solid blue\">ab</td>"
+             "<td>cd</td></tr></table>");
+  const auto lines = page.Lines();
+  EXPECT_EQ(lines[0].x, 10 + 2 + 2);  // spacing 2 (a border adds it), then the cell's own border
+  EXPECT_EQ(lines[0].top, 5 + 2 + 2);
+  const ThtmlTable& table = *page.All<TTableBlock>().front()->Table();
+  EXPECT_EQ(table.ColumnWidths[0], 2 + 16 + 4);  // spacing, text, both borders
+  const auto calls = page.Paint();
+  EXPECT_EQ(CountStarting(calls, "line "), 4u + 4u);  // the plain cell's frame and the table's, none for the styled cell
+  const auto fills = CallsStarting(calls, "fill ");
+  ASSERT_EQ(fills.size(), 4u);
+  const TCellObj& cell = *table.Rows[0]->Cells[0];
+  const int32_t top = table.Rows[0]->Top + 2, bottom = table.Rows[0]->Top + cell.Height;
+  EXPECT_EQ(fills[0], "fill 12 " + std::to_string(top) + " 32 " + std::to_string(top + 2) + " #FF0000");
+  EXPECT_EQ(fills[1], "fill 12 " + std::to_string(bottom - 2) + " 32 " + std::to_string(bottom) + " #FF0000");
+}
+
+TEST(Tables, BackgroundPicturesOfTablesRowsAndCells) {
+  TPictureSet pictures{{"t.gif", 30}, {"r.gif", 20}, {"c.gif", 10}};
+  TPage page("<table background=t.gif bgcolor=yellow><tr background=r.gif><td>a</td><td background=c.gif>b</td>"
+             "<td background=missing.gif>c</td></tr></table>",
+             600, pictures.Getter());
+  const auto calls = page.Paint();
+  EXPECT_GT(CountStarting(calls, "image 30x30"), 0u);  // behind the whole table
+  EXPECT_GT(CountStarting(calls, "image 20x20"), 0u);  // the row's goes to its cells without one
+  EXPECT_GT(CountStarting(calls, "image 10x10"), 0u);
+  const auto fills = CallsStarting(calls, "fill ");
+  ASSERT_EQ(fills.size(), 1u);  // with a picture, the table paints its colour once behind everything
+  EXPECT_NE(fills[0].find("#00FFFF"), std::string::npos);
+  const ThtmlTable& table = *page.All<TTableBlock>().front()->Table();
+  EXPECT_EQ(table.Rows[0]->Cells[2]->BackgroundPicture, nullptr);  // one that cannot be loaded is dropped
+  TPage coloured("<table bgcolor=yellow><tr><td>a</td></tr></table>");
+  EXPECT_EQ(coloured.All<TTableBlock>().front()->Table()->Rows[0]->Cells[0]->Background, 0x00FFFFu);
+}

@@ -25,6 +25,7 @@ TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerC
   DisplayNone = properties.DisplayNone();
   Hidden = properties.Visibility() == 1;
   textColor_ = static_cast<TColor>(properties.IntValue(piColor).value_or(0));
+  BackgroundName = properties.BackgroundImage();
   ZIndex = std::clamp(properties.ZIndex(), -100000, 100000) * 10;
   if (ZIndex == 0 && (Float || Positioning == poAbsolute)) ZIndex = 1;
   const TProperties::TBox box = properties.ConvertMargins(0, 0, document->Styles);
@@ -150,8 +151,8 @@ int32_t TBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t wi
   maxWidth = std::max(maxWidth, leftIndent_ + contentMax + pr + br + mr);
   if (!backgroundFetched_) {
     backgroundFetched_ = true;
-    const std::string image = Props->BackgroundImage();
-    if (!image.empty() && Document->ShowImages && Kind() != std::string_view("body")) background_ = Document->GetTheImage(image);
+    if (!BackgroundName.empty() && Document->ShowImages && Kind() != std::string_view("body"))
+      background_ = Document->GetTheImage(BackgroundName);
   }
   if (Positioning != poStatic) {
     // Relative blocks are painted away from their place in the flow, which keeps their space;
@@ -190,7 +191,8 @@ int32_t TBlock::Draw(TPaintContext& context, int32_t, int32_t y) {
   const int32_t bottom = contentBottom_ + box_[piPaddingBottom] + bb - offset;
   const int32_t right = left + bl + box_[piPaddingLeft] + contentWidth_ + box_[piPaddingRight] + br;
   if (clip.Intersects(top, bottom)) {
-    const TColor background = static_cast<TColor>(box_[piBackgroundColor]);
+    TColor background = static_cast<TColor>(box_[piBackgroundColor]);
+    if (background == NoColor) background = AttributeBackground;
     // The body's background covers the whole window: the viewer paints it (TSectionList::PaintBackground).
     if (Kind() != std::string_view("body")) {
       if (background != NoColor) canvas.FillRect(left + bl, top + bt, right - br, bottom - bb, background);

@@ -26,6 +26,8 @@ public:
   bool IsListBlock = false;
   int32_t MarginTop = 0, MarginBottom = 0;
   bool DefaultTop = false, DefaultBottom = false;
+  std::string BackgroundName;             // the background picture (a style's, or a table's BACKGROUND)
+  TColor AttributeBackground = NoColor;   // a BGCOLOR the block paints when no style gives a colour
 
   int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                  int32_t& maxWidth) override;

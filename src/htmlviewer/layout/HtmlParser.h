@@ -63,10 +63,12 @@ private:
   void StartTableRow(TTableState& table);
   void ParseTableCell(TTableState& table);
   void ParseBetweenRows(TTableState& table);
+  void ParseCaption(TTableState& table);
   void FinishTableCell(TTableState& table);
   void FinishTableRow(TTableState& table);
   void FinishTable(TTableState& table);
   void ParseColumns(ThtmlTable& table);
+  void ReadColumn(TColObj& column);
 
   void CloseSection();
   void OpenSection(bool indent, const TAttributeList* attributes);

@@ -20,6 +20,39 @@ TCellVAlign VAlignOf(const TAttribute* attribute, TCellVAlign fallback) {
   return fallback;
 }
 
+// Which columns of each row are taken, so that a cell finds its column definition past the cells
+// of rows above that span down into its row.
+class TCellManager {
+public:
+  explicit TCellManager(size_t columns) : columns_(columns) {}
+  // The first free column of the row, or -1 when the row is full.
+  int FirstFree(size_t row) {
+    if (row == rows_.size()) rows_.emplace_back(columns_, false);
+    if (row >= rows_.size()) return -1;
+    const auto free = std::find(rows_[row].begin(), rows_[row].end(), false);
+    return free == rows_[row].end() ? -1 : static_cast<int>(free - rows_[row].begin());
+  }
+  // Takes the places of a cell that starts at the row's first free column; a cell that runs into
+  // taken places loses the columns it cannot have.
+  void Take(size_t row, TCellObj& cell) {
+    const int first = FirstFree(row);
+    if (first < 0) return;
+    const size_t rows = std::min<size_t>(static_cast<size_t>(std::max(cell.RowSpan, 1)), MaxRowsTracked);
+    while (rows_.size() < std::min(row + rows, row + MaxRowsTracked)) rows_.emplace_back(columns_, false);
+    for (size_t r = row; r < row + rows && r < rows_.size(); ++r) {
+      int taken = 0;
+      for (size_t c = static_cast<size_t>(first); c < columns_ && taken < cell.ColSpan && !rows_[r][c]; ++c, ++taken)
+        rows_[r][c] = true;
+      if (taken < cell.ColSpan) cell.ColSpan = std::max(1, taken);
+    }
+  }
+
+private:
+  static constexpr size_t MaxRowsTracked = 10000;
+  size_t columns_;
+  std::vector<std::vector<bool>> rows_;
+};
+
 }  // namespace
 
 // What the parse of one table keeps while it reads the table's rows.
@@ -33,6 +66,7 @@ struct THtmlParser::TTableState {
   TCellObj* Cell = nullptr;        // the cell being read, or none
   size_t RowLevel = 0;             // the element stack's size below the row's entry
   TCellVAlign RowVAlign = cvMiddle;
+  std::optional<TCellManager> Columns;  // once the table has column definitions
 };
 
 void THtmlParser::ParseTable() {
@@ -60,6 +94,9 @@ void THtmlParser::ParseTable() {
         Next();
       } else if (s == ColSym || s == ColgroupSym) {
         ParseColumns(*table.Grid);
+        if (!table.Columns && !table.Grid->Columns.empty()) table.Columns.emplace(table.Grid->Columns.size());
+      } else if (s == CaptionSym) {
+        ParseCaption(table);
       } else {
         ParseBetweenRows(table);
       }
@@ -102,6 +139,10 @@ void THtmlParser::StartTableRow(TTableState& table) {
   if (Top().BackgroundColor() != NoColor) table.Row->Background = Top().BackgroundColor();
   if (const TAttribute* height = scanner_.Attributes.Find(HeightAttrSym))
     table.Row->RowHeightAttribute = std::max(0, height->Value);
+  table.Row->BackgroundName = Top().BackgroundImage();
+  if (const TAttribute* picture = scanner_.Attributes.Find(BackgroundAttrSym); picture && table.Row->BackgroundName.empty())
+    table.Row->BackgroundName = std::string(Trim(picture->Text));
+  table.Row->BackgroundAxes = Top().BackgroundPosition(document_.Styles);
 }
 
 void THtmlParser::ParseTableCell(TTableState& table) {
@@ -118,12 +159,21 @@ void THtmlParser::ParseTableCell(TTableState& table) {
     std::swap(scanner_.Attributes, none);
   }
   Push(s == THSym ? "th" : "td");
+  TCellVAlign vAlign = VAlignOf(scanner_.Attributes.Find(ValignAttrSym), table.RowVAlign);
+  // The column's alignment beats the cell's own (an attribute never overrides an earlier one).
+  if (table.Columns) {
+    const int column = table.Columns->FirstFree(table.Grid->Rows.size());
+    if (column >= 0 && static_cast<size_t>(column) < table.Grid->Columns.size()) {
+      const TColObj& definition = table.Grid->Columns[static_cast<size_t>(column)];
+      if (!definition.Align.empty()) Top().SetProp(piTextAlign, definition.Align, document_.Styles);
+      if (definition.VAlign) vAlign = *definition.VAlign;
+    }
+  }
   ApplyAlign(scanner_.Attributes.Find(AlignAttrSym));
   const std::string textAlign = Top().StringValue(piTextAlign);
   if (textAlign.empty() || textAlign == "none")
     Top().SetProp(piTextAlign, std::string(s == THSym ? "center" : "left"), document_.Styles);
-  table.Row->Cells.push_back(std::make_unique<TCellObj>(
-      &document_, Top(), scanner_.Attributes, VAlignOf(scanner_.Attributes.Find(ValignAttrSym), table.RowVAlign)));
+  table.Row->Cells.push_back(std::make_unique<TCellObj>(&document_, Top(), scanner_.Attributes, vAlign));
   table.Cell = table.Row->Cells.back().get();
   cell_ = &table.Cell->Cell;
   const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym);
@@ -134,20 +184,29 @@ void THtmlParser::ParseTableCell(TTableState& table) {
   noBreak_ = table.SavedNoBreak;
 }
 
-// A caption, or content found between the rows: it is shown before the table.
+// Content found between the rows: it is shown before the table.
 void THtmlParser::ParseBetweenRows(TTableState& table) {
   FinishTableCell(table);
-  const bool caption = Sy() == CaptionSym;
-  if (caption) {
-    Push("caption");
-    Next();
-  }
   ParseBody(CellEnds());
   CloseSection();
-  if (caption) {
-    Pop("caption");
-    if (Sy() == CaptionEndSym) Next();
-  }
+}
+
+// The caption goes above the table, or below it for ALIGN=bottom; its text is centred unless a
+// style says otherwise.
+void THtmlParser::ParseCaption(TTableState& table) {
+  if (inLink_) EndLink();
+  FinishTableCell(table);
+  if (const TAttribute* align = scanner_.Attributes.Find(AlignAttrSym))
+    table.Grid->CaptionOnTop = !EqualsNoCase(align->Text, "bottom");
+  Push("caption");
+  Top().SetProp(piTextAlign, std::string("center"), document_.Styles);
+  cell_ = &table.Grid->Caption.Cell;
+  Next();
+  ParseBody(CellEnds());
+  CloseSection();
+  Pop("caption");
+  cell_ = table.Outer;
+  if (Sy() == CaptionEndSym) Next();
 }
 
 void THtmlParser::FinishTableCell(TTableState& table) {
@@ -155,6 +214,7 @@ void THtmlParser::FinishTableCell(TTableState& table) {
     cell_ = &table.Cell->Cell;
     CloseSection();
     table.Cell->Cell.DropLastBottomMargin();
+    if (table.Columns) table.Columns->Take(table.Grid->Rows.size(), *table.Cell);
   }
   table.Cell = nullptr;
   cell_ = table.Outer;
@@ -181,26 +241,45 @@ void THtmlParser::FinishTable(TTableState& table) {
 void THtmlParser::ParseColumns(ThtmlTable& table) {
   TColObj group;
   if (Sy() == ColgroupSym) {
-    if (const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym); width && width->Value > 0) {
-      group.Percent = width->Text.find('%') != std::string::npos;
-      group.Width = group.Percent ? std::clamp(width->Value, 1, 100) * 10 : width->Value;
-    }
+    ReadColumn(group);
     scanner_.SkipWhite();
     Next();
   }
   while (Sy() == ColSym) {
     TColObj column = group;
+    ReadColumn(column);
     int span = 1;
-    if (const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym); width && width->Value > 0) {
-      column.Percent = width->Text.find('%') != std::string::npos;
-      column.Width = column.Percent ? std::clamp(width->Value, 1, 100) * 10 : width->Value;
-    }
     if (const TAttribute* spanAttribute = scanner_.Attributes.Find(SpanAttrSym)) span = std::max(1, spanAttribute->Value);
     for (int i = 0; i < std::min(span, 100) && table.Columns.size() < MaxTableColumns; ++i) table.Columns.push_back(column);
     scanner_.SkipWhite();
     Next();
   }
   if (Sy() == ColgroupEndSym) Next();
+}
+
+// A COL's or COLGROUP's WIDTH, ALIGN and VALIGN over the defaults in column.
+void THtmlParser::ReadColumn(TColObj& column) {
+  if (const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym); width && width->Value > 0) {
+    column.Percent = width->Text.find('%') != std::string::npos;
+    column.Width = column.Percent ? std::clamp(width->Value, 1, 100) * 10 : width->Value;
+  }
+  if (const TAttribute* align = scanner_.Attributes.Find(AlignAttrSym)) {
+    switch (AlignmentOf(align->Text)) {
+      case aMiddle: column.Align = "center"; break;
+      case aLeft: column.Align = "left"; break;
+      case aRight: column.Align = "right"; break;
+      case aJustify: column.Align = "justify"; break;
+      default: break;
+    }
+  }
+  if (const TAttribute* vAlign = scanner_.Attributes.Find(ValignAttrSym)) {
+    switch (AlignmentOf(vAlign->Text)) {
+      case aTop: case aBaseline: column.VAlign = cvTop; break;
+      case aMiddle: column.VAlign = cvMiddle; break;
+      case aBottom: column.VAlign = cvBottom; break;
+      default: break;
+    }
+  }
 }
 
 }  // namespace htmlviewer

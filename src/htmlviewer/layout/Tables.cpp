@@ -80,17 +80,37 @@ TCellObj::TCellObj(TSectionList* document, const TProperties& properties, const 
   PadRight = padding(piPaddingRight);
   PadBottom = padding(piPaddingBottom);
   PadLeft = padding(piPaddingLeft);
+  if (properties.HasBorderStyle()) {
+    CssBorder = true;
+    BorderTop = box[piBorderTopWidth];
+    BorderRight = box[piBorderRightWidth];
+    BorderBottom = box[piBorderBottomWidth];
+    BorderLeft = box[piBorderLeftWidth];
+    if (box[piBorderColor] != static_cast<int32_t>(NoColor)) BorderColor = static_cast<TColor>(box[piBorderColor]);
+  }
+  BackgroundName = properties.BackgroundImage();
+  if (const TAttribute* a = attributes.Find(BackgroundAttrSym); a && BackgroundName.empty())
+    BackgroundName = std::string(Trim(a->Text));
+  BackgroundAxes = properties.BackgroundPosition(document->Styles);
 }
 
 TCellObj::TCellObj(TSectionList* document) : Cell(document, "td"), Dummy(true), ColSpan(0), RowSpan(0) {}
 
 // ---- The table ----
 
-ThtmlTable::ThtmlTable(TSectionList* document, const TAttributeList& attributes) : TSectionBase(document) {
+ThtmlTable::ThtmlTable(TSectionList* document, const TAttributeList& attributes)
+    : TSectionBase(document), Caption(document) {
+  Caption.Dummy = false;
   if (const TAttribute* a = attributes.Find(BorderAttrSym)) Border = a->Value > 0;
   if (const TAttribute* a = attributes.Find(CellpaddingAttrSym); a && a->Value >= 0) CellPadding = std::min(a->Value, 50);
   if (const TAttribute* a = attributes.Find(CellspacingAttrSym); a && a->Value >= 0) CellSpacing = std::min(a->Value, 40);
   if (Border) CellSpacing = std::max(1, CellSpacing + 2);  // the cells' 3-D frames stand in the spacing
+  if (const TAttribute* a = attributes.Find(BordercolorAttrSym))
+    if (const auto color = ColorFromString(a->Text)) BorderColor = Light = Dark = *color;
+  if (const TAttribute* a = attributes.Find(BordercolorlightAttrSym))
+    if (const auto color = ColorFromString(a->Text)) Light = *color;
+  if (const TAttribute* a = attributes.Find(BordercolordarkAttrSym))
+    if (const auto color = ColorFromString(a->Text)) Dark = *color;
 }
 
 int64_t ThtmlTable::TColumnRange::MinSum() const { return Sum(min); }
@@ -103,6 +123,10 @@ void ThtmlTable::BuildGrid() {
     std::vector<std::unique_ptr<TCellObj>> cells;
     for (auto& cell : row->Cells) {
       if (cell->Background == NoColor) cell->Background = row->Background != NoColor ? row->Background : Background;
+      if (cell->BackgroundName.empty() && !row->BackgroundName.empty()) {
+        cell->BackgroundName = row->BackgroundName;
+        cell->BackgroundAxes = row->BackgroundAxes;
+      }
       for (int32_t* pad : {&cell->PadTop, &cell->PadRight, &cell->PadBottom, &cell->PadLeft})
         if (*pad < 0) *pad = CellPadding;
       if (row->RowHeightAttribute > 0) cell->SpecHeight = std::max(cell->SpecHeight, row->RowHeightAttribute);
@@ -361,6 +385,10 @@ void ThtmlTable::MeasureWidths(int32_t& min, int32_t& max) {
     min = std::max(min, SpecWidth);
     max = std::max(max, SpecWidth);
   }
+  int32_t captionMin, captionMax;
+  Caption.Cell.MeasureWidths(captionMin, captionMax);
+  min = std::max(min, captionMin);
+  max = std::max(max, captionMin);
 }
 
 int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
@@ -375,9 +403,32 @@ int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_
   for (size_t c = 0; c < ColumnWidths.size(); ++c)
     columnStarts_[c + 1] = AddClamped(columnStarts_[c], ColumnWidths[c]);
   TableWidth = AddClamped(columnStarts_.back(), CellSpacing);
+  int32_t captionMin, captionMax;
+  Caption.Cell.MeasureWidths(captionMin, captionMax);
+  const int32_t totalWidth = std::max(TableWidth, captionMin);
+  rowsIndent_ = (totalWidth - TableWidth) / 2;
   // List items take the table's bottom as their first baseline, not a line inside a cell.
   int32_t* baselineSlot = context.FirstLineBaseline;
   context.FirstLineBaseline = nullptr;
+  int32_t unusedMax = 0;
+  captionHeight_ = CaptionOnTop ? Caption.Cell.LayOut(context, x, y, totalWidth, unusedMax) : 0;
+  rowsTop_ = AddClamped(y, captionHeight_);
+  MeasureRowHeights(context);
+  rowsHeight_ = AddClamped(PlaceRows(context, rowsTop_) - rowsTop_, CellSpacing);
+  if (!CaptionOnTop) captionHeight_ = Caption.Cell.LayOut(context, x, AddClamped(rowsTop_, rowsHeight_), totalWidth, unusedMax);
+  context.FirstLineBaseline = baselineSlot;
+  SectionHeight = AddClamped(captionHeight_, rowsHeight_);
+  DrawHeight = SectionHeight;
+  DrawBot = AddClamped(y, SectionHeight);
+  if (baselineSlot && *baselineSlot < 0) *baselineSlot = DrawBot;
+  maxWidth = std::max(maxWidth, totalWidth);
+  context.CharPos += Len;
+  return SectionHeight;
+}
+
+// Every row's height, from the heights of its cells; a cell spanning rows shares what it needs
+// beyond them among them.
+void ThtmlTable::MeasureRowHeights(TLayoutContext& context) {
   for (auto& row : Rows) row->Height = 0;
   int tallestSpan = 1;
   for (auto& row : Rows)
@@ -388,7 +439,7 @@ int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_
         TCellObj& cell = *Rows[r]->Cells[c];
         if (cell.Dummy || std::max(cell.RowSpan, 1) != span) continue;
         const int32_t contentWidth = std::max(0, SpanWidth(c, cell.ColSpan) - CellSpacing - cell.HSpace());
-        // Measuring the height only: the cells take their document positions in the pass below.
+        // Measuring the height only: the cells take their document positions in PlaceRows.
         int32_t cellMax = 0;
         const int32_t charPos = context.CharPos;
         cell.ContentHeight = cell.Cell.LayOut(context, 0, 0, contentWidth, cellMax);
@@ -415,7 +466,11 @@ int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_
     for (auto& row : Rows) row->Height = AddClamped(row->Height, each);
     Rows.back()->Height = AddClamped(Rows.back()->Height, extra - each * static_cast<int64_t>(Rows.size()));
   }
-  int32_t rowTop = y;
+}
+
+// Places the rows from top down and lays every cell out in its place; gives the Y below the last row.
+int32_t ThtmlTable::PlaceRows(TLayoutContext& context, int32_t top) {
+  int32_t rowTop = top;
   for (size_t r = 0; r < Rows.size(); ++r) {
     Rows[r]->Top = rowTop;
     for (size_t c = 0; c < Rows[r]->Cells.size(); ++c) {
@@ -428,86 +483,138 @@ int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_
       cell.YIndent = cell.VAlign == cvTop ? 0 : cell.VAlign == cvBottom ? slack : slack / 2;
       const int32_t contentWidth = std::max(0, SpanWidth(c, cell.ColSpan) - CellSpacing - cell.HSpace());
       int32_t cellMax = 0;
-      cell.Cell.LayOut(context, AddClamped(x, columnStarts_[c] + CellSpacing + cell.PadLeft),
-                       AddClamped(rowTop, int64_t{CellSpacing} + cell.PadTop + std::max(cell.YIndent, 0)), contentWidth,
-                       cellMax);
+      cell.Cell.LayOut(context, AddClamped(CellLeft(c), int64_t{cell.PadLeft} + cell.BorderLeft),
+                       AddClamped(rowTop, int64_t{CellSpacing} + cell.PadTop + cell.BorderTop + std::max(cell.YIndent, 0)),
+                       contentWidth, cellMax);
+      if (!cell.BackgroundFetched) {
+        cell.BackgroundFetched = true;
+        if (!cell.BackgroundName.empty() && Document->ShowImages)
+          cell.BackgroundPicture = Document->GetTheImage(cell.BackgroundName);  // dropped when it cannot be loaded
+      }
     }
     rowTop = AddClamped(rowTop, Rows[r]->Height);
   }
-  context.FirstLineBaseline = baselineSlot;
-  SectionHeight = AddClamped(rowTop - y, CellSpacing);
-  DrawHeight = SectionHeight;
-  DrawBot = AddClamped(y, SectionHeight);
-  if (baselineSlot && *baselineSlot < 0) *baselineSlot = DrawBot;
-  maxWidth = std::max(maxWidth, TableWidth);
-  context.CharPos += Len;
-  return SectionHeight;
+  return rowTop;
 }
 
 int32_t ThtmlTable::Draw(TPaintContext& context, int32_t, int32_t y) {
   ICanvas& canvas = context.Canvas;
-  const TClipRect& clip = context.Clip;
   const int32_t offset = context.YOffset;
-  if (!clip.Intersects(DrawTop - offset, DrawBot - offset)) return y + SectionHeight;
-  constexpr TColor Light = 0xC0C0C0, Dark = 0x808080;
+  if (!context.Clip.Intersects(DrawTop - offset, DrawBot - offset)) return y + SectionHeight;
+  // The frames' default light side would vanish on white paper or a white page: there it is silver.
+  const TColor page = Document->Background;
+  const bool white = context.Printing || page == NoColor || PlainColor(page) == 0xFFFFFF;
+  const TColor light = Light == SysButtonHighlight && white ? 0xC0C0C0 : Light;
+  if (CaptionOnTop) Caption.Cell.Draw(context, 0, 0);
+  if (BorderColor != NoColor) DrawBorderColor(context);
   for (size_t r = 0; r < Rows.size(); ++r) {
     const TCellList& row = *Rows[r];
     for (size_t c = 0; c < row.Cells.size(); ++c) {
       TCellObj& cell = *row.Cells[c];
       if (cell.Dummy) continue;
-      const int32_t left = X + columnStarts_[c] + CellSpacing, top = row.Top + CellSpacing - offset;
-      const int32_t right = X + columnStarts_[c] + SpanWidth(c, cell.ColSpan), bottom = row.Top + cell.Height - offset;
-      if (!clip.Intersects(top - 1, bottom + 1)) continue;
-      if (cell.Background != NoColor) canvas.FillRect(left, top, right, bottom, cell.Background);
-      cell.Cell.Draw(context, 0, 0);
-      if (Border && !cell.Empty()) {  // a sunken frame just outside the cell
-        canvas.Line(left - 1, top - 1, right, top - 1, Dark);
-        canvas.Line(left - 1, top - 1, left - 1, bottom, Dark);
-        canvas.Line(left - 1, bottom, right, bottom, Light);
-        canvas.Line(right, top - 1, right, bottom, Light);
-      }
+      const int32_t top = row.Top + CellSpacing - offset, bottom = row.Top + cell.Height - offset;
+      if (!context.Clip.Intersects(top - 1, bottom + 1)) continue;
+      DrawCell(context, cell, CellLeft(c), top, X + rowsIndent_ + columnStarts_[c] + SpanWidth(c, cell.ColSpan), bottom,
+               light, Dark);
     }
   }
   if (Border) {  // a raised frame around the grid
-    const int32_t left = X, top = YDraw - offset, right = X + TableWidth - 1, bottom = YDraw + SectionHeight - 1 - offset;
-    canvas.Line(left, top, right, top, Light);
-    canvas.Line(left, top, left, bottom, Light);
+    const int32_t left = X + rowsIndent_, top = rowsTop_ - offset;
+    const int32_t right = left + TableWidth - 1, bottom = rowsTop_ + rowsHeight_ - 1 - offset;
+    canvas.Line(left, top, right, top, light);
+    canvas.Line(left, top, left, bottom, light);
     canvas.Line(left, bottom, right, bottom, Dark);
     canvas.Line(right, top, right, bottom, Dark);
   }
+  if (!CaptionOnTop) Caption.Cell.Draw(context, 0, 0);
   return y + SectionHeight;
+}
+
+// One cell in its box: the background colour and picture over the padding box, the content, then
+// the style's borders or else the table's sunken frame just outside the box (empty cells get none).
+void ThtmlTable::DrawCell(TPaintContext& context, TCellObj& cell, int32_t left, int32_t top, int32_t right,
+                          int32_t bottom, TColor light, TColor dark) {
+  ICanvas& canvas = context.Canvas;
+  const TClipRect padding{left + cell.BorderLeft, top + cell.BorderTop, right - cell.BorderRight, bottom - cell.BorderBottom};
+  if (cell.Background != NoColor) canvas.FillRect(padding.Left, padding.Top, padding.Right, padding.Bottom, cell.Background);
+  if (cell.BackgroundPicture) TileBackground(canvas, *cell.BackgroundPicture, cell.BackgroundAxes, padding, padding);
+  cell.Cell.Draw(context, 0, 0);
+  if (cell.CssBorder) {
+    const TColor color = cell.BorderColor;
+    if (cell.BorderTop) canvas.FillRect(left, top, right, padding.Top, color);
+    if (cell.BorderBottom) canvas.FillRect(left, padding.Bottom, right, bottom, color);
+    if (cell.BorderLeft) canvas.FillRect(left, padding.Top, padding.Left, padding.Bottom, color);
+    if (cell.BorderRight) canvas.FillRect(padding.Right, padding.Top, right, padding.Bottom, color);
+  } else if (Border && !cell.Empty()) {
+    canvas.Line(left - 1, top - 1, right, top - 1, dark);
+    canvas.Line(left - 1, top - 1, left - 1, bottom, dark);
+    canvas.Line(left - 1, bottom, right, bottom, light);
+    canvas.Line(right, top - 1, right, bottom, light);
+  }
+}
+
+// BORDERCOLOR fills the spacing between the cells, and the places of the grid no cell takes.
+void ThtmlTable::DrawBorderColor(TPaintContext& context) {
+  ICanvas& canvas = context.Canvas;
+  const int32_t offset = context.YOffset, left = X + rowsIndent_, spacing = CellSpacing;
+  const int32_t bottom = rowsTop_ + rowsHeight_ - offset;
+  for (const auto& row : Rows) {
+    const int32_t top = row->Top - offset;
+    if (!context.Clip.Intersects(top, top + row->Height + spacing)) continue;
+    for (size_t c = 0; c < static_cast<size_t>(numColumns_); ++c) {
+      const int32_t slotLeft = left + columnStarts_[c];
+      if (c >= row->Cells.size()) {
+        canvas.FillRect(slotLeft, top, left + columnStarts_[c + 1], top + row->Height, BorderColor);
+        continue;
+      }
+      const TCellObj& cell = *row->Cells[c];
+      if (cell.Dummy) continue;
+      const int32_t slotRight = slotLeft + SpanWidth(c, cell.ColSpan), slotBottom = top + cell.Height;
+      canvas.FillRect(slotLeft, top, slotRight, top + spacing, BorderColor);
+      canvas.FillRect(slotLeft, top + spacing, slotLeft + spacing, slotBottom, BorderColor);
+    }
+  }
+  canvas.FillRect(left + TableWidth - spacing, rowsTop_ - offset, left + TableWidth, bottom, BorderColor);
+  canvas.FillRect(left, bottom - spacing, left + TableWidth, bottom, BorderColor);
 }
 
 void ThtmlTable::Offset(int32_t dx, int32_t dy) {
   TSectionBase::Offset(dx, dy);
+  rowsTop_ = AddClamped(rowsTop_, dy);
+  Caption.Cell.Offset(dx, dy);
   for (auto& row : Rows) {
     row->Top = AddClamped(row->Top, dy);
     for (auto& cell : row->Cells) cell->Cell.Offset(dx, dy);
   }
 }
 
+// In document order: a caption on top comes first, one below last.
 void ThtmlTable::ForEachCell(const std::function<void(TCellBasic&)>& visit) {
+  if (CaptionOnTop) visit(Caption.Cell);
   for (auto& row : Rows)
     for (auto& cell : row->Cells)
       if (!cell->Dummy) visit(cell->Cell);
+  if (!CaptionOnTop) visit(Caption.Cell);
 }
 
 void ThtmlTable::Dump(std::string& out, int depth) const {
   std::string columns;
   for (int32_t w : ColumnWidths) columns += (columns.empty() ? "" : ",") + std::to_string(w);
-  out += std::string(static_cast<size_t>(depth) * 2, ' ') + "table x=" + std::to_string(X) + " y=" +
-         std::to_string(YDraw) + " w=" + std::to_string(TableWidth) + " h=" + std::to_string(SectionHeight) +
+  out += std::string(static_cast<size_t>(depth) * 2, ' ') + "table x=" + std::to_string(X + rowsIndent_) + " y=" +
+         std::to_string(rowsTop_) + " w=" + std::to_string(TableWidth) + " h=" + std::to_string(rowsHeight_) +
          " columns=" + columns + "\n";
+  if (CaptionOnTop) Caption.Cell.Dump(out, depth + 2);
   for (size_t r = 0; r < Rows.size(); ++r)
     for (size_t c = 0; c < Rows[r]->Cells.size(); ++c) {
       const TCellObj& cell = *Rows[r]->Cells[c];
       if (cell.Dummy) continue;
       out += std::string(static_cast<size_t>(depth) * 2 + 2, ' ') + "cell row=" + std::to_string(r) + " column=" +
-             std::to_string(c) + " x=" + std::to_string(X + columnStarts_[c] + CellSpacing) + " y=" +
+             std::to_string(c) + " x=" + std::to_string(CellLeft(c)) + " y=" +
              std::to_string(Rows[r]->Top + CellSpacing) + " w=" + std::to_string(SpanWidth(c, cell.ColSpan) - CellSpacing) +
              " h=" + std::to_string(cell.Height - CellSpacing) + "\n";
       cell.Cell.Dump(out, depth + 2);
     }
+  if (!CaptionOnTop) Caption.Cell.Dump(out, depth + 2);
 }
 
 // ---- The table's block ----
@@ -525,9 +632,15 @@ TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attribute
       if (ZIndex == 0) ZIndex = 1;
     }
   }
-  if (const TAttribute* color = attributes.Find(BgcolorAttrSym))
-    if (const auto c = ColorFromString(color->Text)) grid->Background = *c;
-  if (Props->BackgroundColor() != NoColor) grid->Background = Props->BackgroundColor();
+  TColor background = NoColor;
+  if (const TAttribute* color = attributes.Find(BgcolorAttrSym)) background = ColorFromString(color->Text).value_or(NoColor);
+  if (Props->BackgroundColor() != NoColor) background = Props->BackgroundColor();
+  if (const TAttribute* picture = attributes.Find(BackgroundAttrSym); picture && BackgroundName.empty())
+    BackgroundName = std::string(Trim(picture->Text));
+  // With a picture the block paints colour and picture behind the whole table; without, the cells
+  // take the colour.
+  if (BackgroundName.empty()) grid->Background = background;
+  else AttributeBackground = background;
   ReadWidth(attributes.Find(WidthAttrSym), grid->SpecWidth, grid->WidthPercent);
   if (const TAttribute* height = attributes.Find(HeightAttrSym);
       height && height->Value > 0 && height->Text.find('%') == std::string::npos)

@@ -4,8 +4,10 @@
 // backgrounds and the 3-D frames.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "htmlviewer/layout/Backgrounds.h"
 #include "htmlviewer/layout/Blocks.h"
 
 namespace htmlviewer {
@@ -33,9 +35,18 @@ public:
   int32_t SpecHeight = 0;
   TCellVAlign VAlign = cvMiddle;
   TColor Background = NoColor;
+  // A background picture (the BACKGROUND attribute or a style), its place, and the picture once fetched.
+  std::string BackgroundName;
+  TBackgroundAxes BackgroundAxes{};
+  images::TBitmapItem* BackgroundPicture = nullptr;
+  bool BackgroundFetched = false;
   int32_t PadTop = -1, PadRight = -1, PadBottom = -1, PadLeft = -1;  // -1: the table's cell padding
-  int32_t HSpace() const { return PadLeft + PadRight; }
-  int32_t VSpace() const { return PadTop + PadBottom; }
+  // Borders from a style (only when it gives the cell a border style) replace the table's frame.
+  int32_t BorderTop = 0, BorderRight = 0, BorderBottom = 0, BorderLeft = 0;
+  bool CssBorder = false;
+  TColor BorderColor = 0;
+  int32_t HSpace() const { return PadLeft + PadRight + BorderLeft + BorderRight; }
+  int32_t VSpace() const { return PadTop + PadBottom + BorderTop + BorderBottom; }
   bool Empty() const { return Cell.Sections.empty(); }
   // Layout results.
   int32_t Height = 0, ContentHeight = 0, YIndent = 0;
@@ -45,6 +56,8 @@ public:
 struct TCellList {
   std::vector<std::unique_ptr<TCellObj>> Cells;
   TColor Background = NoColor;
+  std::string BackgroundName;  // goes to the cells that have none
+  TBackgroundAxes BackgroundAxes{};
   int32_t RowHeightAttribute = 0;
   int32_t Height = 0, Top = 0;
 };
@@ -52,6 +65,8 @@ struct TCellList {
 struct TColObj {
   int32_t Width = 0;
   bool Percent = false;
+  std::string Align;                  // "left", "center", "right", "justify", or empty
+  std::optional<TCellVAlign> VAlign;  // replaces the cells' own
 };
 
 class ThtmlTable : public TSectionBase {
@@ -63,6 +78,13 @@ public:
   bool Border = false;
   int32_t CellPadding = 1, CellSpacing = 2;
   TColor Background = NoColor;
+  // BORDERCOLOR fills the spacing between the cells; the frames' colours follow it unless
+  // BORDERCOLORLIGHT and BORDERCOLORDARK set them.
+  TColor BorderColor = NoColor;
+  TColor Light = SysButtonHighlight, Dark = SysButtonShadow;
+  // The caption: above the rows, or below them for ALIGN=bottom.
+  TCellObj Caption;
+  bool CaptionOnTop = true;
   int32_t SpecWidth = 0;  // pixels, or tenths of a percent when WidthPercent
   bool WidthPercent = false;
   int32_t SpecHeight = 0;
@@ -93,11 +115,19 @@ private:
   std::vector<int32_t> ColumnWidthsFor(int32_t available);
   std::vector<int32_t> ExactFit(const TColumnRange& ranges, int32_t target) const;
   int32_t SpanWidth(size_t column, int span) const;
+  int32_t CellLeft(size_t column) const { return X + rowsIndent_ + columnStarts_[column] + CellSpacing; }
+  void DrawCell(TPaintContext& context, TCellObj& cell, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                TColor light, TColor dark);
+  void DrawBorderColor(TPaintContext& context);
+  void MeasureRowHeights(TLayoutContext& context);
+  int32_t PlaceRows(TLayoutContext& context, int32_t top);
   bool initialized_ = false;
   bool tooManyColumns_ = false;
   bool anyPixelWidth_ = false;
   int numColumns_ = 0;
   std::vector<int32_t> columnStarts_;
+  int32_t rowsIndent_ = 0;  // under a wider caption the rows are centred
+  int32_t rowsTop_ = 0, rowsHeight_ = 0, captionHeight_ = 0;
 };
 
 // The block around a table: its outer width, alignment, float and spacing.
