@@ -21,6 +21,7 @@ public:
   TBitmap* Bitmap() const { return bitmap_.get(); }
   TGifAnimation* Animation() const { return animation_.get(); }
   TBitmap* Mask() const { return mask_.get(); }
+  void SetMask(std::unique_ptr<TBitmap> mask) { mask_ = std::move(mask); }
   TTransparency Transparency;
   int IdleCount = 0;   // documents loaded since it was last asked for
   int UsageCount = 0;  // document objects that show it

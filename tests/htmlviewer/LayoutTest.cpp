@@ -784,3 +784,80 @@ TEST(Tables, BackgroundPicturesOfTablesRowsAndCells) {
   TPage coloured("<table bgcolor=yellow><tr><td>a</td></tr></table>");
   EXPECT_EQ(coloured.All<TTableBlock>().front()->Table()->Rows[0]->Cells[0]->Background, 0x00FFFFu);
 }
+
+TEST(Images, MapsLinkWhereTheirAreasAre) {
+  const std::string map =
+      "<map name=Nav><area shape=rect coords=\"0,0,49,49\" href=left><area shape=circle coords=\"75,25,20\" "
+      "href=right target=t><area coords=\"0,0,99,49\" nohref></map>";
+  for (const char* align : {"", " align=left"}) {
+    SCOPED_TRACE(align);
+    TPage page(std::string("<p>text <img src=m.gif usemap=#nav width=100 height=50 border=0") + align + ">" + map,
+               600, ImagesOf(10, 10));
+    TImageObj& image = *page.All<TSection>().front()->Images.front();
+    page.Paint();
+    const int32_t x = image.Floating() ? image.FloatX : image.DrawX, y = image.DrawY;
+    for (int32_t yOffset : {7, 7}) {  // painting scrolled, and again, leaves the picture where it is
+      TRecordingCanvas canvas(page.measurer);
+      page.document.Paint(canvas, TClipRect{0, 0, 600, 1000}, yOffset);
+    }
+    EXPECT_EQ(image.DrawY, y);
+    ASSERT_NE(page.document.LinkAt(x + 10, y + 10), nullptr);
+    EXPECT_EQ(page.document.LinkAt(x + 10, y + 10)->Url, "left");
+    EXPECT_EQ(page.document.LinkAt(x + 75, y + 40)->Url, "right");
+    EXPECT_EQ(page.document.LinkAt(x + 75, y + 40)->Target, "t");
+    EXPECT_EQ(page.document.LinkAt(x + 95, y + 2), nullptr);  // NOHREF, and outside the others
+  }
+  // Outside its areas a mapped picture in a link takes the link.
+  TPage linked("<a href=whole><img src=m.gif usemap=#nav width=100 height=50></a>" + map, 600, ImagesOf(10, 10));
+  linked.Paint();
+  const TImageObj& image = *linked.All<TSection>().front()->Images.front();
+  EXPECT_EQ(linked.document.LinkAt(image.DrawX + 11, image.DrawY + 11)->Url, "left");  // inside the link's frame
+  EXPECT_EQ(linked.document.LinkAt(image.DrawX + 95, image.DrawY + 2)->Url, "whole");
+}
+
+TEST(Images, TranspMakesTheLowerLeftColourSeeThrough) {
+  auto item = std::make_shared<images::TBitmapItem>(
+      std::make_unique<images::TBitmap>(4, 4, images::TPixelFormat::pf24bit), nullptr, images::TTransparency::tpNone);
+  item->Bitmap()->SetPixel24(3, 3, images::TRgb{255, 0, 0});  // the rest, the lower-left included, is black
+  TPage plain("<img src=a.gif>", 600, [&](const std::string&) { return item.get(); });
+  EXPECT_EQ(item->Mask(), nullptr);
+  TPage transparent("<img src=a.gif transp>", 600, [&](const std::string&) { return item.get(); });
+  ASSERT_NE(item->Mask(), nullptr);  // made once, in the cache
+  EXPECT_TRUE(images::MaskBit(*item->Mask(), 0, 3));
+  EXPECT_FALSE(images::MaskBit(*item->Mask(), 3, 3));
+  EXPECT_EQ(item->Transparency, images::TTransparency::tpLowerLeft);
+}
+
+TEST(Images, PlaceholdersShowTheirIconAltTextAndFrame) {
+  TPage page("<img src=missing.gif alt=\"A lever and its fulcrum under load\" width=120 height=60>"
+             "<img src=missing.gif width=20 height=20>");
+  const auto& images = page.All<TSection>().front()->Images;
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_TRUE(images[0]->Failed);
+  const auto calls = page.Paint();
+  const TImageObj& big = *images[0];
+  const auto icons = CallsStarting(calls, "image 16x16");
+  ASSERT_EQ(icons.size(), 1u);  // the small box is too small for the icon
+  EXPECT_EQ(icons[0], "image 16x16 at " + std::to_string(big.DrawX + 4) + " " + std::to_string(big.DrawY + 4) + " " +
+                          std::to_string(big.DrawX + 20) + " " + std::to_string(big.DrawY + 20));
+  const auto texts = CallsStarting(calls, "text ");
+  ASSERT_GT(texts.size(), 1u);  // wrapped within the box
+  for (const std::string& text : texts) EXPECT_EQ(std::stoi(text.substr(5)), big.DrawX + 24) << text;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "clip " + std::to_string(big.DrawX + 24) + " " +
+                                                      std::to_string(big.DrawY) + " " + std::to_string(big.DrawX + 118) +
+                                                      " " + std::to_string(big.DrawY + 59)),
+            calls.end());  // the text stays inside the box
+  EXPECT_EQ(CountStarting(calls, "line "), 8u);  // both boxes get a sunken frame
+
+  TFakeTextMeasurer measurer;
+  THtmlPage off(measurer);
+  off.Settings.ViewImages = false;
+  off.GetImageHook = ImagesOf(10, 10);
+  off.LoadHtml("<img src=a.gif width=40 height=30>");
+  off.LayOut(300);
+  const TImageObj& waiting = *off.Document().TextSections().front()->Images.front();
+  EXPECT_TRUE(waiting.Delayed);
+  EXPECT_FALSE(waiting.Failed);
+  EXPECT_EQ(waiting.Width, 40);
+  EXPECT_EQ(waiting.Height, 30);
+}

@@ -260,7 +260,8 @@ bool TSectionList::StepAnimations() {
 namespace {
 void PaintWith(TSectionList& document, TPaintContext& context) {
   document.Draw(context, 0, 0);
-  for (const TDrawItem& item : context.DrawList) item.Image->Draw(context.Canvas, item.X, item.Y, 0);
+  for (const TDrawItem& item : context.DrawList)
+    item.Image->Draw(context.Canvas, item.X, item.Y, item.LinkColor, item.TextColor);
 }
 }  // namespace
 
@@ -294,8 +295,16 @@ int32_t TSectionList::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHe
   return context.PageBottom > pageTop ? context.PageBottom : AddClamped(pageTop, pageHeight);
 }
 
-images::TBitmapItem* TSectionList::GetTheImage(const std::string& source) {
-  if (GetImageHook) return GetImageHook(source);
+images::TBitmapItem* TSectionList::GetTheImage(const std::string& source, bool transparent) {
+  images::TBitmapItem* item = GetImageHook ? GetImageHook(source) : LoadCachedImage(source);
+  if (item && transparent && !item->Mask() && item->Bitmap() && item->Transparency == images::TTransparency::tpNone) {
+    item->SetMask(images::MakeMask(*item->Bitmap(), false, {}));
+    item->Transparency = images::TTransparency::tpLowerLeft;
+  }
+  return item;
+}
+
+images::TBitmapItem* TSectionList::LoadCachedImage(const std::string& source) {
   // Cached by the file it names: the same relative name means another file on another page.
   std::string file = HTMLServerToDos(source, ServerRoot);
   const bool rooted = !source.empty() && (source[0] == '/' || source[0] == '\\');

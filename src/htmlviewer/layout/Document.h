@@ -47,6 +47,7 @@ struct TLayoutContext {
 struct TDrawItem {
   TImageObj* Image;
   int32_t X, Y;
+  TColor LinkColor, TextColor;
 };
 
 // What a paint pass carries down the tree: where it paints, and the part of the page it shows.
@@ -195,7 +196,9 @@ public:
   int32_t PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width);
   // Finds a picture by its SRC: "/" names below ServerRoot (letter case ignored), others beside
   // the page. nullptr when it cannot be loaded.
-  images::TBitmapItem* GetTheImage(const std::string& source);
+  // transparent asks for the lower-left pixel's colour to be see-through (TRANSP): a picture
+  // without transparency of its own gets that mask once, in the cache.
+  images::TBitmapItem* GetTheImage(const std::string& source, bool transparent = false);
   // Every text line laid out, in document order (for the layout dump and tests).
   std::string DumpLayout() const;
 
@@ -217,6 +220,7 @@ public:
 
 private:
   void RegisterPositions();
+  images::TBitmapItem* LoadCachedImage(const std::string& source);
   images::TStringBitmapList ownCache_;
   images::TBitmapItem* backgroundItem_ = nullptr;
   bool backgroundFetched_ = false;

@@ -4,13 +4,37 @@
 
 #include "common/CodePage1252.h"
 #include "common/MulDiv.h"
+#include "htmlviewer/layout/Placeholders.h"
 #include "htmlviewer/parse/TextUtil.h"
 
 namespace htmlviewer {
 
 namespace {
 constexpr int32_t PlaceholderSize = 24;
+
+// Text broken into lines at spaces so that each fits width (a word wider than that gets a line of
+// its own).
+std::vector<std::u16string> WrapText(ITextMeasurer& measurer, TFontId font, const std::u16string& text, int32_t width) {
+  std::vector<std::u16string> lines;
+  std::u16string line;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(u' ', start);
+    if (end == std::u16string::npos) end = text.size();
+    const std::u16string word = text.substr(start, end - start);
+    const std::u16string joined = line.empty() ? word : line + u' ' + word;
+    if (!line.empty() && measurer.TextWidth(font, joined) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = joined;
+    }
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
+}  // namespace
 
 TImageObj::TImageObj(TSectionList* document, int32_t pos, TAttributeList& attributes) : Document(document), Pos(pos) {
   for (const TAttribute& a : attributes.Items()) {
@@ -43,6 +67,12 @@ TImageObj::TImageObj(TSectionList* document, int32_t pos, TAttributeList& attrib
         HSpaceGiven = true;
         break;
       case VspaceAttrSym: VSpace = std::min(std::abs(a.Value), 40); break;
+      case TranspAttrSym: Transparent = true; break;
+      case IsmapAttrSym: IsMap = true; break;
+      case UsemapAttrSym:
+        UseMap = UpperCase(Trim(a.Text));
+        if (!UseMap.empty() && UseMap[0] == '#') UseMap.erase(0, 1);
+        break;
       default: break;
     }
   }
@@ -67,8 +97,9 @@ void TImageObj::ApplyProperties(const TProperties& properties) {
 void TImageObj::LayOut(int32_t availableWidth) {
   if (!Fetched) {
     Fetched = true;
-    Item = Document->ShowImages && !Source.empty() ? Document->GetTheImage(Source) : nullptr;
-    Failed = Item == nullptr;
+    Delayed = !Document->ShowImages;
+    Item = !Delayed && !Source.empty() ? Document->GetTheImage(Source, Transparent) : nullptr;
+    Failed = !Delayed && Item == nullptr;
     if (Item && Item->Animation()) {
       Animation = Item->Animation()->CreateCopy();
       Document->AnimList.push_back(this);
@@ -113,11 +144,9 @@ void TImageObj::LayOut(int32_t availableWidth) {
   }
 }
 
-void TImageObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor) {
-  DrawX = x;
-  DrawY = top;
+void TImageObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor, TColor textColor) {
   int32_t left = x, boxTop = top, right = x + Width, bottom = top + Height;
-  if (InLink && !NoBorder) {
+  if (Framed()) {
     canvas.FrameRect(left, boxTop, right, bottom, PlainColor(linkColor));
     ++left, ++boxTop, --right, --bottom;
   }
@@ -131,19 +160,51 @@ void TImageObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor) 
       canvas.Image(animation.Strip(), animation.StripMask().Empty() ? nullptr : &animation.StripMask(), cell, left,
                    boxTop, right, bottom);
   } else {
-    // The error placeholder: a sunken frame with the alt text.
-    canvas.Line(left, boxTop, right - 1, boxTop, 0x808080);
-    canvas.Line(left, boxTop, left, bottom - 1, 0x808080);
-    canvas.Line(left, bottom - 1, right - 1, bottom - 1, 0xFFFFFF);
-    canvas.Line(right - 1, boxTop, right - 1, bottom - 1, 0xFFFFFF);
-    if (!Alt.empty()) {
-      const TFontId font = Document->Measurer().CreateFont(ThtFontInfo{"Arial", 8, 0, 0, NoColor, 0});
-      const std::u16string alt = common::Win1252ToUtf16(Alt);
-      canvas.PushClip(TClipRect{left, boxTop, right, bottom});  // a long alt text stays inside its box
-      canvas.Text(left + 4, boxTop + 4 + Document->Measurer().Metrics(font).Ascent, font, alt, 0, NoColor);
-      canvas.PopClip();
-    }
+    DrawPlaceholder(canvas, left, boxTop, right, bottom, InLink ? linkColor : textColor);
   }
+}
+
+// A picture that failed or waits: its small icon, the alt text wrapped beside it, a sunken frame.
+void TImageObj::DrawPlaceholder(ICanvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                TColor textColor) {
+  if (right - left > 23 && bottom - top > 23) {
+    const images::TBitmapItem& icon = Delayed ? DelayedImageIcon() : ErrorImageIcon();
+    const images::TBitmap& bitmap = *icon.Bitmap();
+    canvas.Image(bitmap, icon.Mask(), images::TRect{0, 0, bitmap.Width(), bitmap.Height()}, left + 4, top + 4,
+                 left + 4 + bitmap.Width(), top + 4 + bitmap.Height());
+  }
+  if (!Alt.empty()) {
+    ITextMeasurer& measurer = Document->Measurer();
+    const TFontId font = measurer.CreateFont(ThtFontInfo{"Arial", 8, 0, 0, NoColor, 0});
+    const TFontMetrics metrics = measurer.Metrics(font);
+    const int32_t textLeft = left + 24, textRight = right - 2;
+    canvas.PushClip(TClipRect{textLeft, top, textRight, bottom - 1});  // a long alt text stays inside its box
+    int32_t y = top + 4;
+    for (const std::u16string& line : WrapText(measurer, font, common::Win1252ToUtf16(Alt), textRight - textLeft)) {
+      if (y >= bottom - 1) break;
+      canvas.Text(textLeft, y + metrics.Ascent, font, line, PlainColor(textColor), NoColor);
+      y += metrics.Height;
+    }
+    canvas.PopClip();
+  }
+  canvas.Line(left, top, right - 1, top, SysButtonShadow);
+  canvas.Line(left, top, left, bottom - 1, SysButtonShadow);
+  canvas.Line(left, bottom - 1, right - 1, bottom - 1, SysButtonHighlight);
+  canvas.Line(right - 1, top, right - 1, bottom - 1, SysButtonHighlight);
+}
+
+bool TImageObj::Holds(int32_t x, int32_t y) const {
+  const int32_t frame = Framed() ? 1 : 0;
+  const int32_t left = Floating() ? FloatX : DrawX;
+  return x >= left + frame && x < left + Width - frame && y >= DrawY + frame && y < DrawY + Height - frame;
+}
+
+const TUrlTarget* TImageObj::MapLinkAt(int32_t x, int32_t y) const {
+  if (UseMap.empty() || !Holds(x, y)) return nullptr;
+  const int32_t frame = Framed() ? 1 : 0;
+  for (const auto& map : Document->MapList)
+    if (map->MapName() == UseMap) return map->GetURL(x - (Floating() ? FloatX : DrawX) - frame, y - DrawY - frame);
+  return nullptr;
 }
 
 }  // namespace htmlviewer

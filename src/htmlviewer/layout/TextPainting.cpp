@@ -45,10 +45,10 @@ void TTextPainter::Paint() {
       const char16_t ch = section_.Buff[i];
       if (ch == ImageChar) {
         TImageObj* image = section_.ImageAt(i);
+        const TFontObj& font = section_.FontAt(i);
         if (image && image->Floating()) {
-          context_.DrawList.push_back({image, image->FloatX, image->DrawY - offset});
+          context_.DrawList.push_back({image, image->FloatX, image->DrawY - offset, font.LinkFonts[lfLink].Color, TextColor(font)});
         } else if (image) {
-          const TFontObj& font = section_.FontAt(i);
           int32_t top;
           switch (image->Align) {
             case iaTop: top = line.Top - offset + image->VSpace; break;
@@ -57,7 +57,9 @@ void TTextPainter::Paint() {
               break;
             default: top = baseline - image->Height - image->VSpace;
           }
-          image->Draw(canvas, cx + image->HSpace, top, font.LinkFonts[lfLink].Color);
+          image->DrawX = cx + image->HSpace;
+          image->DrawY = top + offset;
+          image->Draw(canvas, image->DrawX, top, font.LinkFonts[lfLink].Color, TextColor(font));
           cx += image->BoxWidth();
         }
         ++i;

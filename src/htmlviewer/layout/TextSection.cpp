@@ -376,10 +376,15 @@ int32_t TSection::CharAtPoint(int32_t x, int32_t y) const {
   return -1;
 }
 
+// A picture with a map links where its areas are; elsewhere it takes its run's link, as text does.
 const TUrlTarget* TSection::LinkAt(int32_t x, int32_t y) const {
-  if (const TImageObj* image = FloatAtPoint(x, y)) return FontAt(image->Pos).IsLink() ? &FontAt(image->Pos).Link : nullptr;
-  const int32_t i = CharAtPoint(x, y);
-  return i >= 0 && FontAt(i).IsLink() ? &FontAt(i).Link : nullptr;
+  const TImageObj* image = FloatAtPoint(x, y);
+  const int32_t i = image ? image->Pos : CharAtPoint(x, y);
+  if (i < 0) return nullptr;
+  if (!image && Buff[i] == ImageChar) image = ImageAt(i);
+  if (image)
+    if (const TUrlTarget* area = image->MapLinkAt(x, y)) return area;
+  return FontAt(i).IsLink() ? &FontAt(i).Link : nullptr;
 }
 
 std::string TSection::TitleAt(int32_t x, int32_t y) const {

@@ -72,9 +72,10 @@ TMapItem::TMapItem(std::string name) : name_(UpperCase(name)) {}
 
 void TMapItem::AddArea(const TAttributeList& attributes) {
   TMapArea area;
-  if (const TAttribute* a = attributes.Find(HrefAttrSym)) area.Href = a->Text;
-  if (const TAttribute* a = attributes.Find(TargetAttrSym)) area.Target = a->Text;
-  if (attributes.Find(NohrefAttrSym)) area.Href.clear();
+  const TAttribute* href = attributes.Find(HrefAttrSym);
+  const TAttribute* target = attributes.Find(TargetAttrSym);
+  if (href && !href->Text.empty() && !attributes.Find(NohrefAttrSym))
+    area.Link.SetUrl(href->Text, target ? target->Text : "");
   if (const TAttribute* a = attributes.Find(ShapeAttrSym)) {
     const std::string shape = LowerCase(a->Text).substr(0, 4);
     if (shape == "circ") area.Shape = TMapArea::Circle;
@@ -86,16 +87,10 @@ void TMapItem::AddArea(const TAttributeList& attributes) {
   areas_.push_back(std::move(area));
 }
 
-std::optional<TUrlTarget> TMapItem::GetURL(int32_t x, int32_t y) const {
-  for (const TMapArea& area : areas_) {
-    if (!area.Contains(x, y)) continue;
-    if (area.Href.empty()) return std::nullopt;
-    TUrlTarget link;
-    link.Url = area.Href;
-    link.Target = area.Target;
-    return link;
-  }
-  return std::nullopt;
+const TUrlTarget* TMapItem::GetURL(int32_t x, int32_t y) const {
+  for (const TMapArea& area : areas_)
+    if (area.Contains(x, y)) return area.Link.Url.empty() ? nullptr : &area.Link;
+  return nullptr;
 }
 
 }  // namespace htmlviewer

@@ -26,8 +26,7 @@ struct TUrlTarget {
 struct TMapArea {
   enum TShape { Rect, Circle, Polygon } Shape = Rect;
   std::vector<int32_t> Coords;
-  std::string Href;
-  std::string Target;
+  TUrlTarget Link;  // an empty URL for NOHREF
   bool Contains(int32_t x, int32_t y) const;
 };
 
@@ -38,7 +37,7 @@ public:
   // An AREA element's HREF, SHAPE, COORDS, NOHREF and TARGET; an area with too few numbers is dropped.
   void AddArea(const TAttributeList& attributes);
   // The link of the first area that holds the point, when it has one.
-  std::optional<TUrlTarget> GetURL(int32_t x, int32_t y) const;
+  const TUrlTarget* GetURL(int32_t x, int32_t y) const;
   size_t AreaCount() const { return areas_.size(); }
 
 private:
