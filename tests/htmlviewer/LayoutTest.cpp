@@ -8,6 +8,7 @@
 #include "common/Files.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/TextSection.h"
+#include "htmlviewer/layout/HtmlParser.h"
 #include "htmlviewer/layout/Tables.h"
 #include "support/TestSupport.h"
 
@@ -860,4 +861,33 @@ TEST(Images, PlaceholdersShowTheirIconAltTextAndFrame) {
   EXPECT_FALSE(waiting.Failed);
   EXPECT_EQ(waiting.Width, 40);
   EXPECT_EQ(waiting.Height, 30);
+}
+
+TEST(StyleSheets, LinkedSheetsAreReadFromBesideThePageAndBounded) {
+  testsupport::TTempDir dir;
+  std::filesystem::create_directories(dir / "css");
+  testsupport::WriteFile(dir / "css/site.css", "p {\r\n\tcolor: #808080 }\n.pic { background-image: url(bg.gif) }");
+  testsupport::WriteFile(dir / "css/huge.css", std::string(THtmlParser::MaxStyleSheetSize + 1, ' '));
+  std::vector<std::string> asked;
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  page.CurrentFile = (dir / "page.html").string();
+  page.GetImageHook = [&](const std::string& name) {
+    asked.push_back(name);
+    return nullptr;
+  };
+  page.LoadHtml("<link rel=StyleSheet href=\"css/site.css\"><link rel=stylesheet href=missing.css>"
+                "<link rel=stylesheet href=css/huge.css><link rel=icon href=icon.css><p>grey</p>"
+                "<div class=pic>x</div>");
+  page.LayOut(300);
+  TRecordingCanvas canvas(measurer);
+  canvas.RecordTextColors = true;
+  page.Paint(canvas, TClipRect{0, 0, 300, 1000}, 0);
+  EXPECT_NE(std::find(canvas.Calls.begin(), canvas.Calls.end(), "text 10 33 grey in #808080"), canvas.Calls.end())
+      << testing::PrintToString(canvas.Calls);
+  EXPECT_EQ(asked, std::vector<std::string>{"css/bg.gif"});  // the sheet's pictures are named from its folder
+  ASSERT_EQ(page.Errors().size(), 2u);  // the page itself is shown all the same
+  EXPECT_EQ(page.Errors()[0], "The style sheet \"missing.css\" was not used: the file cannot be found.");
+  EXPECT_EQ(page.Errors()[1], "The style sheet \"css/huge.css\" was not used: it has 1048577 bytes, and at most "
+                              "1048576 are read.");
 }

@@ -1,11 +1,15 @@
 #include "htmlviewer/layout/HtmlParser.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/CodePage1252.h"
+#include "common/Exception.h"
+#include "common/Files.h"
 #include "htmlviewer/layout/HtmlParserSymbols.h"
 #include "htmlviewer/parse/StyleSheetParser.h"
 #include "htmlviewer/parse/TextUtil.h"
+#include "htmlviewer/parse/UrlHelpers.h"
 
 namespace htmlviewer {
 
@@ -141,6 +145,8 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
       ParseContainer(s, terminators);
     } else if (s == MetaSym) {
       ParseMeta();
+    } else if (s == LinkSym) {
+      ParseLinkElement();
     } else if (s == StyleSym) {
       scanner_.ReadStyleSheet(document_.Styles, "");
       Next();
@@ -148,6 +154,51 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
       Next();
     }
   }
+}
+
+// LINK REL=stylesheet: the sheet is read from beside the page (or below the server root for a
+// name starting with "/"); one that cannot be read is reported and the page goes on without it.
+void THtmlParser::ParseLinkElement() {
+  const TAttribute* href = scanner_.Attributes.Find(HrefAttrSym);
+  const TAttribute* rel = scanner_.Attributes.Find(RelAttrSym);
+  if (href && rel && EqualsNoCase(Trim(rel->Text), "stylesheet") && !Trim(href->Text).empty()) {
+    const std::string name(Trim(href->Text));
+    try {
+      LoadStyleSheet(name);
+    } catch (const std::exception& error) {
+      document_.LayoutErrors.push_back("The style sheet \"" + name + "\" was not used: " + error.what());
+    }
+  }
+  Next();
+}
+
+void THtmlParser::LoadStyleSheet(const std::string& name) {
+  if (IsFullURL(name) && !StartsWith(LowerCase(name), "file:")) throw common::Exception("only files can be read.");
+  std::string file = HTMLServerToDos(name, document_.ServerRoot);
+  const bool rooted = name[0] == '/' || name[0] == '\\';
+  if (!rooted && !file.empty() && file[0] != '/' && !document_.CurrentFile.empty())
+    file = (std::filesystem::path(document_.CurrentFile).parent_path() / file).string();
+  const std::filesystem::path path = common::ResolvePathNoCase(file);
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) throw common::Exception("the file cannot be found.");
+  if (size > MaxStyleSheetSize)
+    throw common::Exception("it has " + std::to_string(size) + " bytes, and at most " + std::to_string(MaxStyleSheetSize) +
+                            " are read.");
+  std::string text = common::ReadWholeFile(path);
+  // Line ends become CRs and tabs spaces, as the sheet reader expects.
+  std::string clean;
+  clean.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n' && i > 0 && text[i - 1] == '\r') continue;
+    clean += c == '\n' ? '\r' : c == '\t' ? ' ' : c;
+  }
+  // The sheet's pictures are named from its own folder, written as the page wrote the sheet's name,
+  // so that they are found the way the page's own pictures are.
+  const std::string written = HTMLToDos(name);
+  const size_t slash = written.rfind('/');
+  ParseStyleSheetText(document_.Styles, clean, slash == std::string::npos ? "" : written.substr(0, slash + 1));
 }
 
 void THtmlParser::ParseTitle() {

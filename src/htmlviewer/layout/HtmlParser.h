@@ -36,6 +36,8 @@ public:
 
   // Containers nested deeper than this are read as content of the deepest one.
   static constexpr int MaxNesting = 150;
+  // Linked style sheets larger than this are not read.
+  static constexpr uintmax_t MaxStyleSheetSize = 1 << 20;
 
 private:
   void ParseBody(const TSymbolSet& terminators);
@@ -49,6 +51,8 @@ private:
   void ParseLink();
   void ParseMeta();
   void ParseTitle();
+  void ParseLinkElement();
+  void LoadStyleSheet(const std::string& name);
   // Lists (ListParser.cpp).
   void ParseListBlock(HtmlSymbol kind, const TSymbolSet& terminators);
   void ParseListItem(TListKind kind, HtmlSymbol item, int number, const TSymbolSet& terminators, bool plain, char type);

@@ -59,6 +59,7 @@ struct TLaidOutPage {
     document.LoadHtml(common::ReadWholeFile(options.page));
     height = document.LayOut(options.width);
     maxWidth = document.MaxWidth();
+    for (const std::string& message : document.Errors()) std::cerr << "vktool: " << message << '\n';
   }
 };
 
