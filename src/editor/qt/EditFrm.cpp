@@ -36,6 +36,7 @@
 #include "editor/qt/QtPlatform.h"
 #include "htmlviewer/qt/QtCanvas.h"
 #include "questions/MechQuestion.h"
+#include "spell/qt/SpellTextBox.h"
 
 namespace editor {
 
@@ -369,7 +370,7 @@ QWidget* TEditFrm::CreateEditPage() {
   QTab->setExpanding(false);
   for (const char* caption : TabCaptions) QTab->addTab(caption);
   bottomLayout->addWidget(QTab);
-  QEdit = new QPlainTextEdit(bottom);
+  QEdit = new spell::TSpellTextBox(bottom);
   QEdit->setObjectName("QEdit");
   QFont editFont("Arial");
   editFont.setPixelSize(13);

@@ -19,11 +19,14 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
-class QPlainTextEdit;
 class QSplitter;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
+
+namespace spell {
+class TSpellTextBox;
+}
 
 namespace editor {
 
@@ -96,7 +99,7 @@ private:
   QButtonGroup* AnswerRG;
   QWidget *AnswerBox, *TopPanel;
   QTabBar* QTab;
-  QPlainTextEdit* QEdit;
+  spell::TSpellTextBox* QEdit;
   TPictureBoxWidget* QPic;
   QCheckBox* TNailChk;
   QStackedWidget* MainPC;

@@ -1,18 +1,20 @@
 #pragma once
 // The editor's spell checker: the user's settings in the registry store, the dictionaries in the
 // program's Spell folder, the check engine, and the spelling dialog over the window's text box.
-// It checks the text box for the spelling commands, and answers through the editor's message boxes.
-#include <QPlainTextEdit>
+// It checks the text box for the spelling commands, spells live in it as the user types, and
+// answers through the editor's message boxes.
 #include <QPointer>
 #include <memory>
 
 #include "editor/EditorPlatform.h"
 #include "spell/core/CheckEngine.h"
+#include "spell/core/LiveSpeller.h"
 #include "spell/core/SpellDialogController.h"
 #include "spell/qt/QtSpellHost.h"
 
 namespace spell {
 class TSpellDialog;
+class TSpellTextBox;
 }
 
 namespace editor {
@@ -20,7 +22,7 @@ namespace editor {
 class TEditorSpelling : public ISpellService, private spell::TQtSpellHost {
 public:
   // base is the program's folder; registryFile empty: the user's own store.
-  TEditorSpelling(QPlainTextEdit& box, IMessages& messages, const fs::path& base, const fs::path& registryFile);
+  TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages, const fs::path& base, const fs::path& registryFile);
   ~TEditorSpelling() override;
 
   // ISpellService
@@ -35,18 +37,25 @@ public:
   void Cancel() { engine_.Cancel(); }
   spell::TCheckEngine& Engine() { return engine_; }
   spell::TSpellDialogController& DialogController() { return dialogController_; }
+  spell::TLiveSpeller& Live() { return live_; }
+  spell::TSpellConfig& Config() { return config_; }
 
 private:
   void ShowInformation(const std::string& title, const std::string& text) override;
   void ShowError(const std::string& title, const std::string& text) override;
   bool AskYesNo(const std::string& title, const std::string& text) override;
 
-  QPointer<QPlainTextEdit> box_;
+  // Checks the word that the live menu selected, with the dialog.
+  void CheckSelection();
+  void AfterCheck();
+
+  QPointer<spell::TSpellTextBox> box_;
   IMessages& messages_;
   spell::TWordChecker checker_;
   spell::TSpellConfig config_;
   spell::TCheckEngine engine_;
   spell::TSpellDialogController dialogController_;
+  spell::TLiveSpeller live_;
   std::unique_ptr<spell::TSpellDialog> dialog_;
 };
 

@@ -4,20 +4,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "common/CodePage1252.h"
+#include "spell/qt/BoxText.h"
 
 namespace spell {
-namespace {
-
-std::string ToWin1252(const QString& text) {
-  std::string bytes(static_cast<size_t>(text.size()), '\0');
-  for (qsizetype i = 0; i < text.size(); ++i) bytes[static_cast<size_t>(i)] = common::Char16ToWin1252(text[i].unicode());
-  return bytes;
-}
-
-QString FromWin1252(std::string_view text) { return QString::fromStdU16String(common::Win1252ToUtf16(text)); }
-
-}  // namespace
 
 TTextBoxParser::TTextBoxParser(QPlainTextEdit& box) : box_(&box) { LoadLine(); }
 
@@ -31,7 +20,7 @@ bool TTextBoxParser::LoadLine() {
     if (y_ < 0 || y_ >= document.blockCount()) return false;
     const QTextBlock block = document.findBlockByNumber(y_);
     const QString text = block.text();
-    line_ = ToWin1252(text);
+    line_ = BoxToWin1252(text);
     line_ += "\r\n";
     paragraphLength_ = static_cast<int>(text.size());
     lineStart_ = block.position();
@@ -151,7 +140,7 @@ void TTextBoxParser::SelectBack(int length) {
 
 std::string TTextBoxParser::SelectedText() const {
   if (!box_ || marked_.isNull()) return {};
-  return ToWin1252(marked_.selectedText());
+  return BoxToWin1252(marked_.selectedText());
 }
 
 void TTextBoxParser::ReplaceSelection(std::string_view text) {
@@ -159,7 +148,7 @@ void TTextBoxParser::ReplaceSelection(std::string_view text) {
   const int start = marked_.selectionStart();
   const int length = static_cast<int>(text.size());
   ownEdit_ = true;
-  marked_.insertText(FromWin1252(text));  // through the box's editing, so that its Undo works
+  marked_.insertText(Win1252ToBox(text));  // through the box's editing, so that its Undo works
   ownEdit_ = false;
   marked_.setPosition(start);
   marked_.setPosition(start + length, QTextCursor::KeepAnchor);

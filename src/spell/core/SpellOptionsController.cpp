@@ -1,0 +1,110 @@
+#include "spell/core/SpellOptionsController.h"
+
+#include <algorithm>
+
+#include "common/CodePage1252.h"
+
+namespace spell {
+
+TSpellOptionsController::TSpellOptionsController(TWordChecker& checker, TSpellConfig& config)
+    : checker_(checker), config_(config) {}
+
+void TSpellOptionsController::Fill() {
+  Caption = Text(lsSpellingOptions);
+  OptionsLabel = Text(lsDlgOptionsLabel);
+  DictionariesLabel = Text(lsDlgDictionariesLabel);
+  NameColumn = Text(lsDlgName);
+  FileColumn = Text(lsDlgFilename);
+  CustomLabel = Text(lsDlgCustomDictionary);
+  DictionariesButton = Text(lsDlgDictionaries);
+  ResetButton = Text(lsDlgResetDefaults);
+  OKButton = Text(lsDlgOK);
+  checker_.Dictionaries().SetFolders(config_.DictionaryFolders());
+  FillOptions();
+  FillMainDictionaries();
+  FillCustom();
+}
+
+void TSpellOptionsController::FillOptions() {
+  const TConfigProperties& properties = config_.Properties();
+  const std::string* userCaptions[] = {&properties.ConfigUserOption1, &properties.ConfigUserOption2,
+                                       &properties.ConfigUserOption3, &properties.ConfigUserOption4};
+  const TSpellOptions chosen = config_.Options();
+  Options.clear();
+  for (int n = 0; n < SpellOptionCount && static_cast<int>(Options.size()) < MaxOptionBoxes; ++n) {
+    const auto option = static_cast<TSpellOption>(n);
+    if (!properties.ConfigAvailableOptions.Has(option)) continue;
+    const std::string caption = n <= soDUalCaps ? Text(static_cast<TSpellLanguageString>(lsLiveSpelling + n))
+                                                : *userCaptions[n - soUser1];
+    Options.push_back({option, caption, chosen.Has(option)});
+  }
+}
+
+void TSpellOptionsController::FillMainDictionaries() {
+  const std::vector<std::string>& used = config_.MainDictionaries();
+  MainDictionaries.clear();
+  for (const std::string& file : checker_.Dictionaries().AvailableMain()) {
+    TMainItem item;
+    item.fileName = file;
+    std::unique_ptr<TMainDictionary> dictionary = checker_.Dictionaries().OpenMain(file);
+    item.title = dictionary ? common::Win1252ToUtf8(dictionary->Title()) : "???";
+    item.checked = std::find(used.begin(), used.end(), file) != used.end();
+    MainDictionaries.push_back(std::move(item));
+  }
+  if (CommandsVisible.Has(sdcMainDictFolderBrowse)) MainDictionaries.push_back({Text(lsDlgBrowseForMain), "", false, true});
+}
+
+void TSpellOptionsController::FillCustom() {
+  const std::string active = config_.ActiveCustomDictionary();
+  CustomDictionaries = checker_.Dictionaries().AvailableCustom(active);
+  const auto at = std::find(CustomDictionaries.begin(), CustomDictionaries.end(), fs::path(active).filename().string());
+  ActiveCustom = at == CustomDictionaries.end() ? -1 : static_cast<int>(at - CustomDictionaries.begin());
+}
+
+void TSpellOptionsController::SetOption(int index, bool on) {
+  if (index < 0 || index >= static_cast<int>(Options.size()) || Options[index].checked == on) return;
+  Options[index].checked = on;
+  TSpellOptions options = config_.Options();
+  options.Set(Options[index].option, on);
+  config_.SetOptions(options);
+}
+
+void TSpellOptionsController::SetMainDictionary(int index, bool on) {
+  if (index < 0 || index >= static_cast<int>(MainDictionaries.size())) return;
+  TMainItem& item = MainDictionaries[index];
+  if (item.browse) {
+    item.checked = false;
+    if (!OnBrowseFolder) return;
+    if (const std::optional<std::string> folder = OnBrowseFolder()) {
+      config_.AddNewDictionaryFolder(*folder);
+      checker_.Dictionaries().SetFolders(config_.DictionaryFolders());
+      FillMainDictionaries();
+    }
+    return;
+  }
+  if (item.checked == on) return;
+  item.checked = on;
+  std::vector<std::string> used = config_.MainDictionaries();
+  std::erase(used, item.fileName);
+  if (on) used.push_back(item.fileName);
+  config_.SetMainDictionaries(used);
+}
+
+void TSpellOptionsController::SelectCustom(int index) {
+  if (index < 0 || index >= static_cast<int>(CustomDictionaries.size()) || index == ActiveCustom) return;
+  ActiveCustom = index;
+  config_.SetActiveCustomDictionary(CustomDictionaries[index]);
+}
+
+void TSpellOptionsController::ShowDictionaries() {
+  if (OnShowDictionaries) OnShowDictionaries();
+  FillCustom();
+}
+
+void TSpellOptionsController::ResetDefaults() {
+  config_.ResetToDefaults();
+  if (config_.OnChanged) config_.OnChanged(true);
+  Fill();
+}
+
+}  // namespace spell

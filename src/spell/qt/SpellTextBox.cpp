@@ -1,0 +1,207 @@
+#include "spell/qt/SpellTextBox.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "spell/qt/BoxText.h"
+
+namespace spell {
+namespace {
+
+constexpr int MaxWavePoints = 1024;
+
+QString MenuText(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+TSpellTextBox::TSpellTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  blockCount_ = document()->blockCount();
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int removed, int added) { ContentsChanged(position, removed, added); });
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { CaretMoved(); });
+}
+
+void TSpellTextBox::SetLiveSpeller(TLiveSpeller* live) {
+  live_ = live;
+  if (live_) live_->Clear();
+  viewport()->update();
+}
+
+void TSpellTextBox::SetLiveSpellingColor(const QColor& colour) {
+  colour_ = colour;
+  viewport()->update();
+}
+
+// Tells the speller which lines were replaced: the first changed line keeps its marks, which are
+// worked out again only where its text differs.
+void TSpellTextBox::ContentsChanged(int position, int, int added) {
+  const int count = document()->blockCount();
+  const int first = document()->findBlock(position).blockNumber();
+  const int lastNew = document()->findBlock(position + added).blockNumber();
+  const int newLines = std::max(lastNew - first + 1, 1);
+  const int oldLines = std::max(newLines - (count - blockCount_), 1);
+  blockCount_ = count;
+  if (live_ && first >= 0) live_->LinesReplaced(first, oldLines, newLines);
+}
+
+// A word left unmarked because the caret was at its end is marked once the caret goes.
+void TSpellTextBox::CaretMoved() {
+  const int line = textCursor().blockNumber();
+  if (live_ && line != caretLine_ && live_->WaitsForCaret(caretLine_)) viewport()->update();
+  caretLine_ = line;
+}
+
+int TSpellTextBox::CaretColumnOn(int line) const {
+  const QTextCursor cursor = textCursor();
+  if (!hasFocus() || cursor.hasSelection() || cursor.blockNumber() != line) return -1;
+  return cursor.positionInBlock();
+}
+
+std::string TSpellTextBox::LineText(int line) const {
+  return BoxToWin1252(document()->findBlockByNumber(line).text());
+}
+
+std::vector<TSpellTextBox::TMark> TSpellTextBox::VisibleMarks() {
+  std::vector<TMark> marks;
+  if (!live_ || !live_->SpellingActive()) return marks;
+  live_->SetReadOnly(isReadOnly());
+  const int bottom = viewport()->height();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    if (box.top() > bottom) break;
+    if (!block.isVisible()) continue;
+    const int line = block.blockNumber();
+    for (const TSpellingError& e : live_->LineErrors(line, BoxToWin1252(block.text()), CaretColumnOn(line)))
+      marks.push_back({line, e.startColumn, e.endColumn});
+  }
+  return marks;
+}
+
+void TSpellTextBox::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  const std::vector<TMark> marks = VisibleMarks();
+  if (marks.empty()) return;
+  QPainter painter(viewport());
+  painter.setPen(QPen(colour_, 1));
+  const QPointF offset = contentOffset();
+  for (const TMark& mark : marks) {
+    const QTextBlock block = document()->findBlockByNumber(mark.line);
+    const QTextLayout* layout = block.layout();
+    if (!layout) continue;
+    const qreal top = blockBoundingGeometry(block).translated(offset).top();
+    // A word that wraps is underlined on each of its lines.
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine row = layout->lineAt(i);
+      const int from = std::max(mark.startColumn, row.textStart());
+      const int to = std::min(mark.endColumn, row.textStart() + row.textLength());
+      if (from >= to) continue;
+      const qreal left = row.cursorToX(from) + offset.x() + layout->position().x();
+      const qreal right = row.cursorToX(to) + offset.x() + layout->position().x();
+      DrawWave(painter, left, right, top + layout->position().y() + row.y() + row.ascent() + 1);
+    }
+  }
+}
+
+// A zig-zag two pixels high in steps of two pixels, its last point on the word's end.
+void TSpellTextBox::DrawWave(QPainter& painter, qreal left, qreal right, qreal top) {
+  QPolygonF wave;
+  bool up = true;
+  for (qreal x = left; x < right && wave.size() < MaxWavePoints; x += 2, up = !up) wave << QPointF(x, up ? top : top + 2);
+  if (wave.isEmpty()) return;
+  wave.back().setX(right);
+  painter.drawPolyline(wave);
+}
+
+std::unique_ptr<QMenu> TSpellTextBox::CreateMenuAt(const QPoint& viewportPoint) {
+  std::optional<TLivePopup> popup;
+  if (live_ && live_->SpellingActive() && viewport()->rect().contains(viewportPoint)) {
+    live_->SetReadOnly(isReadOnly());
+    const QTextCursor at = cursorForPosition(viewportPoint);
+    popup = live_->PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
+  }
+  // A read-only box offers nothing for its marked words: its own menu (copy, select all) shows.
+  if (!popup || popup->items.empty()) return std::unique_ptr<QMenu>(createStandardContextMenu(viewportPoint));
+  auto menu = std::make_unique<QMenu>(this);
+  menu->setObjectName("LiveSpellMenu");
+  const TLivePopup shared = *popup;
+  const auto addItems = [&](QMenu& into, const std::vector<TLivePopup::TItem>& items, const auto& self) -> void {
+    for (const TLivePopup::TItem& item : items) {
+      if (item.separator) {
+        into.addSeparator();
+        continue;
+      }
+      if (!item.submenu.empty()) {
+        QMenu* sub = into.addMenu(MenuText(item.caption));
+        self(*sub, item.submenu, self);
+        continue;
+      }
+      QAction* action = into.addAction(MenuText(item.caption));
+      action->setEnabled(item.enabled);
+      const TSpellPopupOption option = item.option;
+      const int suggestion = item.suggestion;
+      connect(action, &QAction::triggered, this, [this, shared, option, suggestion] {
+        if (!live_) return;
+        if (option == spDialog) {
+          QTextCursor word(document());
+          const int start = document()->findBlockByNumber(shared.line).position();
+          word.setPosition(start + shared.startColumn);
+          word.setPosition(start + shared.endColumn, QTextCursor::KeepAnchor);
+          setTextCursor(word);
+          if (OnCheckSelection) OnCheckSelection();
+          return;
+        }
+        ApplyEdits(live_->Choose(shared, option, suggestion, document()->blockCount(),
+                                 [this](int line) { return LineText(line); }));
+        viewport()->update();
+      });
+    }
+  };
+  addItems(*menu, popup->items, addItems);
+  return menu;
+}
+
+void TSpellTextBox::contextMenuEvent(QContextMenuEvent* event) {
+  QPoint point = event->pos();
+  if (event->reason() == QContextMenuEvent::Keyboard) point = cursorRect().bottomLeft() + QPoint(1, 1);
+  std::unique_ptr<QMenu> menu = CreateMenuAt(point);
+  menu->exec(viewport()->mapToGlobal(point));
+}
+
+void TSpellTextBox::keyPressEvent(QKeyEvent* event) {
+  QPlainTextEdit::keyPressEvent(event);
+  const QString typed = event->text();
+  if (!live_ || typed.size() != 1 || isReadOnly() || textCursor().hasSelection()) return;
+  live_->SetReadOnly(false);
+  const QTextCursor caret = textCursor();
+  const int line = caret.blockNumber();
+  const std::optional<TLiveEdit> edit =
+      live_->CorrectionAt(line, LineText(line), caret.positionInBlock(), common::Char16ToWin1252(typed[0].unicode()));
+  if (edit) ApplyEdits({*edit});
+}
+
+void TSpellTextBox::ApplyEdits(std::vector<TLiveEdit> edits) {
+  if (edits.empty() || isReadOnly()) return;
+  // From the end backwards, so that the columns of the edits still to make stay right.
+  std::sort(edits.begin(), edits.end(), [](const TLiveEdit& a, const TLiveEdit& b) {
+    return a.line != b.line ? a.line > b.line : a.startColumn > b.startColumn;
+  });
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();  // one undo step gives back exactly what was there
+  for (const TLiveEdit& edit : edits) {
+    const QTextBlock block = document()->findBlockByNumber(edit.line);
+    if (!block.isValid()) continue;
+    cursor.setPosition(block.position() + std::min(edit.startColumn, block.length() - 1));
+    cursor.setPosition(block.position() + std::min(edit.endColumn, block.length() - 1), QTextCursor::KeepAnchor);
+    cursor.insertText(Win1252ToBox(edit.replacement));
+  }
+  cursor.endEditBlock();
+  if (OnLiveEdit) OnLiveEdit();
+}
+
+}  // namespace spell

@@ -1,0 +1,87 @@
+#include "spell/core/DictionaryListController.h"
+
+#include <algorithm>
+
+#include "spell/CheckTestSupport.h"
+
+namespace {
+
+using spell::TDictionaryListController;
+
+struct TListFixture : spelltest::TCheckFixture {
+  TListFixture() {
+    list.OnNotice = [&](const std::string& text) { notices.push_back(text); };
+    list.OnConfirm = [&](const std::string&, const std::string&) { return answer; };
+    checker.Configure(config);
+  }
+  std::vector<std::string> Captions() {
+    std::vector<std::string> captions;
+    for (const auto& entry : list.Entries) captions.push_back(entry.caption + (entry.checked ? "+" : ""));
+    std::sort(captions.begin(), captions.end());
+    return captions;
+  }
+  int Index(const std::string& caption) {
+    for (size_t i = 0; i < list.Entries.size(); ++i)
+      if (list.Entries[i].caption == caption) return static_cast<int>(i);
+    return -1;
+  }
+  TDictionaryListController list{checker, config};
+  std::vector<std::string> notices;
+  bool answer = true;
+};
+
+TEST(DictionaryListController, NewRenameAndDeleteKeepTheWordsAndTellTheUser) {
+  TListFixture f;
+  f.checker.Dictionaries().ActiveCustom()->AddWord("gaer");  // not yet written
+  f.list.Fill();
+  EXPECT_EQ(f.Captions(), (std::vector<std::string>{"user.adu+"}));
+
+  ASSERT_TRUE(f.list.New("Physics"));
+  EXPECT_EQ(f.Captions(), (std::vector<std::string>{"Physics.adu+", "user.adu+"}));
+  EXPECT_EQ(f.list.Selected, f.Index("Physics.adu"));
+  EXPECT_TRUE(f.list.New("physics.txt"));  // only selects it
+  EXPECT_EQ(f.list.Entries.size(), 2u);
+  EXPECT_FALSE(f.list.New("a:b"));
+
+  // Renaming the dictionary in use: the configuration follows and the unsaved word goes along.
+  ASSERT_TRUE(f.list.Rename(f.Index("user.adu"), "Mine"));
+  EXPECT_EQ(f.config.ActiveCustomDictionary(), "Mine.adu");
+  EXPECT_FALSE(f.list.Rename(f.Index("Physics.adu"), "Mine"));  // the name is taken
+  spell::TCustomDictionary renamed;
+  ASSERT_TRUE(renamed.SetFileName(f.dir / "Mine.adu"));
+  EXPECT_TRUE(renamed.IsAdded("gaer"));
+  EXPECT_FALSE(std::filesystem::exists(f.dir / "user.adu"));
+  EXPECT_EQ(f.notices.size(), 2u);  // the refused name, and the renamed dictionary in use
+
+  // Deleting it: asked first; then another dictionary receives added words and the user is told.
+  f.answer = false;
+  f.list.Delete(f.Index("Mine.adu"));
+  EXPECT_TRUE(std::filesystem::exists(f.dir / "Mine.adu"));
+  f.answer = true;
+  f.list.Delete(f.Index("Mine.adu"));
+  EXPECT_FALSE(std::filesystem::exists(f.dir / "Mine.adu"));
+  EXPECT_EQ(f.config.ActiveCustomDictionary(), "Physics.adu");
+  ASSERT_EQ(f.notices.size(), 3u);
+  EXPECT_NE(f.notices.back().find("Physics.adu"), std::string::npos);
+}
+
+TEST(DictionaryListController, TheIgnoreAllListIsShownOnlyOnceItHoldsWords) {
+  TListFixture f;
+  f.list.Fill();
+  EXPECT_FALSE(f.list.Entries.front().ignoreAll);
+  f.checker.Dictionaries().IgnoreAll().AddWord("levr");
+  f.list.Fill();
+  ASSERT_TRUE(f.list.Entries.front().ignoreAll);
+  f.list.Select(0);
+  EXPECT_TRUE(f.list.EditEnabled);
+  EXPECT_FALSE(f.list.DeleteEnabled);
+  f.list.SetChecked(0, false);
+  EXPECT_TRUE(f.list.Entries.front().checked);
+
+  // Unticking the dictionary in use leaves none to add words to, and says so.
+  f.list.SetChecked(f.Index("user.adu"), false);
+  EXPECT_EQ(f.config.ActiveCustomDictionary(), "");
+  EXPECT_EQ(f.notices.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "spell/core/LiveSpeller.h"
+
+#include <random>
+
+#include "spell/CheckTestSupport.h"
+
+namespace {
+
+using spell::TLiveEdit;
+using spell::TLiveSpeller;
+using spell::TSpellingError;
+
+struct TLiveFixture : spelltest::TCheckFixture {
+  TLiveFixture() {
+    // The check engine's configuration makes the first custom dictionary active.
+    config.SetOptions({spell::soLiveSpelling, spell::soLiveCorrect, spell::soRepeated});
+  }
+  // "word" marks of a line, as text.
+  std::string Marks(int line, const std::string& text, int caret = -1) {
+    std::string out;
+    for (const TSpellingError& e : live.LineErrors(line, text, caret))
+      out += (out.empty() ? "" : ",") + text.substr(e.startColumn, e.endColumn - e.startColumn) + (e.repeated ? "(r)" : "");
+    return out;
+  }
+  TLiveSpeller live{checker, config};
+};
+
+TEST(LiveSpeller, MarksMisspeltAndRepeatedWordsButNotTheWordBeingTyped) {
+  TLiveFixture f;
+  const struct {
+    std::string text;
+    int caret;
+    std::string marks;
+  } cases[] = {
+      {"the gear is a levr", -1, "levr"},
+      {"the gear is a levr", 18, ""},         // still typing it
+      {"the gear is a levr and", 22, "levr"},  // the caret is past it
+      {"the the gear", -1, "the(r)"},
+      {"the cam cams gearz", 12, "gearz"},
+      {"", -1, ""},
+  };
+  int line = 0;
+  for (const auto& c : cases) EXPECT_EQ(f.Marks(line++, c.text, c.caret), c.marks) << c.text;
+
+  // A word left unmarked at the caret is marked once the caret leaves it.
+  EXPECT_EQ(f.Marks(10, "a levr", 6), "");
+  EXPECT_TRUE(f.live.WaitsForCaret(10));
+  EXPECT_EQ(f.Marks(10, "a levr", -1), "levr");
+  EXPECT_FALSE(f.live.WaitsForCaret(10));
+}
+
+// Whatever the user does to a line, the marks worked out from the change equal those of a
+// fresh look at the whole line.
+TEST(LiveSpeller, ReCheckingOnlyTheChangeGivesTheMarksOfAWholeCheck) {
+  TLiveFixture f;
+  const std::vector<std::string> pieces = {"the", "gear", "gaer", "lever", "lvr", "is", "a", " ", " ", ", ", ".", "the the", "cams"};
+  std::mt19937 random(7);
+  std::string text = "the gear is a lever and turns the cam";
+  for (int step = 0; step < 400; ++step) {
+    const size_t at = random() % (text.size() + 1);
+    size_t caretAt = at;  // the caret follows the edit, as when the user types
+    if (random() % 3 == 0 && !text.empty()) {
+      text.erase(at, std::min<size_t>(random() % 6, text.size() - at));
+    } else {
+      const std::string& piece = pieces[random() % pieces.size()];
+      text.insert(at, piece);
+      caretAt += piece.size();
+    }
+    const int caret = random() % 2 ? static_cast<int>(caretAt) : -1;
+    const std::vector<TSpellingError> incremental = f.live.LineErrors(0, text, caret);
+    TLiveSpeller fresh(f.checker, f.config);
+    ASSERT_EQ(incremental, fresh.LineErrors(0, text, caret)) << "after step " << step << ": \"" << text << "\"";
+  }
+}
+
+TEST(LiveSpeller, LinesInsertedAndRemovedKeepTheirMarks) {
+  TLiveFixture f;
+  EXPECT_EQ(f.Marks(0, "a levr"), "levr");
+  EXPECT_EQ(f.Marks(1, "a gaer"), "gaer");
+  EXPECT_EQ(f.Marks(2, "a camm"), "camm");
+  // Enter in the middle of line 0: it becomes "a" and "levr"; the others move down.
+  f.live.LinesReplaced(0, 1, 2);
+  EXPECT_EQ(f.Marks(0, "a"), "");
+  EXPECT_EQ(f.Marks(1, "levr"), "levr");
+  EXPECT_EQ(f.live.LineErrors(2, "a gaer", -1).size(), 1u);
+  // Lines 1 and 2 joined into one.
+  f.live.LinesReplaced(1, 2, 1);
+  EXPECT_EQ(f.Marks(1, "levra gaer"), "levra,gaer");
+  EXPECT_EQ(f.Marks(2, "a camm"), "camm");
+}
+
+TEST(LiveSpeller, IgnoreHoldsAfterTheSameWordOnlyAndAddIsWrittenAtOnce) {
+  TLiveFixture f;
+  int repaints = 0;
+  f.live.OnInvalidate = [&] { ++repaints; };
+  auto popup = f.live.PopupAt(0, "the levr", 5);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->word, "levr");
+  EXPECT_TRUE(f.live.Choose(*popup, spell::spIgnore, -1, 1, nullptr).empty());
+  EXPECT_EQ(f.Marks(0, "the levr"), "");
+  EXPECT_EQ(f.Marks(1, "a levr"), "levr");
+
+  popup = f.live.PopupAt(1, "a gaer", 3);
+  ASSERT_TRUE(popup);
+  f.live.Choose(*popup, spell::spAdd, -1, 1, nullptr);
+  EXPECT_EQ(f.Marks(1, "a gaer"), "");
+  spell::TCustomDictionary written;
+  ASSERT_TRUE(written.SetFileName(f.dir / "user.adu"));
+  EXPECT_TRUE(written.IsAdded("gaer"));
+
+  popup = f.live.PopupAt(1, "a camm", 3);
+  f.live.Choose(*popup, spell::spIgnoreAll, -1, 1, nullptr);
+  EXPECT_EQ(f.Marks(2, "the camm"), "");
+  EXPECT_EQ(repaints, 3);
+}
+
+TEST(LiveSpeller, MenuOffersAtMostFiveSuggestionsAndNothingInAReadOnlyBox) {
+  TLiveFixture f;
+  EXPECT_FALSE(f.live.PopupAt(0, "the gear", 5));  // a word that passes
+  auto popup = f.live.PopupAt(0, "the gers", 6);
+  ASSERT_TRUE(popup);
+  EXPECT_LE(popup->suggestions.size(), 5u);
+  ASSERT_FALSE(popup->suggestions.empty());
+  EXPECT_EQ(popup->items.front().option, spell::spReplace);
+  std::vector<spell::TSpellPopupOption> options;
+  for (const auto& item : popup->items) options.push_back(item.option);
+  for (const auto option : {spell::spIgnore, spell::spIgnoreAll, spell::spAdd, spell::spChangeAll, spell::spAutoCorrect, spell::spDialog})
+    EXPECT_NE(std::find(options.begin(), options.end(), option), options.end()) << option;
+
+  const std::vector<TLiveEdit> edits = f.live.Choose(*popup, spell::spReplace, 0, 1, nullptr);
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(edits[0], (TLiveEdit{0, 4, 8, popup->suggestions[0]}));
+
+  // A repeated word is deleted with the blank before it.
+  popup = f.live.PopupAt(0, "the the gear", 5);
+  ASSERT_TRUE(popup && popup->repeated);
+  EXPECT_EQ(f.live.Choose(*popup, spell::spReplace, -1, 1, [](int) { return std::string("the the gear"); }),
+            (std::vector<TLiveEdit>{{0, 3, 7, ""}}));
+
+  f.live.SetReadOnly(true);
+  popup = f.live.PopupAt(0, "the gers", 6);
+  ASSERT_TRUE(popup);  // the word is marked...
+  EXPECT_TRUE(popup->items.empty());  // ...but nothing is offered
+  EXPECT_TRUE(f.live.Choose(*popup, spell::spReplace, 0, 1, nullptr).empty());
+}
+
+TEST(LiveSpeller, ChangeAllReplacesEveryOccurrenceOfTheWord) {
+  TLiveFixture f;
+  const std::vector<std::string> lines = {"a gaer and gaer", "gaers", "the gaer"};
+  auto popup = f.live.PopupAt(0, lines[0], 3);
+  ASSERT_TRUE(popup);
+  popup->suggestions = {"gear"};
+  const auto edits = f.live.Choose(*popup, spell::spChangeAll, 0, 3, [&](int line) { return lines[line]; });
+  EXPECT_EQ(edits, (std::vector<TLiveEdit>{{0, 2, 6, "gear"}, {0, 11, 15, "gear"}, {2, 4, 8, "gear"}}));
+  std::string replacement;
+  EXPECT_TRUE(f.checker.Dictionaries().IgnoreAll().LookupAutoCorrect("gaer", replacement));
+}
+
+TEST(LiveSpeller, AFinishedWordIsCorrectedFromTheAutoCorrectList) {
+  TLiveFixture f;
+  f.live.LineErrors(0, "", -1);  // opens the dictionaries
+  ASSERT_TRUE(f.checker.Dictionaries().ActiveCustom());
+  f.checker.Dictionaries().ActiveCustom()->AddAutoCorrect("teh", "the");
+  EXPECT_EQ(f.live.CorrectionAt(0, "a teh ", 6, ' '), (TLiveEdit{0, 2, 5, "the"}));
+  EXPECT_EQ(f.live.CorrectionAt(0, "teh,", 4, ','), (TLiveEdit{0, 0, 3, "the"}));
+  EXPECT_FALSE(f.live.CorrectionAt(0, "a tehx", 6, 'x'));  // not a delimiter
+  EXPECT_FALSE(f.live.CorrectionAt(0, "a levr ", 7, ' '));  // no correction known
+
+  f.live.SetReadOnly(true);
+  EXPECT_FALSE(f.live.CorrectionAt(0, "a teh ", 6, ' '));
+  f.live.SetReadOnly(false);
+  f.config.SetOptions({spell::soLiveSpelling});
+  EXPECT_FALSE(f.live.CorrectionAt(0, "a teh ", 6, ' '));
+}
+
+}  // namespace

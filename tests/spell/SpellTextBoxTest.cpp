@@ -1,0 +1,130 @@
+// Live spelling in a real text box: the marks drawn over the lines in view, the menu on a marked
+// word, and the correction of a finished word as one undo step.
+#include "spell/qt/SpellTextBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "spell/CheckTestSupport.h"
+#include "support/QtTestApp.h"
+
+using namespace spell;
+
+namespace {
+
+class SpellTextBoxTest : public ::testing::Test, public spelltest::TCheckFixture {
+protected:
+  SpellTextBoxTest() {
+    config.SetOptions({soLiveSpelling, soLiveCorrect, soRepeated});
+    box.resize(400, 200);
+    box.SetLiveSpeller(&live);
+    box.show();
+  }
+  std::vector<std::string> Marked() {
+    std::vector<std::string> words;
+    for (const auto& mark : box.VisibleMarks())
+      words.push_back(box.document()->findBlockByNumber(mark.line).text().mid(mark.startColumn, mark.endColumn - mark.startColumn).toStdString());
+    return words;
+  }
+  void Type(const QString& text) {
+    for (const QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, ch == ' ' ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(&box, &press);
+    }
+  }
+  QPoint PointOf(int position) {
+    QTextCursor cursor(box.document());
+    cursor.setPosition(position);
+    return box.cursorRect(cursor).center();
+  }
+  testsupport::TQtTestApp app;
+  TLiveSpeller live{checker, config};
+  TSpellTextBox box;
+};
+
+using TNames = std::vector<std::string>;
+
+TEST_F(SpellTextBoxTest, MarksWithoutTouchingTheTextTheCaretOrTheUndoHistory) {
+  box.setPlainText("the gaer turns\na levr and the the cam");
+  box.document()->setModified(false);
+  QTextCursor caret(box.document());
+  caret.setPosition(5);
+  box.setTextCursor(caret);
+  EXPECT_EQ(Marked(), (TNames{"gaer", "levr", "the"}));
+
+  // Painting marks with the wave below the words, and changes nothing.
+  const QImage painted = box.viewport()->grab().toImage();
+  bool red = false;
+  for (int y = 0; y < painted.height() && !red; ++y)
+    for (int x = 0; x < painted.width() && !red; ++x) red = painted.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_TRUE(red);
+  EXPECT_FALSE(box.document()->isModified());
+  EXPECT_FALSE(box.document()->isUndoAvailable());
+  EXPECT_EQ(box.textCursor().position(), 5);
+
+  // A read-only box shows its marks too, and nothing more.
+  box.setReadOnly(true);
+  EXPECT_EQ(Marked(), (TNames{"gaer", "levr", "the"}));
+  const std::unique_ptr<QMenu> menu = box.CreateMenuAt(PointOf(6));
+  EXPECT_NE(menu->objectName(), "LiveSpellMenu");
+
+  // Switched off in the options: no marks.
+  config.SetOptions({soLiveCorrect});
+  EXPECT_TRUE(Marked().empty());
+}
+
+TEST_F(SpellTextBoxTest, TheWordBeingTypedIsMarkedWhenTheUserMovesOn) {
+  QApplication::setActiveWindow(&box);
+  box.setFocus();
+  if (!box.hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+  Type("a levr");
+  EXPECT_TRUE(Marked().empty());
+  Type(" and");
+  EXPECT_EQ(Marked(), (TNames{"levr"}));
+}
+
+TEST_F(SpellTextBoxTest, MenuReplacesTheWordAndAddsWordsToTheUserDictionary) {
+  box.setPlainText("the gaer turns\na levr");
+  std::unique_ptr<QMenu> menu = box.CreateMenuAt(PointOf(6));
+  ASSERT_EQ(menu->objectName(), "LiveSpellMenu");
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_FALSE(actions.isEmpty());
+  EXPECT_EQ(actions.front()->text(), "gear");
+  actions.front()->trigger();
+  EXPECT_EQ(box.document()->firstBlock().text(), "the gear turns");
+
+  menu = box.CreateMenuAt(PointOf(18));
+  for (QAction* action : menu->actions())
+    if (action->text() == "&Add") action->trigger();
+  EXPECT_EQ(Marked(), TNames{});
+  TCustomDictionary written;
+  ASSERT_TRUE(written.SetFileName(dir / "user.adu"));
+  EXPECT_TRUE(written.IsAdded("levr"));
+}
+
+TEST_F(SpellTextBoxTest, ACorrectionAsYouTypeIsOneUndoStep) {
+  live.LineErrors(0, "", -1);  // opens the dictionaries
+  checker.Dictionaries().ActiveCustom()->AddAutoCorrect("teh", "the");
+  box.setPlainText("");
+  Type("a teh");
+  EXPECT_EQ(box.toPlainText(), "a teh");
+  Type(" ");
+  EXPECT_EQ(box.toPlainText(), "a the ");
+  EXPECT_EQ(box.textCursor().position(), 6);
+  box.undo();
+  EXPECT_EQ(box.toPlainText(), "a teh ");
+
+  box.setReadOnly(true);
+  box.setPlainText("");
+  Type("teh ");
+  EXPECT_EQ(box.toPlainText(), "");
+}
+
+}  // namespace
