@@ -1,6 +1,7 @@
 #include "editor/qt/EditFrm.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -586,10 +587,29 @@ void TEditFrm::CreateMenus() {
   SpellCurrentItem = tools->addAction("Spell check current question");
   command(SpellAllItem, [](auto& c) { c.SpellCheckAll(); });
   command(SpellCurrentItem, [](auto& c) { c.SpellCheckCurrent(); });
+  tools->addSeparator();
+  SpellOptionsItem = tools->addAction("Spelling options...");
+  connect(SpellOptionsItem, &QAction::triggered, this, [this] { spelling_->ShowOptions(); });
+  // The spelling dialogs and menus speak any of the spell checker's languages.
+  QMenu* languages = tools->addMenu("Spelling language");
+  languages->setObjectName("SpellLanguageMenu");
+  auto* languageGroup = new QActionGroup(languages);
+  for (int language = 0; language < spell::SpellLanguageCount; ++language) {
+    const std::string_view name = spell::SpellLanguageName(language);
+    QAction* item = languages->addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    item->setCheckable(true);
+    languageGroup->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, language] { spelling_->SetLanguage(static_cast<spell::TSpellLanguageType>(language)); });
+  }
+  connect(languages, &QMenu::aboutToShow, this, [this, languages] {
+    languages->actions().at(spelling_->Language())->setChecked(true);
+  });
   connect(tools, &QMenu::aboutToShow, this, [this] {
     const TToolsMenuState s = controller_->ToolsMenuState();
     SpellAllItem->setEnabled(s.SpellCheckAll);
     SpellCurrentItem->setEnabled(s.SpellCheckCurrent);
+    SpellOptionsItem->setEnabled(!spelling_->Checking());
   });
   // Help and the About box come with their own parts of the program.
   QMenu* help = menuBar()->addMenu("&Help");

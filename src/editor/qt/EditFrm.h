@@ -108,7 +108,7 @@ private:
   QMenu *ExportMenu, *PrintMenu;
   QMenu* ExchangeMenu;  // exports for learning platforms
   QAction *PrintAllItem, *PrintCheckedItem;
-  QAction *SpellAllItem, *SpellCurrentItem;
+  QAction *SpellAllItem, *SpellCurrentItem, *SpellOptionsItem;
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
   QAction *NewQuestionItem, *EditItem, *UpdateItem, *CancelItem, *HtmlItem, *DeleteItem, *DuplicateItem;
   QAction *MoveUpItem, *MoveDownItem, *UndoItem, *RedoItem, *FindItem;

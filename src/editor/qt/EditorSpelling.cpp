@@ -1,14 +1,31 @@
 #include "editor/qt/EditorSpelling.h"
 
+#include <QFileDialog>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <charconv>
+
+#include "common/CodePage1252.h"
 #include "editor/EditorText.h"
 #include "editor/SpellSettings.h"
+#include "spell/core/DictionaryEditController.h"
+#include "spell/core/DictionaryListController.h"
+#include "spell/core/SpellOptionsController.h"
+#include "spell/qt/DictionariesDialog.h"
+#include "spell/qt/DictionaryEditDialog.h"
 #include "spell/qt/SpellDialog.h"
+#include "spell/qt/SpellOptionsDialog.h"
 #include "spell/qt/SpellTextBox.h"
 #include "spell/qt/TextBoxParser.h"
 
 namespace editor {
+namespace {
+
+// Where the user's choice of language for the spelling dialogs is kept.
+constexpr const char* LanguageValue = "InterfaceLanguage";
+
+}  // namespace
 
 TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages, const fs::path& base,
                                  const fs::path& registryFile)
@@ -40,6 +57,65 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   live_.OnError = [this](const std::string& text) { ShowError("", text); };
   box.OnCheckSelection = [this] { CheckSelection(); };
   box.SetLiveSpeller(&live_);
+  dialogController_.OnShowOptions = [this] { ShowOptions(); };
+
+  int language = spell::ltEnglish;
+  const std::string stored = config_.GetUserValue(LanguageValue);
+  std::from_chars(stored.data(), stored.data() + stored.size(), language);
+  SetLanguage(static_cast<spell::TSpellLanguageType>(std::clamp(language, 0, spell::SpellLanguageCount - 1)));
+}
+
+QWidget* TEditorSpelling::Owner() const { return box_ ? box_->window() : nullptr; }
+
+void TEditorSpelling::SetLanguage(spell::TSpellLanguageType language) {
+  engine_.UILanguage = language;
+  live_.UILanguage = language;
+  const std::string value = std::to_string(language);
+  if (config_.GetUserValue(LanguageValue) == value) return;
+  config_.SetUserValue(LanguageValue, value);
+  SaveSettings();
+}
+
+void TEditorSpelling::SaveSettings() {
+  if (!config_.Save())
+    ShowError("", "The spelling settings could not be saved. They are kept, and saving is tried again later.");
+}
+
+void TEditorSpelling::ShowOptions() {
+  spell::TSpellOptionsController controller(checker_, config_);
+  controller.UILanguage = engine_.UILanguage;
+  controller.OnShowDictionaries = [this] { ShowDictionaries(); };
+  controller.OnBrowseFolder = [this, &controller]() -> std::optional<std::string> {
+    const QString folder = QFileDialog::getExistingDirectory(
+        Owner(), QString::fromStdString(controller.Text(spell::lsDlgBrowseForMainTitle)));
+    if (folder.isEmpty()) return std::nullopt;
+    return common::Utf8ToWin1252(folder.toStdString());
+  };
+  spell::TSpellOptionsDialog dialog(controller, Owner());
+  dialog.exec();
+  checker_.PromotePrimaryDictionary();
+  SaveSettings();
+}
+
+void TEditorSpelling::ShowDictionaries() {
+  spell::TDictionaryListController controller(checker_, config_);
+  controller.UILanguage = engine_.UILanguage;
+  controller.OnConfirm = [this](const std::string&, const std::string& text) {
+    return messages_.Show(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes;
+  };
+  controller.OnNotice = [this](const std::string& text) { ShowInformation("", text); };
+  controller.OnEdit = [this](spell::TCustomDictionary& dictionary, bool ignoreAll) { EditDictionary(dictionary, ignoreAll); };
+  spell::TDictionariesDialog dialog(controller, Owner());
+  dialog.exec();
+  SaveSettings();
+}
+
+void TEditorSpelling::EditDictionary(spell::TCustomDictionary& dictionary, bool ignoreAll) {
+  spell::TDictionaryEditController controller(dictionary, ignoreAll, checker_.UseExcludeWords);
+  controller.UILanguage = engine_.UILanguage;
+  controller.OnError = [this](const std::string& text) { ShowError("", text); };
+  spell::TDictionaryEditDialog dialog(controller, Owner());
+  dialog.exec();
 }
 
 TEditorSpelling::~TEditorSpelling() {

@@ -38,6 +38,12 @@ public:
   spell::TCheckEngine& Engine() { return engine_; }
   spell::TSpellDialogController& DialogController() { return dialogController_; }
   spell::TLiveSpeller& Live() { return live_; }
+  // The options dialog and the custom dictionaries dialog, modal over the window.
+  void ShowOptions();
+  void ShowDictionaries();
+  // The language of the spelling dialogs and menus, kept with the user's settings.
+  spell::TSpellLanguageType Language() const { return engine_.UILanguage; }
+  void SetLanguage(spell::TSpellLanguageType language);
   spell::TSpellConfig& Config() { return config_; }
 
 private:
@@ -48,6 +54,10 @@ private:
   // Checks the word that the live menu selected, with the dialog.
   void CheckSelection();
   void AfterCheck();
+  void EditDictionary(spell::TCustomDictionary& dictionary, bool ignoreAll);
+  // Writes the settings the dialogs changed; says so when they cannot be written.
+  void SaveSettings();
+  QWidget* Owner() const;
 
   QPointer<spell::TSpellTextBox> box_;
   IMessages& messages_;

@@ -1019,4 +1019,12 @@ std::string_view SpellLanguageText(int id, int language) {
   return Texts[static_cast<size_t>(language)][static_cast<size_t>(id)];
 }
 
+std::string_view SpellLanguageName(int language) {
+  static constexpr std::string_view Names[SpellLanguageCount] = {
+      "English", "Svenska", "Português (Brasil)", "Afrikaans", "Deutsch", "Español", "Русский",
+      "Čeština", "Nederlands", "Dansk", "Polski", "Norsk (bokmål)", "Français", "Italiano"};
+  if (language < 0 || language >= SpellLanguageCount) return {};
+  return Names[static_cast<size_t>(language)];
+}
+
 }  // namespace spell

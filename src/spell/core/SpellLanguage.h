@@ -97,5 +97,7 @@ constexpr int SpellLanguageStringCount = lsMnSpelling + 1;
 
 // The text of `id` in `language`; empty for an id or a language outside the table.
 std::string_view SpellLanguageText(int id, int language);
+// The language's name in that language, for choosing it; empty outside the table.
+std::string_view SpellLanguageName(int language);
 
 }  // namespace spell

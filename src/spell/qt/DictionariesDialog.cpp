@@ -1,0 +1,139 @@
+#include "spell/qt/DictionariesDialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/CodePage1252.h"
+
+namespace spell {
+namespace {
+
+QString Qt8(const std::string& text) { return QString::fromStdString(text); }
+QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void UseDialogFont(QWidget& dialog) {
+  QFont font = dialog.font();
+  font.setPointSize(8);
+  dialog.setFont(font);
+}
+
+constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+TDictionariesDialog::TDictionariesDialog(TDictionaryListController& controller, QWidget* owner)
+    : QDialog(owner, DialogFlags), controller_(controller) {
+  setObjectName("CustomDictionariesDialog");
+  setModal(true);
+  UseDialogFont(*this);
+  setFixedSize(312, 206);
+  auto* group = new QGroupBox(this);
+  group->setObjectName("CustomGroup");
+  group->setGeometry(8, 8, 297, 161);
+  group->setTitle(Qt8(controller_.Text(lsDlgCustomDictionaries)));
+  CustomDictionaries = new QListWidget(group);
+  CustomDictionaries->setObjectName("CustomDictionaries");
+  CustomDictionaries->setGeometry(8, 18, 201, 135);
+  CustomDictionaries->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  const auto button = [&](QWidget* parent, const char* name, int left, int top) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(left, top, 75, 23);
+    b->setAutoDefault(false);
+    return b;
+  };
+  EditButton = button(group, "EditButton", 214, 18);
+  DeleteButton = button(group, "DeleteButton", 214, 45);
+  NewButton = button(group, "NewButton", 214, 72);
+  OK = button(this, "OK", 230, 176);
+  OK->setDefault(true);
+
+  connect(CustomDictionaries, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (refreshing_) return;
+    controller_.Select(row);
+    EditButton->setEnabled(controller_.EditEnabled);
+    DeleteButton->setEnabled(controller_.DeleteEnabled);
+  });
+  connect(CustomDictionaries, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (refreshing_) return;
+    const int row = CustomDictionaries->row(item);
+    const TDictionaryListController::TEntry& entry = controller_.Entries[static_cast<size_t>(row)];
+    const std::string caption = item->text().toStdString();
+    if (caption != entry.caption) {
+      // A rename that cannot be done gives the old caption back.
+      controller_.Rename(row, common::Utf8ToWin1252(caption));
+      Refresh();
+    } else if ((item->checkState() == Qt::Checked) != entry.checked) {
+      controller_.SetChecked(row, item->checkState() == Qt::Checked);
+      Refresh();
+    }
+  });
+  connect(EditButton, &QPushButton::clicked, this, [this] { controller_.Edit(controller_.Selected); });
+  connect(DeleteButton, &QPushButton::clicked, this, [this] {
+    controller_.Delete(controller_.Selected);
+    Refresh();
+  });
+  connect(NewButton, &QPushButton::clicked, this, [this] { NewDictionary(); });
+  connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+  controller_.Fill();
+  Refresh();
+}
+
+void TDictionariesDialog::Refresh() {
+  const TDictionaryListController& c = controller_;
+  refreshing_ = true;
+  setWindowTitle(Qt8(c.Caption));
+  EditButton->setText(Qt8(c.EditButton));
+  DeleteButton->setText(Qt8(c.DeleteButton));
+  NewButton->setText(Qt8(c.NewButton));
+  OK->setText(Qt8(c.OKButton));
+  CustomDictionaries->clear();
+  for (const TDictionaryListController::TEntry& entry : c.Entries) {
+    auto* item = new QListWidgetItem(Qt8(entry.caption), CustomDictionaries);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    if (entry.renamable) flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    item->setCheckState(entry.checked ? Qt::Checked : Qt::Unchecked);
+  }
+  CustomDictionaries->setCurrentRow(c.Selected);
+  EditButton->setEnabled(c.EditEnabled);
+  DeleteButton->setEnabled(c.DeleteEnabled);
+  refreshing_ = false;
+}
+
+void TDictionariesDialog::NewDictionary() {
+  TNewCustomDictionary prompt(controller_.UILanguage, this);
+  if (prompt.exec() != QDialog::Accepted) return;
+  controller_.New(common::Utf8ToWin1252(prompt.NameEdit->text().toStdString()));
+  Refresh();
+  CustomDictionaries->setFocus();
+}
+
+TNewCustomDictionary::TNewCustomDictionary(TSpellLanguageType language, QWidget* owner) : QDialog(owner, DialogFlags) {
+  setObjectName("NewCustomDictionary");
+  setModal(true);
+  UseDialogFont(*this);
+  setFixedSize(231, 102);
+  setWindowTitle(Qt8(SpellLanguageText(lsNewCustomTitle, language)));
+  auto* label = new QLabel(Qt8(SpellLanguageText(lsDlgNewCustom, language)), this);
+  label->setObjectName("EditLabel");
+  label->move(8, 16);
+  NameEdit = new QLineEdit(this);
+  NameEdit->setObjectName("NameEdit");
+  NameEdit->setGeometry(8, 40, 217, 21);
+  label->setBuddy(NameEdit);
+  auto* ok = new QPushButton(Qt8(SpellLanguageText(lsDlgOK, language)), this);
+  ok->setObjectName("OKButton");
+  ok->setGeometry(70, 72, 75, 23);
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(Qt8(SpellLanguageText(lsDlgCancel, language)), this);
+  cancel->setObjectName("CancelButton");
+  cancel->setGeometry(150, 72, 75, 23);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+}  // namespace spell

@@ -1,0 +1,139 @@
+#include "spell/qt/SpellOptionsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/CodePage1252.h"
+
+namespace spell {
+namespace {
+
+constexpr int DesignHeight = 397;
+
+QString Qt8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TSpellOptionsDialog::TSpellOptionsDialog(TSpellOptionsController& controller, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      controller_(controller) {
+  setObjectName("SpellCheckConfigDialog");
+  setModal(true);
+  QFont dialogFont = font();
+  dialogFont.setPointSize(8);
+  setFont(dialogFont);
+  OptionsGroup = new QGroupBox(this);
+  OptionsGroup->setObjectName("OptionsGroup");
+  for (int i = 0; i < TSpellOptionsController::MaxOptionBoxes; ++i) {
+    auto* box = new QCheckBox(OptionsGroup);
+    box->setObjectName(QString("Option%1").arg(i + 1));
+    box->setGeometry(8, 18 + TSpellOptionsController::OptionBoxSpacing * i, 289, 17);
+    connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+      if (!refreshing_) controller_.SetOption(i, on);
+    });
+    OptionBoxes.push_back(box);
+  }
+  DictionariesGroup = new QGroupBox(this);
+  DictionariesGroup->setObjectName("DictionariesGroup");
+  MainDictionaries = new QTreeWidget(DictionariesGroup);
+  MainDictionaries->setObjectName("MainDictionaries");
+  MainDictionaries->setGeometry(8, 18, 289, 97);
+  MainDictionaries->setColumnCount(2);
+  MainDictionaries->setRootIsDecorated(false);
+  MainDictionaries->setSelectionBehavior(QAbstractItemView::SelectRows);
+  MainDictionaries->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  connect(MainDictionaries, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+    if (refreshing_ || column != 0) return;
+    controller_.SetMainDictionary(MainDictionaries->indexOfTopLevelItem(item), item->checkState(0) == Qt::Checked);
+    FillMainList();  // the browse item adds a folder's dictionaries
+  });
+  // A click on an item's text ticks it too.
+  connect(MainDictionaries, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* item, int column) {
+    if (column == 1) item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  });
+  CustomLabel = new QLabel(DictionariesGroup);
+  CustomLabel->setObjectName("CustomLabel");
+  CustomLabel->move(8, 119);
+  CustomCombo = new QComboBox(DictionariesGroup);
+  CustomCombo->setObjectName("CustomCombo");
+  CustomCombo->setGeometry(8, 134, 169, 21);
+  CustomLabel->setBuddy(CustomCombo);
+  connect(CustomCombo, &QComboBox::activated, this, [this](int index) { controller_.SelectCustom(index); });
+  DictionariesButton = new QPushButton(DictionariesGroup);
+  DictionariesButton->setObjectName("DictionariesButton");
+  DictionariesButton->setGeometry(192, 132, 105, 23);
+  DictionariesButton->setAutoDefault(false);
+  connect(DictionariesButton, &QPushButton::clicked, this, [this] {
+    controller_.ShowDictionaries();
+    Refresh();
+  });
+  ResetButton = new QPushButton(this);
+  ResetButton->setObjectName("ResetButton");
+  ResetButton->setAutoDefault(false);
+  connect(ResetButton, &QPushButton::clicked, this, [this] {
+    controller_.ResetDefaults();
+    Refresh();
+  });
+  OK = new QPushButton(this);
+  OK->setObjectName("OK");
+  OK->setDefault(true);
+  connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+  controller_.Fill();
+  Refresh();
+}
+
+void TSpellOptionsDialog::Refresh() {
+  const TSpellOptionsController& c = controller_;
+  refreshing_ = true;
+  setWindowTitle(Qt8(c.Caption));
+  // Unused option boxes go, and the dialog is as much shorter.
+  const int shorter = c.HeightReduction();
+  setFixedSize(320, DesignHeight - shorter);
+  OptionsGroup->setGeometry(8, 8, 305, 185 - shorter);
+  OptionsGroup->setTitle(Qt8(c.OptionsLabel));
+  for (size_t i = 0; i < OptionBoxes.size(); ++i) {
+    const bool used = i < c.Options.size();
+    OptionBoxes[i]->setVisible(used);
+    if (!used) continue;
+    OptionBoxes[i]->setText(Qt8(c.Options[i].caption));
+    OptionBoxes[i]->setChecked(c.Options[i].checked);
+  }
+  DictionariesGroup->setGeometry(8, 200 - shorter, 305, 161);
+  DictionariesGroup->setTitle(Qt8(c.DictionariesLabel));
+  MainDictionaries->setHeaderLabels({Qt8(c.NameColumn), Qt8(c.FileColumn)});
+  CustomLabel->setText(Qt8(c.CustomLabel));
+  CustomLabel->adjustSize();
+  CustomLabel->setVisible(c.CommandsVisible.Has(sdcCustomDictionary));
+  CustomCombo->setVisible(c.CommandsVisible.Has(sdcCustomDictionary));
+  CustomCombo->clear();
+  for (const std::string& name : c.CustomDictionaries) CustomCombo->addItem(Qt8(common::Win1252ToUtf8(name)));
+  CustomCombo->setCurrentIndex(c.ActiveCustom);
+  DictionariesButton->setText(Qt8(c.DictionariesButton));
+  DictionariesButton->setVisible(c.CommandsVisible.Has(sdcCustomDictionaries));
+  ResetButton->setText(Qt8(c.ResetButton));
+  ResetButton->setGeometry(8, 368 - shorter, 100, 23);
+  ResetButton->setVisible(c.CommandsVisible.Has(sdcResetDefaults));
+  OK->setText(Qt8(c.OKButton));
+  OK->setGeometry(238, 368 - shorter, 75, 23);
+  refreshing_ = false;
+  FillMainList();
+}
+
+void TSpellOptionsDialog::FillMainList() {
+  refreshing_ = true;
+  MainDictionaries->clear();
+  for (const TSpellOptionsController::TMainItem& main : controller_.MainDictionaries) {
+    auto* item = new QTreeWidgetItem(MainDictionaries, {Qt8(main.title), Qt8(common::Win1252ToUtf8(main.fileName))});
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, main.checked ? Qt::Checked : Qt::Unchecked);
+  }
+  MainDictionaries->resizeColumnToContents(0);
+  refreshing_ = false;
+}
+
+}  // namespace spell
