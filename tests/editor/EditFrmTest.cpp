@@ -13,9 +13,13 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QPushButton>
 
 #include "EditorTestSupport.h"
+#include "editor/qt/AboutFrm.h"
 #include "editor/qt/EditFrm.h"
+#include "htmlviewer/qt/PageViewer.h"
 
 using namespace editortest;
 
@@ -258,7 +262,8 @@ TEST_F(EditFrmTest, MenusEnableByTheDocument) {
   EXPECT_FALSE(MenuItem(*w, "&Questions", "Check all entries")->isEnabled());
   EXPECT_TRUE(MenuItem(*w, "&Questions", "Clear checks")->isEnabled());
   EXPECT_TRUE(MenuItem(*w, "&Tools", "Spell check all questions")->isEnabled());
-  EXPECT_FALSE(MenuItem(*w, "&Help", "About...")->isEnabled());
+  EXPECT_TRUE(MenuItem(*w, "&Help", "About...")->isEnabled());
+  EXPECT_FALSE(MenuItem(*w, "&Help", "Contents")->isEnabled()) << "this program folder has no help pages";
   Child<QToolButton>(*w, "NewBtn")->click();
   EXPECT_FALSE(MenuItem(*w, "&File", "Import file..")->isEnabled());
   EXPECT_FALSE(MenuItem(*w, "&Tools", "Spell check all questions")->isEnabled());
@@ -383,4 +388,56 @@ TEST_F(EditFrmSpellingTest, ClosingTheWindowDuringACheckEndsTheCheckFirst) {
   QApplication::processEvents();
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(w->Controller().List.Question(0).Text, "teh lever");
+}
+
+TEST_F(EditFrmTest, HelpOpensAtTheFocusedControlsPageAndSearchesThePages) {
+  fs::copy(testsupport::BuiltProgram("Help"), base / "Help", fs::copy_options::recursive);
+  auto w = Window();
+  ASSERT_TRUE(MenuItem(*w, "&Help", "Contents")->isEnabled());
+  ASSERT_TRUE(MenuItem(*w, "&Help", "Search for Help On...")->isEnabled());
+  EXPECT_EQ(w->HelpWindow(), nullptr) << "the help window is made when first asked for";
+
+  auto shownPage = [&] { return fs::path(w->HelpWindow()->Viewer()->CurrentFile()).filename().string(); };
+  Child<QListWidget>(*w, "Qlistbox")->setFocus();
+  w->ContextHelp();  // F1
+  ASSERT_NE(w->HelpWindow(), nullptr);
+  EXPECT_TRUE(w->HelpWindow()->isVisible());
+  EXPECT_EQ(shownPage(), "main-window.htm");
+  EXPECT_GT(w->HelpWindow()->Viewer()->Position(), 0) << "scrolled to the question list's part";
+  EXPECT_EQ(w->HelpWindow()->ContentsList()->currentItem()->text(0), "The question list");
+  Child<QPlainTextEdit>(*w, "QEdit")->setFocus();
+  w->ContextHelp();
+  EXPECT_EQ(shownPage(), "writing-questions.htm");
+
+  MenuItem(*w, "&Help", "Search for Help On...")->trigger();
+  EXPECT_TRUE(w->HelpWindow()->SearchBox()->text().isEmpty());
+  w->HelpWindow()->SearchBox()->setText("thumbnail size");
+  QListWidget* results = w->HelpWindow()->Results();
+  ASSERT_GT(results->count(), 0);
+  EXPECT_EQ(results->item(0)->text(), "Pictures");
+  results->setCurrentRow(results->count() - 1);
+  EXPECT_EQ(QString::fromStdU16String(w->HelpWindow()->Viewer()->SelectedText()).toLower(), "thumbnail")
+      << "the first word is shown on the page";
+
+  MenuItem(*w, "&Help", "Contents")->trigger();
+  EXPECT_EQ(shownPage(), "getting-started.htm");
+  w->HelpWindow()->Viewer()->GoBack();
+  EXPECT_NE(shownPage(), "getting-started.htm");
+}
+
+TEST_F(EditFrmTest, TheAboutBoxShowsThePictureAndTheVersion) {
+  fs::create_directories(base / "HTML" / "Images");
+  fs::copy_file(testsupport::BuiltProgram("HTML/Images/Splash_NB.jpg"), base / "HTML" / "Images" / "Splash_NB.jpg");
+  TAboutFrm about(nullptr, base);
+  EXPECT_EQ(about.size(), QSize(412, 341));
+  EXPECT_FALSE(about.Image1->pixmap().isNull());
+  EXPECT_EQ(about.Image1->pos(), QPoint(8, 2));
+  EXPECT_TRUE(about.VersionLabel->text().startsWith("Question Editor- version "));
+  EXPECT_TRUE(about.VersionLabel->font().bold());
+  EXPECT_EQ(about.SpeedButton1->text(), "OK");
+  about.SpeedButton1->click();
+  EXPECT_EQ(about.result(), QDialog::Accepted);
+
+  TAboutFrm empty(nullptr, base / "nowhere");
+  EXPECT_TRUE(empty.Image1->pixmap().isNull()) << "no picture, an empty picture area";
 }

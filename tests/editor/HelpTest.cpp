@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Exception.h"
+#include "editor/About.h"
 #include "editor/EditorHelp.h"
 #include "editor/HelpBook.h"
 #include "support/TestSupport.h"
@@ -245,4 +246,13 @@ TEST(HelpBook, TheInstalledHelpCoversEveryContextAndItsPagesExist) {
   }
   for (const char* words : {"thumbnail", "spelling dictionary", "print", "keyboard shortcuts", "vk file"})
     EXPECT_FALSE(book.Search(words).empty()) << words;
+}
+
+TEST(About, TheVersionLineShowsThreeNumbers) {
+  EXPECT_EQ(VersionText("1.0.1.7"), "1.0.1");
+  EXPECT_EQ(VersionText("2.10.3"), "2.10.3");
+  for (const char* bad : {"", "1.0", "1..2", "x.1.2", "1.2.70000"}) EXPECT_EQ(VersionText(bad), "") << bad;
+  EXPECT_EQ(VersionLine().rfind("Question Editor- version ", 0), 0u);
+  EXPECT_NE(VersionText(VersionLine().substr(25)), "") << VersionLine();
+  EXPECT_TRUE(fs::exists(SplashPicturePath(BuiltProgram(""))));
 }

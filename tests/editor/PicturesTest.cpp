@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include "EditorTestSupport.h"
+#include "editor/PicturePreview.h"
 #include "images/ImageLoader.h"
 
 using namespace editortest;
@@ -246,3 +247,21 @@ TEST(PictureLoaderTest, ReadsBmpJpegAndPngAndExplainsTheRest) {
 }
 
 }  // namespace
+
+TEST_F(PicturesTest, TheDialogPreviewsAPictureWithItsSizesOrSaysWhyNot) {
+  TPicturePreview preview = PreviewPicture(pictures, Picture(dir / "p" / "tall.png", 300, 400));
+  ASSERT_TRUE(preview.Picture);
+  EXPECT_EQ(preview.Thumbnail, (TSize{113, 150}));
+  EXPECT_EQ(preview.Caption, "Actual size: 300 x 400");
+
+  testsupport::WriteFile(dir / "p" / "broken.png", "not a picture");
+  preview = PreviewPicture(pictures, dir / "p" / "broken.png");
+  EXPECT_FALSE(preview.Picture);
+  EXPECT_EQ(preview.Caption, "cannot read " + (dir / "p" / "broken.png").string());
+
+  for (const fs::path& nothing : {dir / "p", dir / "p" / "missing.png", fs::path()}) {
+    preview = PreviewPicture(pictures, nothing);
+    EXPECT_FALSE(preview.Picture);
+    EXPECT_EQ(preview.Caption, "") << nothing;
+  }
+}

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -34,6 +35,7 @@
 
 #include "common/CodePage1252.h"
 #include "editor/EditorText.h"
+#include "editor/qt/AboutFrm.h"
 #include "editor/qt/QtPlatform.h"
 #include "htmlviewer/qt/QtCanvas.h"
 #include "questions/MechQuestion.h"
@@ -196,6 +198,12 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   controller_ = std::make_unique<TEditController>(
       TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Base);
   controller_->Startup();
+  base_ = options.Base;
+  helpViewer_ = std::make_unique<TQtHelpViewer>(this, options.Base / "Help");
+  help_ = std::make_unique<TEditorHelp>(*helpViewer_, options.Base);
+  ContentsItem->setEnabled(help_->MenuEnabled());
+  SearchItem->setEnabled(help_->MenuEnabled());
+  SetHelpContexts();
   SetUiTexts();
   SyncFromController();
 }
@@ -611,11 +619,62 @@ void TEditFrm::CreateMenus() {
     SpellCurrentItem->setEnabled(s.SpellCheckCurrent);
     SpellOptionsItem->setEnabled(!spelling_->Checking());
   });
-  // Help and the About box come with their own parts of the program.
   QMenu* help = menuBar()->addMenu("&Help");
-  help->addAction("Contents")->setEnabled(false);
-  help->addAction("Search for Help On...")->setEnabled(false);
-  help->addAction("About...")->setEnabled(false);
+  ContentsItem = help->addAction("Contents");
+  SearchItem = help->addAction("Search for Help On...");
+  help->addSeparator();
+  AboutItem = help->addAction("About...");
+  connect(ContentsItem, &QAction::triggered, this, [this] { Command([this](auto&) { help_->Contents(); }); });
+  connect(SearchItem, &QAction::triggered, this, [this] { Command([this](auto&) { help_->Search(); }); });
+  connect(AboutItem, &QAction::triggered, this, [this] { ShowAbout(); });
+  auto* contextHelp = new QAction(this);
+  contextHelp->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(contextHelp, &QAction::triggered, this, [this] { ContextHelp(); });
+  auto* contextPopup = new QAction(this);
+  contextPopup->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  connect(contextPopup, &QAction::triggered, this, [this] { ContextPopup(); });
+  addActions({contextHelp, contextPopup});
+}
+
+namespace {
+
+// The help context of a widget: its own, or the nearest one of the widgets that hold it.
+int64_t HelpContextOf(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    const QVariant context = widget->property("helpContext");
+    if (context.isValid()) return context.toLongLong();
+  }
+  return hcMainWindow;
+}
+
+}  // namespace
+
+void TEditFrm::SetHelpContexts() {
+  const std::pair<QWidget*, THelpContext> contexts[] = {
+      {FileOpenBtn->parentWidget(), hcToolBar}, {Qlistbox, hcQuestionList}, {FilterBox->parentWidget(), hcFilter},
+      {TopicListbox, hcTopics},  {AnswerBox, hcCorrectAnswer}, {QPic->parentWidget(), hcPicture},
+      {QTab, hcTextTabs},        {QEdit, hcTextBox},           {viewer_.Viewer, hcPreview}};
+  for (const auto& [widget, context] : contexts) widget->setProperty("helpContext", static_cast<qlonglong>(context));
+}
+
+void TEditFrm::ContextHelp() {
+  const int64_t context = HelpContextOf(focusWidget());
+  Command([&](auto&) { help_->Context(context); });
+}
+
+void TEditFrm::ContextPopup() {
+  QWidget* focus = focusWidget();
+  const QPoint at = focus ? focus->mapToGlobal(QPoint(focus->width() / 2, focus->height() / 2)) : QCursor::pos();
+  const int64_t packed = static_cast<uint16_t>(at.x()) | (static_cast<int64_t>(static_cast<uint16_t>(at.y())) << 16);
+  Command([&](auto&) {
+    help_->Application.HelpCommand(HELP_SETPOPUP_POS, {packed, {}});
+    help_->Application.HelpCommand(HELP_CONTEXTPOPUP, {HelpContextOf(focus), {}});
+  });
+}
+
+void TEditFrm::ShowAbout() {
+  TAboutFrm about(this, base_);
+  about.exec();
 }
 
 void TEditFrm::PlaceWindow() {
@@ -872,8 +931,12 @@ void TEditFrm::closeEvent(QCloseEvent* event) {
   bool close = false;
   controller_->Run([&] { close = controller_->QueryClose(); });
   SyncFromController();
-  if (close) event->accept();
-  else event->ignore();
+  if (close) {
+    helpViewer_->CloseAll();  // help goes with the window it helps with
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace editor

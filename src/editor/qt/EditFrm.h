@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "editor/EditController.h"
+#include "editor/EditorHelp.h"
 #include "editor/qt/EditorSpelling.h"
+#include "editor/qt/HelpWindow.h"
 #include "editor/qt/QtPlatform.h"
 #include "htmlviewer/qt/PageViewer.h"
 
@@ -58,6 +60,12 @@ public:
   ~TEditFrm() override;
 
   TEditController& Controller() { return *controller_; }
+  TEditorHelp& Help() { return *help_; }
+  THelpWindow* HelpWindow() const { return helpViewer_->Window(); }
+  // Help on the control that has the focus (F1), or its short pop-up text (Shift+F1).
+  void ContextHelp();
+  void ContextPopup();
+  void ShowAbout();
   // Puts the controller's state into the widgets.
   void SyncFromController();
 
@@ -82,6 +90,9 @@ private:
   std::unique_ptr<IPrinter> printer_;
   std::unique_ptr<TEditorSpelling> spelling_;
   std::unique_ptr<TEditController> controller_;
+  fs::path base_;
+  std::unique_ptr<TQtHelpViewer> helpViewer_;
+  std::unique_ptr<TEditorHelp> help_;  // goes before the viewer it routes to
   bool closeAfterCheck_ = false;  // the user closed the window while a spelling check waited
   bool syncing_ = true;  // widgets report nothing until they first show the controller's state
   unsigned shownTextRevision_ = ~0u;
@@ -112,6 +123,7 @@ private:
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
   QAction *NewQuestionItem, *EditItem, *UpdateItem, *CancelItem, *HtmlItem, *DeleteItem, *DuplicateItem;
   QAction *MoveUpItem, *MoveDownItem, *UndoItem, *RedoItem, *FindItem;
+  QAction *ContentsItem, *SearchItem, *AboutItem;
 
   void Command(const std::function<void(TEditController&)>& command);
   QWidget* CreateToolBar();
@@ -127,6 +139,7 @@ private:
   void SyncList();
   void ApplyFilter();
   void SetTabOrder();
+  void SetHelpContexts();
   QWidget* CreateFilterBar(QWidget* parent);
 };
 

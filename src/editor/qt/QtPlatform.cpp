@@ -4,12 +4,20 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
+#include "editor/PicturePreview.h"
 #include "htmlviewer/qt/PagePrinter.h"
+#include "htmlviewer/qt/QtCanvas.h"
 
-#include <QApplication>
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QSplitter>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace editor {
 
@@ -95,8 +103,61 @@ std::optional<fs::path> TQtFileDialogs::SaveFile(const TFileDialog& settings) {
 }
 
 std::optional<fs::path> TQtFileDialogs::OpenPicture(const TFileDialog& settings) {
-  // Qt's own dialog; the platform dialog, where there is one, previews the pictures.
-  return OpenFile(settings);
+  // Our own dialog, so that the preview pane can sit beside the list of files.
+  QFileDialog dialog(parent_);
+  dialog.setObjectName("PicDlg");
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  Configure(dialog, settings);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  auto* preview = new TPicturePreviewPane(&dialog);
+  if (auto* split = dialog.findChild<QSplitter*>()) split->addWidget(preview);
+  else if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(preview, 1, grid->columnCount());
+  QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                   [preview](const QString& path) { preview->Show(FromQt(path)); });
+  // A name typed into the dialog selects its file without making it current: follow the selection too.
+  for (const char* name : {"listView", "treeView"}) {  // the dialog's two views of the files
+    auto* view = dialog.findChild<QAbstractItemView*>(name);
+    if (!view || !view->selectionModel()) continue;
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, preview, [&dialog, preview] {
+      const QStringList chosen = dialog.selectedFiles();
+      if (!chosen.isEmpty()) preview->Show(FromQt(chosen.first()));
+    });
+  }
+  dialog.resize(std::max(dialog.width(), 860), std::max(dialog.height(), 460));
+  return Run(dialog);
+}
+
+TPicturePreviewPane::TPicturePreviewPane(QWidget* parent) : QFrame(parent) {
+  setObjectName("PicturePreview");
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  auto* column = new QVBoxLayout(this);
+  auto* title = new QLabel("Preview", this);
+  column->addWidget(title);
+  picture_ = new QLabel(this);
+  picture_->setFixedSize(PreviewBox, PreviewBox);
+  picture_->setAlignment(Qt::AlignCenter);
+  column->addWidget(picture_, 0, Qt::AlignHCenter);
+  caption_ = new QLabel(this);
+  caption_->setObjectName("PreviewCaption");
+  caption_->setWordWrap(true);
+  caption_->setFixedWidth(PreviewBox);
+  column->addWidget(caption_);
+  column->addStretch(1);
+  setMinimumWidth(PreviewBox + 24);
+}
+
+void TPicturePreviewPane::Show(const fs::path& path) {
+  const TPicturePreview preview = PreviewPicture(loader_, path);
+  caption_->setText(QString::fromStdString(preview.Caption));
+  if (!preview.Picture) {
+    picture_->clear();
+    return;
+  }
+  // At the size the picture box will show it, made smaller still when it is taller than the pane.
+  const QImage image = htmlviewer::ToQImage(preview.Picture->Bitmap, preview.Picture->Mask.get());
+  const QSize size = QSize(preview.Thumbnail.Width, preview.Thumbnail.Height).boundedTo(QSize(PreviewBox, PreviewBox));
+  picture_->setPixmap(QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 QPrinter& TQtPrinter::Printer() {

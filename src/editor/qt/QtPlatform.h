@@ -1,11 +1,14 @@
 #pragma once
 // The editor's platform interfaces on Qt: message boxes and file dialogs.
+#include <QFrame>
 #include <QPrinter>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 #include "editor/EditorPlatform.h"
+
+class QLabel;
 
 namespace editor {
 
@@ -35,6 +38,20 @@ private:
   std::string serverRoot_;
   std::unique_ptr<QPrinter> printer_;  // kept, so that the set-up is remembered
   QPrinter& Printer();
+};
+
+// The picture dialog's preview: the file under the cursor, read by our own decoders, at the size
+// the picture box will show it, with its actual size below.
+class TPicturePreviewPane : public QFrame {
+public:
+  static constexpr int PreviewBox = 200;
+  explicit TPicturePreviewPane(QWidget* parent);
+  void Show(const fs::path& path);
+
+private:
+  TFilePictureLoader loader_;
+  QLabel* picture_;
+  QLabel* caption_;
 };
 
 class TQtFileDialogs : public IFileDialogs {
