@@ -2,6 +2,7 @@
 // with memory. Images are served from memory so that nothing touches the disk.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "htmlviewer/layout/Find.h"
@@ -15,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TFakeTextMeasurer measurer;
   THtmlPage page(measurer);
   page.GetImageHook = [](const std::string& source) { return source.size() % 3 ? &picture : nullptr; };
+  page.GetStyleSheetHook = [](const std::string& name) -> std::optional<std::string> {
+    if (name.size() % 2) return std::nullopt;
+    return "p, td { color: #800000; border: 2px solid blue; background: url(" + name + ") }\r.x\t{ padding: 3px }";
+  };
   page.LoadHtml(std::string(reinterpret_cast<const char*>(data), size));
   const int32_t width = size > 0 ? 1 + data[0] * 3 : 300;
   page.LayOut(width);

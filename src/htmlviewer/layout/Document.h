@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,8 @@ public:
 
 // Gets pictures for a document: from its image cache, or by loading them.
 using TImageGetter = std::function<images::TBitmapItem*(const std::string& source)>;
+// Gets a linked style sheet's text by the name the page gives it; nothing when it cannot.
+using TStyleSheetGetter = std::function<std::optional<std::string>(const std::string& name)>;
 
 class TSectionList : public TCell, public ISourcePositionLocator {
 public:
@@ -169,6 +172,7 @@ public:
   std::string BackgroundImage;
   std::array<TProperties::TBackgroundAxis, 2> BackgroundAxes{};
   TImageGetter GetImageHook;             // replaces the file route when set
+  TStyleSheetGetter GetStyleSheetHook;   // likewise for linked style sheets
   // The pictures of the pages shown one after the other; owned by the page object, or by the
   // document itself when it has none.
   images::TStringBitmapList* ImageCache = &ownCache_;

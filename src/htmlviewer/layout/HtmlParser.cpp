@@ -15,6 +15,16 @@ namespace htmlviewer {
 
 using namespace parsing;
 
+namespace {
+
+void CheckStyleSheetSize(uintmax_t size) {
+  if (size > THtmlParser::MaxStyleSheetSize)
+    throw common::Exception("it has " + std::to_string(size) + " bytes, and at most " +
+                            std::to_string(THtmlParser::MaxStyleSheetSize) + " are read.");
+}
+
+}  // namespace
+
 TParseResult HtmlParse(TSectionList& document, std::string source) {
   THtmlParser parser(document, std::move(source));
   parser.ParseHtml();
@@ -173,19 +183,7 @@ void THtmlParser::ParseLinkElement() {
 }
 
 void THtmlParser::LoadStyleSheet(const std::string& name) {
-  if (IsFullURL(name) && !StartsWith(LowerCase(name), "file:")) throw common::Exception("only files can be read.");
-  std::string file = HTMLServerToDos(name, document_.ServerRoot);
-  const bool rooted = name[0] == '/' || name[0] == '\\';
-  if (!rooted && !file.empty() && file[0] != '/' && !document_.CurrentFile.empty())
-    file = (std::filesystem::path(document_.CurrentFile).parent_path() / file).string();
-  const std::filesystem::path path = common::ResolvePathNoCase(file);
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw common::Exception("the file cannot be found.");
-  if (size > MaxStyleSheetSize)
-    throw common::Exception("it has " + std::to_string(size) + " bytes, and at most " + std::to_string(MaxStyleSheetSize) +
-                            " are read.");
-  std::string text = common::ReadWholeFile(path);
+  std::string text = ReadStyleSheet(name);
   // Line ends become CRs and tabs spaces, as the sheet reader expects.
   std::string clean;
   clean.reserve(text.size());
@@ -199,6 +197,26 @@ void THtmlParser::LoadStyleSheet(const std::string& name) {
   const std::string written = HTMLToDos(name);
   const size_t slash = written.rfind('/');
   ParseStyleSheetText(document_.Styles, clean, slash == std::string::npos ? "" : written.substr(0, slash + 1));
+}
+
+std::string THtmlParser::ReadStyleSheet(const std::string& name) {
+  if (document_.GetStyleSheetHook) {
+    std::optional<std::string> text = document_.GetStyleSheetHook(name);
+    if (!text) throw common::Exception("it could not be loaded.");
+    CheckStyleSheetSize(text->size());
+    return std::move(*text);
+  }
+  if (IsFullURL(name) && !StartsWith(LowerCase(name), "file:")) throw common::Exception("only files can be read.");
+  std::string file = HTMLServerToDos(name, document_.ServerRoot);
+  const bool rooted = name[0] == '/' || name[0] == '\\';
+  if (!rooted && !file.empty() && file[0] != '/' && !document_.CurrentFile.empty())
+    file = (std::filesystem::path(document_.CurrentFile).parent_path() / file).string();
+  const std::filesystem::path path = common::ResolvePathNoCase(file);
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) throw common::Exception("the file cannot be found.");
+  CheckStyleSheetSize(size);
+  return common::ReadWholeFile(path);
 }
 
 void THtmlParser::ParseTitle() {

@@ -53,6 +53,7 @@ private:
   void ParseTitle();
   void ParseLinkElement();
   void LoadStyleSheet(const std::string& name);
+  std::string ReadStyleSheet(const std::string& name);
   // Lists (ListParser.cpp).
   void ParseListBlock(HtmlSymbol kind, const TSymbolSet& terminators);
   void ParseListItem(TListKind kind, HtmlSymbol item, int number, const TSymbolSet& terminators, bool plain, char type);

@@ -39,6 +39,7 @@ void THtmlPage::Reset() {
   document_->ServerRoot = ServerRoot;
   document_->CurrentFile = CurrentFile;
   document_->GetImageHook = GetImageHook;
+  document_->GetStyleSheetHook = GetStyleSheetHook;
   source_.clear();
   title_.clear();
   maxWidth_ = 0;

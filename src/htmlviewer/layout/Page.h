@@ -41,6 +41,7 @@ public:
   std::string CurrentFile;
   // Replaces the way pictures are found (tests and fuzzing serve them from memory).
   TImageGetter GetImageHook;
+  TStyleSheetGetter GetStyleSheetHook;
   // Used by the next load; see Apply.
   TPageSettings Settings;
   // Clamps the settings to what they allow (font size, cache count) and applies the cache count.
