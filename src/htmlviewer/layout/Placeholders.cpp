@@ -22,27 +22,30 @@ std::unique_ptr<images::TBitmapItem> Icon(const std::string_view (&rows)[16]) {
   return std::make_unique<images::TBitmapItem>(std::move(bitmap), std::move(mask), images::TTransparency::tpColor);
 }
 
+// A page with a red cross: the picture could not be loaded.
+constexpr std::string_view ErrorRows[16] = {
+    "gggggggggg......", "gwwwwwwwwgg.....", "gwwwwwwwwgwg....", "gwwwwwwwwggggg..",
+    "gwwwwwwwwwwwwg..", "gwrrwwwwwwrrwg..", "gwwrrwwwwrrwwg..", "gwwwrrwwrrwwwg..",
+    "gwwwwrrrrwwwwg..", "gwwwwwrrwwwwwg..", "gwwwwrrrrwwwwg..", "gwwwrrwwrrwwwg..",
+    "gwwrrwwwwrrwwg..", "gwrrwwwwwwrrwg..", "gwwwwwwwwwwwwg..", "gggggggggggggg..",
+};
+// A page with an hourglass: the picture is not shown yet.
+constexpr std::string_view DelayedRows[16] = {
+    "gggggggggg......", "gwwwwwwwwgg.....", "gwwwwwwwwgwg....", "gwwwwwwwwggggg..",
+    "gwwwwwwwwwwwwg..", "gwwbbbbbbbbwwg..", "gwwwbbbbbbwwwg..", "gwwwwbbbbwwwwg..",
+    "gwwwwwbbwwwwwg..", "gwwwwwbbwwwwwg..", "gwwwwbwwbwwwwg..", "gwwwbwwwwbwwwg..",
+    "gwwbbbbbbbbwwg..", "gwwwwwwwwwwwwg..", "gwwwwwwwwwwwwg..", "gggggggggggggg..",
+};
+
 }  // namespace
 
 const images::TBitmapItem& ErrorImageIcon() {
-  static const std::string_view rows[16] = {
-      "gggggggggg......", "gwwwwwwwwgg.....", "gwwwwwwwwgwg....", "gwwwwwwwwggggg..",
-      "gwwwwwwwwwwwwg..", "gwrrwwwwwwrrwg..", "gwwrrwwwwrrwwg..", "gwwwrrwwrrwwwg..",
-      "gwwwwrrrrwwwwg..", "gwwwwwrrwwwwwg..", "gwwwwrrrrwwwwg..", "gwwwrrwwrrwwwg..",
-      "gwwrrwwwwrrwwg..", "gwrrwwwwwwrrwg..", "gwwwwwwwwwwwwg..", "gggggggggggggg..",
-  };
-  static const std::unique_ptr<images::TBitmapItem> icon = Icon(rows);
+  static const std::unique_ptr<images::TBitmapItem> icon = Icon(ErrorRows);
   return *icon;
 }
 
 const images::TBitmapItem& DelayedImageIcon() {
-  static const std::string_view rows[16] = {
-      "gggggggggg......", "gwwwwwwwwgg.....", "gwwwwwwwwgwg....", "gwwwwwwwwggggg..",
-      "gwwwwwwwwwwwwg..", "gwwbbbbbbbbwwg..", "gwwwbbbbbbwwwg..", "gwwwwbbbbwwwwg..",
-      "gwwwwwbbwwwwwg..", "gwwwwwbbwwwwwg..", "gwwwwbwwbwwwwg..", "gwwwbwwwwbwwwg..",
-      "gwwbbbbbbbbwwg..", "gwwwwwwwwwwwwg..", "gwwwwwwwwwwwwg..", "gggggggggggggg..",
-  };
-  static const std::unique_ptr<images::TBitmapItem> icon = Icon(rows);
+  static const std::unique_ptr<images::TBitmapItem> icon = Icon(DelayedRows);
   return *icon;
 }
 

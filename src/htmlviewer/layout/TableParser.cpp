@@ -27,8 +27,7 @@ public:
   explicit TCellManager(size_t columns) : columns_(columns) {}
   // The first free column of the row, or -1 when the row is full.
   int FirstFree(size_t row) {
-    if (row == rows_.size()) rows_.emplace_back(columns_, false);
-    if (row >= rows_.size()) return -1;
+    while (rows_.size() <= row) rows_.emplace_back(columns_, false);  // rows without cells take nothing
     const auto free = std::find(rows_[row].begin(), rows_[row].end(), false);
     return free == rows_[row].end() ? -1 : static_cast<int>(free - rows_[row].begin());
   }
@@ -38,7 +37,7 @@ public:
     const int first = FirstFree(row);
     if (first < 0) return;
     const size_t rows = std::min<size_t>(static_cast<size_t>(std::max(cell.RowSpan, 1)), MaxRowsTracked);
-    while (rows_.size() < std::min(row + rows, row + MaxRowsTracked)) rows_.emplace_back(columns_, false);
+    while (rows_.size() < row + rows) rows_.emplace_back(columns_, false);
     for (size_t r = row; r < row + rows && r < rows_.size(); ++r) {
       int taken = 0;
       for (size_t c = static_cast<size_t>(first); c < columns_ && taken < cell.ColSpan && !rows_[r][c]; ++c, ++taken)
@@ -48,7 +47,9 @@ public:
   }
 
 private:
-  static constexpr size_t MaxRowsTracked = 10000;
+  // Rows further down than this are not followed: a page of thousands of cells, each spanning
+  // thousands of rows, must not take seconds to read.
+  static constexpr size_t MaxRowsTracked = 1000;
   size_t columns_;
   std::vector<std::vector<bool>> rows_;
 };
