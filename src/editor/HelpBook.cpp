@@ -71,17 +71,18 @@ std::vector<std::string> HelpWords(const std::string& text) {
 std::string HelpPageText(const std::string& html) {
   static const std::pair<std::string_view, char> entities[] = {
       {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&nbsp;", ' '}, {"&#39;", '\''}};
+  const std::string lower = common::Win1252ToLower(html);
   std::string text;
   size_t i = 0;
   while (i < html.size()) {
     if (html[i] == '<') {
       const size_t end = html.find('>', i);
       if (end == std::string::npos) break;
-      const std::string tag = common::Win1252ToLower(html.substr(i + 1, std::min<size_t>(end - i - 1, 6)));
+      const std::string tag = lower.substr(i + 1, std::min<size_t>(end - i - 1, 6));
       i = end + 1;
       for (const char* raw : {"script", "style"}) {
         if (tag.rfind(raw, 0) != 0) continue;
-        const size_t close = common::Win1252ToLower(html).find(std::string("</") + raw, i);
+        const size_t close = lower.find(std::string("</") + raw, i);
         i = close == std::string::npos ? html.size() : close;
       }
       text += ' ';  // a tag separates words

@@ -92,7 +92,7 @@ private:
   std::unique_ptr<TEditController> controller_;
   fs::path base_;
   std::unique_ptr<TQtHelpViewer> helpViewer_;
-  std::unique_ptr<TEditorHelp> help_;  // goes before the viewer it routes to
+  std::unique_ptr<TEditorHelp> help_;  // destroyed before the viewer it routes to
   bool closeAfterCheck_ = false;  // the user closed the window while a spelling check waited
   bool syncing_ = true;  // widgets report nothing until they first show the controller's state
   unsigned shownTextRevision_ = ~0u;
