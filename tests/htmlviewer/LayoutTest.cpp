@@ -7,6 +7,7 @@
 
 #include "common/Files.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/PageSettingsStore.h"
 #include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/layout/HtmlParser.h"
 #include "htmlviewer/layout/Tables.h"
@@ -257,13 +258,17 @@ TEST(Layout, ALongParagraphCostsInProportionToItsLength) {
     }
     uint64_t measured = 0;
   };
-  std::string words;
+  std::string words, bold, nested;
   for (int i = 0; i < 20000; ++i) words += "gear ";
-  for (const std::string& html : {"<p>" + words + "</p>", "<p><b>x</b> <i>y</i> " + words + "</p>"}) {
+  for (int i = 0; i < 20000; ++i) bold += i % 5 == 4 ? "<b>x</b> " : "<b>x</b>";
+  // Tables nested as deep as they go: each level must not lay its cells out again.
+  for (int i = 0; i < 12; ++i) nested += "<table><tr><td>";
+  for (const std::string& html : {"<p>" + words + "</p>", "<p><b>x</b> <i>y</i> " + words + "</p>", "<p>" + bold + "</p>",
+                                  nested + words.substr(0, 20000)}) {
     TCountingMeasurer measurer;
     THtmlPage page(measurer);
     page.LoadHtml(html);
-    EXPECT_GT(page.LayOut(600), 1000 * 18);
+    EXPECT_GT(page.LayOut(600), 250 * 18);  // hundreds of lines
     EXPECT_LT(measurer.measured, 20 * html.size());
   }
 }
@@ -517,6 +522,113 @@ TEST(Layout, TitlesShowOverTextAndPicturesAndLinksTakeTheirHoverAndVisitedColour
   TPaintContext left(canvas, TClipRect{0, 0, 2000, 2000}, 0);
   page.document.Paint(left);
   EXPECT_EQ(canvas.Colours["new"], 0xFF0000u);  // blue again once the mouse has left
+}
+
+TEST(Layout, PicturesAndWordsAreFoundUnderThePointAfterScrolledPaints) {
+  std::string html;
+  for (int i = 0; i < 30; ++i) html += "<p>filler " + std::to_string(i) + "</p>";
+  html += "<p><img src=f.gif align=left width=20 height=18 title=\"Float\">beside, "
+          "<img src=i.gif width=20 height=18 hspace=3> inline</p>";
+  TPage page(html, 600, ImagesOf(20, 18));
+  const auto lines = page.Lines();
+  const TLine& last = lines.back();
+  ASSERT_GT(last.top, 500);
+  // Painting scrolled down, twice, moves nothing in the page.
+  for (int i = 0; i < 2; ++i) {
+    TRecordingCanvas canvas(page.measurer);
+    page.document.Paint(canvas, TClipRect{0, 0, 600, 400}, last.top - 100);
+  }
+  int32_t ix = -1, iy = -1;
+  const TImageObj* floating = page.document.ImageAtPoint(15, last.top + 4, ix, iy);
+  ASSERT_TRUE(floating);
+  EXPECT_EQ(floating->Source, "f.gif");
+  EXPECT_EQ(std::pair(ix, iy), std::pair(2, 4));  // the picture stands 3 pixels off the margin
+  EXPECT_EQ(page.document.TitleAt(15, last.top + 4), "Float");
+  // "beside, " is 6 letters, a comma and a space after the float's 20 pixels: the picture's box
+  // starts there, with 3 pixels of space before it.
+  const int32_t inlineLeft = last.x + 7 * 8 + 4;
+  const TImageObj* inlineImage = page.document.ImageAtPoint(inlineLeft + 3 + 2, last.baseline - 1, ix, iy);
+  ASSERT_TRUE(inlineImage);
+  EXPECT_EQ(inlineImage->Source, "i.gif");
+  EXPECT_EQ(std::pair(ix, iy), std::pair(2, 17));  // bottom-aligned on the baseline
+  EXPECT_FALSE(page.document.ImageAtPoint(last.x + 8, last.top + 5, ix, iy));
+  int32_t first, end;
+  ASSERT_TRUE(page.document.WordAtPoint(last.x + 8, last.top + 5, first, end));
+  EXPECT_EQ(page.document.CopyText(first, end), u"beside");
+  EXPECT_FALSE(page.document.WordAtPoint(last.x + 6 * 8 + 2, last.top + 5, first, end));  // the comma
+}
+
+TEST(Page, RefreshAndOtherMetaElementsAreKept) {
+  TPage page("<meta name=author content=\"A. Teacher\"><meta http-equiv=Refresh content=\"5; URL=Next.html\">"
+             "<meta http-equiv=refresh content=\"soon; url=x\"><p>text</p>");
+  ASSERT_EQ(page.page.Metas().size(), 3u);
+  EXPECT_EQ(page.page.Metas()[0].Name, "author");
+  EXPECT_EQ(page.page.Metas()[0].Content, "A. Teacher");
+  const auto refresh = MetaRefreshOf(page.page.Metas());  // the one whose delay is no number is left out
+  ASSERT_TRUE(refresh);
+  EXPECT_EQ(refresh->Delay, 5);
+  EXPECT_EQ(refresh->Url, "Next.html");
+  struct TCase {
+    const char* content;
+    int delay;  // -1: no refresh
+    const char* url;
+  };
+  for (const TCase& c : {TCase{"0", 1, ""}, TCase{" 10 ;url=a.html", 10, "a.html"}, TCase{"-3; url=a", -1, ""},
+                         TCase{"", -1, ""}, TCase{"2x", -1, ""}}) {
+    const auto found = MetaRefreshOf({TMeta{"REFRESH", "", c.content}});
+    EXPECT_EQ(found ? found->Delay : -1, c.delay) << c.content;
+    if (found) EXPECT_EQ(found->Url, c.url) << c.content;
+  }
+}
+
+TEST(Page, TheDefaultCharacterSetDecodesPagesThatNameNone) {
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  page.Settings.CharSet = 204;  // Cyrillic
+  page.LoadHtml("<p>\xC0\xE1</p>");
+  page.LayOut(600);
+  EXPECT_EQ(page.Document().CopyText(0, page.Document().CharCount()), u"\u0410\u0431");
+  page.Settings.CharSet = 1;  // the default: Windows-1252
+  page.LoadHtml("<p>\xC0\xE1</p>");
+  page.LayOut(600);
+  EXPECT_EQ(page.Document().CopyText(0, page.Document().CharCount()), u"\u00C0\u00E1");
+}
+
+TEST(Page, SettingsAreKeptInTheSettingsStore) {
+  testsupport::TTempDir dir;
+  const auto file = dir / "registry.ini";
+  constexpr std::string_view key = "Software\\Orvane\\Duzoruvuro\\Viewer";
+  {
+    common::TRegistryStore store(file);
+    EXPECT_TRUE(NoPageSettings(store, key));
+    TPageSettings settings;
+    settings.FontName = "Arial";
+    settings.FontSize = 14;
+    settings.HotSpotColor = 0x00AA00;
+    settings.OverLinksActive = true;
+    settings.CharSet = 238;
+    WritePageSettings(store, key, settings);
+    store.Flush();
+  }
+  common::TRegistryStore store(file);
+  EXPECT_FALSE(NoPageSettings(store, key));
+  TPageSettings read = ReadPageSettings(store, key);
+  EXPECT_EQ(read.FontName, "Arial");
+  EXPECT_EQ(read.FontSize, 14);
+  EXPECT_EQ(read.HotSpotColor, 0x00AA00u);
+  EXPECT_TRUE(read.OverLinksActive);
+  EXPECT_EQ(read.CharSet, 238);
+  EXPECT_EQ(read.MarginWidth, 10);
+  // Hand-edited values that make no sense keep the default or are clamped.
+  store.WriteString(key, "FontSize", "2");
+  store.WriteString(key, "ImageCacheCount", "99");
+  store.WriteString(key, "MarginWidth", "wide");
+  store.WriteString(key, "CharSet", "4000");
+  read = ReadPageSettings(store, key);
+  EXPECT_EQ(read.FontSize, 6);
+  EXPECT_EQ(read.ImageCacheCount, 20);
+  EXPECT_EQ(read.MarginWidth, 10);
+  EXPECT_EQ(read.CharSet, 1);
 }
 
 TEST(Printing, PagesNeverCutALineAndPrintEachOnce) {

@@ -172,3 +172,53 @@ TEST(PageViewer, ReportsLayoutErrors) {
   shown.viewer.LoadHtmlText(page + "</table><p>after</p>");
   EXPECT_EQ(errors, std::vector<std::string>{"Table has too many Columns"});
 }
+
+TEST(PageViewer, RightClicksMetaElementsBordersAndScrollBars) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  std::vector<std::string> metas, clicked;
+  std::pair<int, std::string> refresh{-1, ""};
+  viewer.OnMeta = [&](const std::string& equiv, const std::string& name, const std::string& content) {
+    metas.push_back(equiv + "|" + name + "|" + content);
+  };
+  viewer.OnMetaRefresh = [&](int delay, const std::string& url) { refresh = {delay, url}; };
+  viewer.OnHotSpotClick = [&](const std::string& url) { clicked.push_back(url); };
+  viewer.LoadHtmlText("<meta name=author content=Me><meta http-equiv=refresh content=\"3; url=b.html\">"
+                      "<p>Some <a href=\"go.html\" target=\"main\">linked words</a> here</p>");
+  EXPECT_EQ(metas, (std::vector<std::string>{"|author|Me", "refresh||3; url=b.html"}));
+  EXPECT_EQ(refresh, (std::pair<int, std::string>{3, "b.html"}));
+
+  std::vector<TRightClickParameters> rightClicks;
+  viewer.OnRightClick = [&](const TRightClickParameters& p) { rightClicks.push_back(p); };
+  const QPoint link = LinkPoint(viewer, "go.html");
+  ASSERT_GE(link.x(), 0);
+  Mouse(viewer, QEvent::MouseButtonPress, link, Qt::RightButton);
+  Mouse(viewer, QEvent::MouseButtonRelease, link, Qt::RightButton);
+  ASSERT_EQ(rightClicks.size(), 1u);
+  EXPECT_EQ(rightClicks[0].LinkURL, "go.html");
+  EXPECT_EQ(rightClicks[0].LinkTarget, "main");
+  EXPECT_EQ(rightClicks[0].WordAtPoint, u"linked");
+  EXPECT_EQ(rightClicks[0].ClickedImage, nullptr);
+  EXPECT_TRUE(clicked.empty());  // a right click follows no link
+
+  // Borders: none at all, or always one pixel; the page fills what is left.
+  viewer.SetBorderStyle(htNone);
+  QApplication::processEvents();
+  EXPECT_EQ(viewer.frameShape(), QFrame::NoFrame);
+  const int bare = viewer.viewport()->width();
+  viewer.SetBorderStyle(htSingle);
+  QApplication::processEvents();
+  EXPECT_EQ(viewer.frameShape(), QFrame::Box);
+  EXPECT_EQ(viewer.viewport()->width(), bare - 2);
+  // Scroll bars can be refused: a long page then scrolls by keys only.
+  viewer.LoadHtmlText(LongPage("", ""));
+  viewer.SetScrollBars(ssNone);
+  QApplication::processEvents();
+  EXPECT_EQ(viewer.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_FALSE(viewer.verticalScrollBar()->isVisible());
+  Key(viewer, Qt::Key_End);
+  EXPECT_EQ(viewer.Position(), viewer.DocumentHeight() - viewer.viewport()->height());
+  viewer.SetScrollBars(ssBoth);
+  QApplication::processEvents();
+  EXPECT_TRUE(viewer.verticalScrollBar()->isVisible());
+}

@@ -34,9 +34,11 @@
 #include <QVBoxLayout>
 
 #include "common/CodePage1252.h"
+#include "common/Exception.h"
 #include "editor/EditorText.h"
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/QtPlatform.h"
+#include "htmlviewer/layout/PageSettingsStore.h"
 #include "htmlviewer/qt/QtCanvas.h"
 #include "questions/MechQuestion.h"
 #include "spell/qt/SpellTextBox.h"
@@ -161,6 +163,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
     Command([&](auto& c) { c.ViewerHotSpotClick(target); });
   };
   viewer_.Viewer = htmlTab;
+  ApplyViewerSettings(*htmlTab, options.RegistryFile);
   MainPC->addWidget(htmlTab);
   MainPC->addWidget(new QWidget(MainPC));  // the print viewer's page, never shown
   split->addWidget(MainPC);
@@ -206,6 +209,22 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   SetHelpContexts();
   SetUiTexts();
   SyncFromController();
+}
+
+// The preview's fonts, colours and margins come from the user's settings store; on a first run
+// the defaults are written there, where they can be changed.
+void TEditFrm::ApplyViewerSettings(htmlviewer::TPageViewer& viewer, const fs::path& registryFile) {
+  constexpr std::string_view key = "Software\\Orvane\\Duzoruvuro\\Viewer";
+  common::TRegistryStore store(registryFile.empty() ? common::TRegistryStore::DefaultFile() : registryFile);
+  if (htmlviewer::NoPageSettings(store, key)) {
+    htmlviewer::WritePageSettings(store, key, viewer.Settings());
+    try {
+      store.Flush();
+    } catch (const common::Exception&) {
+      // A settings folder that cannot be written only means the defaults are not offered for editing.
+    }
+  }
+  viewer.SetSettings(htmlviewer::ReadPageSettings(store, key));
 }
 
 TEditFrm::~TEditFrm() {

@@ -133,6 +133,7 @@ private:
   QWidget* CreatePicturePanel();
   void CreateMenus();
   void PlaceWindow();
+  static void ApplyViewerSettings(htmlviewer::TPageViewer& viewer, const fs::path& registryFile);
   void SetUiTexts();
   void UpdateFileMenu();
   void UpdateQuestionsMenu();

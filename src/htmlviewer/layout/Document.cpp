@@ -161,9 +161,9 @@ const TUrlTarget* TCellBasic::LinkAt(int32_t x, int32_t y) const {
 void TCellBasic::Offset(int32_t dx, int32_t dy) {
   LayoutX = AddClamped(LayoutX, dx);
   LayoutTop = AddClamped(LayoutTop, dy);
-  for (auto& section : Sections) section->Offset(dx, dy);
-  sortedByTop_ = false;
-  stacked_ = false;
+  MinDrawTop = AddClamped(MinDrawTop, dy);
+  MaxDrawBottom = AddClamped(MaxDrawBottom, dy);
+  for (auto& section : Sections) section->Offset(dx, dy);  // all alike: their order stays
 }
 
 const TSection* TCellBasic::TextSectionAt(int32_t x, int32_t y) const {
@@ -211,15 +211,18 @@ void TCellBasic::Dump(std::string& out, int depth) const {
 }
 
 int32_t TCell::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, int32_t& maxWidth) {
-  Indents.Reset(x, width);
-  Indents.CurrentOwner = this;
-  const int left = Indents.PushLeftEdge(x, y);
-  const int right = Indents.PushRightEdge(x + width, y);
-  const int32_t height = LayOutSections(context, x, y, width, Indents, maxWidth);
-  Indents.PopRightEdge(right);
-  Indents.PopLeftEdge(left);
-  Indents.CurrentOwner = nullptr;
-  return std::max(height, Indents.FloatBottom() - y);
+  // The edges and floats matter only while the cell is laid out: a page of many small cells
+  // keeps none of them.
+  IndentManager indents;
+  indents.Reset(x, width);
+  indents.CurrentOwner = this;
+  const int left = indents.PushLeftEdge(x, y);
+  const int right = indents.PushRightEdge(x + width, y);
+  const int32_t height = LayOutSections(context, x, y, width, indents, maxWidth);
+  indents.PopRightEdge(right);
+  indents.PopLeftEdge(left);
+  indents.CurrentOwner = nullptr;
+  return std::max(height, indents.FloatBottom() - y);
 }
 
 int32_t TCell::Draw(TPaintContext& context, int32_t x, int32_t y) { return DrawSections(context, x, y); }
@@ -341,6 +344,17 @@ int32_t TSectionList::CaretFromPoint(int32_t x, int32_t y, bool* inText) const {
   if (inText) *inText = false;
   if (const TSection* section = TextSectionAt(x, y)) return section->CaretAt(x, y, inText);
   return 0;  // above all the text
+}
+
+bool TSectionList::WordAtPoint(int32_t x, int32_t y, int32_t& first, int32_t& end) const {
+  const TSection* section = TextSectionAt(x, y);
+  const int32_t index = section ? section->CharAtPoint(x, y) : -1;
+  return index >= 0 && section->WordAt(section->StartCurs + index, first, end);
+}
+
+const TImageObj* TSectionList::ImageAtPoint(int32_t x, int32_t y, int32_t& imageX, int32_t& imageY) const {
+  const TSection* section = TextSectionAt(x, y);
+  return section ? section->ImageAtPoint(x, y, imageX, imageY) : nullptr;
 }
 
 const TSection* TSectionList::SectionOfPos(int32_t pos) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace htmlviewer {
 class TSectionList;
 class TSection;
 class TImageObj;
+class TFontObj;
 
 // Y and X arithmetic saturates: a hostile page cannot wrap coordinates around.
 constexpr int32_t MaxCoordinate = 1000000000;
@@ -109,10 +111,10 @@ public:
 // An ordered list of sections that it owns.
 class TCellBasic {
 public:
-  TCellBasic(TSectionList* document, std::string ownerTag) : Document(document), OwnerTag(std::move(ownerTag)) {}
+  TCellBasic(TSectionList* document, std::string_view ownerTag) : Document(document), OwnerTag(ownerTag) {}
   virtual ~TCellBasic() = default;
   TSectionList* Document;
-  std::string OwnerTag;  // "default", "body", "li", "td"...
+  std::string_view OwnerTag;  // "default", "body", "td", or the tag of the owning block's own style
   std::vector<std::unique_ptr<TSectionBase>> Sections;
   int32_t TextHeight = 0, MaxDrawBottom = 0, MinDrawTop = 0;
   int32_t LayoutX = 0, LayoutTop = 0, LayoutWidth = 0;  // where it was laid out
@@ -139,11 +141,10 @@ private:
   bool stacked_ = false;      // neither the tops nor the bottoms of the drawn sections ever go up
 };
 
-// A cell with an indent manager of its own: the document, and table cells later.
+// A cell that keeps its own edges and floats while it is laid out: the document, and table cells.
 class TCell : public TCellBasic {
 public:
   using TCellBasic::TCellBasic;
-  IndentManager Indents;
   int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, int32_t& maxWidth);
   int32_t Draw(TPaintContext& context, int32_t x, int32_t y);
 };
@@ -179,6 +180,8 @@ public:
   // Sections that could not be built or laid out (a table of too many columns) are dropped;
   // their messages wait here for the viewer to show.
   std::vector<std::string> LayoutErrors;
+  // The fonts of the text runs built last, most recent at the end: runs share equal fonts.
+  std::vector<std::shared_ptr<const TFontObj>> RecentFonts;
 
   // Lays the document out for a width; gives its height, and the widest line in maxWidth. Animated
   // pictures start again from their first frame.
@@ -214,6 +217,10 @@ public:
   int32_t CaretFromPoint(int32_t x, int32_t y, bool* inText = nullptr) const;
   // Where a caret at pos stands: X, and the top and height of its line.
   bool CaretToPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& height) const;
+  // The word under a point as [first, end); false when the point is over no word character.
+  bool WordAtPoint(int32_t x, int32_t y, int32_t& first, int32_t& end) const;
+  // The picture under a point, and the point inside it; nullptr when none.
+  const TImageObj* ImageAtPoint(int32_t x, int32_t y, int32_t& imageX, int32_t& imageY) const;
   // The text section holding pos (its end included), or nullptr.
   const TSection* SectionOfPos(int32_t pos) const;
   // The text of positions [from, to), as it is copied: line ends where lines and blocks break.

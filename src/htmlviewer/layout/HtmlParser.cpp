@@ -560,6 +560,8 @@ void THtmlParser::ParseLink() {
 void THtmlParser::ParseMeta() {
   const TAttribute* equiv = scanner_.Attributes.Find(HttpEquivAttrSym);
   const TAttribute* content = scanner_.Attributes.Find(ContentAttrSym);
+  const TAttribute* name = scanner_.Attributes.Find(NameAttrSym);
+  Result.Metas.push_back({equiv ? equiv->Text : "", name ? name->Text : "", content ? content->Text : ""});
   if (equiv && content && EqualsNoCase(equiv->Text, "content-type")) {
     const std::string lower = LowerCase(content->Text);
     if (const auto charset = CharsetFromString(lower)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/Blocks.h"
+#include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/Tables.h"
 #include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/parse/PropStack.h"
@@ -17,6 +18,7 @@ namespace htmlviewer {
 using TSymbolSet = std::bitset<SymbolCount>;
 
 struct TParseResult {
+  std::vector<TMeta> Metas;
   std::string Title;
   std::string BaseHref;
   std::string BaseTarget;

@@ -1,6 +1,7 @@
 #include "htmlviewer/layout/Page.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 #include "common/Exception.h"
@@ -31,7 +32,7 @@ void THtmlPage::Reset() {
   imageCache_.BeginNewDocument();  // pictures unused for a few pages go
   styles_ = std::make_unique<TStyleList>(measurer_);
   const TPageSettings& s = Settings;
-  styles_->Initialize(s.FontName, s.PreFontName, s.MarginWidth, s.MarginHeight, 0, !s.NoLinkUnderline,
+  styles_->Initialize(s.FontName, s.PreFontName, s.MarginWidth, s.MarginHeight, s.CharSet, !s.NoLinkUnderline,
                       s.OverLinkColor | PaletteRelative, s.VisitedLinkColor, s.HotSpotColor, s.FontColor, s.FontSize);
   document_ = std::make_unique<TSectionList>(*styles_);
   document_->ImageCache = &imageCache_;
@@ -42,6 +43,7 @@ void THtmlPage::Reset() {
   document_->GetStyleSheetHook = GetStyleSheetHook;
   source_.clear();
   title_.clear();
+  metas_.clear();
   maxWidth_ = 0;
   width_ = -1;
 }
@@ -63,7 +65,26 @@ void THtmlPage::LoadHtml(const std::string& source) {
   Reset();
   CheckPageSize(source);
   source_ = source;
-  title_ = HtmlParse(*document_, source).Title;
+  TParseResult result = HtmlParse(*document_, source);
+  title_ = std::move(result.Title);
+  metas_ = std::move(result.Metas);
+}
+
+std::optional<TMetaRefresh> MetaRefreshOf(const std::vector<TMeta>& metas) {
+  std::optional<TMetaRefresh> found;
+  for (const TMeta& meta : metas) {
+    if (!EqualsNoCase(meta.HttpEquiv, "refresh")) continue;
+    // "5; url=next.html": the delay in seconds before the first ";", then the address as written.
+    const std::string_view content = meta.Content;
+    const std::string_view delay = Trim(content.substr(0, content.find(';')));
+    int seconds = -1;
+    if (const auto [end, error] = std::from_chars(delay.data(), delay.data() + delay.size(), seconds);
+        error != std::errc() || end != delay.data() + delay.size() || seconds < 0)
+      continue;
+    const size_t url = LowerCase(meta.Content).find("url=");
+    found = TMetaRefresh{std::max(1, seconds), url == std::string::npos ? std::string() : meta.Content.substr(url + 4)};
+  }
+  return found;
 }
 
 void THtmlPage::LoadText(const std::string& source) {

@@ -3,7 +3,9 @@
 // sheet and the document built from a source, laid out for a width and painted.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "htmlviewer/layout/Document.h"
 
@@ -29,7 +31,21 @@ struct TPageSettings {
   bool NoLinkUnderline = false;
   bool ViewImages = true;
   int ImageCacheCount = 5;  // how many pages an unused picture stays cached; 0 .. 20
+  uint8_t CharSet = 1;      // of the default fonts, and so the code page of pages that name none
 };
+
+// A META element as written.
+struct TMeta {
+  std::string HttpEquiv, Name, Content;
+};
+
+// What a page's refresh META asks for: go to Url (empty: this page again) after Delay seconds.
+struct TMetaRefresh {
+  int Delay = 1;
+  std::string Url;
+};
+// The refresh the last valid refresh META of a page asks for, if any.
+std::optional<TMetaRefresh> MetaRefreshOf(const std::vector<TMeta>& metas);
 
 class THtmlPage {
 public:
@@ -68,6 +84,7 @@ public:
   int32_t MaxWidth() const { return maxWidth_; }
   int32_t LaidOutWidth() const { return width_; }
   const std::string& Title() const { return title_; }
+  const std::vector<TMeta>& Metas() const { return metas_; }
   const std::string& Source() const { return source_; }
   const std::vector<std::string>& Errors() const { return document_->LayoutErrors; }
   // A link's target as a file name: "/" names below ServerRoot, "#x" in this page, others beside it.
@@ -81,6 +98,7 @@ private:
   std::unique_ptr<TStyleList> styles_;
   std::unique_ptr<TSectionList> document_;
   std::string source_, title_;
+  std::vector<TMeta> metas_;
   int32_t maxWidth_ = 0;
   int32_t width_ = -1;
 };

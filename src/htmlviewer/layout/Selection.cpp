@@ -43,11 +43,8 @@ void TSelection::ExtendTo(int32_t pos) {
 
 bool TSelection::SelectWord(int32_t x, int32_t y) {
   if (NoSelect) return false;
-  // The word around the character under the point.
-  const TSection* section = page_.Document().TextSectionAt(x, y);
-  const int32_t index = section ? section->CharAtPoint(x, y) : -1;
   int32_t first = 0, end = 0;
-  if (index < 0 || !section->WordAt(section->StartCurs + index, first, end)) return false;
+  if (!page_.Document().WordAtPoint(x, y, first, end)) return false;
   Select(first, end);
   Anchor = first;
   return true;

@@ -413,8 +413,8 @@ int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_
   int32_t unusedMax = 0;
   captionHeight_ = CaptionOnTop ? Caption.Cell.LayOut(context, x, y, totalWidth, unusedMax) : 0;
   rowsTop_ = AddClamped(y, captionHeight_);
-  MeasureRowHeights(context);
-  rowsHeight_ = AddClamped(PlaceRows(context, rowsTop_) - rowsTop_, CellSpacing);
+  MeasureRowHeights(context, rowsTop_);
+  rowsHeight_ = AddClamped(PlaceRows(rowsTop_) - rowsTop_, CellSpacing);
   if (!CaptionOnTop) captionHeight_ = Caption.Cell.LayOut(context, x, AddClamped(rowsTop_, rowsHeight_), totalWidth, unusedMax);
   context.FirstLineBaseline = baselineSlot;
   SectionHeight = AddClamped(captionHeight_, rowsHeight_);
@@ -426,10 +426,22 @@ int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_
   return SectionHeight;
 }
 
-// Every row's height, from the heights of its cells; a cell spanning rows shares what it needs
-// beyond them among them.
-void ThtmlTable::MeasureRowHeights(TLayoutContext& context) {
-  for (auto& row : Rows) row->Height = 0;
+// Lays every cell out once, in document order, in its column at top, and gives every row its
+// height from the heights of its cells; a cell spanning rows shares what it needs beyond them
+// among them. PlaceRows then only moves the cells down into place: laying them out again there
+// would double the work at every level of tables nested in tables.
+void ThtmlTable::MeasureRowHeights(TLayoutContext& context, int32_t top) {
+  for (auto& row : Rows) {
+    row->Height = 0;
+    for (size_t c = 0; c < row->Cells.size(); ++c) {
+      TCellObj& cell = *row->Cells[c];
+      if (cell.Dummy) continue;
+      const int32_t contentWidth = std::max(0, SpanWidth(c, cell.ColSpan) - CellSpacing - cell.HSpace());
+      int32_t cellMax = 0;
+      cell.ContentHeight = cell.Cell.LayOut(context, AddClamped(CellLeft(c), int64_t{cell.PadLeft} + cell.BorderLeft), top,
+                                            contentWidth, cellMax);
+    }
+  }
   int tallestSpan = 1;
   for (auto& row : Rows)
     for (auto& cell : row->Cells) tallestSpan = std::max(tallestSpan, cell->RowSpan);
@@ -438,12 +450,6 @@ void ThtmlTable::MeasureRowHeights(TLayoutContext& context) {
       for (size_t c = 0; c < Rows[r]->Cells.size(); ++c) {
         TCellObj& cell = *Rows[r]->Cells[c];
         if (cell.Dummy || std::max(cell.RowSpan, 1) != span) continue;
-        const int32_t contentWidth = std::max(0, SpanWidth(c, cell.ColSpan) - CellSpacing - cell.HSpace());
-        // Measuring the height only: the cells take their document positions in PlaceRows.
-        int32_t cellMax = 0;
-        const int32_t charPos = context.CharPos;
-        cell.ContentHeight = cell.Cell.LayOut(context, 0, 0, contentWidth, cellMax);
-        context.CharPos = charPos;
         const int32_t height = AddClamped(std::max(cell.SpecHeight, AddClamped(cell.ContentHeight, cell.VSpace())), CellSpacing);
         if (span == 1) {
           Rows[r]->Height = std::max(Rows[r]->Height, height);
@@ -468,8 +474,9 @@ void ThtmlTable::MeasureRowHeights(TLayoutContext& context) {
   }
 }
 
-// Places the rows from top down and lays every cell out in its place; gives the Y below the last row.
-int32_t ThtmlTable::PlaceRows(TLayoutContext& context, int32_t top) {
+// Places the rows from top down and moves every cell, laid out at top, into its place; gives the Y
+// below the last row.
+int32_t ThtmlTable::PlaceRows(int32_t top) {
   int32_t rowTop = top;
   for (size_t r = 0; r < Rows.size(); ++r) {
     Rows[r]->Top = rowTop;
@@ -481,11 +488,9 @@ int32_t ThtmlTable::PlaceRows(TLayoutContext& context, int32_t top) {
       cell.Height = static_cast<int32_t>(std::min<int64_t>(height, MaxCoordinate));
       const int32_t slack = cell.Height - cell.ContentHeight - CellSpacing - cell.VSpace();
       cell.YIndent = cell.VAlign == cvTop ? 0 : cell.VAlign == cvBottom ? slack : slack / 2;
-      const int32_t contentWidth = std::max(0, SpanWidth(c, cell.ColSpan) - CellSpacing - cell.HSpace());
-      int32_t cellMax = 0;
-      cell.Cell.LayOut(context, AddClamped(CellLeft(c), int64_t{cell.PadLeft} + cell.BorderLeft),
-                       AddClamped(rowTop, int64_t{CellSpacing} + cell.PadTop + cell.BorderTop + std::max(cell.YIndent, 0)),
-                       contentWidth, cellMax);
+      const int32_t cellTop =
+          AddClamped(rowTop, int64_t{CellSpacing} + cell.PadTop + cell.BorderTop + std::max(cell.YIndent, 0));
+      if (cellTop != top) cell.Cell.Offset(0, static_cast<int32_t>(int64_t{cellTop} - top));
       if (!cell.BackgroundFetched) {
         cell.BackgroundFetched = true;
         if (!cell.BackgroundName.empty() && Document->ShowImages)

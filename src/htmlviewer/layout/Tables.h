@@ -119,8 +119,8 @@ private:
   void DrawCell(TPaintContext& context, TCellObj& cell, int32_t left, int32_t top, int32_t right, int32_t bottom,
                 TColor light, TColor dark);
   void DrawBorderColor(TPaintContext& context);
-  void MeasureRowHeights(TLayoutContext& context);
-  int32_t PlaceRows(TLayoutContext& context, int32_t top);
+  void MeasureRowHeights(TLayoutContext& context, int32_t top);
+  int32_t PlaceRows(int32_t top);
   bool initialized_ = false;
   bool tooManyColumns_ = false;
   bool anyPixelWidth_ = false;

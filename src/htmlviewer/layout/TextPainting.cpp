@@ -49,14 +49,7 @@ void TTextPainter::Paint() {
         if (image && image->Floating()) {
           context_.DrawList.push_back({image, image->FloatX, image->DrawY - offset, font.LinkFonts[lfLink].Color, TextColor(font)});
         } else if (image) {
-          int32_t top;
-          switch (image->Align) {
-            case iaTop: top = line.Top - offset + image->VSpace; break;
-            case iaMiddle:
-              top = baseline + font.Metrics.Descent - font.Metrics.Height / 2 - image->Height / 2;
-              break;
-            default: top = baseline - image->Height - image->VSpace;
-          }
+          const int32_t top = section_.ImageTop(line, *image) - offset;
           image->DrawX = cx + image->HSpace;
           image->DrawY = top + offset;
           image->Draw(canvas, image->DrawX, top, font.LinkFonts[lfLink].Color, TextColor(font));

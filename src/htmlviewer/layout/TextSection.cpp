@@ -116,18 +116,20 @@ void TSection::SetLink(bool start, TProperties& properties, const TUrlTarget& ta
   AddRun(std::move(run));
 }
 
-// A run starting where the last one does replaces it; its font is shared with an equal recent one.
+// A run starting where the last one does replaces it; its font is shared with an equal recent one
+// of the document, so that many small sections (table cells) do not hold a font each.
 void TSection::AddRun(TFontObj font) {
   constexpr size_t RecentFonts = 8;
   // The fonts most recently used stay at the end of the list.
-  auto found = std::find_if(recentFonts_.begin(), recentFonts_.end(), [&](const auto& recent) { return recent->SameAs(font); });
-  if (found != recentFonts_.end()) {
-    std::rotate(found, found + 1, recentFonts_.end());
+  auto& recent = Document->RecentFonts;
+  auto found = std::find_if(recent.begin(), recent.end(), [&](const auto& other) { return other->SameAs(font); });
+  if (found != recent.end()) {
+    std::rotate(found, found + 1, recent.end());
   } else {
-    if (recentFonts_.size() == RecentFonts) recentFonts_.erase(recentFonts_.begin());
-    recentFonts_.push_back(std::make_shared<const TFontObj>(std::move(font)));
+    if (recent.size() == RecentFonts) recent.erase(recent.begin());
+    recent.push_back(std::make_shared<const TFontObj>(std::move(font)));
   }
-  std::shared_ptr<const TFontObj> shared = recentFonts_.back();
+  std::shared_ptr<const TFontObj> shared = recent.back();
   const auto pos = static_cast<int32_t>(Buff.size());
   if (!Fonts.empty() && Fonts.back().Pos == pos) Fonts.back().Font = std::move(shared);
   else Fonts.push_back(TFontRun{pos, std::move(shared)});
@@ -150,10 +152,13 @@ void TSection::Finish() {
     const std::vector<bool> keep = KeptCharacters();
     if (std::find(keep.begin(), keep.end(), false) != keep.end()) DropCharacters(keep);
   }
-  recentFonts_.clear();
-  recentFonts_.shrink_to_fit();
   Brk.push_back(brYes);
   Len = static_cast<int32_t>(Buff.size());
+  // The section is complete: what it reserved while growing goes back.
+  Buff.shrink_to_fit();
+  Brk.shrink_to_fit();
+  SourcePos.shrink_to_fit();
+  Fonts.shrink_to_fit();
 }
 
 std::vector<bool> TSection::KeptCharacters() const {
@@ -357,6 +362,33 @@ const TImageObj* TSection::FloatAtPoint(int32_t x, int32_t y) const {
   return nullptr;
 }
 
+int32_t TSection::ImageTop(const LineRec& line, const TImageObj& image) const {
+  const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent;
+  switch (image.Align) {
+    case iaTop: return line.Top + image.VSpace;
+    case iaMiddle: {
+      const TFontMetrics& metrics = FontAt(image.Pos).Metrics;
+      return baseline + metrics.Descent - metrics.Height / 2 - image.Height / 2;
+    }
+    default: return baseline - image.Height - image.VSpace;
+  }
+}
+
+const TImageObj* TSection::ImageAtPoint(int32_t x, int32_t y, int32_t& imageX, int32_t& imageY) const {
+  if (const TImageObj* image = FloatAtPoint(x, y)) {
+    imageX = x - image->FloatX;
+    imageY = y - image->DrawY;
+    return image;
+  }
+  const int32_t i = CharAtPoint(x, y);
+  const TImageObj* image = i >= 0 && Buff[i] == ImageChar ? ImageAt(i) : nullptr;
+  int32_t left, lineTop, lineHeight;
+  if (!image || !CaretPoint(StartCurs + i, left, lineTop, lineHeight)) return nullptr;
+  imageX = x - left - image->HSpace;
+  imageY = y - ImageTop(*LineAt(y), *image);
+  return image;
+}
+
 int32_t TSection::CharAtPoint(int32_t x, int32_t y) const {
   const LineRec* line = LineAt(y);
   if (!line || y < line->Top || y >= line->Top + line->Total()) return -1;
@@ -408,10 +440,13 @@ void TSection::Dump(std::string& out, int depth) const {
            " w=" + std::to_string(WidthOf(line.Start, line.Count)) + " h=" + std::to_string(line.Total()) + " baseline=" + std::to_string(baseline) + " \"" +
            Utf8(std::u16string_view(Buff).substr(line.Start, line.Count)) + "\"\n";
   }
-  for (const auto& image : Images)
-    out += pad + "image " + image->Source + " x=" + std::to_string(image->DrawX) + " w=" +
+  for (const auto& image : Images) {
+    int32_t x = image->FloatX, top, height;
+    if (!image->Floating() && CaretPoint(StartCurs + image->Pos, x, top, height)) x += image->HSpace;
+    out += pad + "image " + image->Source + " x=" + std::to_string(x) + " w=" +
            std::to_string(image->Width) + " h=" + std::to_string(image->Height) +
            (image->Floating() ? " float" : "") + "\n";
+  }
 }
 
 }  // namespace htmlviewer

@@ -119,6 +119,10 @@ public:
   // are found apart from the lines.
   int32_t CharAtPoint(int32_t x, int32_t y) const;
   const TImageObj* FloatAtPoint(int32_t x, int32_t y) const;
+  // The top in the page of an inline picture on a line.
+  int32_t ImageTop(const LineRec& line, const TImageObj& image) const;
+  // The picture under a point, and the point inside it; nullptr when none.
+  const TImageObj* ImageAtPoint(int32_t x, int32_t y, int32_t& imageX, int32_t& imageY) const;
 
   // Queries of the laid-out section, in document positions (TextQueries.cpp).
   // The line holding y, or the nearest one when y is above or below them all; nullptr without lines.
@@ -145,7 +149,6 @@ private:
   int32_t min_ = 0, max_ = 0;
   TStyleList& styles_;
   int textTransform_ = 0;  // of the current font run: 1 upper case, 2 lower case
-  std::vector<std::shared_ptr<const TFontObj>> recentFonts_;  // the last few distinct fonts, to share
 };
 
 }  // namespace htmlviewer

@@ -51,6 +51,7 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   connect(&animation_, &QTimer::timeout, this, [this] {
     if (page_.Document().StepAnimations()) viewport()->update();
   });
+  UpdateFrame();
   autoScroll_.setInterval(100);
   connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScroll(); });
 
@@ -103,6 +104,39 @@ void TPageViewer::SetNoSelect(bool noSelect) {
   viewport()->update();
 }
 
+void TPageViewer::SetBorderStyle(THTMLBorderStyle style) {
+  borderStyle_ = style;
+  UpdateFrame();
+}
+
+// A single line around the page: always, never, or while the viewer has the focus.
+void TPageViewer::UpdateFrame() {
+  const bool shown = borderStyle_ == htSingle || (borderStyle_ == htFocused && hasFocus());
+  setFrameStyle(shown ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  setLineWidth(1);
+  // The page keeps its place when the border comes and goes with the focus.
+  const int inset = borderStyle_ == htFocused && !shown ? 1 : 0;
+  setContentsMargins(inset, inset, inset, inset);
+}
+
+void TPageViewer::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  if (borderStyle_ == htFocused) UpdateFrame();
+}
+
+void TPageViewer::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  if (borderStyle_ == htFocused) UpdateFrame();
+}
+
+void TPageViewer::SetScrollBars(TScrollStyle bars) {
+  scrollBars_ = bars;
+  const bool vertical = bars == ssVertical || bars == ssBoth, horizontal = bars == ssHorizontal || bars == ssBoth;
+  setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  Relayout(true);
+}
+
 void TPageViewer::SetSettings(const TPageSettings& settings) {
   page_.Settings = settings;
   page_.Apply();
@@ -149,6 +183,14 @@ void TPageViewer::AfterLoad() {
   horizontalScrollBar()->setValue(0);
   if (!page_.Document().AnimList.empty()) animation_.start();
   ShowLayoutErrors();
+  ReportMetas();
+}
+
+void TPageViewer::ReportMetas() {
+  if (OnMeta)
+    for (const TMeta& meta : page_.Metas()) OnMeta(meta.HttpEquiv, meta.Name, meta.Content);
+  if (OnMetaRefresh)
+    if (const auto refresh = MetaRefreshOf(page_.Metas())) OnMetaRefresh(refresh->Delay, refresh->Url);
 }
 
 void TPageViewer::ShowLayoutErrors() {
@@ -323,7 +365,22 @@ void TPageViewer::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
+void TPageViewer::RightClick(const QPoint& point) {
+  const QPoint at = DocumentPoint(point);
+  const TSectionList& document = page_.Document();
+  TRightClickParameters parameters;
+  if (const TUrlTarget* link = document.LinkAt(at.x(), at.y())) {
+    parameters.LinkURL = link->Url;
+    parameters.LinkTarget = link->Target;
+  }
+  parameters.ClickedImage = document.ImageAtPoint(at.x(), at.y(), parameters.ImageXPos, parameters.ImageYPos);
+  int32_t first, end;
+  if (document.WordAtPoint(at.x(), at.y(), first, end)) parameters.WordAtPoint = document.CopyText(first, end);
+  OnRightClick(parameters);
+}
+
 void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
+  if (!panning_ && event->button() == Qt::RightButton && OnRightClick) return RightClick(event->pos());
   if (panning_ || event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
   autoScroll_.stop();
   const QPoint at = DocumentPoint(event->pos());

@@ -18,6 +18,19 @@ class QLineEdit;
 
 namespace htmlviewer {
 
+// Where the viewer draws its border: always, only while it has the focus, or never.
+enum THTMLBorderStyle { htFocused, htNone, htSingle };
+// Which scroll bars may appear.
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// What lies under the mouse when the right button is released.
+struct TRightClickParameters {
+  std::string LinkURL, LinkTarget;
+  const TImageObj* ClickedImage = nullptr;
+  int32_t ImageXPos = 0, ImageYPos = 0;  // the point inside the picture
+  std::u16string WordAtPoint;
+};
+
 class TPageViewer : public QAbstractScrollArea {
 public:
   explicit TPageViewer(QWidget* parent = nullptr);
@@ -38,6 +51,10 @@ public:
   int HistoryMaxCount = 0;   // how many pages back and forward remember; 0 keeps none
   int VisitedMaxCount = 50;  // how many followed links show in the visited colour
   void SetNoSelect(bool noSelect);
+  THTMLBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(THTMLBorderStyle style);
+  TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle bars);
 
   // A link was clicked: its target as written in the page. When set, the viewer does not follow
   // links itself (the editor's preview reports answer letters this way).
@@ -45,6 +62,11 @@ public:
   // The link under the mouse changed; empty when the mouse left links.
   std::function<void(const std::string& url)> OnHotSpotCovered;
   std::function<void()> OnHistoryChange;
+  // The right button was released over the page.
+  std::function<void(const TRightClickParameters& parameters)> OnRightClick;
+  // After each load: every META element of the page, then the refresh one of them asks for.
+  std::function<void(const std::string& httpEquiv, const std::string& name, const std::string& content)> OnMeta;
+  std::function<void(int delay, const std::string& url)> OnMetaRefresh;
   // A part of the page could not be shown (a table of too many columns). Without a handler the
   // viewer shows the message in an error box.
   std::function<void(const std::string& message)> OnLayoutError;
@@ -83,6 +105,8 @@ protected:
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -98,6 +122,9 @@ private:
   void UpdateScrollBars();
   void AfterLoad();
   void ShowLayoutErrors();
+  void ReportMetas();
+  void UpdateFrame();
+  void RightClick(const QPoint& point);
   void Load(const std::string& file, const std::string& anchor);
   void FollowLink(const std::string& url);
   void PushHistory(const THistoryEntry& from);
@@ -125,6 +152,8 @@ private:
   bool panning_ = false;
   int panStartY_ = 0;
   QPoint lastMouse_;
+  THTMLBorderStyle borderStyle_ = htFocused;
+  TScrollStyle scrollBars_ = ssBoth;
   QWidget* findBar_ = nullptr;
   QLineEdit* findEdit_ = nullptr;
   QCheckBox* matchCase_ = nullptr;
