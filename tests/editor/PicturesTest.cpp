@@ -242,7 +242,16 @@ TEST(PictureLoaderTest, ReadsBmpJpegAndPngAndExplainsTheRest) {
   }
   testsupport::TTempDir dir;
   testsupport::WriteFile(dir / "damaged.png", testsupport::ReadFile(testsupport::Fixture("images/rgb8.png")).substr(0, 60));
-  EXPECT_THROW(loader.Load(dir / "damaged.png"), common::Exception);
+  testsupport::WriteFile(dir / "text.jpg", "not a picture at all");
+  // Every failure names the file.
+  for (const char* name : {"damaged.png", "text.jpg", "missing.png"}) {
+    try {
+      loader.Load(dir / name);
+      ADD_FAILURE() << name << " was loaded";
+    } catch (const common::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+  }
   EXPECT_THROW(loader.Load(dir / "missing.png"), common::EFileError);
 }
 

@@ -40,6 +40,14 @@ TEST(VktoolHtml, HostileInputStopsCleanly) {
   EXPECT_NE(r.out.find("TEXT @0 \"ab\"\nSTOP \"Not an HTML or Text document\""), std::string::npos) << r.out;
   EXPECT_EQ(Vktool({"html", "tokens", (dir / "missing.html").string()}).exitCode, 1);
   EXPECT_EQ(Vktool({"html", "words"}).exitCode, 2);
+  // Pages that cannot be shown: the message names the file.
+  WriteFile(dir / "huge.html", std::string((8 << 20) + 1, 'x'));
+  for (const char* name : {"huge.html", "missing.html"}) {
+    r = Vktool({"render", (dir / name).string(), "--width", "300", "-o", (dir / "out.png").string()});
+    EXPECT_EQ(r.exitCode, 1) << name;
+    EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.png"));
 }
 
 TEST(VktoolPrint, SavesThePdfLikeEveryOtherFile) {

@@ -56,7 +56,13 @@ struct TLaidOutPage {
   TLaidOutPage(ITextMeasurer& measurer, const TPageOptions& options) : document(measurer) {
     document.ServerRoot = options.root;
     document.CurrentFile = options.page;
-    document.LoadHtml(common::ReadWholeFile(options.page));
+    try {
+      document.LoadHtml(common::ReadWholeFile(options.page));
+    } catch (const common::EFileError&) {
+      throw;  // it names the file already
+    } catch (const common::Exception& error) {
+      throw common::Exception("\"" + options.page + "\": " + error.what());
+    }
     height = document.LayOut(options.width);
     maxWidth = document.MaxWidth();
     for (const std::string& message : document.Errors()) std::cerr << "vktool: " << message << '\n';
