@@ -926,6 +926,11 @@ TEST(Images, MapsLinkWhereTheirAreasAre) {
   const TImageObj& image = *linked.All<TSection>().front()->Images.front();
   EXPECT_EQ(linked.document.LinkAt(image.DrawX + 11, image.DrawY + 11)->Url, "left");  // inside the link's frame
   EXPECT_EQ(linked.document.LinkAt(image.DrawX + 95, image.DrawY + 2)->Url, "whole");
+  // A server-side map sends the point on the picture.
+  TPage server("<a href=\"map.cgi\"><img src=m.gif ismap width=100 height=50></a>", 600, ImagesOf(10, 10));
+  server.Paint();
+  const TImageObj& pointed = *server.All<TSection>().front()->Images.front();
+  EXPECT_EQ(server.document.LinkAt(pointed.DrawX + 1 + 30, pointed.DrawY + 1 + 12)->Url, "map.cgi?30,12");
 }
 
 TEST(Images, TranspMakesTheLowerLeftColourSeeThrough) {

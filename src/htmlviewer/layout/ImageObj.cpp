@@ -193,18 +193,29 @@ void TImageObj::DrawPlaceholder(ICanvas& canvas, int32_t left, int32_t top, int3
   canvas.Line(right - 1, top, right - 1, bottom - 1, SysButtonHighlight);
 }
 
-bool TImageObj::Holds(int32_t x, int32_t y) const {
+bool TImageObj::Holds(int32_t x, int32_t y, int32_t* localX, int32_t* localY) const {
   const int32_t frame = Framed() ? 1 : 0;
-  const int32_t left = Floating() ? FloatX : DrawX;
-  return x >= left + frame && x < left + Width - frame && y >= DrawY + frame && y < DrawY + Height - frame;
+  const int32_t left = (Floating() ? FloatX : DrawX) + frame, top = DrawY + frame;
+  if (x < left || x >= left + Width - 2 * frame || y < top || y >= top + Height - 2 * frame) return false;
+  if (localX) *localX = x - left;
+  if (localY) *localY = y - top;
+  return true;
 }
 
 const TUrlTarget* TImageObj::MapLinkAt(int32_t x, int32_t y) const {
-  if (UseMap.empty() || !Holds(x, y)) return nullptr;
-  const int32_t frame = Framed() ? 1 : 0;
+  int32_t localX, localY;
+  if (UseMap.empty() || !Holds(x, y, &localX, &localY)) return nullptr;
   for (const auto& map : Document->MapList)
-    if (map->MapName() == UseMap) return map->GetURL(x - (Floating() ? FloatX : DrawX) - frame, y - DrawY - frame);
+    if (map->MapName() == UseMap) return map->GetURL(localX, localY);
   return nullptr;
+}
+
+const TUrlTarget* TImageObj::ServerMapLinkAt(const TUrlTarget& link, int32_t x, int32_t y) const {
+  int32_t localX, localY;
+  if (!IsMap || link.Url.empty() || !Holds(x, y, &localX, &localY)) return nullptr;
+  ServerMapLink = link;
+  ServerMapLink.Url += "?" + std::to_string(localX) + "," + std::to_string(localY);
+  return &ServerMapLink;
 }
 
 }  // namespace htmlviewer

@@ -23,8 +23,11 @@ public:
   void Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor, TColor textColor);
   // The area of the image's map under a point of the document, when it has one there.
   const TUrlTarget* MapLinkAt(int32_t x, int32_t y) const;
-  // Whether the point of the document lies on the picture (its link frame left out).
-  bool Holds(int32_t x, int32_t y) const;
+  // An ISMAP picture's link with the point on the picture appended ("?x,y"), when it is on it.
+  const TUrlTarget* ServerMapLinkAt(const TUrlTarget& link, int32_t x, int32_t y) const;
+  // Whether the point of the document lies on the picture (its link frame left out); gives the
+  // point relative to the picture's corner.
+  bool Holds(int32_t x, int32_t y, int32_t* localX = nullptr, int32_t* localY = nullptr) const;
   bool Framed() const { return InLink && !NoBorder; }
   bool Floating() const { return Align == iaLeft || Align == iaRight; }
   int32_t BoxWidth() const { return Width + 2 * HSpace; }
@@ -46,6 +49,7 @@ public:
   std::string UseMap;        // the name of a client-side map (upper case)
   // Where the box was last drawn, in document coordinates (floating ones: where layout put them).
   int32_t DrawX = 0, DrawY = 0;
+  mutable TUrlTarget ServerMapLink;  // the last link ServerMapLinkAt made
   int32_t FloatX = 0;
   images::TBitmapItem* Item = nullptr;
   // An animated GIF: each occurrence has its own copy, so that each animates by itself.

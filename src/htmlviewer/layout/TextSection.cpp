@@ -414,8 +414,10 @@ const TUrlTarget* TSection::LinkAt(int32_t x, int32_t y) const {
   const int32_t i = image ? image->Pos : CharAtPoint(x, y);
   if (i < 0) return nullptr;
   if (!image && Buff[i] == ImageChar) image = ImageAt(i);
-  if (image)
+  if (image) {
     if (const TUrlTarget* area = image->MapLinkAt(x, y)) return area;
+    if (const TUrlTarget* point = image->ServerMapLinkAt(FontAt(i).Link, x, y)) return point;
+  }
   return FontAt(i).IsLink() ? &FontAt(i).Link : nullptr;
 }
 
