@@ -1,8 +1,9 @@
-// The editor checks a bank by putting each text into its text box and running the check engine
-// over the box. Here every text of a 5,000-question bank (the sample bank over and over, with a
-// slip planted in every seventh text) is checked in a box that is never shown, stopping at each
-// unknown word (answered with Ignore), beside cutting and judging the same words directly. Putting
-// a text into the box is the box's own work (Qt lays the text out) and is left off the clock.
+// The editor checks a bank by running the check engine over its text box, which is given each
+// text when the check stops in it. Here every text of a 5,000-question bank (the sample bank over
+// and over, with a slip planted in every seventh text) is checked through a box that is never
+// shown, stopping at each unknown word (answered with Ignore), beside cutting and judging the same
+// words directly. Putting a text into the box is the box's own work (Qt lays the text out) and is
+// left off the clock.
 #include <QApplication>
 #include <algorithm>
 #include <QPlainTextEdit>
@@ -77,15 +78,19 @@ int main(int argc, char** argv) {
   double ours = 1e300;
   for (int run = 0; run < 3; ++run) {
     host.Stops = 0;
-    TClock::duration checking{};
+    TClock::duration checking{}, showing{};
     for (const std::string& text : texts) {
-      box.setPlainText(QString::fromStdU16String(editor::RecordTextToBox(text)));
       const TClock::time_point start = TClock::now();
-      spell::TTextBoxParser parser(box);
+      // As the editor does: the text goes into the box when the check stops in it.
+      spell::TTextBoxParser parser(box, text, [&] {
+        const TClock::time_point shown = TClock::now();
+        box.setPlainText(QString::fromStdU16String(editor::RecordTextToBox(text)));
+        showing += TClock::now() - shown;
+      });
       engine.Check(parser, spell::amWholeText);
       checking += TClock::now() - start;
     }
-    ours = std::min(ours, std::chrono::duration<double>(checking).count());
+    ours = std::min(ours, std::chrono::duration<double>(checking - showing).count());
   }
   engine.EndCheckSequence();
   const size_t stops = host.Stops;

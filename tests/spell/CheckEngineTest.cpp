@@ -118,6 +118,26 @@ TEST_F(CheckEngineTest, ASequenceShowsOneMessageAndACancelEndsIt) {
   EXPECT_TRUE(host.Messages.empty());
 }
 
+TEST_F(CheckEngineTest, TheBusyCursorShowsAfterASecondOfCheckingAcrossTextsButNotWhileTheUserIsAsked) {
+  using namespace std::chrono_literals;
+  engine.OnWordCheck = [&](const std::string&, TWordCheckType&, std::string&) { host.Clock += 300ms; };
+  std::string first = "the gear is a lever", second = "and turns gaer the cam";
+  Answer([&] {
+    EXPECT_EQ(host.BusyChanges, (std::vector<bool>{true, false}));
+    engine.Ignore();
+  });
+  ASSERT_TRUE(engine.BeginCheckSequence());
+  engine.CheckString(first);  // busy from the fourth word, 1.2 s in
+  EXPECT_EQ(host.BusyChanges, (std::vector<bool>{true}));  // and on into the next text
+  engine.CheckString(second);  // after the answer the second counts afresh: 0.6 s to the end
+  engine.EndCheckSequence();
+  EXPECT_EQ(host.BusyChanges, (std::vector<bool>{true, false}));
+
+  engine.UseHourglassCursor = false;
+  engine.CheckString(first);
+  EXPECT_EQ(host.BusyChanges.size(), 2u);
+}
+
 TEST_F(CheckEngineTest, NoCheckStartsWithoutTheMainDictionary) {
   fs::remove(dir / "English.adm");
   std::string text = "gaer";

@@ -1,6 +1,7 @@
 #pragma once
 // A check engine over a small dictionary, with a scripted desktop: each step of the script
 // answers one stop of the check, the way a user would in the dialog.
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -18,7 +19,12 @@ public:
   explicit TScriptedHost(spell::TCheckEngine& engine) : engine_(engine) {}
   void ShowInformation(const std::string& title, const std::string& text) override { Messages.push_back(text); }
   void ShowError(const std::string& title, const std::string& text) override { Messages.push_back("error: " + text); }
-  bool AskYesNo(const std::string& title, const std::string& text) override { return true; }
+  bool AskYesNo(const std::string& title, const std::string& text) override {
+    Messages.push_back("asked: " + text);
+    return Yes;
+  }
+  void SetBusy(bool busy) override { BusyChanges.push_back(busy); }
+  std::chrono::steady_clock::time_point Now() override { return Clock; }
   void RunUntil(const std::function<bool()>& done) override {
     while (!done()) {
       if (Script.empty()) {
@@ -34,6 +40,9 @@ public:
 
   std::deque<std::function<void()>> Script;
   std::vector<std::string> Messages;
+  bool Yes = true;
+  std::vector<bool> BusyChanges;
+  std::chrono::steady_clock::time_point Clock;
 
 private:
   spell::TCheckEngine& engine_;

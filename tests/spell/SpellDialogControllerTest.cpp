@@ -19,6 +19,7 @@ public:
   bool MovePrevious() override { return parser_.MovePrevious(); }
   void SetPosition(TTextPos position) override { parser_.SetPosition(position); }
   void SetRangeEnd(TTextPos end) override { parser_.SetRangeEnd(end); }
+  TTextPos RangeEnd() const override { return parser_.RangeEnd(); }
   TTextPos Position() const override { return parser_.Position(); }
   void SelectBack(int length) override { parser_.SelectBack(length); }
   std::string SelectedText() const override { return parser_.SelectedText(); }

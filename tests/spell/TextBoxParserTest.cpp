@@ -89,3 +89,73 @@ TEST_F(TextBoxParserTest, ASelectionIsCheckedUpToItsEnd) {
   engine.Check(parser, amSelection);
   EXPECT_EQ(dialog.Prompts, (TNames{"levr", "camm"}));
 }
+
+TEST_F(TextBoxParserTest, AGivenTextGoesIntoTheBoxOnlyWhenTheCheckStopsInIt) {
+  box.setPlainText("what was shown before");
+  int shows = 0;
+  const auto show = [&](const char* text) {
+    return [&, text] {
+      ++shows;
+      box.setPlainText(text);
+    };
+  };
+  {
+    TTextBoxParser parser(box, "the gear\r\nturns", show("the gear\nturns"));
+    engine.Check(parser, amWholeText);
+    EXPECT_FALSE(parser.Shown());
+  }
+  EXPECT_EQ(shows, 0);
+  EXPECT_EQ(Text(box), "what was shown before");  // untouched, caret and all
+
+  TTextBoxParser parser(box, "the gear\r\na levr\rturns", show("the gear\na levr\nturns"));
+  Answer([&] {
+    EXPECT_EQ(box.textCursor().selectedText(), "levr");
+    EXPECT_EQ(parser.Position(), (TTextPos{2, 1}));
+    engine.Change("lever");
+  });
+  engine.Check(parser, amWholeText);
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(Text(box), "the gear\na lever\nturns");
+  EXPECT_EQ(dialog.Prompts, (TNames{"levr"}));
+}
+
+TEST_F(TextBoxParserTest, SelectionFirstThenTheRestAfterItAndThenBeforeIt) {
+  const auto select = [&](const char* word, bool wholeWord) {
+    QTextCursor cursor(box.document());
+    cursor.setPosition(Text(box).indexOf(word));
+    if (wholeWord) cursor.setPosition(cursor.position() + static_cast<int>(strlen(word)), QTextCursor::KeepAnchor);
+    box.setTextCursor(cursor);
+  };
+  const std::string done = "The spelling check is complete.";
+  const std::string asked =
+      "asked: The selection has been checked.  Would you like to check the remainder of the document?";
+  box.setPlainText("gaer is\na levr and camm\nthe tx");
+  select("levr", true);
+  TTextBoxParser parser(box);
+  // The change makes the selection longer: the rest starts after the change, not inside it.
+  Answer([&] { engine.Change("cam levr"); }, [&] { engine.Ignore(); }, [&] { engine.Ignore(); },
+         [&] { engine.Ignore(); }, [&] { engine.Ignore(); });
+  EXPECT_TRUE(engine.CheckSelectionThenRest(parser));
+  EXPECT_EQ(dialog.Prompts, (TNames{"levr", "levr", "camm", "tx", "gaer"}));
+  EXPECT_EQ(host.Messages, (TNames{asked, done}));
+  EXPECT_EQ(Text(box), "gaer is\na cam levr and camm\nthe tx");
+
+  // No: the check ends with the selection, without a completion message.
+  dialog.Prompts.clear();
+  host.Messages.clear();
+  host.Yes = false;
+  select("camm", true);
+  Answer([&] { engine.Ignore(); });
+  EXPECT_TRUE(engine.CheckSelectionThenRest(parser));
+  EXPECT_EQ(dialog.Prompts, (TNames{"camm"}));
+  EXPECT_EQ(host.Messages, (TNames{asked}));
+
+  // Without a selection: from the caret to the end, then from the start up to the caret.
+  dialog.Prompts.clear();
+  host.Messages.clear();
+  select("levr", false);
+  Answer([&] { engine.Ignore(); }, [&] { engine.Ignore(); }, [&] { engine.Ignore(); }, [&] { engine.Ignore(); });
+  EXPECT_TRUE(engine.CheckSelectionThenRest(parser));
+  EXPECT_EQ(dialog.Prompts, (TNames{"levr", "camm", "tx", "gaer"}));
+  EXPECT_EQ(host.Messages, (TNames{done}));
+}

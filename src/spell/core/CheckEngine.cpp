@@ -1,6 +1,8 @@
 #include "spell/core/CheckEngine.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "common/CodePage1252.h"
 
@@ -61,6 +63,7 @@ bool TCheckEngine::PrepareDictionaries() {
 }
 
 bool TCheckEngine::BeginCheckSequence() {
+  StartClock();
   wordCount_ = 0;
   cancelled_ = false;
   inSequence_ = true;
@@ -78,6 +81,7 @@ bool TCheckEngine::BeginCheckSequence() {
 void TCheckEngine::EndCheckSequence() {
   if (!inSequence_) return;
   inSequence_ = false;
+  SetBusy(false);
   ShowEndMessage();
   if (Dialog) Dialog->Hide();
   dialogShown_ = false;
@@ -90,7 +94,35 @@ bool TCheckEngine::CheckString(std::string& text) {
   return Check(parser, amWholeText);
 }
 
-bool TCheckEngine::Check(TControlParser& parser, TAttachMode mode) {
+bool TCheckEngine::CheckSelectionThenRest(TControlParser& parser) {
+  if (checking_ || (inSequence_ && cancelled_)) return false;
+  const bool ownSequence = !inSequence_;
+  if (ownSequence && !BeginCheckSequence()) {
+    EndCheckSequence();
+    return false;
+  }
+  constexpr TTextPos TextStart{0, 0}, TextEnd{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+  const TTextRange selection = parser.Selection();
+  if (selection.Empty()) {
+    if (CheckRange(parser, amWholeText, TTextRange{selection.start, TextEnd}))
+      CheckRange(parser, amWholeText, TTextRange{TextStart, selection.start});
+  } else if (Check(parser, amSelection) && !cancelled_) {
+    const TTextPos selectionEnd = parser.RangeEnd();  // where the corrections in it moved it
+    if (Host && Host->AskYesNo(UIText(lsSpelling), UIText(lsEndSelectionMessage))) {
+      if (CheckRange(parser, amWholeText, TTextRange{selectionEnd, TextEnd}))
+        CheckRange(parser, amWholeText, TTextRange{TextStart, selection.start});
+    } else {
+      cancelled_ = true;
+    }
+  }
+  if (ownSequence) EndCheckSequence();
+  return true;
+}
+
+bool TCheckEngine::Check(TControlParser& parser, TAttachMode mode) { return CheckRange(parser, mode, std::nullopt); }
+
+// A check in the given mode; with a range, of that part of the text only.
+bool TCheckEngine::CheckRange(TControlParser& parser, TAttachMode mode, const std::optional<TTextRange>& range) {
   if (checking_ || (inSequence_ && cancelled_)) return false;
   if (!inSequence_ && !PrepareDictionaries()) return false;
   checking_ = true;
@@ -102,8 +134,13 @@ bool TCheckEngine::Check(TControlParser& parser, TAttachMode mode) {
   currentWord_.clear();
   repeated_ = false;
   checker_.Engine().Attach(parser, mode);
+  if (range) {
+    checker_.Engine().StartAt(range->start);
+    parser.SetRangeEnd(range->end);
+  }
   undo_.clear();
   if (!inSequence_) {
+    StartClock();
     wordCount_ = 0;
     dialogShown_ = false;
     checker_.Dictionaries().ResetPromotionCountdown();
@@ -136,13 +173,12 @@ TWordCheckType TCheckEngine::Classify(const std::string& word, std::string& repl
 
 void TCheckEngine::ContinueCheck() {
   if (!checking_ || !parser_) return;
+  if (waiting_) StartClock();  // the user answered
   waiting_ = false;
-  loopStart_ = std::chrono::steady_clock::now();
   TMainParsingEngine& engine = checker_.Engine();
   for (;;) {
     const std::string word = engine.NextWord();
     if (word.empty()) {
-      SetBusy(false);
       FinishCheck();
       return;
     }
@@ -158,7 +194,7 @@ void TCheckEngine::ContinueCheck() {
       ReplaceWord(replacement, wsAutomatic);
       continue;
     }
-    if (UseHourglassCursor && !busy_ && std::chrono::steady_clock::now() - loopStart_ > HourglassDelay) SetBusy(true);
+    WatchClock();
     if (result == wcAccepted) continue;
     SetBusy(false);
     StopAtWord(word, result == wcRepeated);
@@ -351,7 +387,8 @@ void TCheckEngine::UndoLastAction() {
 void TCheckEngine::FinishCheck() {
   if (!checking_) return;
   waiting_ = false;
-  SetBusy(false);
+  // In a sequence the next text follows at once: the busy cursor stays until the sequence ends.
+  if (!inSequence_ || cancelled_) SetBusy(false);
   if (OnCompleteCheck) OnCompleteCheck();
   if (!inSequence_) ShowEndMessage();
   if (!cancelled_ && parser_) {
@@ -409,6 +446,15 @@ void TCheckEngine::ReleaseDictionaries() {
                                               "after the next check.");
 }
 
+void TCheckEngine::StartClock() {
+  if (Host) checkingSince_ = Host->Now();
+}
+
+// After a second of checking without the user, the busy cursor shows until the check stops.
+void TCheckEngine::WatchClock() {
+  if (UseHourglassCursor && !busy_ && Host && Host->Now() - checkingSince_ >= HourglassDelay) SetBusy(true);
+}
+
 void TCheckEngine::SetBusy(bool busy) {
   if (busy == busy_) return;
   busy_ = busy;
@@ -434,8 +480,10 @@ TCheckEngine::TWordCount TCheckEngine::CountWords(TControlParser& parser, TAttac
   if (countErrors && !PrepareDictionaries()) return count;
   TMainParsingEngine& engine = checker_.Engine();
   engine.Attach(parser, mode);
+  StartClock();
   std::string previous;
   for (std::string word = engine.NextWord(); !word.empty(); word = engine.NextWord()) {
+    WatchClock();
     ++count.words;
     if (!countErrors) continue;
     bool error = !checker_.IsAcceptable(word, &parser);
@@ -447,6 +495,7 @@ TCheckEngine::TWordCount TCheckEngine::CountWords(TControlParser& parser, TAttac
       if (stopAtFirstError) break;
     }
   }
+  SetBusy(false);
   return count;
 }
 

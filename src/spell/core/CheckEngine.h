@@ -6,6 +6,7 @@
 // desktop is reached through ISpellDialog and ISpellHost only.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
   // the user's commands.
   virtual void RunUntil(const std::function<bool()>& done) = 0;
   virtual void SetBusy(bool busy) {}
+  // The clock that tells when checking has taken long enough for the busy cursor.
+  virtual std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
 };
 
 class TCheckEngine {
@@ -105,6 +108,10 @@ public:
   // over (synchronous check). False when no check ran: one is running already, the sequence was
   // cancelled, or the main dictionaries cannot be opened (the user was told).
   bool Check(TControlParser& parser, TAttachMode mode);
+  // Checks the parser's selection and then, when the user agrees, the rest of the text: from the
+  // end of the selection to the end and from the start up to the selection. Without a selection,
+  // from the caret to the end and then from the start up to the caret. One completion message.
+  bool CheckSelectionThenRest(TControlParser& parser);
   // Checks a string; replacements change it.
   bool CheckString(std::string& text);
 
@@ -161,7 +168,10 @@ public:
 
 private:
   bool PrepareDictionaries();
+  bool CheckRange(TControlParser& parser, TAttachMode mode, const std::optional<TTextRange>& range);
   void ContinueCheck();
+  void StartClock();
+  void WatchClock();
   TWordCheckType Classify(const std::string& word, std::string& replacement);
   bool WaitsForUser() const;
   bool WordStillThere();
@@ -189,7 +199,8 @@ private:
   bool repeated_ = false;
   int wordCount_ = 0;
   std::vector<TSpellUndo> undo_;
-  std::chrono::steady_clock::time_point loopStart_;
+  // When checking started or went on after the user; the busy cursor shows a second later.
+  std::chrono::steady_clock::time_point checkingSince_;
   bool busy_ = false;
 };
 

@@ -27,9 +27,16 @@ struct TTextRange {
   constexpr bool Empty() const { return start == end; }
 };
 
+class TStringParser;
+class TLinesParser;
+
 class TControlParser {
 public:
   virtual ~TControlParser() = default;
+  // The same source when it reads a string or lines of its own, so that the word breaker can
+  // read it without virtual calls; none otherwise.
+  virtual TStringParser* AsStringParser() { return nullptr; }
+  virtual TLinesParser* AsLinesParser() { return nullptr; }
   // The character at the cursor; 0 when the cursor is outside the text.
   virtual unsigned char GetChar() const = 0;
   // The line that holds the cursor.
@@ -49,8 +56,10 @@ public:
     }
   }
   virtual void SetPosition(TTextPos position) = 0;
-  // The end of the range to check: moves do not go past it.
+  // The end of the range to check: moves do not go past it. Replacements before it move it.
   virtual void SetRangeEnd(TTextPos end) = 0;
+  // Where the range ends now; the end of the text without one.
+  virtual TTextPos RangeEnd() const = 0;
   virtual TTextPos Position() const = 0;
   // Marks the `length` characters that end at the cursor as the current word; the cursor moves to its start.
   virtual void SelectBack(int length) = 0;
@@ -74,6 +83,7 @@ public:
 class TStringParser final : public TControlParser {
 public:
   void BindSource(std::string& text);
+  TStringParser* AsStringParser() override { return this; }
 
   unsigned char GetChar() const override {
     if (!text_ || x_ < 1 || static_cast<size_t>(x_) > text_->size()) return 0;
@@ -110,6 +120,10 @@ public:
     endColumn_ = end.x;
   }
   TTextPos Position() const override { return {x_, 0}; }
+  TTextPos RangeEnd() const override {
+    const int textEnd = text_ ? static_cast<int>(text_->size()) + 1 : 1;
+    return {hasEnd_ ? std::min(endColumn_, textEnd) : textEnd, 0};
+  }
   void SelectBack(int length) override;
   std::string SelectedText() const override;
   void ReplaceSelection(std::string_view text) override;

@@ -1,6 +1,7 @@
 #include "spell/core/ParsingEngine.h"
 
 #include "common/CodePage1252.h"
+#include "spell/core/LinesParser.h"
 
 namespace spell {
 
@@ -42,7 +43,8 @@ void TMainParsingEngine::BuildTables() {
 
 void TMainParsingEngine::Attach(TControlParser& parser, TAttachMode mode) {
   parser_ = &parser;
-  stringParser_ = dynamic_cast<TStringParser*>(&parser);
+  stringParser_ = parser.AsStringParser();
+  linesParser_ = parser.AsLinesParser();
   switch (mode) {
     case amSelection: {
       const TTextRange selection = parser.Selection();
@@ -67,8 +69,8 @@ void TMainParsingEngine::StartAt(TTextPos position) {
   }
 }
 
-// The word breaking below is written once for any parser; for the string parser, whose
-// character access is inline, the compiler builds a copy without virtual calls.
+// The word breaking below is written once for any parser; for the string and line parsers, whose
+// character access is inline, the compiler builds copies without virtual calls.
 template <class TParser>
 bool TMainParsingEngine::FindWordStart(TParser& parser) {
   for (;;) {
@@ -148,6 +150,7 @@ const std::string& TMainParsingEngine::NextWordIn(TParser& parser) {
 const std::string& TMainParsingEngine::NextWord() {
   lastWord_.clear();
   if (stringParser_) return NextWordIn(*stringParser_);
+  if (linesParser_) return NextWordIn(*linesParser_);
   if (parser_) return NextWordIn(*parser_);
   return lastWord_;
 }

@@ -10,6 +10,8 @@
 
 namespace spell {
 
+class TLinesParser;
+
 // Where checking starts: the parser's selection, the caret, or the whole text.
 enum TAttachMode { amSelection = 0, amFromCaret = 1, amWholeText = 2 };
 
@@ -57,6 +59,7 @@ private:
 
   TControlParser* parser_ = nullptr;
   TStringParser* stringParser_ = nullptr;  // the same parser, when it is a string parser
+  TLinesParser* linesParser_ = nullptr;    // or when it reads lines of its own
   std::string wordCharacters_;
   std::string forbidStart_ = "'\"";
   std::string forbidEnd_ = "'\".";

@@ -1,140 +1,82 @@
 #include "spell/qt/TextBoxParser.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 
 #include "spell/qt/BoxText.h"
 
 namespace spell {
+namespace {
 
-TTextBoxParser::TTextBoxParser(QPlainTextEdit& box) : box_(&box) { LoadLine(); }
+// The box's whole text, its paragraphs separated by line feeds.
+std::string DocumentToWin1252(const QString& text) {
+  std::string bytes = BoxToWin1252(text);
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (text[i] == QChar::ParagraphSeparator) bytes[static_cast<size_t>(i)] = '\n';
+  return bytes;
+}
+
+}  // namespace
+
+TTextBoxParser::TTextBoxParser(QPlainTextEdit& box) : box_(&box) { ReadBox(); }
+
+TTextBoxParser::TTextBoxParser(QPlainTextEdit& box, std::string_view text, std::function<void()> show)
+    : box_(&box), show_(std::move(show)), shown_(false) {
+  SetText(text);
+}
 
 TTextBoxParser::~TTextBoxParser() { QObject::disconnect(watch_); }
 
-bool TTextBoxParser::LoadLine() {
+void TTextBoxParser::ReadBox() {
+  if (box_) SetText(DocumentToWin1252(box_->document()->toRawText()));
+}
+
+// Puts the text into the box the first time a word is marked, and from then on follows the box:
+// the user may edit it while the check waits.
+bool TTextBoxParser::Show() {
+  if (!shown_) {
+    shown_ = true;
+    if (show_) show_();
+    ReadBox();  // what the box shows now is the text, should it differ from what was read
+  }
   if (!box_) return false;
-  const QTextDocument& document = *box_->document();
-  const auto load = [&]() -> bool {
-    if (!dirty_ && lineNumber_ == y_) return true;
-    if (y_ < 0 || y_ >= document.blockCount()) return false;
-    const QTextBlock block = document.findBlockByNumber(y_);
-    const QString text = block.text();
-    line_ = BoxToWin1252(text);
-    line_ += "\r\n";
-    paragraphLength_ = static_cast<int>(text.size());
-    lineStart_ = block.position();
-    lineNumber_ = y_;
-    dirty_ = false;
-    return true;
+  if (!watch_)
+    watch_ = QObject::connect(box_->document(), &QTextDocument::contentsChange,
+                              [this](int position, int removed, int added) { Follow(position, removed, added); });
+  return true;
+}
+
+// The box changed (the user typed, or a word was replaced): the cursor and the end of the range
+// keep their places in the text.
+void TTextBoxParser::Follow(int position, int removed, int added) {
+  const auto moved = [&](int index) {
+    if (position >= index) return index;
+    return position + removed <= index ? index + added - removed : position + added;
   };
-  if (!load()) return false;
-  if (x_ >= static_cast<int>(line_.size())) {
-    if (y_ + 1 >= document.blockCount()) return false;
-    ++y_;
-    x_ = 0;
-    if (!load()) return false;
-  } else if (x_ < 0) {
-    if (y_ == 0) {
-      x_ = 0;
-      return false;
-    }
-    --y_;
-    if (!load()) return false;
-    x_ = static_cast<int>(line_.size()) - 1;
-  }
-  return !hasEnd_ || lineStart_ + x_ <= end_.position();
-}
-
-unsigned char TTextBoxParser::GetChar() const {
-  if (!box_ || dirty_ || lineNumber_ != y_ || x_ < 0 || x_ >= static_cast<int>(line_.size())) return 0;
-  return static_cast<unsigned char>(line_[static_cast<size_t>(x_)]);
-}
-
-std::string TTextBoxParser::GetLine() const { return lineNumber_ == y_ && !dirty_ ? line_ : std::string(); }
-
-bool TTextBoxParser::MoveNext() {
-  ++x_;
-  return LoadLine();
-}
-
-// A run of word characters never crosses the line's CR LF, so it is read from the loaded line.
-bool TTextBoxParser::AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) {
-  if (hasEnd_ || GetChar() == 0) return TControlParser::AppendWhile(take, out, withCurrent);
-  if (withCurrent) out.push_back(line_[static_cast<size_t>(x_)]);
-  size_t next = static_cast<size_t>(x_) + 1;
-  const size_t first = next;
-  while (next < line_.size() && take[static_cast<unsigned char>(line_[next])]) ++next;
-  out.append(line_, first, next - first);
-  x_ = static_cast<int>(next) - 1;  // on the last character taken
-  return MoveNext();
-}
-
-bool TTextBoxParser::MovePrevious() {
-  --x_;
-  return LoadLine();
-}
-
-void TTextBoxParser::SetPosition(TTextPos position) {
-  x_ = position.x;
-  y_ = position.y;
-  LoadLine();
-}
-
-void TTextBoxParser::SetRangeEnd(TTextPos end) {
-  if (!box_) return;
-  end_ = QTextCursor(box_->document());
-  end_.setPosition(Absolute(end));
-  hasEnd_ = true;
-}
-
-int TTextBoxParser::Absolute(TTextPos position) const {
-  if (!box_) return 0;
-  const QTextDocument& document = *box_->document();
-  const QTextBlock block = document.findBlockByNumber(std::clamp(position.y, 0, document.blockCount() - 1));
-  return block.position() + std::clamp(position.x, 0, std::max(block.length() - 1, 0));
-}
-
-TTextPos TTextBoxParser::FromAbsolute(int position) const {
-  if (!box_) return {};
-  const QTextBlock block = box_->document()->findBlock(position);
-  return {position - block.position(), block.blockNumber()};
-}
-
-// An edit the user made while the check waited: the cursor keeps its place in the text.
-void TTextBoxParser::ContentsChanged(int position, int removed, int added) {
-  if (ownEdit_ || !box_) return;
-  const int extra = std::max(x_ - paragraphLength_, 0);  // on the line's CR or LF
-  int at = lineStart_ + std::min(x_, paragraphLength_);
-  int keep = extra;
-  if (position < at) {
-    if (position + removed <= at) {
-      at += added - removed;
-    } else {
-      at = position + added;
-      keep = 0;
-    }
-  }
-  const TTextPos moved = FromAbsolute(std::min(at, box_->document()->characterCount() - 1));
-  x_ = moved.x + keep;
-  y_ = moved.y;
-  dirty_ = true;
-  LoadLine();
+  const TTextPos here = Position();
+  const int at = CharacterIndex(here);
+  // On the line's CR or LF, unless the text around was replaced.
+  const bool swallowed = position < at && position + removed > at;
+  const int extra = swallowed ? 0 : std::max(here.x - (at - CharacterIndex({0, here.y})), 0);
+  const int end = RangeEndIndex();
+  ReadBox();
+  const TTextPos after = PositionOfIndex(moved(at));
+  SetPosition({after.x + extra, after.y});
+  SetRangeEndIndex(end >= 0 ? moved(end) : -1);
 }
 
 void TTextBoxParser::SelectBack(int length) {
-  if (!box_) return;
-  x_ -= length;
-  LoadLine();
-  const int start = lineStart_ + x_;
+  const TTextPos here = Position();
+  SetPosition({here.x - length, here.y});
+  if (!Show()) return;
+  const int start = CharacterIndex(Position());
   marked_ = QTextCursor(box_->document());
+  // Inside an edit block the cursor does not work out its place on the screen, which would lay
+  // the paragraph out.
+  marked_.beginEditBlock();
   marked_.setPosition(start);
-  marked_.setPosition(start + length, QTextCursor::KeepAnchor);
-  // The check stops here and the user may edit the text: from now on the place follows the edits.
-  // (Until a word is marked nothing else runs, so nobody else can change the text.)
-  if (!watch_)
-    watch_ = QObject::connect(box_->document(), &QTextDocument::contentsChange,
-                              [this](int position, int removed, int added) { ContentsChanged(position, removed, added); });
+  marked_.setPosition(std::min(start + length, box_->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+  marked_.endEditBlock();
   if (box_->isVisible()) box_->setTextCursor(marked_);  // a box nobody sees need not show it
 }
 
@@ -146,25 +88,16 @@ std::string TTextBoxParser::SelectedText() const {
 void TTextBoxParser::ReplaceSelection(std::string_view text) {
   if (!box_ || marked_.isNull()) return;
   const int start = marked_.selectionStart();
-  const int length = static_cast<int>(text.size());
-  ownEdit_ = true;
+  const int length = static_cast<int>(text.size());  // one UTF-16 unit for each byte
   marked_.insertText(Win1252ToBox(text));  // through the box's editing, so that its Undo works
-  ownEdit_ = false;
   marked_.setPosition(start);
   marked_.setPosition(start + length, QTextCursor::KeepAnchor);
-  const TTextPos after = FromAbsolute(start + length);
-  x_ = after.x;
-  y_ = after.y;
-  dirty_ = true;
-  LoadLine();
+  SetPosition(PositionOfIndex(start + length));
 }
 
 void TTextBoxParser::SkipSelection() {
   if (marked_.isNull()) return;
-  const TTextPos after = FromAbsolute(marked_.selectionEnd());
-  x_ = after.x;
-  y_ = after.y;
-  LoadLine();
+  SetPosition(PositionOfIndex(marked_.selectionEnd()));
 }
 
 void TTextBoxParser::ScrollToSelection() {
@@ -173,17 +106,19 @@ void TTextBoxParser::ScrollToSelection() {
   box_->ensureCursorVisible();
 }
 
-TTextPos TTextBoxParser::Caret() const { return box_ ? FromAbsolute(box_->textCursor().selectionStart()) : TTextPos{}; }
+TTextPos TTextBoxParser::Caret() const {
+  return box_ && shown_ ? PositionOfIndex(box_->textCursor().selectionStart()) : TTextPos{};
+}
 
 TTextRange TTextBoxParser::Selection() const {
-  if (!box_) return {};
+  if (!box_ || !shown_) return {};
   const QTextCursor cursor = box_->textCursor();
-  return {FromAbsolute(cursor.selectionStart()), FromAbsolute(cursor.selectionEnd())};
+  return {PositionOfIndex(cursor.selectionStart()), PositionOfIndex(cursor.selectionEnd())};
 }
 
 void TTextBoxParser::PlaceCaret(TTextPos position) {
-  if (!box_) return;
-  const int at = Absolute(position);
+  if (!box_ || !shown_) return;  // the box does not show the text
+  const int at = CharacterIndex(position);
   const QTextCursor current = box_->textCursor();
   if (!current.hasSelection() && current.position() == at) return;  // moving the caret lays the box out
   QTextCursor cursor(box_->document());

@@ -1,34 +1,32 @@
 #pragma once
 // The editor's text box as a text source for the spell checker. Lines are the box's paragraphs,
-// each read as Windows-1252 bytes ending in CR LF (so the last word of a line ends normally);
-// columns count UTF-16 units of the paragraph. The word being checked is marked in the box and
-// replaced through the box's own editing, so the box's Undo takes the change back. Edits the user
-// makes meanwhile move the cursor and the marked word with the text.
+// read as Windows-1252 bytes; columns count UTF-16 units of the paragraph. The words are read from
+// a copy of the box's text; the box itself is touched only when the check marks a word: the word
+// is marked in the box and replaced through the box's own editing, so the box's Undo takes the
+// change back. Edits the user makes meanwhile move the cursor and the marked word with the text.
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
+#include <functional>
 #include <string>
 
-#include "spell/core/ControlParser.h"
+#include "spell/core/LinesParser.h"
 
 namespace spell {
 
-class TTextBoxParser final : public TControlParser {
+class TTextBoxParser final : public TLinesParser {
 public:
+  // Checks what the box shows.
   explicit TTextBoxParser(QPlainTextEdit& box);
+  // Checks `text` (Windows-1252, lines separated by CR LF), which `show` puts into the box: it
+  // runs only when the check first marks a word, so a text that needs nothing from the user never
+  // goes through the box. Until then the caret is at the start of the text. For whole-text checks.
+  TTextBoxParser(QPlainTextEdit& box, std::string_view text, std::function<void()> show);
   ~TTextBoxParser() override;
   TTextBoxParser(const TTextBoxParser&) = delete;
   TTextBoxParser& operator=(const TTextBoxParser&) = delete;
 
-  unsigned char GetChar() const override;
-  std::string GetLine() const override;
-  bool MoveNext() override;
-  bool MovePrevious() override;
-  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) override;
-  void SetPosition(TTextPos position) override;
-  void SetRangeEnd(TTextPos end) override;
-  TTextPos Position() const override { return {x_, y_}; }
   void SelectBack(int length) override;
   std::string SelectedText() const override;
   void ReplaceSelection(std::string_view text) override;
@@ -40,24 +38,19 @@ public:
   TRect GetControlRect() const override;
   TRect GetWordRect() const override;
 
+  // Whether the box holds the text: it was given the box, or `show` ran.
+  bool Shown() const { return shown_; }
+
 private:
-  bool LoadLine();
-  int Absolute(TTextPos position) const;
-  TTextPos FromAbsolute(int position) const;
-  void ContentsChanged(int position, int removed, int added);
+  bool Show();
+  void ReadBox();
+  void Follow(int position, int removed, int added);
 
   QPointer<QPlainTextEdit> box_;
+  std::function<void()> show_;
+  bool shown_ = true;
   QMetaObject::Connection watch_;
-  int x_ = 0, y_ = 0;
-  // The loaded line: its text with CR LF, the paragraph's start in the document and its number.
-  std::string line_;
-  int lineStart_ = 0, lineNumber_ = -1;
-  int paragraphLength_ = 0;
-  bool dirty_ = true;
   QTextCursor marked_;
-  bool hasEnd_ = false;
-  QTextCursor end_;
-  bool ownEdit_ = false;
 };
 
 }  // namespace spell
