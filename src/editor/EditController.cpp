@@ -430,15 +430,24 @@ TToolsMenuState TEditController::ToolsMenuState() const {
   return s;
 }
 
-// Checks the question's six texts in the text box, tab by tab; answers whether one changed.
-bool TEditController::CheckQuestionTexts(TMechQuestion& question) {
+// Checks the six texts of a question (entry `index` of the list, or the working copy) tab by tab;
+// answers whether one changed. A text is shown, with its tab and question, only when the check
+// stops in it.
+bool TEditController::CheckQuestionTexts(size_t index, TMechQuestion& question) {
   bool changed = false;
   for (int tab = 0; tab < TextTabCount && !services_.Spell->Cancelled(); ++tab) {
     const std::string text = tab == 0 ? question.Text : question.GetAnswer(tab - 1);
-    TabIndex = tab;  // only shows the tab: the texts are stored below
-    PutEditText(text);
-    const std::string checked = services_.Spell->CheckTextBox(text);
-    EditText = checked;  // the box shows it already
+    bool shown = false;
+    const std::string checked = services_.Spell->CheckText(text, [&] {
+      if (EditMode == emBrowse && List.ItemIndex != static_cast<int>(index)) {
+        List.ItemIndex = static_cast<int>(index);
+        ShowQuestion();
+      }
+      TabIndex = tab;  // only shows the tab: the texts are stored below
+      PutEditText(text);
+      shown = true;
+    });
+    if (shown) EditText = checked;  // the box shows it already
     if (checked == text) continue;
     changed = true;
     if (tab == 0) question.Text = checked;
@@ -448,38 +457,58 @@ bool TEditController::CheckQuestionTexts(TMechQuestion& question) {
 }
 
 // One run of checks; it is ended also when a check fails, and other commands wait meanwhile.
+// While browsing, the corrections go straight into the list's questions, as one step that Undo
+// takes back.
 template <class F>
 void TEditController::RunSpellSequence(F&& checks) {
   SpellChecking = true;
   HtmlShown = false;  // the checked texts show in the edit page
+  // The selection is the same before and after: the commands show the selected entry again.
+  const bool browsing = EditMode == emBrowse;
+  const int selection = List.ItemIndex;
+  if (browsing) history_.Begin("Spelling", selection);
   struct TEnd {
     TEditController& c;
+    bool browsing;
+    int selection;
     ~TEnd() {
       c.services_.Spell->EndCheckSequence();
       c.SpellChecking = false;
+      if (browsing) c.history_.Commit(selection);
     }
-  } end{*this};
+  } end{*this, browsing, selection};
   if (services_.Spell->BeginCheckSequence()) checks();
+}
+
+// Checks entry `index` of the list; a question that changed is recorded for Undo.
+bool TEditController::CheckListQuestion(size_t index) {
+  TMechQuestion checked = List.Question(index);
+  if (!CheckQuestionTexts(index, checked)) return false;
+  history_.Replace(List, index, checked);
+  return true;
 }
 
 void TEditController::SpellCheckCurrent() {
   if (!HasSelection() || !services_.Spell || SpellChecking) return;
   StoreTextBox();  // what was typed into the current tab is checked too, not lost
   const bool browsing = EditMode == emBrowse;
-  TMechQuestion& question = browsing ? List.Question(static_cast<size_t>(List.ItemIndex)) : WorkQuestion;
+  const size_t index = static_cast<size_t>(List.ItemIndex);
   const int tab = TabIndex;
   bool changed = false;
-  try {
-    RunSpellSequence([&] { changed = CheckQuestionTexts(question); });
-  } catch (...) {
+  const auto showTab = [&] {
+    const TMechQuestion& question = browsing ? List.Question(index) : WorkQuestion;
     TabIndex = tab;
     PutEditText(tab == 0 ? question.Text : question.GetAnswer(tab - 1));
+    // Corrections made while browsing are changes to the document, to be saved like any other.
+    if (changed && browsing) MarkModified();
+  };
+  try {
+    RunSpellSequence([&] { changed = browsing ? CheckListQuestion(index) : CheckQuestionTexts(index, WorkQuestion); });
+  } catch (...) {
+    showTab();
     throw;
   }
-  TabIndex = tab;
-  PutEditText(tab == 0 ? question.Text : question.GetAnswer(tab - 1));
-  // Corrections made while browsing are changes to the document, to be saved like any other.
-  if (changed && browsing) MarkModified();
+  showTab();
 }
 
 void TEditController::SpellCheckAll() {
@@ -497,11 +526,7 @@ void TEditController::SpellCheckAll() {
   };
   try {
     RunSpellSequence([&] {
-      for (size_t i = 0; i < List.Count() && !services_.Spell->Cancelled(); ++i) {
-        List.ItemIndex = static_cast<int>(i);
-        ShowQuestion();
-        changed = CheckQuestionTexts(List.Question(i)) || changed;
-      }
+      for (size_t i = 0; i < List.Count() && !services_.Spell->Cancelled(); ++i) changed = CheckListQuestion(i) || changed;
     });
   } catch (...) {
     showSelected();

@@ -239,7 +239,8 @@ private:
   TFileDialog QuestionFileDialog(const std::string& title) const;
   questions::TRect CalcPictureRects(const TLoadedPicture& picture);
   void ShowPlaceholder();
-  bool CheckQuestionTexts(questions::TMechQuestion& question);
+  bool CheckQuestionTexts(size_t index, questions::TMechQuestion& question);
+  bool CheckListQuestion(size_t index);
   template <class F> void RunSpellSequence(F&& checks);
 };
 

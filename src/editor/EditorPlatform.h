@@ -2,6 +2,7 @@
 // What the editor needs from the desktop, as small interfaces: the window supplies Qt
 // implementations, the tests scripted ones.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,8 +93,10 @@ public:
   virtual ~ISpellService() = default;
   // False when no check can run (the user has been told why).
   virtual bool BeginCheckSequence() = 0;
-  // Checks the text box, which shows text; gives the box's text afterwards.
-  virtual std::string CheckTextBox(const std::string& text) = 0;
+  // Checks text in the text box; gives the checked text. `show` puts the text into the box (with
+  // its tab and question): it runs when the check first stops in the text, so that texts with
+  // nothing to ask about are checked without going through the window.
+  virtual std::string CheckText(const std::string& text, const std::function<void()>& show) = 0;
   virtual void EndCheckSequence() = 0;
   // The user cancelled the run: the remaining checks would return at once.
   virtual bool Cancelled() const = 0;

@@ -18,14 +18,19 @@ public:
     ++Begins;
     return Usable;
   }
-  std::string CheckTextBox(const std::string& text) override {
-    EXPECT_EQ(ed_->EditText, text);  // the box shows the text being checked
-    Seen.push_back(std::to_string(ed_->List.ItemIndex + 1) + "/" + std::to_string(ed_->TabIndex) + ":" + text);
-    if (Seen.size() == CancelAt) cancelled_ = true;
+  std::string CheckText(const std::string& text, const std::function<void()>& show) override {
     std::string checked = text;
     for (const auto& [wrong, right] : Fixes)
       for (size_t at = checked.find(wrong); at != std::string::npos; at = checked.find(wrong, at + right.size()))
         checked.replace(at, wrong.size(), right);
+    if (StopInEveryText || checked != text) {
+      show();
+      EXPECT_EQ(ed_->EditText, text);  // the box shows the text being checked
+      Seen.push_back(std::to_string(ed_->List.ItemIndex + 1) + "/" + std::to_string(ed_->TabIndex) + ":" + text);
+    } else {
+      Seen.push_back("unseen:" + text);
+    }
+    if (Seen.size() == CancelAt) cancelled_ = true;
     return checked;
   }
   void EndCheckSequence() override { ++Ends; }
@@ -35,6 +40,7 @@ public:
   TTexts Seen;
   size_t CancelAt = 0;
   bool Usable = true;
+  bool StopInEveryText = true;  // else it stops only where it corrects
   int Begins = 0, Ends = 0;
 
 private:
@@ -140,4 +146,28 @@ TEST_F(SpellCommandsTest, ACancelEndsTheRunAndKeepsWhatWasCorrected) {
   EXPECT_EQ(e.List.Question(2).Text, "teh three");
   EXPECT_EQ(e.List.ItemIndex, 0);
   EXPECT_EQ(e.List.FileState, dsSavedModified);
+}
+
+TEST_F(SpellCommandsTest, TextsShowOnlyWhereTheCheckStopsAndCorrectionsAreOneStepForUndo) {
+  TEditController& e = StartWith({"teh one", "two", "gaer three"});
+  spelling.StopInEveryText = false;
+  e.QlistboxClick(1);
+  e.SpellCheckAll();
+  EXPECT_EQ(spelling.Seen[0], "1/0:teh one");
+  EXPECT_EQ(spelling.Seen[6], "unseen:two");
+  EXPECT_EQ(spelling.Seen[12], "3/0:gaer three");
+  EXPECT_EQ(e.List.ItemIndex, 1);
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+
+  e.Undo();  // the corrections of the whole run go back together
+  EXPECT_EQ(e.List.Question(0).Text, "teh one");
+  EXPECT_EQ(e.List.Question(2).Text, "gaer three");
+  EXPECT_EQ(e.List.FileState, questions::dsSaved);
+  e.Redo();
+  EXPECT_EQ(e.List.Question(2).Text, "gear three");
+  EXPECT_EQ(e.List.FileState, dsSavedModified);  // and they still need saving
+
+  e.SpellCheckCurrent();  // nothing left to correct: no step
+  e.Undo();
+  EXPECT_EQ(e.List.Question(0).Text, "teh one");
 }

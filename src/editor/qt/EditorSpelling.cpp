@@ -128,14 +128,17 @@ bool TEditorSpelling::BeginCheckSequence() { return engine_.BeginCheckSequence()
 
 void TEditorSpelling::EndCheckSequence() { engine_.EndCheckSequence(); }
 
-std::string TEditorSpelling::CheckTextBox(const std::string& text) {
-  if (BeforeCheck) BeforeCheck();
+std::string TEditorSpelling::CheckText(const std::string& text, const std::function<void()>& show) {
   if (!box_) return text;
-  spell::TTextBoxParser parser(*box_);
+  spell::TTextBoxParser parser(*box_, text, [&] {
+    show();
+    if (BeforeCheck) BeforeCheck();
+  });
   engine_.Check(parser, spell::amWholeText);
+  if (!parser.Shown() || !box_) return text;  // nothing was marked, so nothing was changed
   AfterCheck();
   // The raw text keeps no-break spaces, which the plain text turns into spaces.
-  return box_ ? BoxTextToRecord(box_->document()->toRawText().toStdU16String()) : text;
+  return BoxTextToRecord(box_->document()->toRawText().toStdU16String());
 }
 
 void TEditorSpelling::CheckSelection() {

@@ -27,11 +27,12 @@ public:
 
   // ISpellService
   bool BeginCheckSequence() override;
-  std::string CheckTextBox(const std::string& text) override;
+  std::string CheckText(const std::string& text, const std::function<void()>& show) override;
   void EndCheckSequence() override;
   bool Cancelled() const override { return engine_.Cancelled(); }
 
-  // Runs before each text is checked, so that the window shows the text, its tab and question.
+  // Runs when the check stops in a text, after the controller chose it, so that the window
+  // shows the text, its tab and question.
   std::function<void()> BeforeCheck;
   bool Checking() const { return engine_.Checking() || engine_.InSequence(); }
   void Cancel() { engine_.Cancel(); }
