@@ -499,8 +499,12 @@ void TEditController::SpellCheckCurrent() {
     const TMechQuestion& question = browsing ? List.Question(index) : WorkQuestion;
     TabIndex = tab;
     PutEditText(tab == 0 ? question.Text : question.GetAnswer(tab - 1));
-    // Corrections made while browsing are changes to the document, to be saved like any other.
-    if (changed && browsing) MarkModified();
+    // Corrections made while browsing are changes to the document, to be saved like any other,
+    // and the list shows the corrected texts.
+    if (changed && browsing) {
+      MarkModified();
+      ListChanged();
+    }
   };
   try {
     RunSpellSequence([&] { changed = browsing ? CheckListQuestion(index) : CheckQuestionTexts(index, WorkQuestion); });
@@ -521,8 +525,11 @@ void TEditController::SpellCheckAll() {
   bool changed = false;
   const auto showSelected = [&] {
     List.ItemIndex = selected >= 0 && static_cast<size_t>(selected) < List.Count() ? selected : -1;
+    if (changed) {
+      MarkModified();
+      ListChanged();
+    }
     ShowQuestion();
-    if (changed) MarkModified();
   };
   try {
     RunSpellSequence([&] {
