@@ -42,6 +42,15 @@ TEST(LiveSpeller, MarksMisspeltAndRepeatedWordsButNotTheWordBeingTyped) {
   int line = 0;
   for (const auto& c : cases) EXPECT_EQ(f.Marks(line++, c.text, c.caret), c.marks) << c.text;
 
+  // With the rules for addresses and abbreviations on too.
+  f.config.SetOptions({spell::soLiveSpelling, spell::soInternet, spell::soAbbreviations, spell::soRepeated});
+  EXPECT_EQ(f.Marks(20, "the levr and the the cam "), "levr,the(r)");
+
+  // Typed a character at a time.
+  const std::string typed = "the gear and the the cam so levr";
+  for (size_t n = 1; n <= typed.size(); ++n) f.live.LineErrors(21, typed.substr(0, n), -1);
+  EXPECT_EQ(f.Marks(21, typed), "the(r),so,levr");
+
   // A word left unmarked at the caret is marked once the caret leaves it.
   EXPECT_EQ(f.Marks(10, "a levr", 6), "");
   EXPECT_TRUE(f.live.WaitsForCaret(10));

@@ -615,10 +615,10 @@ void TEditFrm::CreateMenus() {
   command(SpellAllItem, [](auto& c) { c.SpellCheckAll(); });
   command(SpellCurrentItem, [](auto& c) { c.SpellCheckCurrent(); });
   tools->addSeparator();
-  SpellOptionsItem = tools->addAction("Spelling options...");
+  SpellOptionsItem = tools->addAction("Spelling &options...");
   connect(SpellOptionsItem, &QAction::triggered, this, [this] { spelling_->ShowOptions(); });
   // The spelling dialogs and menus speak any of the spell checker's languages.
-  QMenu* languages = tools->addMenu("Spelling language");
+  QMenu* languages = tools->addMenu("Spelling &language");
   languages->setObjectName("SpellLanguageMenu");
   auto* languageGroup = new QActionGroup(languages);
   for (int language = 0; language < spell::SpellLanguageCount; ++language) {

@@ -62,7 +62,8 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   int language = spell::ltEnglish;
   const std::string stored = config_.GetUserValue(LanguageValue);
   std::from_chars(stored.data(), stored.data() + stored.size(), language);
-  SetLanguage(static_cast<spell::TSpellLanguageType>(std::clamp(language, 0, spell::SpellLanguageCount - 1)));
+  engine_.UILanguage = live_.UILanguage =
+      static_cast<spell::TSpellLanguageType>(std::clamp(language, 0, spell::SpellLanguageCount - 1));
 }
 
 QWidget* TEditorSpelling::Owner() const { return box_ ? box_->window() : nullptr; }

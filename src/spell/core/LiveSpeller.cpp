@@ -128,10 +128,11 @@ void TLiveSpeller::WalkWords(const std::string& text, int from, int stop, const 
   }
 }
 
-void TLiveSpeller::AnalyseRange(TLineCache& cache, const std::string& text, int from, int to, int caretColumn,
-                                std::vector<TSpellingError>& found) {
-  WalkWords(text, from, to, [&](TWordAt& at) {
-    if (!at.misspelt && !at.repeated) return true;
+void TLiveSpeller::AnalyseRange(TLineCache& cache, const std::string& text, int context, int from, int to,
+                                int caretColumn, std::vector<TSpellingError>& found) {
+  // The words from `context` on are read only to know the word before `from`.
+  WalkWords(text, context, to, [&](TWordAt& at) {
+    if (at.start < from || (!at.misspelt && !at.repeated)) return true;
     if (at.misspelt && caretColumn >= 0 && at.end == caretColumn) {
       cache.pendingStart = at.start;
       cache.pendingEnd = at.end;
@@ -175,9 +176,11 @@ const std::vector<TSpellingError>& TLiveSpeller::LineErrors(int line, const std:
         changeEnd = std::max(changeEnd, pendingEnd);
       }
     }
-    // One word before the change (the judge of repeats and of an Ignore) and one after it (which
-    // may have become or stopped being a repeat) are looked at again too.
-    from = BackOverRuns(text, changeStart, 2);
+    // From the word before the change on (it may have become or stopped being a repeat), after
+    // reading the one before that, which judges repeats and Ignores; and on to the word after the
+    // change.
+    const int context = BackOverRuns(text, changeStart, 2);
+    from = BackOverRuns(text, changeStart, 1);
     to = OnOverRuns(text, changeEnd, 2);
     const int oldTo = to - delta;
     std::vector<TSpellingError> errors;
@@ -185,14 +188,14 @@ const std::vector<TSpellingError>& TLiveSpeller::LineErrors(int line, const std:
     for (const TSpellingError& e : cache.errors)
       if (e.endColumn <= from) errors.push_back(e);
     cache.pendingStart = cache.pendingEnd = -1;
-    AnalyseRange(cache, text, from, to, caretColumn, errors);
+    AnalyseRange(cache, text, context, from, to, caretColumn, errors);
     for (const TSpellingError& e : cache.errors)
       if (e.startColumn >= oldTo) errors.push_back({e.startColumn + delta, e.endColumn + delta, e.repeated});
     cache.errors = std::move(errors);
   } else {
     cache.errors.clear();
     cache.pendingStart = cache.pendingEnd = -1;
-    AnalyseRange(cache, text, 0, newSize, caretColumn, cache.errors);
+    AnalyseRange(cache, text, 0, 0, newSize, caretColumn, cache.errors);
   }
   cache.lineText = text;
   cache.needsRecheck = false;

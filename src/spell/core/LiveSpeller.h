@@ -142,7 +142,7 @@ private:
   // Walks the words of text from the column on (from a word start) until one starts at or after
   // `stop`; `visit` answers false to stop early.
   void WalkWords(const std::string& text, int from, int stop, const std::function<bool(TWordAt&)>& visit);
-  void AnalyseRange(TLineCache& cache, const std::string& text, int from, int to, int caretColumn,
+  void AnalyseRange(TLineCache& cache, const std::string& text, int context, int from, int to, int caretColumn,
                     std::vector<TSpellingError>& found);
   void SaveActiveCustom();
   void Invalidate();

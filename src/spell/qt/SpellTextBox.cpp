@@ -119,10 +119,13 @@ void TSpellTextBox::DrawWave(QPainter& painter, qreal left, qreal right, qreal t
 }
 
 std::unique_ptr<QMenu> TSpellTextBox::CreateMenuAt(const QPoint& viewportPoint) {
+  return CreateMenuFor(viewportPoint, cursorForPosition(viewportPoint));
+}
+
+std::unique_ptr<QMenu> TSpellTextBox::CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at) {
   std::optional<TLivePopup> popup;
   if (live_ && live_->SpellingActive() && viewport()->rect().contains(viewportPoint)) {
     live_->SetReadOnly(isReadOnly());
-    const QTextCursor at = cursorForPosition(viewportPoint);
     popup = live_->PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
   }
   // A read-only box offers nothing for its marked words: its own menu (copy, select all) shows.
@@ -167,9 +170,10 @@ std::unique_ptr<QMenu> TSpellTextBox::CreateMenuAt(const QPoint& viewportPoint) 
 }
 
 void TSpellTextBox::contextMenuEvent(QContextMenuEvent* event) {
-  QPoint point = event->pos();
-  if (event->reason() == QContextMenuEvent::Keyboard) point = cursorRect().bottomLeft() + QPoint(1, 1);
-  std::unique_ptr<QMenu> menu = CreateMenuAt(point);
+  // From the keyboard the menu is for the word at the caret, and opens below it.
+  const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+  const QPoint point = keyboard ? cursorRect().bottomLeft() + QPoint(1, 1) : event->pos();
+  std::unique_ptr<QMenu> menu = keyboard ? CreateMenuFor(cursorRect().center(), textCursor()) : CreateMenuAt(point);
   menu->exec(viewport()->mapToGlobal(point));
 }
 

@@ -5,6 +5,7 @@
 // text, the caret or the selection.
 #include <QColor>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +44,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  std::unique_ptr<QMenu> CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at);
   void ContentsChanged(int position, int removed, int added);
   void CaretMoved();
   int CaretColumnOn(int line) const;
