@@ -120,6 +120,7 @@ TEST_F(SpellTextBoxTest, ACorrectionAsYouTypeIsOneUndoStep) {
   EXPECT_EQ(box.textCursor().position(), 6);
   box.undo();
   EXPECT_EQ(box.toPlainText(), "a teh ");
+  EXPECT_GE(box.textCursor().position(), 5);  // where the word was, not elsewhere
 
   box.setReadOnly(true);
   box.setPlainText("");

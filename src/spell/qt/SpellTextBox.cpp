@@ -195,8 +195,10 @@ void TSpellTextBox::ApplyEdits(std::vector<TLiveEdit> edits) {
   std::sort(edits.begin(), edits.end(), [](const TLiveEdit& a, const TLiveEdit& b) {
     return a.line != b.line ? a.line > b.line : a.startColumn > b.startColumn;
   });
-  QTextCursor cursor(document());
-  cursor.beginEditBlock();  // one undo step gives back exactly what was there
+  // One undo step gives back exactly what was there, and puts the caret back where it was: the
+  // edit starts from the box's own caret, which Undo restores.
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
   for (const TLiveEdit& edit : edits) {
     const QTextBlock block = document()->findBlockByNumber(edit.line);
     if (!block.isValid()) continue;
