@@ -6,6 +6,7 @@
 #include <string>
 
 #include "htmlviewer/layout/Find.h"
+#include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/Selection.h"
 
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (name.size() % 2) return std::nullopt;
     return "p, td { color: #800000; border: 2px solid blue; background: url(" + name + ") }\r.x\t{ padding: 3px }";
   };
+  size_t submitted = 0;
+  page.FormEvents.Submit = [&](const TFormSubmission& submission) { submitted += submission.Results.size(); };
   page.LoadHtml(std::string(reinterpret_cast<const char*>(data), size));
   const int32_t width = size > 0 ? 1 + data[0] * 3 : 300;
   page.LayOut(width);
@@ -39,6 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t found = FindText(document, u"e", document.CharCount() / 2, false, false);
   (void)FindText(document, u"e", document.CharCount(), false, true);
   if (found >= 0) (void)BoxOf(document, found, found + 1);
+  // Every control clicked, every form submitted and reset.
+  for (TFormControlObj* control : document.FormControls) {
+    control->EnterControl();
+    control->ExitControl();
+    if (control->Kind == fkImage) static_cast<TImageFormControlObj*>(control)->ClickAt(1, 2);
+    else control->Click();
+  }
+  for (auto& form : document.Forms) {
+    form->Submit({});
+    form->ResetControls();
+  }
   // Printed in pages of a height taken from the input: every page must move on.
   const int32_t pageHeight = size > 1 ? 1 + data[1] * 2 : 100;
   for (int32_t top = 0, pages = 0; top < document.Height && pages < 1000; ++pages) {

@@ -239,6 +239,10 @@ TSectionList::~TSectionList() {
 
 int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth) {
   TLayoutContext context(Measurer());
+  for (TFormControlObj* control : FormControls) {
+    control->SizeControl(Measurer());
+    control->Placed = false;
+  }
   maxWidth = width;
   Height = LayOut(context, 0, 0, width, maxWidth);
   if (!backgroundFetched_) {
@@ -252,6 +256,12 @@ int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth) {
     image->Animation->SetAnimate(true);
   }
   return Height;
+}
+
+TFormControlObj* TSectionList::FormControlAt(int32_t x, int32_t y) const {
+  for (TFormControlObj* control : FormControls)
+    if (control->InWindowOf(x, y)) return control;
+  return nullptr;
 }
 
 bool TSectionList::StepAnimations() {

@@ -14,6 +14,7 @@
 
 #include "htmlviewer/layout/Canvas.h"
 #include "htmlviewer/layout/Floats.h"
+#include "htmlviewer/layout/Forms.h"
 #include "htmlviewer/parse/Links.h"
 #include "htmlviewer/parse/Positions.h"
 #include "htmlviewer/parse/Properties.h"
@@ -177,6 +178,12 @@ public:
   // The pictures of the pages shown one after the other; owned by the page object, or by the
   // document itself when it has none.
   images::TStringBitmapList* ImageCache = &ownCache_;
+  // The page's forms, and all their controls in document order; what the host hears of them.
+  std::vector<std::unique_ptr<ThtmlForm>> Forms;
+  std::vector<TFormControlObj*> FormControls;
+  TFormEvents FormEvents;
+  // The laid-out control whose box holds the point, or nullptr.
+  TFormControlObj* FormControlAt(int32_t x, int32_t y) const;
   // Sections that could not be built or laid out (a table of too many columns) are dropped;
   // their messages wait here for the viewer to show.
   std::vector<std::string> LayoutErrors;

@@ -153,6 +153,9 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
       ParseListItem(lkDefinition, s, 1, terminators, false, '1');
     } else if (s == AddressSym || s == BlockquoteSym || s == CenterSym || s == FormSym || s == DivSym) {
       ParseContainer(s, terminators);
+    } else if (s == FormEndSym) {
+      form_ = nullptr;
+      Next();
     } else if (s == MetaSym) {
       ParseMeta();
     } else if (s == LinkSym) {
@@ -233,6 +236,7 @@ void THtmlParser::ParseBodyTag() {
     return;
   }
   section_.reset();  // everything before BODY is discarded
+  DropFormControls();
   Push("body");
   const TStyleList& styles = document_.Styles;
   int32_t marginWidth = 10, marginHeight = 5;
@@ -360,12 +364,12 @@ void THtmlParser::ParseInline() {
     case ScriptSym:
       SkipRawContent("</SCRIPT");
       break;
-    case TextareaSym:
-      SkipRawContent("</TEXTAREA");
+    case InputSym: case TextareaSym:
+      ParseFormControl();
       break;
     case SelectSym:
-      while (Sy() != EofSym && Sy() != SelectEndSym && Sy() != PSym && !CellEnds().test(Sy())) Next();
-      if (Sy() != SelectEndSym) return;
+      ParseFormControl();
+      if (Sy() != SelectEndSym) return;  // what ended the options belongs to the caller
       break;
     case NobrSym: case NobrEndSym:
       noBreak_ = s == NobrSym;
@@ -473,6 +477,7 @@ void THtmlParser::ParseContainer(HtmlSymbol symbol, const TSymbolSet& terminator
     Push(tag);
     if (symbol == DivSym) ApplyAlign(scanner_.Attributes.Find(AlignAttrSym));
     TBlock* block = OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
+    if (symbol == FormSym) BeginForm();
     OpenSection(true, nullptr);
     Next();
     ParseBody(terminators | Set({end}) | (symbol == FormSym ? Set({FormSym}) : TSymbolSet()));
@@ -484,7 +489,10 @@ void THtmlParser::ParseContainer(HtmlSymbol symbol, const TSymbolSet& terminator
     }
     LeaveBlock();
     OpenSection(true, nullptr);
-    if (Sy() == end) Next();
+    if (Sy() == end) {
+      if (end == FormEndSym) form_ = nullptr;
+      Next();
+    }
   }
   --depth_;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/Blocks.h"
+#include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/Tables.h"
 #include "htmlviewer/layout/TextSection.h"
@@ -63,6 +64,13 @@ private:
   void ParsePre();
   void ParseMap();
   void SkipRawContent(const char* endTag);
+  // Forms (FormParser.cpp).
+  ThtmlForm& CurrentForm();
+  void BeginForm();
+  void DropFormControls();
+  void ParseFormControl();
+  void ParseSelect(TSelectFormControlObj& control);
+  void ParseTextArea(TTextAreaFormControlObj& control);
   // Tables (TableParser.cpp).
   struct TTableState;
   void ParseTable();
@@ -106,6 +114,7 @@ private:
   int baseFontSize_ = 3;
   int depth_ = 0;
   int tableLevel_ = 0;
+  ThtmlForm* form_ = nullptr;  // the form new controls join; nullptr outside any
 };
 
 }  // namespace htmlviewer

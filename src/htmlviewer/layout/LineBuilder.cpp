@@ -93,6 +93,7 @@ void TLineBuilder::FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLin
         line.SpaceAbove = std::max(line.SpaceAbove, h + line.Descent - line.LineHeight);
     }
   }
+  MakeRoomForControls(line);
   int32_t usedEnd = end;
   while (usedEnd > line.Start && (section_.Buff[usedEnd - 1] == u' ' || section_.Buff[usedEnd - 1] == LineBreakChar)) --usedEnd;
   const int32_t used = section_.WidthOf(line.Start, usedEnd - line.Start);
@@ -112,6 +113,54 @@ void TLineBuilder::FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLin
   }
   line.Top = y;
   line.DrawHeight = line.Total();
+}
+
+void TLineBuilder::MakeRoomForControls(LineRec& line) const {
+  for (int32_t i = line.Start; i < line.Start + line.Count; ++i) {
+    const TFormControlObj* control = section_.Buff[i] == ControlChar ? section_.ControlAt(i) : nullptr;
+    if (!control) continue;
+    const int32_t h = control->BoxHeight();
+    switch (control->Align) {
+      case caTop: line.SpaceBelow = std::max(line.SpaceBelow, h - line.LineHeight); break;
+      case caMiddle: {
+        const TFontObj& font = section_.FontAt(i);
+        if (line.LineHeight == 0) {
+          line.LineHeight = font.LineHeight;
+          line.Descent = font.Metrics.Descent;
+        }
+        const int32_t excess = h - line.LineHeight;
+        if (excess > 0) {
+          line.SpaceBelow = std::max(line.SpaceBelow, excess / 2);
+          line.SpaceAbove = std::max(line.SpaceAbove, excess - excess / 2);
+        }
+        break;
+      }
+      case caBaseline: line.SpaceAbove = std::max(line.SpaceAbove, h + line.Descent - line.LineHeight); break;
+      case caBottom: line.SpaceAbove = std::max(line.SpaceAbove, h - line.LineHeight); break;
+    }
+  }
+}
+
+void TLineBuilder::PlaceControls(const LineRec& line) const {
+  if (section_.Controls.empty()) return;
+  const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent;
+  int32_t spaces = 0;
+  for (int32_t i = line.Start; i < line.Start + line.Count; ++i) {
+    if (section_.Buff[i] == u' ') ++spaces;
+    TFormControlObj* control = section_.Buff[i] == ControlChar ? section_.ControlAt(i) : nullptr;
+    if (!control) continue;
+    // Justified lines spread their extra pixels over the spaces before the control as well.
+    const int32_t extra = line.Spaces > 0 ? static_cast<int32_t>(static_cast<int64_t>(line.Extra) * std::min(spaces, line.Spaces) / line.Spaces) : 0;
+    control->Left = AddClamped(section_.X + line.LineIndent + section_.WidthOf(line.Start, i - line.Start) + extra, control->SpaceLeft);
+    const TFontObj& font = section_.FontAt(i);
+    switch (control->Align) {
+      case caTop: control->Top = line.Top + control->SpaceTop; break;
+      case caMiddle: control->Top = baseline + font.Metrics.Descent - font.Metrics.Height / 2 - control->Height / 2; break;
+      case caBaseline: control->Top = baseline - control->Height - control->SpaceBottom; break;
+      case caBottom: control->Top = baseline + line.Descent - control->Height - control->SpaceBottom; break;
+    }
+    control->Placed = true;
+  }
 }
 
 int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWidth) {
@@ -181,6 +230,7 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
     LineRec line{pos, end - pos};
     FinishLine(line, x, lineY, first, end >= n);
     maxWidth = std::max(maxWidth, line.LineIndent + line.Used);
+    PlaceControls(line);
     section_.Lines.push_back(line);
     lineY = AddClamped(lineY, line.Total());
     // Floating images met inside the line are placed below it.

@@ -20,6 +20,10 @@ private:
   // should move down past a float instead.
   int32_t FindLineEnd(int32_t pos, int32_t fit, int32_t y, bool& retryLower) const;
   void FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLine, bool lastLine);
+  // Room on the line for the form controls in it.
+  void MakeRoomForControls(LineRec& line) const;
+  // Where the form controls of a finished line stand in the document.
+  void PlaceControls(const LineRec& line) const;
 
   TSection& section_;
   TLayoutContext& context_;

@@ -41,6 +41,7 @@ void THtmlPage::Reset() {
   document_->CurrentFile = CurrentFile;
   document_->GetImageHook = GetImageHook;
   document_->GetStyleSheetHook = GetStyleSheetHook;
+  document_->FormEvents = FormEvents;
   source_.clear();
   title_.clear();
   metas_.clear();

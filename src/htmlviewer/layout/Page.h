@@ -58,6 +58,8 @@ public:
   // Replaces the way pictures are found (tests and fuzzing serve them from memory).
   TImageGetter GetImageHook;
   TStyleSheetGetter GetStyleSheetHook;
+  // What the page's forms tell their host.
+  TFormEvents FormEvents;
   // Used by the next load; see Apply.
   TPageSettings Settings;
   // Clamps the settings to what they allow (font size, cache count) and applies the cache count.

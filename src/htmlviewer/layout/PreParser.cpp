@@ -130,6 +130,16 @@ void THtmlParser::ParsePre() {
       case TextSym:
         token.AddUnicodeChar(u'<', scanner_.TagPos);
         break;
+      case InputSym: case SelectSym: case TextareaSym:
+        flush();
+        ParseFormControl();
+        break;
+      case FormSym:
+        BeginForm();
+        break;
+      case FormEndSym:
+        form_ = nullptr;
+        break;
       case FontSym: case BasefontSym:
         flush();
         ParseFont(s, true);

@@ -58,7 +58,16 @@ void TTextPainter::Paint() {
         ++i;
         continue;
       }
-      if (ch == ControlChar || ch == LineBreakChar) {
+      if (ch == ControlChar) {
+        // On screen a control shows in its own window; printed, it paints an imitation of itself.
+        if (TFormControlObj* control = section_.ControlAt(i)) {
+          if (context_.Printing || !control->Window) control->PrintPaint(canvas, cx + control->SpaceLeft, control->Top - offset);
+          cx += control->BoxWidth();
+        }
+        ++i;
+        continue;
+      }
+      if (ch == LineBreakChar) {
         ++i;
         continue;
       }

@@ -145,6 +145,14 @@ TImageObj* TSection::AddImage(TAttributeList& attributes, int32_t sourcePos) {
   return Images.back().get();
 }
 
+void TSection::AddFormControl(TFormControlObj& control, int32_t sourcePos) {
+  control.Pos = static_cast<int32_t>(Buff.size());
+  Controls.push_back(&control);
+  const bool saved = NoBreak;
+  AddChar(ControlChar, sourcePos);
+  NoBreak = saved;
+}
+
 // White space: leading spaces go, runs of spaces become one, and spaces next to line breaks and
 // after floating images go. One pass marks what stays; the text is compacted only when something goes.
 void TSection::Finish() {
@@ -210,6 +218,7 @@ void TSection::DropCharacters(const std::vector<bool>& keep) {
   SourcePos = std::move(source);
   for (TFontRun& run : Fonts) run.Pos = newIndex[static_cast<size_t>(run.Pos)];
   for (auto& image : Images) image->Pos = newIndex[static_cast<size_t>(image->Pos)];
+  for (TFormControlObj* control : Controls) control->Pos = newIndex[static_cast<size_t>(control->Pos)];
   // Runs left without characters go; the later font of two at one place wins.
   std::vector<TFontRun> runs;
   for (size_t i = 0; i < Fonts.size(); ++i) {
@@ -238,6 +247,21 @@ TImageObj* TSection::ImageAt(int32_t pos) const {
   return it != Images.end() && (*it)->Pos == pos ? it->get() : nullptr;
 }
 
+TFormControlObj* TSection::ControlAt(int32_t pos) const {
+  auto it = std::lower_bound(Controls.begin(), Controls.end(), pos,
+                             [](const TFormControlObj* control, int32_t p) { return control->Pos < p; });
+  return it != Controls.end() && (*it)->Pos == pos ? *it : nullptr;
+}
+
+int32_t TSection::PlaceholderWidth(int32_t pos) const {
+  if (Buff[pos] == ImageChar) {
+    const TImageObj* image = ImageAt(pos);
+    return image && !image->Floating() ? image->BoxWidth() : 0;
+  }
+  const TFormControlObj* control = Buff[pos] == ControlChar ? ControlAt(pos) : nullptr;
+  return control ? control->BoxWidth() : 0;
+}
+
 int32_t TSection::PieceEnd(int32_t pos, int32_t limit) const {
   int32_t end = pos;
   while (end < limit && Buff[end] != ImageChar && Buff[end] != ControlChar && Buff[end] != LineBreakChar) ++end;
@@ -250,10 +274,10 @@ int32_t TSection::WidthOf(int32_t pos, int32_t count) const {
   const int32_t end = pos + count;
   for (int32_t i = pos; i < end;) {
     const char16_t ch = Buff[i];
-    if (ch == ImageChar) {
-      if (const TImageObj* image = ImageAt(i); image && !image->Floating()) width += image->BoxWidth();
+    if (IsPlaceholder(ch)) {
+      width += PlaceholderWidth(i);
       ++i;
-    } else if (ch == ControlChar || ch == LineBreakChar) {
+    } else if (ch == LineBreakChar) {
       ++i;
     } else {
       const int32_t stop = PieceEnd(i, std::min(end, NextFontChange(i)));
@@ -275,8 +299,7 @@ int32_t TSection::CountThatFits(int32_t pos, int32_t available) const {
     const char16_t ch = Buff[i];
     if (ch == LineBreakChar) return i + 1 - pos;
     if (ch == ImageChar || ch == ControlChar) {
-      const TImageObj* image = ch == ImageChar ? ImageAt(i) : nullptr;
-      const int32_t w = image && !image->Floating() ? image->BoxWidth() : 0;
+      const int32_t w = PlaceholderWidth(i);
       if (used + w > available) return i - pos;
       used += w;
       ++i;
@@ -352,6 +375,10 @@ void TSection::Offset(int32_t dx, int32_t dy) {
     image->FloatX = AddClamped(image->FloatX, dx);
     image->DrawY = AddClamped(image->DrawY, dy);
   }
+  for (TFormControlObj* control : Controls) {
+    control->Left = AddClamped(control->Left, dx);
+    control->Top = AddClamped(control->Top, dy);
+  }
 }
 
 const TImageObj* TSection::FloatAtPoint(int32_t x, int32_t y) const {
@@ -396,10 +423,9 @@ int32_t TSection::CharAtPoint(int32_t x, int32_t y) const {
   if (x < left) return -1;
   for (int32_t i = line->Start; i < line->Start + line->Count; ++i) {
     int32_t width = 0;
-    if (Buff[i] == ImageChar) {
-      const TImageObj* image = ImageAt(i);
-      width = image && !image->Floating() ? image->BoxWidth() : 0;
-    } else if (Buff[i] != ControlChar && Buff[i] != LineBreakChar) {
+    if (IsPlaceholder(Buff[i])) {
+      width = PlaceholderWidth(i);
+    } else if (Buff[i] != LineBreakChar) {
       width = Document->Measurer().TextWidth(FontAt(i).Id, std::u16string_view(Buff).substr(i, 1));
     }
     if (x < left + width) return i;

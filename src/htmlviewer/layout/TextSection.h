@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/Document.h"
+#include "htmlviewer/layout/Forms.h"
 #include "htmlviewer/layout/ImageObj.h"
 #include "htmlviewer/parse/Attributes.h"
 #include "htmlviewer/parse/TextTokens.h"
@@ -77,6 +78,7 @@ public:
   std::vector<int32_t> SourcePos;
   std::vector<TFontRun> Fonts;
   std::vector<std::unique_ptr<TImageObj>> Images;
+  std::vector<TFormControlObj*> Controls;  // owned by their forms; in text order
   std::vector<LineRec> Lines;
   TJustify Justify = jLeft;
   TClearSides Clear = clNone;
@@ -93,6 +95,7 @@ public:
   // kind true starts a link run (target), false ends it.
   void SetLink(bool start, TProperties& properties, const TUrlTarget& target);
   TImageObj* AddImage(TAttributeList& attributes, int32_t sourcePos);
+  void AddFormControl(TFormControlObj& control, int32_t sourcePos);
   void Finish();
   bool IsEmpty() const { return Buff.empty() && Clear == clNone && !HoldsTarget; }
 
@@ -109,6 +112,9 @@ public:
   const TFontObj& FontAt(int32_t pos) const;
   int32_t NextFontChange(int32_t pos) const;
   TImageObj* ImageAt(int32_t pos) const;
+  TFormControlObj* ControlAt(int32_t pos) const;
+  // The width a placeholder takes on its line: an inline picture's or a control's box, else 0.
+  int32_t PlaceholderWidth(int32_t pos) const;
   // The end of the text piece from pos: the next placeholder or line break, at most limit.
   int32_t PieceEnd(int32_t pos, int32_t limit) const;
   // The width of count characters from pos (floating images count nothing).

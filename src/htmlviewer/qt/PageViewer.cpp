@@ -26,6 +26,8 @@
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/parse/TextUtil.h"
 #include "htmlviewer/parse/UrlHelpers.h"
+#include "htmlviewer/layout/FormControls.h"
+#include "htmlviewer/qt/FormWindows.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
@@ -54,6 +56,28 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   UpdateFrame();
   autoScroll_.setInterval(100);
   connect(&autoScroll_, &QTimer::timeout, this, [this] { AutoScroll(); });
+
+  // Forms report to the host after the event that caused the report has been handled, so that a
+  // host that loads another page in its handler never frees a control in the middle of its work.
+  TFormEvents& forms = page_.FormEvents;
+  forms.Submit = [this](const TFormSubmission& submission) {
+    QTimer::singleShot(0, this, [this, submission] {
+      if (OnFormSubmit) OnFormSubmit(submission);
+    });
+  };
+  auto deferred = [this](std::function<void(const TObjectEvent&)> TPageViewer::*handler) {
+    return [this, handler](TFormControlObj& control, const std::string& script) {
+      TObjectEvent event{control.Name, script};
+      QTimer::singleShot(0, this, [this, handler, event] {
+        if (this->*handler) (this->*handler)(event);
+      });
+    };
+  };
+  forms.ObjectClick = deferred(&TPageViewer::OnObjectClick);
+  forms.ObjectFocus = deferred(&TPageViewer::OnObjectFocus);
+  forms.ObjectBlur = deferred(&TPageViewer::OnObjectBlur);
+  forms.ObjectChange = deferred(&TPageViewer::OnObjectChange);
+  forms.ShowControl = [this](TFormControlObj& control) { ShowControl(control); };
 
   // The link under the mouse, shown at the bottom left as browsers do.
   statusLabel_ = new QLabel(viewport());
@@ -178,6 +202,8 @@ TPageViewer::THistoryEntry TPageViewer::Here() const {
 
 void TPageViewer::AfterLoad() {
   selection_.Reset();
+  CreateFormWindows(page_.Document(), viewport(), measurer_);
+  statusLabel_->raise();
   Relayout(false);
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
@@ -256,7 +282,16 @@ void TPageViewer::Relayout(bool keepPosition) {
     if (keepPosition && page_.Document().CaretToPoint(top, x, y, height)) ScrollToY(y);
   }
   UpdateScrollBars();
+  PlaceControls();
   viewport()->update();
+}
+
+void TPageViewer::PlaceControls() { PlaceFormWindows(page_.Document(), horizontalScrollBar()->value(), Position()); }
+
+// A control that takes the focus outside the window is brought to the window's middle.
+void TPageViewer::ShowControl(const TFormControlObj& control) {
+  const int32_t h = viewport()->height();
+  if (control.Top < Position() || control.Top > Position() + h - 20) ScrollToY(control.Top - h / 2);
 }
 
 // The ranges follow the window's height as well as its width: a window that only got shorter
@@ -296,7 +331,10 @@ void TPageViewer::resizeEvent(QResizeEvent* event) {
   Relayout(true);
 }
 
-void TPageViewer::scrollContentsBy(int, int) { viewport()->update(); }
+void TPageViewer::scrollContentsBy(int, int) {
+  PlaceControls();
+  viewport()->update();
+}
 
 // ---- Mouse ----
 
@@ -353,7 +391,9 @@ void TPageViewer::mouseMoveEvent(QMouseEvent* event) {
   const TUrlTarget* link = page_.Document().LinkAt(at.x(), at.y());
   bool inText = false;
   page_.Document().CaretFromPoint(at.x(), at.y(), &inText);
-  viewport()->setCursor(link ? Qt::PointingHandCursor : inText ? Qt::IBeamCursor : Qt::ArrowCursor);
+  const TFormControlObj* control = link ? nullptr : page_.Document().FormControlAt(at.x(), at.y());
+  const bool button = control && control->Kind == fkImage;
+  viewport()->setCursor(link || button ? Qt::PointingHandCursor : inText ? Qt::IBeamCursor : Qt::ArrowCursor);
   SetHover(link);
   const std::string title = page_.Document().TitleAt(at.x(), at.y());
   if (title.empty()) QToolTip::hideText();
@@ -390,6 +430,10 @@ void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
   viewport()->update();
   // A click follows a link; a drag that selected text, or a press outside the viewer, does not.
   if (!pressedHere || !selection_.Empty()) return;
+  if (TFormControlObj* control = page_.Document().FormControlAt(at.x(), at.y()); control && control->Kind == fkImage) {
+    static_cast<TImageFormControlObj*>(control)->ClickAt(at.x() - control->Left, at.y() - control->Top);
+    return;
+  }
   if (const TUrlTarget* link = page_.Document().LinkAt(at.x(), at.y())) {
     suppressDouble_ = true;
     const std::string url = link->Url;  // following it may free the page

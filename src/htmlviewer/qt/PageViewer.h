@@ -70,6 +70,15 @@ public:
   // A part of the page could not be shown (a table of too many columns). Without a handler the
   // viewer shows the message in an error box.
   std::function<void(const std::string& message)> OnLayoutError;
+  // A form was submitted; it is reported once the click that submitted it has been handled.
+  std::function<void(const TFormSubmission& submission)> OnFormSubmit;
+  // A form control with an onclick, onfocus, onblur or onchange attribute was clicked, entered, left
+  // or changed; reported after the event, with the attribute's text.
+  struct TObjectEvent {
+    std::u16string Name;  // the control's NAME
+    std::string Script;
+  };
+  std::function<void(const TObjectEvent& event)> OnObjectClick, OnObjectFocus, OnObjectBlur, OnObjectChange;
 
   // Scrolls to the target of a NAME or ID ("#" in front allowed); false when the page has none.
   bool PositionTo(const std::string& name);
@@ -133,6 +142,8 @@ private:
   bool IsVisited(const std::string& url) const;
   void SetHover(const TUrlTarget* link);
   void ShowPosition(int32_t pos);
+  void ShowControl(const TFormControlObj& control);
+  void PlaceControls();
   void AutoScroll();
   void EndPanning();
   QPoint DocumentPoint(const QPoint& point) const;

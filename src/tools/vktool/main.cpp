@@ -8,6 +8,7 @@
 #include "tools/vktool/QuestionCommands.h"
 #ifdef DUZ_HAVE_QT
 #include "tools/vktool/RenderCommands.h"
+#include "tools/vktool/ViewCommand.h"
 #endif
 #include "tools/vktool/SpellCommands.h"
 #include "tools/vktool/ToolArgs.h"
@@ -30,6 +31,7 @@ const TCommandEntry Commands[] = {
     {"print", "print PAGE.html [--root DIR] -o OUT.pdf", RunPrint},
     {"find", "find PAGE.html --width W [--match-case] [--root DIR] TEXT", RunFind},
     {"select", "select PAGE.html --width W --from X,Y --to X,Y [--root DIR]", RunSelect},
+    {"view", "view PAGE.html [--root DIR]", RunView},
 #endif
     {"dict", "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language ID]", RunDict},
     {"dict", "dict lookup NAME.adm WORD...", RunDict},

@@ -1,0 +1,61 @@
+// vktool view: a page in the page viewer, as a reader sees it, with its forms working. Each
+// submission and each script event of a control is printed on standard output and shown under
+// the page.
+#include "tools/vktool/ViewCommand.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <filesystem>
+#include <iostream>
+
+#include "common/CodePage1252.h"
+#include "common/Files.h"
+#include "htmlviewer/qt/PageViewer.h"
+
+namespace vktool {
+
+int RunView(TArgs& args) {
+  const char* synopsis = "view PAGE.html [--root DIR]";
+  const std::optional<std::string> root = args.TakeOption("--root");
+  const std::string page = args.Expect(1, synopsis)[0];
+  int argc = 1;
+  char name[] = "vktool";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  QWidget window;
+  window.setWindowTitle(QString::fromStdString("vktool view " + page));
+  auto* layout = new QVBoxLayout(&window);
+  auto* viewer = new htmlviewer::TPageViewer(&window);
+  auto* report = new QLabel("Nothing submitted yet.", &window);
+  report->setWordWrap(true);
+  report->setFrameShape(QFrame::StyledPanel);
+  layout->addWidget(viewer, 1);
+  layout->addWidget(report);
+  viewer->SetServerRoot(std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string());
+  viewer->OnFormSubmit = [report](const htmlviewer::TFormSubmission& submission) {
+    std::string items;
+    for (const std::u16string& item : submission.Results) items += (items.empty() ? "" : "&") + common::Utf16ToUtf8(item);
+    const std::string line = "Submitted (" + submission.Method + " " + submission.Action + "): " + items;
+    std::cout << line << std::endl;
+    report->setText(QString::fromStdString(line));
+  };
+  auto object = [report](const char* what) {
+    return [report, what](const htmlviewer::TPageViewer::TObjectEvent& event) {
+      const std::string line = std::string(what) + " " + common::Utf16ToUtf8(event.Name) + ": " + event.Script;
+      std::cout << line << std::endl;
+      report->setText(QString::fromStdString(line));
+    };
+  };
+  viewer->OnObjectClick = object("click");
+  viewer->OnObjectFocus = object("focus");
+  viewer->OnObjectBlur = object("blur");
+  viewer->OnObjectChange = object("change");
+  viewer->LoadFile(std::filesystem::absolute(page).string());
+  window.resize(760, 640);
+  window.show();
+  return app.exec();
+}
+
+}  // namespace vktool

@@ -1,0 +1,327 @@
+// Forms with the fake font: a 12-point line of text is 18 pixels high, characters are 8 pixels wide;
+// controls have a smaller font of their own, with characters 6 wide and lines 14 high.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/CodePage1252.h"
+#include "htmlviewer/layout/FormControls.h"
+#include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/TextSection.h"
+#include "support/TestSupport.h"
+
+using namespace htmlviewer;
+
+namespace {
+
+std::string Utf8(const std::u16string& text) { return common::Utf16ToUtf8(text); }
+
+class TFormPage {
+public:
+  explicit TFormPage(const std::string& html, int32_t width = 600, bool submits = true) {
+    TFormEvents& events = page.FormEvents;
+    if (submits) events.Submit = [this](const TFormSubmission& s) { submitted.push_back(s); };
+    auto record = [this](const char* what) {
+      return [this, what](TFormControlObj& control, const std::string& script) {
+        log.push_back(std::string(what) + " " + Utf8(control.Name) + " " + script);
+      };
+    };
+    events.ObjectClick = record("click");
+    events.ObjectFocus = record("focus");
+    events.ObjectBlur = record("blur");
+    events.ObjectChange = record("change");
+    events.ShowControl = [this](TFormControlObj& control) { log.push_back("show " + Utf8(control.Name)); };
+    page.LoadHtml(html);
+    page.LayOut(width);
+  }
+  TSectionList& Document() { return page.Document(); }
+  TFormControlObj& Control(size_t index) { return *Document().FormControls.at(index); }
+  template <class T>
+  T& Control(size_t index) {
+    return dynamic_cast<T&>(Control(index));
+  }
+  std::vector<std::string> Results(size_t index = 0) const {
+    std::vector<std::string> results;
+    for (const std::u16string& item : submitted.at(index).Results) results.push_back(Utf8(item));
+    return results;
+  }
+  std::string Text() const {
+    std::u16string text;
+    for (const TSection* section : page.Document().TextSections()) text += section->Buff + u"|";
+    return Utf8(text);
+  }
+
+  TFakeTextMeasurer measurer;
+  THtmlPage page{measurer};
+  std::vector<TFormSubmission> submitted;
+  std::vector<std::string> log;
+};
+
+TEST(Forms, EachTagMakesItsKindOfControlAndSizesIt) {
+  TFormPage page(
+      "<input name=a><input type=password><input type=submit><input type=reset><input type=button>"
+      "<input type=hidden name=h value=1><input type=checkbox><input type=radio>"
+      "<select><option>x</select><select size=4><option>x</select><select multiple><option>x<option>y</select>"
+      "<textarea></textarea><input type=file><input type=image src=missing.gif>");
+  struct TExpected {
+    TFormControlKind kind;
+    int32_t width, height;
+  };
+  const TExpected expected[] = {
+      {fkEdit, 6 * 15 + 5, 14 + 8},   {fkPassword, 95, 22},       {fkSubmit, 6 * 6 + 20, 22},
+      {fkReset, 5 * 6 + 20, 22},      {fkButton, 6 * 6 + 20, 22}, {fkHidden, 0, 0},
+      {fkCheckBox, 13, 13},           {fkRadio, 13, 14},          {fkComboBox, 6 + 10 + 16 + 4, 22},
+      {fkListBox, 6 + 16 + 10, 14 * 4 + 4}, {fkListBox, 32, 14 * 2 + 4},
+      {fkTextArea, 6 * 20 + 16 + 8, 14 * 5 + 8}, {fkEdit, 95, 22}, {fkImage, 26, 24},  // a missing picture's placeholder
+  };
+  ASSERT_EQ(page.Document().FormControls.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const TFormControlObj& control = page.Control(i);
+    EXPECT_EQ(control.Kind, expected[i].kind);
+    EXPECT_EQ(control.Width, expected[i].width);
+    EXPECT_EQ(control.Height, expected[i].height);
+    EXPECT_EQ(control.Placed, control.Kind != fkHidden);  // a hidden field has no place on the page
+  }
+  EXPECT_EQ(page.Control<TListBoxFormControlObj>(9).Rows(), 4);
+  EXPECT_EQ(page.Document().Forms.size(), 1u);  // controls outside any form share a default one
+  EXPECT_EQ(page.Document().Forms[0]->NonHiddenCount, 13);
+}
+
+TEST(Forms, EditWidthComesFromTheSizeAttributeOrTheStyle) {
+  TFormPage page("<input size=\"20,5\"><input size=abc><input size=3><input size=3 style=\"width:200px; height:40px\">"
+                 "<input size=3 style=\"width:5px\">");
+  EXPECT_EQ(page.Control(0).Width, 20 * 6 + 5);
+  EXPECT_EQ(page.Control(1).Width, 20 * 6 + 5);  // unreadable: 20 characters
+  EXPECT_EQ(page.Control(2).Width, 3 * 6 + 5);
+  EXPECT_EQ(page.Control(3).Width, 200);
+  EXPECT_EQ(page.Control(3).Height, 40);
+  EXPECT_EQ(page.Control(4).Width, 3 * 6 + 5);  // a style width below 10 is ignored
+}
+
+TEST(Forms, SubmissionListsEveryControlInFormOrderThenTheButton) {
+  TFormPage page(
+      "<form action=\" /book \" method=postal target=t enctype=e>"
+      "<input type=hidden name=w value=g3><input name=name value=Ada><input value=nameless>"
+      "<input type=checkbox name=c1 value=x checked><input type=checkbox name=c2><input type=checkbox name=c3 checked>"
+      "<input type=radio name=r value=1><input type=radio name=r value=2 checked>"
+      "<select name=s><option value=am>Morning<option selected> Afternoon </select>"
+      "<select name=t size=3 multiple><option selected>A<option>B<option value=cc selected>C</select>"
+      "<textarea name=n>line one\ntwo</textarea>"
+      "<input type=submit name=go value=Book><input type=submit value=Other></form>");
+  page.Control(11).Click();
+  ASSERT_EQ(page.submitted.size(), 1u);
+  const TFormSubmission& s = page.submitted[0];
+  EXPECT_EQ(s.Action, "/book");
+  EXPECT_EQ(s.Method, "post");  // at most 4 characters
+  EXPECT_EQ(s.Target, "t");
+  EXPECT_EQ(s.EncType, "e");
+  EXPECT_EQ(page.Results(), (std::vector<std::string>{"w=g3", "name=Ada", "c1=x", "c3=on", "r=2", "s=Afternoon", "t=A",
+                                                      "t=cc", "n=line one\r\ntwo", "go=Book"}));
+  page.Control(12).Click();  // a button without a name adds nothing
+  EXPECT_EQ(page.Results(1).back(), "n=line one\r\ntwo");
+}
+
+TEST(Forms, AFormWithoutOtherControlsSubmitsOnlyTheClickedButtonsItem) {
+  TFormPage page("<form action=a><input type=submit name=ok value=Go></form>"
+                 "<form action=b><input type=image name=pick src=x.gif></form>"
+                 "<form action=c><input type=image src=x.gif></form>");
+  page.Control(0).Click();
+  page.Control<TImageFormControlObj>(1).ClickAt(3, 4);
+  page.Control<TImageFormControlObj>(2).ClickAt(5, 6);
+  ASSERT_EQ(page.submitted.size(), 3u);
+  EXPECT_EQ(page.Results(0), (std::vector<std::string>{"ok=Go"}));
+  EXPECT_EQ(page.Results(1), (std::vector<std::string>{"pick.x=3", "pick.y=4"}));
+  EXPECT_EQ(page.Results(2), (std::vector<std::string>{"x=5", "y=6"}));
+  EXPECT_EQ(page.submitted[1].Action, "b");
+
+  TFormPage silent("<form><input type=submit></form>", 600, false);  // no host to submit to
+  silent.Control(0).Click();
+  EXPECT_TRUE(silent.submitted.empty());
+}
+
+TEST(Forms, RadioButtonsNamedAlikeInOneFormAreOneGroupWhateverTheirCase) {
+  TFormPage page("<form><input type=radio name=A value=1 checked><input type=radio name=a value=2>"
+                 "<input type=radio name=b value=3 checked></form>"
+                 "<form><input type=radio name=A value=4 checked></form>"
+                 "<form><input type=radio name=\"\xC4\" checked><input type=radio name=\"\xE4\" checked></form>");
+  auto& first = page.Control<TRadioButtonFormControlObj>(0);
+  auto& second = page.Control<TRadioButtonFormControlObj>(1);
+  second.SetChecked(true);
+  EXPECT_FALSE(first.Checked);
+  EXPECT_TRUE(page.Control<TRadioButtonFormControlObj>(2).Checked);  // another name
+  EXPECT_TRUE(page.Control<TRadioButtonFormControlObj>(3).Checked);  // another form
+  // The arrow keys move round the group and check where they land.
+  second.Arrow(TRadioButtonFormControlObj::arNext);
+  EXPECT_TRUE(first.Checked);
+  EXPECT_FALSE(second.Checked);
+  first.Arrow(TRadioButtonFormControlObj::arPrevious);
+  EXPECT_TRUE(second.Checked);
+  // Of several buttons of a group marked CHECKED, the last one is.
+  EXPECT_FALSE(page.Control<TRadioButtonFormControlObj>(4).Checked);
+  EXPECT_TRUE(page.Control<TRadioButtonFormControlObj>(5).Checked);
+}
+
+TEST(Forms, SelectWithoutSizeIsADropDownAndWithSizeFourAListOfFourRows) {
+  TFormPage page("<select name=d><option>one<option>two</select>"
+                 "<select name=l size=4><option>one<option>two<option>three<option>four<option>five</select>"
+                 "<select name=m multiple><option>a<option>b<option>c<option>d<option>e<option>f<option>g<option>h"
+                 "<option>i<option>j</select>");
+  auto& drop = page.Control<TComboFormControlObj>(0);
+  EXPECT_EQ(drop.Selected(), 0);  // a drop-down list always shows an option
+  auto& list = page.Control<TListBoxFormControlObj>(1);
+  EXPECT_EQ(list.Rows(), 4);
+  EXPECT_EQ(list.Height, 4 * 14 + 4);
+  EXPECT_FALSE(list.Multiple);
+  auto& multiple = page.Control<TListBoxFormControlObj>(2);
+  EXPECT_TRUE(multiple.Multiple);
+  EXPECT_EQ(multiple.Rows(), 8);  // at most 8 rows without a size
+}
+
+TEST(Forms, ResetGivesBackWhatThePageSaid) {
+  TFormPage page("<form><input name=e value=start><input type=checkbox name=c checked>"
+                 "<select name=s><option>a<option selected>b</select><textarea name=t>x</textarea>"
+                 "<input type=reset></form>");
+  page.Control<TEditFormControlObj>(0).SetText(u"changed");
+  page.Control<TCheckBoxFormControlObj>(1).SetChecked(false);
+  page.Control<TComboFormControlObj>(2).Select({0});
+  page.Control<TTextAreaFormControlObj>(3).SetText(u"typed");
+  page.Control(4).Click();
+  EXPECT_EQ(page.Control<TEditFormControlObj>(0).Text, u"start");
+  EXPECT_TRUE(page.Control<TCheckBoxFormControlObj>(1).Checked);
+  EXPECT_EQ(page.Control<TComboFormControlObj>(2).Selected(), 1);
+  EXPECT_EQ(page.Control<TTextAreaFormControlObj>(3).Text, u"x");
+  EXPECT_TRUE(page.submitted.empty());
+}
+
+TEST(Forms, EnterInAnEditBoxSubmitsAndMaxLengthCutsTheText) {
+  TFormPage page("<form action=go><input name=q maxlength=4></form>");
+  auto& edit = page.Control<TEditFormControlObj>(0);
+  edit.SetText(u"gearbox");
+  EXPECT_EQ(edit.Text, u"gear");
+  edit.EnterPressed();
+  ASSERT_EQ(page.submitted.size(), 1u);
+  EXPECT_EQ(page.Results(), (std::vector<std::string>{"q=gear"}));
+}
+
+TEST(Forms, TextAreaContentIsReadRawUpToItsEndTag) {
+  TFormPage page("<form><textarea name=a>\nIs <b>this</b> &amp; that\n\nlast</TEXTAREA >after"
+                 "<textarea name=b></textareax></textarea>next</form>");
+  EXPECT_EQ(page.Control<TTextAreaFormControlObj>(0).Text, u"Is <b>this</b> & that\r\n\r\nlast");
+  EXPECT_EQ(page.Control<TTextAreaFormControlObj>(1).Text, u"</textareax>");
+  const std::string text = page.Text();
+  EXPECT_NE(text.find("after"), std::string::npos);
+  EXPECT_EQ(text.find('>'), std::string::npos) << text;  // the end tags are consumed whole
+}
+
+TEST(Forms, OptionsEndWhereTheSelectEnds) {
+  TFormPage page("<select name=s><option value=1>a<option>b<p>after the list");
+  auto& select = page.Control<TComboFormControlObj>(0);
+  ASSERT_EQ(select.Options.size(), 2u);
+  EXPECT_EQ(select.Options[1].Text, u"b");
+  EXPECT_NE(page.Text().find("after the list"), std::string::npos);
+}
+
+TEST(Forms, ControlsBelongToTheirFormAndThoseBeforeBodyGo) {
+  TFormPage page("<input name=x><body><input name=a><form action=f><input name=b></form><input name=c>");
+  ASSERT_EQ(page.Document().FormControls.size(), 3u);
+  EXPECT_EQ(page.Control(0).Name, u"a");
+  EXPECT_EQ(&page.Control(1).Form, page.Document().Forms[1].get());
+  EXPECT_EQ(page.Control(1).Form.Action, "f");
+  EXPECT_NE(&page.Control(2).Form, &page.Control(0).Form);  // after /FORM a new default form
+  EXPECT_NE(&page.Control(2).Form, &page.Control(1).Form);
+}
+
+TEST(Forms, ControlsSitInTheTextLikePicturesAndWrap) {
+  TFormPage page("<p>Name: <input name=n> end</p><p>aaaaaaaaaa <input name=w size=40></p>", 300);
+  const TFormControlObj& name = page.Control(0);
+  const auto& sections = page.Document().TextSections();
+  ASSERT_EQ(sections.size(), 2u);
+  const LineRec& line = sections[0]->Lines.at(0);
+  EXPECT_EQ(name.Left, sections[0]->X + line.LineIndent + 5 * 8 + 4);  // after "Name: "
+  EXPECT_EQ(line.Total(), name.Height);                                  // the control sets the line's height
+  EXPECT_EQ(name.Top + name.Height, line.Top + line.Total());            // on the line's bottom
+  EXPECT_EQ(sections[0]->Lines.size(), 1u);
+  // 10 characters and a control 245 wide do not fit in 280: the control goes to the next line.
+  ASSERT_EQ(sections[1]->Lines.size(), 2u);
+  const TFormControlObj& wide = page.Control(1);
+  EXPECT_EQ(wide.Top, sections[1]->Lines[1].Top);
+  EXPECT_EQ(wide.Left, sections[1]->X);
+}
+
+// An on-screen window that stands in for the platform's.
+class TFakeWindow : public IFormControlWindow {
+public:
+  explicit TFakeWindow(int& refreshes) : refreshes_(refreshes) {}
+  void StateChanged() override { ++refreshes_; }
+  void TakeFocus() override {}
+
+private:
+  int& refreshes_;
+};
+
+TEST(Forms, ControlsWithoutWindowsAndPrintedControlsPaintThemselves) {
+  TFormPage page("<form><input name=e value=Ada><input type=checkbox checked><input type=password value=abc>"
+                 "<input type=submit value=Send></form>");
+  auto joined = [](const std::vector<std::string>& calls) {
+    std::string all;
+    for (const std::string& call : calls) all += call + "\n";
+    return all;
+  };
+  TRecordingCanvas canvas(page.measurer);
+  page.page.Paint(canvas, TClipRect{0, 0, 600, 1000}, 0);
+  std::string painted = joined(canvas.Calls);
+  EXPECT_NE(painted.find(" Ada\n"), std::string::npos) << painted;
+  EXPECT_NE(painted.find(" ***\n"), std::string::npos);  // a password shows stars
+  EXPECT_EQ(painted.find(" abc\n"), std::string::npos);
+  EXPECT_NE(painted.find(" Send\n"), std::string::npos);
+  const TFormControlObj& box = page.Control(1);
+  EXPECT_NE(painted.find("line " + std::to_string(box.Left + 3) + " " + std::to_string(box.Top + 6)), std::string::npos);
+
+  // With windows on screen nothing is painted for them, but a printed page still shows them.
+  int refreshes = 0;
+  for (TFormControlObj* control : page.Document().FormControls) control->Window = std::make_unique<TFakeWindow>(refreshes);
+  canvas.Calls.clear();
+  page.page.Paint(canvas, TClipRect{0, 0, 600, 1000}, 0);
+  EXPECT_EQ(joined(canvas.Calls).find(" Ada\n"), std::string::npos);
+  canvas.Calls.clear();
+  page.page.PaintPage(canvas, 0, 1000, 600);
+  EXPECT_NE(joined(canvas.Calls).find(" Ada\n"), std::string::npos);
+  // A reset shows in the windows.
+  page.Document().Forms[0]->ResetControls();
+  EXPECT_GE(refreshes, 3);
+}
+
+TEST(Forms, FocusBlurChangeAndClickReachTheHostWithTheirScripts) {
+  TFormPage page("<input name=e onfocus=\"f()\" onblur=\"b()\" onchange=\"c()\" onclick=\"k()\"><input name=plain>");
+  TFormControlObj& edit = page.Control(0);
+  edit.EnterControl();
+  EXPECT_TRUE(edit.Active);
+  static_cast<TEditFormControlObj&>(edit).SetText(u"new");
+  edit.ExitControl();
+  edit.EnterControl();
+  edit.ExitControl();  // nothing changed this time
+  edit.Click();
+  page.Control(1).EnterControl();
+  EXPECT_EQ(page.log, (std::vector<std::string>{"show e", "focus e f()", "change e c()", "blur e b()", "show e",
+                                                "focus e f()", "blur e b()", "click e k()", "show plain"}));
+}
+
+TEST(Forms, TheSampleFormPageBuildsEveryControl) {
+  TFormPage page(testsupport::ReadFile(testsupport::Fixture("forms/form.html")));
+  ASSERT_EQ(page.Document().Forms.size(), 2u);
+  const ThtmlForm& form = *page.Document().Forms[0];
+  EXPECT_EQ(form.Action, "/book");
+  EXPECT_EQ(form.Controls.size(), 14u);
+  for (const TFormControlObj* control : page.Document().FormControls) EXPECT_EQ(control->Placed, control->Visible());
+  // The first submit button submits what the page shows.
+  auto submit = std::find_if(form.Controls.begin(), form.Controls.end(), [](const auto& c) { return c->Kind == fkSubmit; });
+  ASSERT_NE(submit, form.Controls.end());
+  (*submit)->Click();
+  EXPECT_EQ(page.Results(), (std::vector<std::string>{"workshop=gears-3", "name=Ada", "code=", "Level=new", "bring=calipers",
+                                                      "session=pm", "topics=Spur gears", "topics=Worm and wheel",
+                                                      "notes=Is <b>the gear ratio</b> & speed\r\ncovered?",
+                                                      "go=Book my place"}));
+}
+
+}  // namespace
