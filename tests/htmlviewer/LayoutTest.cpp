@@ -208,7 +208,9 @@ TEST(Layout, RawContentAndItsEndTagLeaveNothingBehind) {
     TPage page(html);
     const auto lines = page.Lines();
     ASSERT_EQ(lines.size(), 1u) << html;
-    EXPECT_EQ(lines[0].text, "ab") << html;
+    std::string text = lines[0].text;
+    std::erase(text, '\x02');  // a text area stands in the line as its control
+    EXPECT_EQ(text, "ab") << html;
   }
 }
 

@@ -154,7 +154,7 @@ void TImageFormControlObj::SizeControl(ITextMeasurer&) {
   Height = Image->Height;
 }
 
-void TImageFormControlObj::PrintPaint(ICanvas& canvas, int32_t x, int32_t y) { Image->Draw(canvas, x, y, 0); }
+void TImageFormControlObj::PrintPaint(ICanvas& canvas, int32_t x, int32_t y) { Image->Draw(canvas, x, y, 0, 0); }
 
 void TImageFormControlObj::ClickAt(int32_t x, int32_t y) {
   TFormControlObj::Click();
