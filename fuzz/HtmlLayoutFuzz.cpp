@@ -8,6 +8,7 @@
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/Pagination.h"
 #include "htmlviewer/layout/Selection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t pageHeight = size > 1 ? 1 + data[1] * 2 : 100;
   for (int32_t top = 0, pages = 0; top < document.Height && pages < 1000; ++pages) {
     canvas.Calls.clear();
-    const int32_t next = page.PaintPage(canvas, top, pageHeight, width);
+    const int32_t next = FindPageEnd(document, top, pageHeight);
     if (next <= top) __builtin_trap();
+    document.PrintPage(canvas, top, next, width, TPrintColors{(data[0] & 1) != 0, (data[0] & 2) != 0});
     top = next;
   }
   return 0;

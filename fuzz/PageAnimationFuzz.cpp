@@ -6,6 +6,7 @@
 #include <string>
 
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/Pagination.h"
 #include "images/GifAnimation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -41,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (int32_t top = 0, pages = 0; top < page.Height() && pages < 50; ++pages) {
     canvas.Calls.clear();
-    const int32_t next = page.PaintPage(canvas, top, 500, width);
+    const int32_t next = FindPageEnd(page.Document(), top, 500);
     if (next <= top) __builtin_trap();
+    page.Document().PrintPage(canvas, top, next, width);
     top = next;
   }
   return 0;

@@ -62,11 +62,23 @@ void TEditController::PrintQuestions(bool checkedOnly) {
     Ask("No printer installed", TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
-  const std::string page = questions::DocumentHtml(checkedOnly ? List.CheckedQuestions() : List.AllQuestions());
+  const auto sequence = std::make_shared<std::vector<const questions::TMechQuestion*>>(
+      checkedOnly ? List.CheckedQuestions() : List.AllQuestions());
+  TPrintDocument document;
+  document.Title = fs::path(FileName).filename().string();
+  document.Count = sequence->size();
+  document.Html = [sequence](size_t first, size_t count) { return questions::PrintDocumentHtml(*sequence, first, count); };
+  document.ItemClass = questions::PrintedQuestionClass;
   try {
-    services_.Printer->Print(page);
-  } catch (const common::Exception&) {
-    // A printing error ends the command; the job has been given up and nothing is reported.
+    const TPrintReport report = services_.Printer->Print(document);
+    if (report.Outcome == TPrintOutcome::NothingInRange)
+      Ask("Nothing was printed: the questions fill " + std::to_string(report.Pages) +
+              (report.Pages == 1 ? " page" : " pages") + ", and the range asked for starts at page " +
+              std::to_string(report.FromPage) + ".",
+          TMsgIcon::Information, TMsgButtons::OK);
+  } catch (const common::Exception& error) {
+    // The job has been given up: nothing of it was kept.
+    ShowError("The questions could not be printed.\r\n" + common::UserMessage(error));
   }
 }
 

@@ -76,13 +76,30 @@ public:
   virtual void ClearDocument() = 0;
 };
 
-// The printer: its own dialogs, then the page printed.
+// Questions to print: Html gives the page of count of them from first (Windows-1252 page text),
+// each a block of ItemClass that is kept on one page.
+struct TPrintDocument {
+  std::string Title;  // the job's name and the pages' header
+  size_t Count = 0;
+  std::function<std::string(size_t first, size_t count)> Html;
+  std::string ItemClass;
+};
+
+// How a print command ended.
+enum class TPrintOutcome { Printed, Cancelled, NothingInRange };
+struct TPrintReport {
+  TPrintOutcome Outcome = TPrintOutcome::Printed;
+  int Pages = 0;      // of the document, as far as it was laid out
+  int FromPage = 1;   // the first page asked for
+};
+
+// The printer: its own dialogs, then the pages printed with progress that the user can cancel.
 class IPrinter {
 public:
   virtual ~IPrinter() = default;
   virtual bool HasPrinter() = 0;
-  // Shows the print dialog and prints html (Windows-1252 page text); false when the user cancelled.
-  virtual bool Print(const std::string& html) = 0;
+  // Shows the print dialog and prints; throws common::Exception when printing fails.
+  virtual TPrintReport Print(const TPrintDocument& document) = 0;
   virtual void Setup() = 0;
 };
 

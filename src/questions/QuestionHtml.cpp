@@ -2,6 +2,8 @@
 // picture names only when they are plain file names.
 #include "questions/MechQuestion.h"
 
+#include <algorithm>
+
 namespace questions {
 
 bool IsPlainPictureName(std::string_view name) {
@@ -68,6 +70,19 @@ std::string TMechQuestion::PrintHtml() const {
     out += "</li>";
   }
   out += "</ol>";
+  return out;
+}
+
+std::string PrintDocumentHtml(const std::vector<const TMechQuestion*>& sequence, size_t first, size_t count) {
+  std::string out = "<html><body>";
+  for (size_t i = first; i < std::min(sequence.size(), first + count); ++i) {
+    out += "<div class=\"question\" style=\"page-break-inside: avoid\"><p><b>Question ";
+    out += std::to_string(i + 1);
+    out += "</b></p>";
+    out += sequence[i]->PrintHtml();
+    out += "</div>";
+  }
+  out += "</body></html>";
   return out;
 }
 

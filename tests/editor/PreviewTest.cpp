@@ -1,5 +1,6 @@
 // The HTML button and the answer buttons of the page.
 #include "editor/EditorTestSupport.h"
+#include "common/Exception.h"
 
 using namespace editortest;
 
@@ -61,11 +62,19 @@ namespace {
 class TFakePrinter : public IPrinter {
 public:
   bool Present = true;
-  std::vector<std::string> Printed;
+  std::vector<std::string> Printed;  // every question, in parts of two
+  std::vector<std::string> Titles;
+  TPrintReport Report;
+  std::string Failure;
   bool HasPrinter() override { return Present; }
-  bool Print(const std::string& html) override {
-    Printed.push_back(html);
-    return true;
+  TPrintReport Print(const TPrintDocument& document) override {
+    if (!Failure.empty()) throw common::Exception(Failure);
+    std::string parts;
+    for (size_t first = 0; first < document.Count; first += 2) parts += document.Html(first, std::min<size_t>(2, document.Count - first));
+    Printed.push_back(parts);
+    Titles.push_back(document.Title);
+    EXPECT_EQ(document.ItemClass, "div.question");
+    return Report;
   }
   void Setup() override {}
 };
@@ -87,11 +96,32 @@ TEST_F(PreviewTest, PrintingAllOrTheTickedQuestions) {
   EXPECT_NE(page.find("<p><b>Question 1</b></p><p>three</p>"), std::string::npos);
   EXPECT_NE(page.find("<p><b>Question 2</b></p><p>five</p>"), std::string::npos);
   EXPECT_EQ(page.find("Question 3"), std::string::npos);
+  EXPECT_EQ(printer.Titles[0], "Test.vk");
   printing.PrintQuestions(false);
-  EXPECT_NE(printer.Printed[1].find("Question 5"), std::string::npos);
+  // Numbered on through the parts.
+  for (const char* heading : {"Question 1<", "Question 3<", "Question 5<"})
+    EXPECT_NE(printer.Printed[1].find(heading), std::string::npos) << heading;
+  EXPECT_EQ(printer.Printed[1].find("Question 6"), std::string::npos);
+
+  // Failures are reported with their reason; a range beyond the end says what happened.
+  const size_t shown = messages.Shown.size();
+  printer.Failure = "Cannot save \"/nowhere/out.pdf\": No such file or directory";
+  printing.PrintQuestions(false);
+  ASSERT_EQ(messages.Shown.size(), shown + 1);
+  EXPECT_EQ(messages.Shown.back(),
+            "The questions could not be printed.\r\nCannot save \"/nowhere/out.pdf\": No such file or directory");
+  printer.Failure.clear();
+  printer.Report = {TPrintOutcome::NothingInRange, 2, 5};
+  printing.PrintQuestions(false);
+  EXPECT_EQ(messages.Shown.back(),
+            "Nothing was printed: the questions fill 2 pages, and the range asked for starts at page 5.");
+  printer.Report = {TPrintOutcome::Cancelled, 1};
+  printing.PrintQuestions(false);
+  EXPECT_EQ(messages.Shown.size(), shown + 2);  // a cancelled job says nothing
 
   printer.Present = false;
+  const size_t printed = printer.Printed.size();
   printing.PrintQuestions(false);
   EXPECT_EQ(messages.Shown.back(), "No printer installed");
-  EXPECT_EQ(printer.Printed.size(), 2u);
+  EXPECT_EQ(printer.Printed.size(), printed);
 }

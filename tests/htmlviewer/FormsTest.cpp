@@ -285,7 +285,7 @@ TEST(Forms, ControlsWithoutWindowsAndPrintedControlsPaintThemselves) {
   page.page.Paint(canvas, TClipRect{0, 0, 600, 1000}, 0);
   EXPECT_EQ(joined(canvas.Calls).find(" Ada\n"), std::string::npos);
   canvas.Calls.clear();
-  page.page.PaintPage(canvas, 0, 1000, 600);
+  page.Document().PrintPage(canvas, 0, 1000, 600, TPrintColors{});
   EXPECT_NE(joined(canvas.Calls).find(" Ada\n"), std::string::npos);
   // A reset shows in the windows.
   page.Document().Forms[0]->ResetControls();

@@ -633,34 +633,6 @@ TEST(Page, SettingsAreKeptInTheSettingsStore) {
   EXPECT_EQ(read.CharSet, 1);
 }
 
-TEST(Printing, PagesNeverCutALineAndPrintEachOnce) {
-  std::string html;
-  for (int i = 0; i < 60; ++i) html += "<p>paragraph " + std::to_string(i) + " with a few words in it</p>";
-  TPage page(html, 400);
-  const int32_t pageHeight = 250;
-  std::vector<std::string> printed;
-  int pages = 0;
-  for (int32_t top = 0; top < page.height; ++pages) {
-    TRecordingCanvas canvas(page.measurer);
-    const int32_t next = page.document.PaintPage(canvas, top, pageHeight, 400);
-    ASSERT_GT(next, top);
-    ASSERT_LE(next, top + pageHeight);
-    EXPECT_EQ(canvas.Calls.front(), "clip 0 0 400 250");  // nothing reaches outside the page
-    EXPECT_EQ(canvas.Calls.back(), "unclip");
-    for (const std::string& call : canvas.Calls) {
-      if (call.rfind("text ", 0) != 0) continue;
-      const int baseline = std::stoi(call.substr(call.find(' ', 5) + 1));
-      EXPECT_GE(baseline, 0);
-      EXPECT_LE(baseline, next - top);  // nothing below the page's end
-      printed.push_back(call.substr(call.find(' ', call.find(' ', 5) + 1) + 1));
-    }
-    top = next;
-  }
-  EXPECT_GT(pages, 5);
-  ASSERT_EQ(printed.size(), 60u);  // every paragraph once, none twice, none cut
-  for (int i = 0; i < 60; ++i) EXPECT_EQ(printed[i], "paragraph " + std::to_string(i) + " with a few words in it");
-}
-
 TEST(Page, PicturesStayCachedForAFewPagesAndSettingsAreClamped) {
   testsupport::TTempDir dir;
   std::filesystem::copy_file(testsupport::Fixture("../../data/HTML/Images/button.gif"), dir / "b.gif");

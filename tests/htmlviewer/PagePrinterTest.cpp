@@ -11,24 +11,50 @@
 
 using namespace htmlviewer;
 
-TEST(PagePrinter, PrintsALongPageOnSeveralPdfPages) {
+namespace {
+
+int PdfPages(const std::string& pdf) {
+  const QString text = QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()));
+  return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+std::unique_ptr<QPrinter> PdfPrinter(const std::filesystem::path& file) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(file.string()));
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  return printer;
+}
+
+}  // namespace
+
+TEST(PagePrinter, PrintsTheRangeTheDialogChoseAndKeepsTheOldFileWhenCancelled) {
   testsupport::TQtTestApp app;
   testsupport::TTempDir dir;
   std::string html = "<html><body>";
   for (int i = 1; i <= 120; ++i) html += "<p><b>Question " + std::to_string(i) + "</b></p><p>Which gear turns fastest?</p>";
   html += "</body></html>";
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString((dir / "out.pdf").string()));
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  const int pages = PrintHtmlPages(html, printer, "");
-  EXPECT_GT(pages, 5);
-  const std::string pdf = common::ReadWholeFile(dir / "out.pdf");
-  const QString text = QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()));
-  EXPECT_EQ(text.count(QRegularExpression("/Type\\s*/Page[^s]")), pages);
+  auto printer = PdfPrinter(dir / "out.pdf");
+  const TPrintResult all = PrintHtmlPages(html, *printer, {"Gears", ""});
+  EXPECT_GT(all.Pages, 5);
+  EXPECT_EQ(all.Printed, all.Pages);
+  EXPECT_EQ(PdfPages(common::ReadWholeFile(dir / "out.pdf")), all.Pages);
 
-  QPrinter one(QPrinter::HighResolution);
-  one.setOutputFormat(QPrinter::PdfFormat);
-  one.setOutputFileName(QString::fromStdString((dir / "one.pdf").string()));
-  EXPECT_EQ(PrintHtmlPages("<p>short</p>", one, ""), 1);
+  printer->setPrintRange(QPrinter::PageRange);
+  printer->setFromTo(2, 3);
+  printer->setCopyCount(2);  // a PDF file makes no copies of its own
+  EXPECT_EQ(PrintHtmlPages(html, *printer, {"Gears", ""}).Printed, 4);
+  const std::string twoPages = common::ReadWholeFile(dir / "out.pdf");
+  EXPECT_EQ(PdfPages(twoPages), 4);
+
+  // Cancelled half-way: the file keeps what it had.
+  TPrintRequest cancelled{"Gears", ""};
+  cancelled.Progress = [](int page, double, bool& cancel) { cancel = page >= 3; };
+  EXPECT_TRUE(PrintHtmlPages(html, *printer, cancelled).Cancelled);
+  EXPECT_EQ(common::ReadWholeFile(dir / "out.pdf"), twoPages);
+
+  // A file that cannot be written: the error names it, and nothing is left behind.
+  auto nowhere = PdfPrinter(dir / "missing" / "out.pdf");
+  EXPECT_THROW(PrintHtmlPages("<p>short</p>", *nowhere, {}), common::EFileError);
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QProgressDialog>
 
 #include "editor/PicturePreview.h"
 #include "htmlviewer/qt/PagePrinter.h"
@@ -161,22 +162,48 @@ void TPicturePreviewPane::Show(const fs::path& path) {
 }
 
 QPrinter& TQtPrinter::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The viewer's print margins until Page Setup changes them.
+    printer_->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  }
   return *printer_;
 }
 
-bool TQtPrinter::Print(const std::string& html) {
-  QPrintDialog dialog(&Printer(), parent_);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    htmlviewer::PrintHtmlPages(html, Printer(), serverRoot_);
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  return true;
+TPrintReport TQtPrinter::Print(const TPrintDocument& document) {
+  QPrinter& printer = Printer();
+  QPrintDialog dialog(&printer, parent_);
+  // Pages and copies are honoured; there is no selection or current page to print.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setMinMax(1, 9999);
+  if (dialog.exec() != QDialog::Accepted) return {TPrintOutcome::Cancelled};
+  QProgressDialog progress("Printing...", "Cancel", 0, 1000, parent_);
+  progress.setWindowTitle("Print");
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(300);
+  progress.setValue(0);
+  htmlviewer::TPrintRequest request;
+  request.Title = document.Title;
+  request.ServerRoot = serverRoot_;
+  request.Progress = [&](int page, double fraction, bool& cancel) {
+    progress.setLabelText(QString("Printing page %1...").arg(page));
+    progress.setValue(static_cast<int>(fraction * 1000));
+    QCoreApplication::processEvents();
+    cancel = progress.wasCanceled();
+  };
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  struct TRestoreCursor {
+    ~TRestoreCursor() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  const htmlviewer::TPrintSource source{document.Count, document.Html, document.ItemClass};
+  const htmlviewer::TPrintResult result = htmlviewer::PrintHtmlPages(source, printer, request);
+  if (result.Cancelled) return {TPrintOutcome::Cancelled, result.Pages};
+  if (result.Printed == 0)
+    return {TPrintOutcome::NothingInRange, result.Pages, htmlviewer::SettingsOfPrinter(printer).FromPage};
+  return {TPrintOutcome::Printed, result.Pages};
 }
 
 void TQtPrinter::Setup() {

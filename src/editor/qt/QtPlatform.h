@@ -30,7 +30,7 @@ class TQtPrinter : public IPrinter {
 public:
   TQtPrinter(QWidget* parent, std::string serverRoot) : parent_(parent), serverRoot_(std::move(serverRoot)) {}
   bool HasPrinter() override { return true; }  // a PDF file can always be printed to
-  bool Print(const std::string& html) override;
+  TPrintReport Print(const TPrintDocument& document) override;
   void Setup() override;
 
 private:

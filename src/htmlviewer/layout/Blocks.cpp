@@ -193,14 +193,18 @@ int32_t TBlock::Draw(TPaintContext& context, int32_t, int32_t y) {
   if (clip.Intersects(top, bottom)) {
     TColor background = static_cast<TColor>(box_[piBackgroundColor]);
     if (background == NoColor) background = AttributeBackground;
+    background = context.PrintedBackground(background);
     // The body's background covers the whole window: the viewer paints it (TSectionList::PaintBackground).
+    // Printed pages have none.
     if (Kind() != std::string_view("body")) {
       if (background != NoColor) canvas.FillRect(left + bl, top + bt, right - br, bottom - bb, background);
-      DrawBackgroundImage(canvas, left + bl, top + bt, right - br, bottom - bb);
+      if (context.PaintsBackgrounds())
+        DrawBackgroundImage(canvas, left + bl, top + bt, right - br, bottom - bb);
     }
     if (bl + br + bt + bb > 0) {
       TColor border = static_cast<TColor>(box_[piBorderColor]);
       if (border == NoColor) border = textColor_;
+      border = context.PrintedColor(border);
       if (bt) canvas.FillRect(left, top, right, top + bt, border);
       if (bb) canvas.FillRect(left, bottom - bb, right, bottom, border);
       if (bl) canvas.FillRect(left, top + bt, left + bl, bottom - bb, border);

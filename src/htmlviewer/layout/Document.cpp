@@ -132,13 +132,33 @@ int32_t TCellBasic::LayOutSections(TLayoutContext& context, int32_t x, int32_t y
                             [](const auto& a, const auto& b) { return a->DrawTop < b->DrawTop; }) &&
              std::is_sorted(Sections.begin(), Sections.end(),
                             [](const auto& a, const auto& b) { return a->DrawBot < b->DrawBot; });
+  layered_ = std::any_of(Sections.begin(), Sections.end(), [](const auto& s) { return s->ZIndex != 0; });
+  reach_.resize(Sections.size());
+  int32_t reach = MaxCoordinate * -1;
+  for (size_t i = 0; i < Sections.size(); ++i) reach_[i] = reach = std::max(reach, Sections[i]->DrawBot);
   return TextHeight;
 }
 
+size_t TCellBasic::FirstReaching(int32_t y) const {
+  if (reach_.size() != Sections.size()) return 0;
+  return static_cast<size_t>(std::partition_point(reach_.begin(), reach_.end(), [&](int32_t r) { return r <= y; }) -
+                             reach_.begin());
+}
+
 int32_t TCellBasic::DrawSections(TPaintContext& context, int32_t x, int32_t y) {
-  const bool layered = std::any_of(Sections.begin(), Sections.end(), [](const auto& s) { return s->ZIndex != 0; });
-  if (!layered) {
-    for (auto& section : Sections) y = section->Draw(context, x, y);
+  if (!layered_) {
+    // On a long page only the sections that reach the clip are visited: a paint, and a printed
+    // page, cost what shows, not the whole document.
+    const int32_t clipTop = AddClamped(context.Clip.Top, context.YOffset);
+    const int32_t clipBottom = AddClamped(context.Clip.Bottom, context.YOffset);
+    size_t i = sortedByTop_ ? FirstReaching(clipTop) : 0;
+    if (i > 0 && i < Sections.size()) y = Sections[i]->YDraw;
+    for (; i < Sections.size(); ++i) {
+      if (sortedByTop_ && Sections[i]->YDraw >= clipBottom && Sections[i]->DrawTop >= clipBottom) {
+        return AddClamped(LayoutTop, TextHeight);
+      }
+      y = Sections[i]->Draw(context, x, y);
+    }
     return y;
   }
   std::vector<TSectionBase*> order;
@@ -164,6 +184,7 @@ void TCellBasic::Offset(int32_t dx, int32_t dy) {
   MinDrawTop = AddClamped(MinDrawTop, dy);
   MaxDrawBottom = AddClamped(MaxDrawBottom, dy);
   for (auto& section : Sections) section->Offset(dx, dy);  // all alike: their order stays
+  for (int32_t& reach : reach_) reach = AddClamped(reach, dy);
 }
 
 const TSection* TCellBasic::TextSectionAt(int32_t x, int32_t y) const {
@@ -295,17 +316,23 @@ void TSectionList::PaintBackground(ICanvas& canvas, const TClipRect& window, int
   TileBackground(canvas, *backgroundItem_, BackgroundAxes, page, window);
 }
 
-int32_t TSectionList::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width) {
-  const TClipRect page{0, 0, width, pageHeight};
+void TSectionList::PrintPage(ICanvas& canvas, int32_t pageTop, int32_t pageEnd, int32_t width,
+                             const TPrintColors& colors) {
+  const TClipRect page{0, 0, width, std::max(0, pageEnd - pageTop)};
   TPaintContext context(canvas, page, pageTop);
   context.Printing = true;
-  context.PageTop = pageTop;
-  context.PageBottom = AddClamped(pageTop, pageHeight);
+  context.Print = colors;
   canvas.PushClip(page);
   PaintWith(*this, context);
   canvas.PopClip();
-  // A page always moves on, even past a line taller than a page.
-  return context.PageBottom > pageTop ? context.PageBottom : AddClamped(pageTop, pageHeight);
+}
+
+TColor TPaintContext::PrintedColor(TColor color) const {
+  if (!Printing) return color;
+  const TColor rgb = color & 0xFFFFFF;
+  if (Print.Black) return rgb == 0xFFFFFF ? rgb : 0;
+  const bool light = (rgb & 0xFF) >= 0xE0 && ((rgb >> 8) & 0xFF) >= 0xE0;
+  return !Print.Backgrounds && light ? 0xA0A0A0 : color;
 }
 
 images::TBitmapItem* TSectionList::GetTheImage(const std::string& source, bool transparent) {

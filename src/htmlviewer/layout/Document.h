@@ -35,6 +35,7 @@ inline int32_t AddClamped(int64_t a, int64_t b) {
 }
 
 class TCellBasic;
+struct TPageBreakContext;
 
 // Horizontal alignment of lines in a text section, or of a table in its block (none, centre, right).
 enum TJustify : uint8_t { jNone, jLeft, jCenter, jRight, jFull };
@@ -54,6 +55,13 @@ struct TDrawItem {
   TColor LinkColor, TextColor;
 };
 
+// How a page prints: backgrounds of blocks and cells only when asked for (without them, very light
+// text prints grey), and on a printer of black and white, everything that is not white in black.
+struct TPrintColors {
+  bool Backgrounds = true;
+  bool Black = false;
+};
+
 // What a paint pass carries down the tree: where it paints, and the part of the page it shows.
 struct TPaintContext {
   TPaintContext(ICanvas& canvas, const TClipRect& clip, int32_t yOffset)
@@ -62,10 +70,12 @@ struct TPaintContext {
   TClipRect Clip;     // in window coordinates
   int32_t YOffset;    // the document Y at the window's top
   std::vector<TDrawItem> DrawList;
-  // While a page is printed: where it starts, and where it ends so far (lines that do not fit pull
-  // the end up).
   bool Printing = false;
-  int32_t PageTop = 0, PageBottom = 0;
+  TPrintColors Print;
+  // A text or frame colour as it is painted; a background colour, or NoColor when it is not.
+  TColor PrintedColor(TColor color) const;
+  bool PaintsBackgrounds() const { return !Printing || Print.Backgrounds; }
+  TColor PrintedBackground(TColor color) const { return PaintsBackgrounds() ? color : NoColor; }
   // On screen: the selection in document positions, the link under the mouse (its ID, 0 for none),
   // and which links were visited.
   int32_t SelStart = 0, SelEnd = 0;
@@ -91,6 +101,8 @@ public:
                          int32_t& maxWidth);
   // Paints the section; gives the Y after it.
   virtual int32_t Draw(TPaintContext& context, int32_t x, int32_t y);
+  // Applies the section's page-break rules to the printed page (Pagination.cpp).
+  virtual void FindPageEnd(TPageBreakContext& page) const {}
   // Calls visit with every cell directly inside the section, in document order.
   virtual void ForEachCell(const std::function<void(TCellBasic&)>& visit) {}
   void ForEachCell(const std::function<void(const TCellBasic&)>& visit) const;
@@ -127,6 +139,7 @@ public:
   int32_t LayOutSections(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                          int32_t& maxWidth);
   int32_t DrawSections(TPaintContext& context, int32_t x, int32_t y);
+  void FindPageEnd(TPageBreakContext& page) const;
   void Offset(int32_t dx, int32_t dy);
   const TUrlTarget* LinkAt(int32_t x, int32_t y) const;
   std::string TitleAt(int32_t x, int32_t y) const;
@@ -140,6 +153,10 @@ private:
   std::pair<size_t, size_t> SectionsAcross(int32_t y) const;
   bool sortedByTop_ = false;  // the sections' tops never go up (no positioned blocks moved them)
   bool stacked_ = false;      // neither the tops nor the bottoms of the drawn sections ever go up
+  // The first section that reaches below y; those before it lie wholly above.
+  size_t FirstReaching(int32_t y) const;
+  std::vector<int32_t> reach_;  // the lowest draw bottom of the sections up to each one
+  bool layered_ = false;        // some sections have a z-index: they paint in its order
 };
 
 // A cell that keeps its own edges and floats while it is laid out: the document, and table cells.
@@ -204,10 +221,9 @@ public:
   // down by yOffset and across by xOffset; scrollWidth is the width the page is laid out to.
   // A fixed picture stays put in the window. Printed pages get no page background.
   void PaintBackground(ICanvas& canvas, const TClipRect& window, int32_t yOffset, int32_t xOffset, int32_t scrollWidth);
-  // Prints one page: the document from pageTop, pageHeight high, drawn at the canvas's origin and
-  // clipped to the page. No text line is cut: the page ends before the first line that does not
-  // fit, and the returned Y (where the next page starts) is that line's top, or pageTop + pageHeight.
-  int32_t PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width);
+  // Prints the page from pageTop to pageEnd (where Pagination puts it), drawn at the canvas's
+  // origin and clipped to the page; context's colour rules apply.
+  void PrintPage(ICanvas& canvas, int32_t pageTop, int32_t pageEnd, int32_t width, const TPrintColors& colors = {});
   // Finds a picture by its SRC: "/" names below ServerRoot (letter case ignored), others beside
   // the page. nullptr when it cannot be loaded.
   // transparent asks for the lower-left pixel's colour to be see-through (TRANSP): a picture

@@ -7,6 +7,7 @@
 #include "common/Exception.h"
 #include "common/Files.h"
 #include "htmlviewer/layout/HtmlParserSymbols.h"
+#include "htmlviewer/layout/Pagination.h"
 #include "htmlviewer/parse/StyleSheetParser.h"
 #include "htmlviewer/parse/TextUtil.h"
 #include "htmlviewer/parse/UrlHelpers.h"
@@ -360,6 +361,7 @@ void THtmlParser::ParseInline() {
       return;
     case PageSym:
       CloseSection();
+      cell_->AddSection(std::make_unique<TPage>(&document_));
       break;
     case ScriptSym:
       SkipRawContent("</SCRIPT");

@@ -116,8 +116,4 @@ void THtmlPage::Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset) {
   document_->Paint(canvas, clip, yOffset);
 }
 
-int32_t THtmlPage::PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width) {
-  return document_->PaintPage(canvas, pageTop, pageHeight, width);
-}
-
 }  // namespace htmlviewer

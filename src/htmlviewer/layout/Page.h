@@ -75,8 +75,6 @@ public:
   // Paints the part within clip of the page scrolled down by yOffset.
   void Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset);
   void Paint(TPaintContext& context) { document_->Paint(context); }
-  // Prints one page: see TSectionList::PaintPage.
-  int32_t PaintPage(ICanvas& canvas, int32_t pageTop, int32_t pageHeight, int32_t width);
 
   TSectionList& Document() { return *document_; }
   const TSectionList& Document() const { return *document_; }

@@ -6,6 +6,7 @@
 
 #include "common/CodePage1252.h"
 #include "htmlviewer/layout/HtmlParserSymbols.h"
+#include "htmlviewer/layout/Pagination.h"
 
 namespace htmlviewer {
 
@@ -139,6 +140,12 @@ void THtmlParser::ParsePre() {
         break;
       case FormEndSym:
         form_ = nullptr;
+        break;
+      case PageSym:
+        flush();
+        CloseSection();
+        cell_->AddSection(std::make_unique<TPage>(&document_));
+        openLine(false);
         break;
       case FontSym: case BasefontSym:
         flush();

@@ -134,6 +134,7 @@ void THtmlParser::StartTableRow(TTableState& table) {
   table.RowLevel = stack_.Count();
   Push("tr");
   table.Row = std::make_unique<TCellList>();
+  table.Row->Breaks = TPageBreaks(Top());
   table.RowVAlign = VAlignOf(scanner_.Attributes.Find(ValignAttrSym), cvMiddle);
   if (const TAttribute* color = scanner_.Attributes.Find(BgcolorAttrSym))
     table.Row->Background = ColorFromString(color->Text).value_or(NoColor);

@@ -50,7 +50,7 @@ void Spread(std::vector<int32_t>& target, size_t first, size_t count, int64_t am
 
 TCellObj::TCellObj(TSectionList* document, const TProperties& properties, const TAttributeList& attributes,
                    TCellVAlign defaultVAlign)
-    : Cell(document, "td"), VAlign(defaultVAlign) {
+    : Cell(document, "td"), VAlign(defaultVAlign), Breaks(properties) {
   if (const TAttribute* a = attributes.Find(ColspanAttrSym); a && a->Value > 1) ColSpan = std::min(a->Value, MaxTableColumns);
   if (const TAttribute* a = attributes.Find(RowspanAttrSym); a && a->Value > 1) RowSpan = std::min(a->Value, 10000);
   ReadWidth(attributes.Find(WidthAttrSym), SpecWidth, WidthPercent);
@@ -131,6 +131,7 @@ void ThtmlTable::BuildGrid() {
         if (*pad < 0) *pad = CellPadding;
       if (row->RowHeightAttribute > 0) cell->SpecHeight = std::max(cell->SpecHeight, row->RowHeightAttribute);
       if (cell->SpecWidth > 0 && !cell->WidthPercent) anyPixelWidth_ = true;
+      row->Breaks.Add(cell->Breaks);
       const int span = cell->ColSpan, rows = cell->RowSpan;
       cells.push_back(std::move(cell));
       for (int i = 1; i < span && cells.size() < MaxTableColumns + 1; ++i) {
@@ -445,6 +446,7 @@ void ThtmlTable::MeasureRowHeights(TLayoutContext& context, int32_t top) {
   int tallestSpan = 1;
   for (auto& row : Rows)
     for (auto& cell : row->Cells) tallestSpan = std::max(tallestSpan, cell->RowSpan);
+  maxRowSpan_ = tallestSpan;
   for (int span = 1; span <= tallestSpan; ++span) {
     for (size_t r = 0; r + span <= Rows.size(); ++r) {
       for (size_t c = 0; c < Rows[r]->Cells.size(); ++c) {
@@ -505,22 +507,30 @@ int32_t ThtmlTable::PlaceRows(int32_t top) {
 int32_t ThtmlTable::Draw(TPaintContext& context, int32_t, int32_t y) {
   ICanvas& canvas = context.Canvas;
   const int32_t offset = context.YOffset;
-  if (!context.Clip.Intersects(DrawTop - offset, DrawBot - offset)) return y + SectionHeight;
+  const TClipRect& clip = context.Clip;
+  if (!clip.Intersects(DrawTop - offset, DrawBot - offset)) return y + SectionHeight;
   // The frames' default light side would vanish on white paper or a white page: there it is silver.
   const TColor page = Document->Background;
   const bool white = context.Printing || page == NoColor || PlainColor(page) == 0xFFFFFF;
-  const TColor light = Light == SysButtonHighlight && white ? 0xC0C0C0 : Light;
+  const TColor light = context.PrintedColor(Light == SysButtonHighlight && white ? 0xC0C0C0 : Light);
+  const TColor dark = context.PrintedColor(Dark);
   if (CaptionOnTop) Caption.Cell.Draw(context, 0, 0);
   if (BorderColor != NoColor) DrawBorderColor(context);
-  for (size_t r = 0; r < Rows.size(); ++r) {
+  // Only the rows that reach the clip, and those whose cells span down into it.
+  const auto reaching = std::partition_point(Rows.begin(), Rows.end(), [&](const auto& row) {
+    return row->Top + row->Height < clip.Top + offset;
+  });
+  const size_t firstRow = static_cast<size_t>(std::max<ptrdiff_t>(0, (reaching - Rows.begin()) - (maxRowSpan_ - 1)));
+  for (size_t r = firstRow; r < Rows.size(); ++r) {
     const TCellList& row = *Rows[r];
+    if (row.Top > clip.Bottom + offset) break;
     for (size_t c = 0; c < row.Cells.size(); ++c) {
       TCellObj& cell = *row.Cells[c];
       if (cell.Dummy) continue;
       const int32_t top = row.Top + CellSpacing - offset, bottom = row.Top + cell.Height - offset;
       if (!context.Clip.Intersects(top - 1, bottom + 1)) continue;
       DrawCell(context, cell, CellLeft(c), top, X + rowsIndent_ + columnStarts_[c] + SpanWidth(c, cell.ColSpan), bottom,
-               light, Dark);
+               light, dark);
     }
   }
   if (Border) {  // a raised frame around the grid
@@ -528,8 +538,8 @@ int32_t ThtmlTable::Draw(TPaintContext& context, int32_t, int32_t y) {
     const int32_t right = left + TableWidth - 1, bottom = rowsTop_ + rowsHeight_ - 1 - offset;
     canvas.Line(left, top, right, top, light);
     canvas.Line(left, top, left, bottom, light);
-    canvas.Line(left, bottom, right, bottom, Dark);
-    canvas.Line(right, top, right, bottom, Dark);
+    canvas.Line(left, bottom, right, bottom, dark);
+    canvas.Line(right, top, right, bottom, dark);
   }
   if (!CaptionOnTop) Caption.Cell.Draw(context, 0, 0);
   return y + SectionHeight;
@@ -541,11 +551,13 @@ void ThtmlTable::DrawCell(TPaintContext& context, TCellObj& cell, int32_t left, 
                           int32_t bottom, TColor light, TColor dark) {
   ICanvas& canvas = context.Canvas;
   const TClipRect padding{left + cell.BorderLeft, top + cell.BorderTop, right - cell.BorderRight, bottom - cell.BorderBottom};
-  if (cell.Background != NoColor) canvas.FillRect(padding.Left, padding.Top, padding.Right, padding.Bottom, cell.Background);
-  if (cell.BackgroundPicture) TileBackground(canvas, *cell.BackgroundPicture, cell.BackgroundAxes, padding, padding);
+  if (const TColor background = context.PrintedBackground(cell.Background); background != NoColor)
+    canvas.FillRect(padding.Left, padding.Top, padding.Right, padding.Bottom, background);
+  if (cell.BackgroundPicture && context.PaintsBackgrounds())
+    TileBackground(canvas, *cell.BackgroundPicture, cell.BackgroundAxes, padding, padding);
   cell.Cell.Draw(context, 0, 0);
   if (cell.CssBorder) {
-    const TColor color = cell.BorderColor;
+    const TColor color = context.PrintedColor(cell.BorderColor);
     if (cell.BorderTop) canvas.FillRect(left, top, right, padding.Top, color);
     if (cell.BorderBottom) canvas.FillRect(left, padding.Bottom, right, bottom, color);
     if (cell.BorderLeft) canvas.FillRect(left, padding.Top, padding.Left, padding.Bottom, color);

@@ -21,6 +21,20 @@ public:
 
 enum TCellVAlign : uint8_t { cvTop, cvMiddle, cvBottom };
 
+// What a row or a cell asks of the printed pages.
+struct TPageBreaks {
+  bool Before = false, After = false, AvoidInside = false;
+  TPageBreaks() = default;
+  explicit TPageBreaks(const TProperties& properties)
+      : Before(properties.PageBreakBefore()), After(properties.PageBreakAfter()),
+        AvoidInside(properties.AvoidPageBreakInside()) {}
+  void Add(const TPageBreaks& other) {
+    Before |= other.Before;
+    After |= other.After;
+    AvoidInside |= other.AvoidInside;
+  }
+};
+
 class TCellObj {
 public:
   TCellObj(TSectionList* document, const TProperties& properties, const TAttributeList& attributes,
@@ -40,6 +54,7 @@ public:
   TBackgroundAxes BackgroundAxes{};
   images::TBitmapItem* BackgroundPicture = nullptr;
   bool BackgroundFetched = false;
+  TPageBreaks Breaks;
   int32_t PadTop = -1, PadRight = -1, PadBottom = -1, PadLeft = -1;  // -1: the table's cell padding
   // Borders from a style (only when it gives the cell a border style) replace the table's frame.
   int32_t BorderTop = 0, BorderRight = 0, BorderBottom = 0, BorderLeft = 0;
@@ -58,6 +73,7 @@ struct TCellList {
   TColor Background = NoColor;
   std::string BackgroundName;  // goes to the cells that have none
   TBackgroundAxes BackgroundAxes{};
+  TPageBreaks Breaks;  // the row's own, and its cells'
   int32_t RowHeightAttribute = 0;
   int32_t Height = 0, Top = 0;
 };
@@ -94,6 +110,7 @@ public:
   int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                  int32_t& maxWidth) override;
   int32_t Draw(TPaintContext& context, int32_t x, int32_t y) override;
+  void FindPageEnd(TPageBreakContext& page) const override;
   void ForEachCell(const std::function<void(TCellBasic&)>& visit) override;
   void MeasureWidths(int32_t& min, int32_t& max) override;
   void Offset(int32_t dx, int32_t dy) override;
@@ -125,6 +142,7 @@ private:
   bool tooManyColumns_ = false;
   bool anyPixelWidth_ = false;
   int numColumns_ = 0;
+  int maxRowSpan_ = 1;
   std::vector<int32_t> columnStarts_;
   int32_t rowsIndent_ = 0;  // under a wider caption the rows are centred
   int32_t rowsTop_ = 0, rowsHeight_ = 0, captionHeight_ = 0;

@@ -19,21 +19,13 @@ void TTextPainter::Paint() {
   const int32_t offset = context_.YOffset;
   if (section_.Buff.empty() || !clip.Intersects(section_.DrawTop - offset, section_.DrawBot - offset)) return;
   // Lines follow each other down the page without overlapping: painting starts at the first one
-  // that reaches the clip (or the printed page), so a long paragraph costs only what shows.
-  const int32_t from = context_.Printing ? context_.PageTop : clip.Top + offset;
+  // that reaches the clip, so a long paragraph costs only what shows.
+  const int32_t from = clip.Top + offset;
   auto first = std::partition_point(section_.Lines.begin(), section_.Lines.end(),
                                     [&](const LineRec& line) { return line.Top + line.Total() <= from; });
   for (auto it = first; it != section_.Lines.end(); ++it) {
     const LineRec& line = *it;
-    if (context_.Printing) {
-      if (line.Top < context_.PageTop) continue;  // printed on an earlier page
-      const int32_t pageHeight = context_.PageBottom - context_.PageTop;
-      if (line.Top >= context_.PageBottom) break;
-      if (line.Top + line.Total() > context_.PageBottom && line.Total() < pageHeight) {
-        context_.PageBottom = line.Top;  // the page ends before this line
-        break;
-      }
-    }
+    if (line.Top >= clip.Bottom + offset) break;
     if (!clip.Intersects(line.Top - offset, line.Top + line.DrawHeight - offset)) continue;
     const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent - offset;
     int32_t cx = section_.X + line.LineIndent;  // where the section was laid out
@@ -88,7 +80,7 @@ void TTextPainter::Paint() {
         extraGiven = due;
       }
       const int32_t shift = font.Shift == vsSuper ? -(line.LineHeight / 3) : font.Shift == vsSub ? font.Metrics.Descent / 2 + 1 : 0;
-      TColor color = TextColor(font), background = font.Font.Background;
+      TColor color = context_.PrintedColor(TextColor(font)), background = font.Font.Background;
       if (selected) {  // colours swapped
         const TColor text = background != NoColor ? background : IsSystemColor(color) ? 0xFFFFFF : color ^ 0xFFFFFF;
         background = color;

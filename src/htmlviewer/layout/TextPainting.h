@@ -1,7 +1,6 @@
 #pragma once
 // Painting a text section's lines: text pieces by font run, inline pictures in their place,
-// floating ones queued to be painted over the text, and the lines a printed page cannot hold left
-// for the next page.
+// floating ones queued to be painted over the text.
 #include "htmlviewer/layout/TextSection.h"
 
 namespace htmlviewer {

@@ -102,6 +102,7 @@ public:
   int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                  int32_t& maxWidth) override;
   int32_t Draw(TPaintContext& context, int32_t x, int32_t y) override;
+  void FindPageEnd(TPageBreakContext& page) const override;
   void MeasureWidths(int32_t& min, int32_t& max) override;
   void Offset(int32_t dx, int32_t dy) override;
   const TUrlTarget* LinkAt(int32_t x, int32_t y) const override;

@@ -1,84 +1,168 @@
 #include "htmlviewer/qt/PagePrinter.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "common/Exception.h"
 #include "common/Files.h"
-#include "htmlviewer/layout/Page.h"
-#include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
-namespace {
 
-int PrintOnDevice(const std::string& html, QPagedPaintDevice& device, int resolution, const std::string& serverRoot,
-                  const TPrintOptions& options) {
-  const double margin = std::clamp(options.MarginCm, 0.0, 10.0) * 10;
-  device.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
-  QPainter painter;
-  if (!painter.begin(&device)) throw common::Exception("Printer selected is not valid");
-  // One logical unit is one screen pixel, magnified by the scale.
-  const double units = 96.0 * std::clamp(options.Scale, 0.25, 4.0);
-  const double sx = device.logicalDpiX() / units, sy = device.logicalDpiY() / units;
-  const QRect area = device.pageLayout().paintRectPixels(resolution);
-  const int32_t width = static_cast<int32_t>(area.width() / sx), height = static_cast<int32_t>(area.height() / sy);
-  TQtTextMeasurer measurer;
-  THtmlPage document(measurer);
-  document.ServerRoot = serverRoot;
-  document.LoadHtml(html);
-  const int32_t total = document.LayOut(width);
-  TQtCanvas canvas(painter, measurer);
-  int pages = 0;
-  for (int32_t top = 0; top < std::max(total, 1);) {
-    if (pages > 0) device.newPage();
-    painter.save();
-    painter.scale(sx, sy);
-    const int32_t next = document.PaintPage(canvas, top, height, width);
-    // Whatever reaches below the page's end (a cut picture, a frame) is printed on the next page.
-    painter.fillRect(0, next - top, width, height - (next - top), Qt::white);
-    painter.restore();
-    ++pages;
-    top = next;
-  }
-  if (!painter.end()) throw common::Exception("Printer selected is not valid");
-  return pages;
+TQtPrintDevice::TQtPrintDevice(QPrinter& printer, TQtTextMeasurer& measurer)
+    : printer_(printer), measurer_(measurer), fullPage_(printer.fullPage()) {}
+
+TQtPrintDevice::~TQtPrintDevice() {
+  if (painter_.isActive()) painter_.end();
+  printer_.setFullPage(fullPage_);
 }
 
-// A PDF is made in memory and saved like every other file, so a full disk or a planted link
-// never leaves a damaged or misplaced file behind, and the old file stays until the new one is
-// complete.
-int PrintToPdfFile(const std::string& html, const QPrinter& printer, const std::string& serverRoot,
-                   const TPrintOptions& options) {
-  const std::filesystem::path target = QFile::encodeName(printer.outputFileName()).toStdString();
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  int pages = 0;
-  {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(printer.resolution());
-    writer.setPageLayout(printer.pageLayout());
-    writer.setCreator(printer.creator());
-    writer.setTitle(printer.docName());
-    pages = PrintOnDevice(html, writer, printer.resolution(), serverRoot, options);
+bool TQtPrintDevice::ToPdfFile() const {
+  return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+}
+
+TPaperGeometry TQtPrintDevice::Geometry() {
+  if (!printer_.isValid()) throw common::Exception("Printer selected is not valid");
+  const QPageLayout layout = printer_.pageLayout();
+  const int dpi = printer_.resolution();
+  TPaperGeometry paper;
+  paper.DpiX = paper.DpiY = dpi;
+  const QRect full = layout.fullRectPixels(dpi);
+  paper.Width = full.width();
+  paper.Height = full.height();
+  if (!ToPdfFile()) {
+    // What the printer cannot reach; a PDF page has no such strips.
+    QPageLayout strips = layout;
+    strips.setMargins(layout.minimumMargins());
+    const QMargins minimum = strips.marginsPixels(dpi);
+    paper.UnprintableLeft = minimum.left();
+    paper.UnprintableTop = minimum.top();
+    paper.UnprintableRight = minimum.right();
+    paper.UnprintableBottom = minimum.bottom();
   }
-  const QByteArray& pdf = buffer.data();
+  paper.BlackAndWhite = printer_.colorMode() == QPrinter::GrayScale;
+  return paper;
+}
+
+void TQtPrintDevice::BeginDoc(const std::string& title) {
+  if (ToPdfFile()) {
+    pdf_.setData(QByteArray());
+    pdf_.open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(&pdf_);
+    writer->setResolution(printer_.resolution());
+    QPageLayout layout = printer_.pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);  // the job places the margins itself
+    writer->setPageLayout(layout);
+    writer->setCreator(printer_.creator());
+    writer->setTitle(QString::fromStdString(title));
+    writer_ = std::move(writer);
+    device_ = writer_.get();
+  } else {
+    printer_.setFullPage(true);
+    printer_.setDocName(QString::fromStdString(title));
+    device_ = &printer_;
+  }
+  if (!painter_.begin(device_)) throw common::Exception("Printer selected is not valid");
+}
+
+void TQtPrintDevice::NewPage() {
+  if (!device_->newPage()) throw common::Exception("The printer could not start a new page");
+}
+
+void TQtPrintDevice::EndDoc() {
+  canvas_.reset();
+  const bool ended = painter_.end();
+  if (!writer_) {
+    if (!ended || printer_.printerState() == QPrinter::Error)
+      throw common::Exception("The printer reported an error at the end of the document");
+    return;
+  }
+  writer_.reset();  // writes the end of the PDF
+  const std::filesystem::path target = QFile::encodeName(printer_.outputFileName()).toStdString();
+  const QByteArray& pdf = pdf_.data();
   common::WriteFileAtomic(target, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
-  return pages;
+  pdf_.close();
+  pdf_.setData(QByteArray());
+}
+
+void TQtPrintDevice::Abort() {
+  canvas_.reset();
+  if (!writer_) printer_.abort();
+  if (painter_.isActive()) painter_.end();
+  writer_.reset();
+  pdf_.close();
+  pdf_.setData(QByteArray());
+}
+
+ICanvas& TQtPrintDevice::Canvas(int32_t unitsPerInch, int32_t originX, int32_t originY) {
+  const double scale = static_cast<double>(printer_.resolution()) / std::max(1, unitsPerInch);
+  painter_.resetTransform();
+  painter_.scale(scale, scale);
+  painter_.translate(originX, originY);
+  if (!canvas_) canvas_.emplace(painter_, measurer_);
+  return *canvas_;
+}
+
+TPrintSettings SettingsOfPrinter(const QPrinter& printer) {
+  TPrintSettings settings;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    settings.FromPage = printer.fromPage();
+    settings.ToPage = std::max(printer.fromPage(), printer.toPage());
+  }
+  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+  // A printer that makes its own copies is given the document once.
+  settings.Copies = toFile || !printer.supportsMultipleCopies() ? std::max(1, printer.copyCount()) : 1;
+  settings.Collate = printer.collateCopies();
+  const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  settings.MarginLeft = margins.left() / 10;
+  settings.MarginTop = margins.top() / 10;
+  settings.MarginRight = margins.right() / 10;
+  settings.MarginBottom = margins.bottom() / 10;
+  return settings;
+}
+
+namespace {
+
+TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request,
+                       const std::function<TPrintResult(TPrintJob&, THtmlPage&)>& print) {
+  TPrintResult result;
+  {
+    TQtTextMeasurer measurer;
+    TQtPrintDevice device(printer, measurer);
+    TPrintSettings settings = SettingsOfPrinter(printer);
+    settings.Title = request.Title;
+    TPrintJob job(device, settings);
+    job.OnPrintHeader = [&](TPrintPageInfo& info) { DrawTitleHeader(info, request.Title); };
+    job.OnPrintFooter = DrawPageNumberFooter;
+    job.OnPrintProgress = request.Progress;
+    THtmlPage page(measurer);
+    page.ServerRoot = request.ServerRoot;
+    result = print(job, page);
+  }
+#if defined(__GLIBC__)
+  // A long job leaves the allocator holding the memory of its pages: it goes back to the system.
+  malloc_trim(0);
+#endif
+  return result;
 }
 
 }  // namespace
 
-int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string& serverRoot,
-                   const TPrintOptions& options) {
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintToPdfFile(html, printer, serverRoot, options);
-  return PrintOnDevice(html, printer, printer.resolution(), serverRoot, options);
+TPrintResult PrintHtmlPages(const std::string& html, QPrinter& printer, const TPrintRequest& request) {
+  return PrintWith(printer, request, [&](TPrintJob& job, THtmlPage& page) {
+    page.LoadHtml(html);
+    return job.Print(page);
+  });
+}
+
+TPrintResult PrintHtmlPages(const TPrintSource& source, QPrinter& printer, const TPrintRequest& request) {
+  return PrintWith(printer, request, [&](TPrintJob& job, THtmlPage& page) { return job.Print(source, page); });
 }
 
 }  // namespace htmlviewer

@@ -1,20 +1,58 @@
 #pragma once
-// Printing a page: laid out for the printable width (one unit is one screen pixel, so a printed
-// page looks like the screen), cut into pages between text lines, and sent to a printer or a PDF.
+// Printing pages on the platform's printers, a PDF file among them: the print job (layout
+// library) on a QPrinter, with the range, copies and margins its dialogs chose.
+#include <QBuffer>
+#include <QPainter>
 #include <QPrinter>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "htmlviewer/layout/PrintJob.h"
+#include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
 
-struct TPrintOptions {
-  double MarginCm = 2.0;  // on every side
-  double Scale = 1.0;     // 0.25 .. 4.0
+// A QPrinter as the print job drives it. A PDF file is made in memory and saved as every file is
+// when the job ends: it keeps its old content unless the new one is complete, and a job given up
+// leaves nothing; otherwise common::EFileError names the file and the reason.
+class TQtPrintDevice : public IPrintDevice {
+public:
+  TQtPrintDevice(QPrinter& printer, TQtTextMeasurer& measurer);
+  ~TQtPrintDevice() override;
+  TPaperGeometry Geometry() override;
+  void BeginDoc(const std::string& title) override;
+  void NewPage() override;
+  void EndDoc() override;
+  void Abort() override;
+  ICanvas& Canvas(int32_t unitsPerInch, int32_t originX, int32_t originY) override;
+
+private:
+  bool ToPdfFile() const;
+  QPrinter& printer_;
+  TQtTextMeasurer& measurer_;
+  QBuffer pdf_;
+  std::unique_ptr<QPagedPaintDevice> writer_;  // the PDF writer, when printing to a file
+  QPagedPaintDevice* device_ = nullptr;
+  QPainter painter_;
+  std::optional<TQtCanvas> canvas_;
+  bool fullPage_ = false;  // the printer's setting, given back at the end
 };
 
-// Prints html on printer and gives the number of pages. Throws common::Exception when the
-// printer cannot be used. A PDF file is saved as every file is: it keeps its old content unless
-// the new one is complete; otherwise common::EFileError names the file and the reason.
-int PrintHtmlPages(const std::string& html, QPrinter& printer, const std::string& serverRoot,
-                   const TPrintOptions& options = {});
+// The settings the printer's dialogs chose: page range, copies (a real printer makes its own),
+// collation, margins of the page set-up, black and white.
+TPrintSettings SettingsOfPrinter(const QPrinter& printer);
+
+struct TPrintRequest {
+  std::string Title;  // the job's name and the pages' header
+  std::string ServerRoot;
+  std::function<void(int page, double fraction, bool& cancel)> Progress;
+};
+
+// A page of HTML on the printer.
+TPrintResult PrintHtmlPages(const std::string& html, QPrinter& printer, const TPrintRequest& request);
+// A long document in parts (the questions of a bank).
+TPrintResult PrintHtmlPages(const TPrintSource& source, QPrinter& printer, const TPrintRequest& request);
 
 }  // namespace htmlviewer

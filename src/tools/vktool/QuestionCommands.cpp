@@ -81,14 +81,14 @@ std::string QuestionJson(const TMechQuestion& q) {
   return json;
 }
 
+}  // namespace
+
 std::vector<const TMechQuestion*> SelectQuestions(const TQuestionList& list, const std::optional<std::string>& only) {
   if (!only) return list.AllQuestions();
   std::vector<const TMechQuestion*> chosen;
   for (size_t position : ParsePositions(*only, list.Count())) chosen.push_back(&list.Question(position - 1));
   return chosen;
 }
-
-}  // namespace
 
 int RunInfo(TArgs& args) {
   const bool json = args.TakeFlag("--json");

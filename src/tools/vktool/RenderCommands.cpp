@@ -15,6 +15,8 @@
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
+#include "questions/QuestionList.h"
+#include "tools/vktool/QuestionCommands.h"
 
 namespace vktool {
 namespace {
@@ -133,19 +135,55 @@ int RunSelect(TArgs& args) {
   return 0;
 }
 
+// A bank is printed as the editor prints it (each question kept on one page, the file's name as
+// the header); any other file as an HTML page.
 int RunPrint(TArgs& args) {
+  const char* synopsis = "print FILE.vk|PAGE.html [--only 2,5] [--from N --to M] [--root DIR] -o OUT.pdf";
   const std::optional<std::string> output = args.TakeOption("-o");
   const std::optional<std::string> root = args.TakeOption("--root");
-  const std::string page = args.Expect(1, "print PAGE.html [--root DIR] -o OUT.pdf")[0];
+  const std::optional<std::string> only = args.TakeOption("--only");
+  const std::optional<std::string> from = args.TakeOption("--from");
+  const std::optional<std::string> to = args.TakeOption("--to");
+  const std::string file = args.Expect(1, synopsis)[0];
   if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
-  const std::string html = common::ReadWholeFile(page);
+  std::string extension = std::filesystem::path(file).extension().string();
+  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const bool bank = extension == ".vk";
+  if (only && !bank) throw EUsage("--only chooses questions of a bank: " + std::string(synopsis));
   TGuiScope gui;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(*output));
-  const int pages = PrintHtmlPages(
-      html, printer, std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string());
-  std::cout << pages << (pages == 1 ? " page\n" : " pages\n");
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  if (from || to) {
+    const size_t first = from ? ParsePosition(*from, 9999) : 1;
+    const size_t last = to ? ParsePosition(*to, 9999) : 9999;
+    if (last < first) throw EUsage("--to must not come before --from");
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(static_cast<int>(first), static_cast<int>(last));
+  }
+  TPrintRequest request;
+  request.Title = std::filesystem::path(file).filename().string();
+  request.ServerRoot =
+      std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string();
+  TPrintResult result;
+  if (bank) {
+    questions::TQuestionList list;
+    list.LoadQuestionFile(file);
+    const std::vector<const questions::TMechQuestion*> chosen = SelectQuestions(list, only);
+    const TPrintSource source{chosen.size(),
+                              [&](size_t first, size_t count) { return questions::PrintDocumentHtml(chosen, first, count); },
+                              questions::PrintedQuestionClass};
+    result = PrintHtmlPages(source, printer, request);
+  } else {
+    result = PrintHtmlPages(common::ReadWholeFile(file), printer, request);
+  }
+  if (result.Printed == 0)
+    throw common::Exception("Nothing was printed: the document has " + std::to_string(result.Pages) +
+                            (result.Pages == 1 ? " page" : " pages") + ", and the range starts at page " +
+                            std::to_string(printer.fromPage()) + ".");
+  std::cout << result.Printed << (result.Printed == 1 ? " page\n" : " pages\n");
   return 0;
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// Where printed pages end. A page runs from its top for a page's height; the sections on it can
+// only pull its end up: a block that asks for a break before or after itself, or that should not
+// be broken and would cross the end, a table that would start low on the page, a table row, a
+// forced break (PAGE). Text lines are never cut where that can be avoided: the page ends above
+// the first line that would cross its end.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "htmlviewer/layout/Document.h"
+
+namespace htmlviewer {
+
+struct TPageBreakContext {
+  TPageBreakContext(int32_t pageTop, int32_t pageHeight)
+      : PageTop(pageTop), PageBottom(AddClamped(pageTop, pageHeight)), PageHeight(pageHeight) {}
+  int32_t PageTop;
+  int32_t PageBottom;  // only ever moves up
+  int32_t PageHeight;  // of a whole page
+  // A table row ended the page: lines of the table that cross the end are cut there, not moved.
+  bool TableCut = false;
+  // Something is printed on the page above what is looked at now: a break before it makes no
+  // empty page.
+  bool HasContent = false;
+  // Lines (top, bottom) on the page that are shorter than a page: the end may not cut them.
+  std::vector<std::pair<int32_t, int32_t>> Lines;
+
+  // Ends the page at y when y lies below the page's top and above its end so far.
+  bool EndAt(int32_t y) {
+    if (y <= PageTop || y >= PageBottom) return false;
+    PageBottom = y;
+    return true;
+  }
+  bool InLowerThird(int32_t y) const { return y >= PageTop + PageHeight - PageHeight / 3; }
+  // Whether something from top to bottom must move to the next page rather than be cut.
+  bool ShouldMove(int32_t top, int32_t bottom) const {
+    return top > PageTop && bottom > PageBottom && bottom - top < PageHeight;
+  }
+};
+
+// A forced page break (the PAGE element): zero high; the page ends at it.
+class TPage : public TSectionBase {
+public:
+  using TSectionBase::TSectionBase;
+  void FindPageEnd(TPageBreakContext& page) const override;
+  const char* Kind() const override { return "pagebreak"; }
+};
+
+// The tops of the pages a laid-out document is printed on, pageHeight high each; the first is 0.
+// A last page with nothing on it (after a break at the very end) is left out.
+std::vector<int32_t> PageStarts(const TSectionList& document, int32_t pageHeight);
+// Where the page from pageTop ends: the top of the next one.
+int32_t FindPageEnd(const TSectionList& document, int32_t pageTop, int32_t pageHeight);
+
+}  // namespace htmlviewer

@@ -1,0 +1,269 @@
+#include "htmlviewer/layout/PrintJob.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/CodePage1252.h"
+#include "common/Exception.h"
+#include "common/MulDiv.h"
+#include "htmlviewer/layout/Blocks.h"
+#include "htmlviewer/layout/Pagination.h"
+
+namespace htmlviewer {
+
+// ---- TvwPrinter ----
+
+void TvwPrinter::CheckPrinting() const {
+  if (!printing_) throw common::Exception("Printer is not currently printing");
+}
+
+void TvwPrinter::BeginDoc(const std::string& title) {
+  if (printing_) throw common::Exception("Printing in progress");
+  device_.BeginDoc(title.substr(0, 31));
+  printing_ = true;
+  page_ = 1;
+}
+
+void TvwPrinter::NewPage() {
+  CheckPrinting();
+  device_.NewPage();
+  ++page_;
+}
+
+void TvwPrinter::EndDoc() {
+  CheckPrinting();
+  printing_ = false;
+  page_ = 0;
+  device_.EndDoc();
+}
+
+void TvwPrinter::Abort() {
+  CheckPrinting();
+  printing_ = false;
+  page_ = 0;
+  device_.Abort();
+}
+
+// ---- The job ----
+
+TPrintJob::TPrintJob(IPrintDevice& device, TPrintSettings settings) : device_(device), settings_(std::move(settings)) {
+  TPrintSettings& s = settings_;
+  s.Scale = std::clamp(s.Scale, 0.25, 4.0);
+  for (double* margin : {&s.MarginLeft, &s.MarginTop, &s.MarginRight, &s.MarginBottom})
+    *margin = std::clamp(*margin, 0.0, 100.0);
+  s.FromPage = std::max(1, s.FromPage);
+  s.ToPage = std::max(s.FromPage, s.ToPage);
+  s.Copies = std::clamp(s.Copies, 1, 999);
+}
+
+TPrintJob::TFrame TPrintJob::FrameFor(const TPaperGeometry& paper, const TPrintSettings& settings) {
+  if (paper.DpiX <= 0 || paper.DpiY <= 0 || paper.Width <= 0 || paper.Height <= 0)
+    throw common::Exception("Printer selected is not valid");
+  auto pixels = [](double cm, int32_t dpi) { return static_cast<int32_t>(std::lround(cm / 2.54 * dpi)); };
+  // A margin is never narrower than the strip the printer cannot print on.
+  const int32_t left = std::max(pixels(settings.MarginLeft, paper.DpiX), paper.UnprintableLeft);
+  const int32_t right = std::max(pixels(settings.MarginRight, paper.DpiX), paper.UnprintableRight);
+  const int32_t top = std::max(pixels(settings.MarginTop, paper.DpiY), paper.UnprintableTop);
+  const int32_t bottom = std::max(pixels(settings.MarginBottom, paper.DpiY), paper.UnprintableBottom);
+  const int32_t width = paper.Width - left - right, height = paper.Height - top - bottom;
+  // At least an inch each way is left to print on.
+  if (width < paper.DpiX || height < paper.DpiY)
+    throw common::Exception("The margins leave too little of the paper to print on: at most " +
+                            std::to_string(std::max(0, paper.Width - paper.DpiX) * 254 / 100 / paper.DpiX) +
+                            " mm across and " +
+                            std::to_string(std::max(0, paper.Height - paper.DpiY) * 254 / 100 / paper.DpiY) +
+                            " mm down may go to margins.");
+  TFrame frame;
+  frame.UnitsPerInch = static_cast<int32_t>(std::lround(96 * std::clamp(settings.Scale, 0.25, 4.0)));
+  const int32_t n = frame.UnitsPerInch;
+  frame.Left = common::MulDiv(left, n, paper.DpiX);
+  frame.Width = common::MulDiv(width, n, paper.DpiX);
+  frame.Top = common::MulDiv(top, n, paper.DpiY);
+  frame.Height = common::MulDiv(height, n, paper.DpiY);
+  frame.PaperWidth = common::MulDiv(paper.Width, n, paper.DpiX);
+  frame.PaperHeight = common::MulDiv(paper.Height, n, paper.DpiY);
+  return frame;
+}
+
+// One run of the job: the printer's state, the page count, and what stops it.
+class TPrintJob::TRun {
+public:
+  TRun(TPrintJob& job) : job_(job), printer_(job.device_) {
+    const TPaperGeometry paper = job.device_.Geometry();
+    frame_ = FrameFor(paper, job.settings_);
+    colors_.Backgrounds = job.settings_.PrintBackgrounds;
+    colors_.Black = job.settings_.MonochromeBlack && paper.BlackAndWhite;
+  }
+  ~TRun() {
+    if (printer_.Printing()) printer_.Abort();  // an error went by: nothing is kept
+  }
+  const TFrame& Frame() const { return frame_; }
+  // The job ends (a header or footer stopped it, or it was cancelled), or this copy is done.
+  bool Ended() const { return stop_ || cancel_; }
+  bool Stopped() const { return Ended() || pageNumber_ >= job_.settings_.ToPage; }
+  void StartCopy() { pageNumber_ = 0; }
+  void CountPages(int pages) { result_.Pages = pages; }
+
+  // Prints the pages [from, to) of a laid-out document whose pages begin at starts.
+  void PrintPages(TSectionList& document, const std::vector<int32_t>& starts, size_t from, size_t to, int pageCount) {
+    const TPrintSettings& s = job_.settings_;
+    for (size_t i = from; i < to && !Stopped(); ++i) {
+      ++pageNumber_;
+      result_.Pages = std::max(result_.Pages, pageNumber_);
+      if (pageNumber_ < s.FromPage) continue;
+      const int32_t top = starts[i];
+      const int32_t end = i + 1 < starts.size() ? starts[i + 1] : FindPageEnd(document, top, frame_.Height);
+      for (int copy = 0; copy < (s.Collate ? 1 : s.Copies); ++copy) PrintSheet(document, top, end, pageCount);
+    }
+  }
+
+  void Progress(double fraction) {
+    if (job_.OnPrintProgress) job_.OnPrintProgress(pageNumber_, std::clamp(fraction, 0.0, 1.0), cancel_);
+  }
+
+  TPrintResult Finish() {
+    if (cancel_) {
+      if (printer_.Printing()) printer_.Abort();
+      result_.Cancelled = true;
+    } else if (printer_.Printing()) {
+      printer_.EndDoc();
+    }
+    return result_;
+  }
+
+private:
+  void PrintSheet(TSectionList& document, int32_t top, int32_t end, int pageCount) {
+    if (printer_.Printing()) printer_.NewPage();
+    else printer_.BeginDoc(job_.settings_.Title);
+    ++result_.Printed;
+    IPrintDevice& device = printer_.Device();
+    const int32_t n = frame_.UnitsPerInch;
+    document.PrintPage(device.Canvas(n, frame_.Left, frame_.Top), top, end, frame_.Width, colors_);
+    if (job_.OnPrintHeader) {
+      TPrintPageInfo info{device.Canvas(n, 0, 0), pageNumber_, pageCount, frame_.PaperWidth, frame_.Top,
+                          frame_.Left, frame_.Left + frame_.Width, stop_};
+      job_.OnPrintHeader(info);
+    }
+    if (job_.OnPrintFooter) {
+      const int32_t footerTop = frame_.Top + frame_.Height;
+      TPrintPageInfo info{device.Canvas(n, 0, footerTop), pageNumber_, pageCount, frame_.PaperWidth,
+                          frame_.PaperHeight - footerTop, frame_.Left, frame_.Left + frame_.Width, stop_};
+      job_.OnPrintFooter(info);
+    }
+  }
+
+  TPrintJob& job_;
+  TvwPrinter printer_;
+  TFrame frame_;
+  TPrintColors colors_;
+  TPrintResult result_;
+  int pageNumber_ = 0;
+  bool stop_ = false, cancel_ = false;
+};
+
+TPrintResult TPrintJob::Print(THtmlPage& page) {
+  TRun run(*this);
+  page.LayOut(run.Frame().Width);
+  const std::vector<int32_t> starts = PageStarts(page.Document(), run.Frame().Height);
+  const int pages = static_cast<int>(starts.size());
+  run.CountPages(pages);
+  const int last = std::min(pages, settings_.ToPage);
+  for (int copy = 0; copy < (settings_.Collate ? settings_.Copies : 1) && !run.Ended(); ++copy) {
+    run.StartCopy();
+    // Page by page, so that progress is shown and the job can be stopped between pages.
+    for (size_t i = 0; i < starts.size() && !run.Stopped(); ++i) {
+      run.PrintPages(page.Document(), starts, i, i + 1, pages);
+      const int done = copy * last + std::min(static_cast<int>(i) + 1, last);
+      run.Progress(static_cast<double>(done) / (std::max(1, last) * (settings_.Collate ? settings_.Copies : 1)));
+    }
+  }
+  return run.Finish();
+}
+
+namespace {
+
+// The border tops of the blocks of a tag and class, in document order.
+void CollectBlockTops(const TCellBasic& cell, const std::string& tagClass, std::vector<int32_t>& tops) {
+  for (const auto& section : cell.Sections) {
+    if (const auto* block = dynamic_cast<const TBlock*>(section.get()); block && block->TagClass == tagClass) {
+      tops.push_back(block->BorderTop());
+      continue;
+    }
+    section->ForEachCell([&](const TCellBasic& inner) { CollectBlockTops(inner, tagClass, tops); });
+  }
+}
+
+}  // namespace
+
+TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_t partSize) {
+  TRun run(*this);
+  const size_t count = source.Count;
+  const std::string& itemClass = source.ItemClass;
+  partSize = std::max<size_t>(partSize, 1);
+  for (int copy = 0; copy < (settings_.Collate ? settings_.Copies : 1) && !run.Ended(); ++copy) {
+    run.StartCopy();
+    size_t size = partSize;
+    for (size_t first = 0; first < count && !run.Stopped();) {
+      const size_t n = std::min(size, count - first);
+      const bool lastPart = first + n == count;
+      page.LoadHtml(source.Html(first, n));
+      page.LayOut(run.Frame().Width);
+      const std::vector<int32_t> starts = PageStarts(page.Document(), run.Frame().Height);
+      size_t pages = starts.size(), next = first + n;
+      if (!lastPart) {
+        if (starts.size() == 1) {  // the part fits on one page: it is joined to more of the document
+          size *= 2;
+          continue;
+        }
+        std::vector<int32_t> tops;
+        CollectBlockTops(page.Document(), itemClass, tops);
+        const auto starter = std::find(tops.begin(), tops.end(), starts.back());
+        if (tops.size() == n && starter != tops.end() && starter != tops.begin()) {
+          --pages;
+          next = first + static_cast<size_t>(starter - tops.begin());
+        }
+      }
+      // The number of pages is known only when the whole document was one part.
+      run.PrintPages(page.Document(), starts, 0, pages, first == 0 && lastPart ? static_cast<int>(pages) : 0);
+      first = next;
+      size = partSize;
+      const double copies = settings_.Collate ? settings_.Copies : 1;
+      run.Progress((copy + static_cast<double>(first) / std::max<size_t>(count, 1)) / copies);
+    }
+  }
+  return run.Finish();
+}
+
+// ---- Header and footer ----
+
+namespace {
+
+TFontId MarginFont(ICanvas& canvas) { return canvas.Measurer().CreateFont(ThtFontInfo{"Arial", 9, 0, 0, NoColor, 0}); }
+
+}  // namespace
+
+void DrawTitleHeader(TPrintPageInfo& info, const std::string& title) {
+  const TFontId font = MarginFont(info.Canvas);
+  const TFontMetrics& metrics = info.Canvas.Measurer().Metrics(font);
+  const int32_t rule = info.Height - 8;
+  if (rule - metrics.Height - 2 < 0) return;  // no room above the text
+  const int32_t baseline = rule - 3 - metrics.Descent;
+  const std::u16string text = common::Utf8ToUtf16(title);
+  info.Canvas.PushClip(TClipRect{info.Left, 0, info.Right, info.Height});
+  info.Canvas.Text(info.Left, baseline, font, text, 0, NoColor);
+  info.Canvas.PopClip();
+  info.Canvas.Line(info.Left, rule, info.Right, rule, 0x808080);
+}
+
+void DrawPageNumberFooter(TPrintPageInfo& info) {
+  const TFontId font = MarginFont(info.Canvas);
+  const TFontMetrics& metrics = info.Canvas.Measurer().Metrics(font);
+  if (info.Height < metrics.Height + 8) return;
+  std::string text = "Page " + std::to_string(info.Page);
+  if (info.PageCount > 0) text += " of " + std::to_string(info.PageCount);
+  const std::u16string wide = common::Utf8ToUtf16(text);
+  const int32_t width = info.Canvas.Measurer().TextWidth(font, wide);
+  info.Canvas.Text((info.Left + info.Right - width) / 2, 8 + metrics.Ascent, font, wide, 0, NoColor);
+}
+
+}  // namespace htmlviewer
