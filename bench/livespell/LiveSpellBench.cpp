@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "EditorDictionaries.h"
 #include "editor/SpellSettings.h"
 #include "questions/QuestionList.h"
 #include "spell/core/LiveSpeller.h"
@@ -64,15 +65,9 @@ int main() {
 
   spell::TWordChecker checker;
   spell::TSpellConfig config;
-  spell::TConfigProperties properties = editor::EditorConfigProperties();
-  properties.ConfigStorage = spell::csNone;
-  properties.ConfigDictionaryDir = {"Spell"};
-  properties.ConfigDefaultCustom.clear();
-  properties.ConfigDefaultActiveCustom.clear();
-  config.SetProperties(properties);
+  bench::UseEditorDictionaries(config);
   editor::ApplyEditorSettings(checker);
-  checker.Dictionaries().ReadOnly = true;
-  checker.Dictionaries().SetLearning(false);
+  bench::KeepDictionariesUnchanged(checker);
   spell::TLiveSpeller live(checker, config);
   size_t marks = 0;
   live.LineErrors(0, "warm", -1);  // opens the dictionaries, off the clock

@@ -12,6 +12,7 @@
 
 #include "BenchSupport.h"
 #include "editor/EditorText.h"
+#include "EditorDictionaries.h"
 #include "editor/SpellSettings.h"
 #include "questions/QuestionList.h"
 #include "spell/core/CheckEngine.h"
@@ -58,16 +59,10 @@ int main(int argc, char** argv) {
 
   spell::TWordChecker checker;
   spell::TSpellConfig config;
-  spell::TConfigProperties properties = editor::EditorConfigProperties();
-  properties.ConfigStorage = spell::csNone;
-  properties.ConfigDictionaryDir = {"Spell"};
-  properties.ConfigDefaultCustom.clear();
-  properties.ConfigDefaultActiveCustom.clear();
-  config.SetProperties(properties);
+  bench::UseEditorDictionaries(config);
   spell::TCheckEngine engine(checker, config);
   editor::ApplyEditorSettings(engine);
-  checker.Dictionaries().ReadOnly = true;
-  checker.Dictionaries().SetLearning(false);
+  bench::KeepDictionariesUnchanged(checker);
   engine.EndMessage = spell::emNever;
   TIgnoringHost host(engine);
   engine.Host = &host;
