@@ -1,5 +1,5 @@
 #pragma once
-// The printable page of a bank of count made-up questions, as the editor prints and exports it:
+// A bank of count made-up questions, and its printable page as the editor prints and exports it:
 // the large page that the viewer benchmarks scan, style and lay out.
 #include <string>
 #include <vector>
@@ -8,9 +8,8 @@
 
 namespace bench {
 
-inline std::string SampleDocument(size_t count) {
+inline std::vector<questions::TMechQuestion> SampleBank(size_t count) {
   std::vector<questions::TMechQuestion> bank(count);
-  std::vector<const questions::TMechQuestion*> sequence;
   for (size_t i = 0; i < count; ++i) {
     bank[i].Text = "A driver gear with " + std::to_string(10 + i % 50) +
                    " teeth meshes with a <b>driven</b> gear of 60 teeth &amp; turns at 300 rpm. What is the ratio?";
@@ -19,9 +18,16 @@ inline std::string SampleDocument(size_t count) {
       bank[i].PictureName = "gears.png";
       bank[i].PictureRect = {0, 0, 160, 100};
     }
-    sequence.push_back(&bank[i]);
   }
-  return questions::DocumentHtml(sequence);
+  return bank;
 }
+
+inline std::vector<const questions::TMechQuestion*> Sequence(const std::vector<questions::TMechQuestion>& bank) {
+  std::vector<const questions::TMechQuestion*> sequence;
+  for (const auto& question : bank) sequence.push_back(&question);
+  return sequence;
+}
+
+inline std::string SampleDocument(size_t count) { return questions::DocumentHtml(Sequence(SampleBank(count))); }
 
 }  // namespace bench
