@@ -23,6 +23,7 @@ enum THelpContext : int64_t {
   hcTextTabs = 1070,
   hcTextBox = 1080,
   hcPreview = 1090,
+  hcAbout = 1100,  // the page that the About box's link opens
 };
 
 class TEditorHelp {

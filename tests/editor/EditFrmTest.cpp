@@ -437,6 +437,13 @@ TEST_F(EditFrmTest, TheAboutBoxShowsThePictureAndTheVersion) {
   EXPECT_EQ(about.SpeedButton1->text(), "OK");
   about.SpeedButton1->click();
   EXPECT_EQ(about.result(), QDialog::Accepted);
+  EXPECT_FALSE(about.HelpLinkClicked);
+  // The link leads to the help page about the editor: the box closes so that the help can be read.
+  TAboutFrm linked(nullptr, base);
+  EXPECT_TRUE(linked.Label1->text().contains(AboutLinkText));
+  emit linked.Label1->linkActivated("help");
+  EXPECT_TRUE(linked.HelpLinkClicked);
+  EXPECT_EQ(linked.result(), QDialog::Accepted);
 
   TAboutFrm empty(nullptr, base / "nowhere");
   EXPECT_TRUE(empty.Image1->pixmap().isNull()) << "no picture, an empty picture area";

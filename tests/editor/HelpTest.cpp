@@ -236,7 +236,7 @@ TEST(HelpBook, TheInstalledHelpCoversEveryContextAndItsPagesExist) {
   const fs::path folder = BuiltProgram("Help");
   const THelpBook book = THelpBook::Load(folder);
   for (int64_t context : {hcMainWindow, hcToolBar, hcQuestionList, hcFilter, hcTopics, hcCorrectAnswer, hcPicture,
-                          hcTextTabs, hcTextBox, hcPreview}) {
+                          hcTextTabs, hcTextBox, hcPreview, hcAbout}) {
     const std::string target = book.ContextTarget(context);
     ASSERT_FALSE(target.empty()) << context;
     const std::string page = target.substr(0, target.find('#'));

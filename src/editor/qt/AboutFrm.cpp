@@ -53,9 +53,13 @@ TAboutFrm::TAboutFrm(QWidget* owner, const std::filesystem::path& base)
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
-  Label1->setText(QString("<a href=\"%1\" style=\"color: #0000FF; text-decoration: underline\">%1</a>").arg(MakerWebPage));
+  Label1->setText(QString("<a href=\"help\" style=\"color: #0000FF; text-decoration: underline\">%1</a>").arg(AboutLinkText));
   Label1->setTextFormat(Qt::RichText);
-  Label1->setOpenExternalLinks(true);  // the default browser, in a normal window
+  // A modal box would keep the help window from taking input: it closes first.
+  connect(Label1, &QLabel::linkActivated, this, [this] {
+    HelpLinkClicked = true;
+    accept();
+  });
   Label1->setCursor(Qt::PointingHandCursor);
   Label1->move(15, 272);
   Label1->adjustSize();

@@ -1,5 +1,6 @@
 #pragma once
-// The About box: the splash picture, the version line, a link to the maker's web page and OK.
+// The About box: the splash picture, the version line, a link to the program's own help page about
+// itself, and OK.
 #include <QDialog>
 #include <filesystem>
 
@@ -8,8 +9,9 @@ class QPushButton;
 
 namespace editor {
 
-// Where the About box's link leads.
-inline constexpr const char* MakerWebPage = "https://www.orvane.example/duzoruvuro/";
+// What the About box's link shows. It leads to the help page about the program (help context
+// hcAbout): there is no web page to send readers to.
+inline constexpr const char* AboutLinkText = "Duzoruvuro help: about this editor";
 
 class TAboutFrm : public QDialog {
 public:
@@ -18,6 +20,8 @@ public:
 
   QLabel *Image1, *VersionLabel, *Label1, *Label4;
   QPushButton* SpeedButton1;  // OK
+  // The link was clicked: the box closed so that its owner can show the help page.
+  bool HelpLinkClicked = false;
 };
 
 }  // namespace editor

@@ -694,6 +694,7 @@ void TEditFrm::ContextPopup() {
 void TEditFrm::ShowAbout() {
   TAboutFrm about(this, base_);
   about.exec();
+  if (about.HelpLinkClicked) Command([this](auto&) { help_->Context(hcAbout); });
 }
 
 void TEditFrm::PlaceWindow() {

@@ -184,7 +184,8 @@ void THtmlParser::ParseMap() {
   Next();
 }
 
-// SCRIPT and TEXTAREA: their content is not markup; everything up to the end tag is passed over.
+// SCRIPT: its content is not markup; everything up to the end tag is passed over. (A TEXTAREA's
+// content is kept: ParseTextArea reads it.)
 void THtmlParser::SkipRawContent(const char* endTag) {
   const std::string end = endTag;
   std::string window;

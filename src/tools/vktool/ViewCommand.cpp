@@ -30,6 +30,7 @@ int RunView(TArgs& args) {
   auto* viewer = new htmlviewer::TPageViewer(&window);
   auto* report = new QLabel("Nothing submitted yet.", &window);
   report->setWordWrap(true);
+  report->setTextFormat(Qt::PlainText);  // what a reader typed is shown as typed, markup and all
   report->setFrameShape(QFrame::StyledPanel);
   layout->addWidget(viewer, 1);
   layout->addWidget(report);
@@ -37,13 +38,15 @@ int RunView(TArgs& args) {
   viewer->OnFormSubmit = [report](const htmlviewer::TFormSubmission& submission) {
     std::string items;
     for (const std::u16string& item : submission.Results) items += (items.empty() ? "" : "&") + common::Utf16ToUtf8(item);
-    const std::string line = "Submitted (" + submission.Method + " " + submission.Action + "): " + items;
+    const std::string line =
+        "Submitted (" + common::Win1252ToUtf8(submission.Method + " " + submission.Action) + "): " + items;
     std::cout << line << std::endl;
     report->setText(QString::fromStdString(line));
   };
   auto object = [report](const char* what) {
     return [report, what](const htmlviewer::TPageViewer::TObjectEvent& event) {
-      const std::string line = std::string(what) + " " + common::Utf16ToUtf8(event.Name) + ": " + event.Script;
+      const std::string line =
+          std::string(what) + " " + common::Utf16ToUtf8(event.Name) + ": " + common::Win1252ToUtf8(event.Script);
       std::cout << line << std::endl;
       report->setText(QString::fromStdString(line));
     };
