@@ -7,6 +7,7 @@
 #include "common/CodePage1252.h"
 #include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/PageHistory.h"
 #include "htmlviewer/layout/TextSection.h"
 #include "support/TestSupport.h"
 
@@ -292,6 +293,35 @@ TEST(Forms, ControlsWithoutWindowsAndPrintedControlsPaintThemselves) {
   EXPECT_GE(refreshes, 3);
 }
 
+TEST(Forms, AnImageButtonShowsItsFocusAndSubmitsFromTheKeyboard) {
+  TFormPage page("<form action=a><input name=q value=x> <input type=image name=pick src=missing.gif></form>");
+  auto& button = page.Control<TImageFormControlObj>(1);
+  int refreshes = 0;
+  button.Window = std::make_unique<TFakeWindow>(refreshes);  // its window only takes the focus
+  const std::string picture = "line " + std::to_string(button.Left) + " " + std::to_string(button.Top) + " ";
+  const std::string mark = "focus " + std::to_string(button.Left - 2) + " " + std::to_string(button.Top - 2) + " " +
+                           std::to_string(button.Left + button.Width + 2) + " " +
+                           std::to_string(button.Top + button.Height + 2);
+  auto painted = [&](bool printing) {
+    TRecordingCanvas canvas(page.measurer);
+    if (printing) page.Document().PrintPage(canvas, 0, 1000, 600, TPrintColors{});
+    else page.page.Paint(canvas, TClipRect{0, 0, 600, 1000}, 0);
+    std::string all;
+    for (const std::string& call : canvas.Calls) all += call + "\n";
+    return all;
+  };
+  EXPECT_NE(painted(false).find(picture), std::string::npos) << "the page paints the picture under the window";
+  EXPECT_EQ(painted(false).find("focus "), std::string::npos);
+  button.EnterControl();
+  EXPECT_NE(painted(false).find(mark), std::string::npos) << painted(false);
+  EXPECT_EQ(painted(true).find("focus "), std::string::npos) << "no mark on paper";
+  button.Activate();
+  ASSERT_EQ(page.submitted.size(), 1u);
+  EXPECT_EQ(page.Results(), (std::vector<std::string>{"q=x", "pick.x=0", "pick.y=0"}));
+  button.ExitControl();
+  EXPECT_EQ(painted(false).find("focus "), std::string::npos);
+}
+
 TEST(Forms, FocusBlurChangeAndClickReachTheHostWithTheirScripts) {
   TFormPage page("<input name=e onfocus=\"f()\" onblur=\"b()\" onchange=\"c()\" onclick=\"k()\"><input name=plain>");
   TFormControlObj& edit = page.Control(0);
@@ -305,6 +335,95 @@ TEST(Forms, FocusBlurChangeAndClickReachTheHostWithTheirScripts) {
   page.Control(1).EnterControl();
   EXPECT_EQ(page.log, (std::vector<std::string>{"show e", "focus e f()", "change e c()", "blur e b()", "show e",
                                                 "focus e f()", "blur e b()", "click e k()", "show plain"}));
+}
+
+std::vector<std::string> EnteredItems(const TSectionList& document) {
+  std::vector<std::string> items;
+  for (const auto& form : document.Forms)
+    for (const std::u16string& item : form->Items({})) items.push_back(Utf8(item));
+  return items;
+}
+
+TEST(Forms, GoingBackToAPageGivesBackWhatTheReaderEntered) {
+  const std::string form =
+      "<form><input name=e value=start><input type=password name=p><input type=checkbox name=c checked>"
+      "<input type=radio name=r value=1 checked><input type=radio name=R value=2>"
+      "<select name=s><option>a<option>b</select><select name=m multiple><option>x<option>y<option>z</select>"
+      "<textarea name=t>first</textarea><input type=hidden name=h value=k></form><form><input name=second></form>";
+  TFormPage page(form);
+  page.Control<TEditFormControlObj>(0).SetText(u"typed");
+  page.Control<TEditFormControlObj>(1).SetText(u"secret");
+  page.Control<TCheckBoxFormControlObj>(2).SetChecked(false);
+  page.Control<TRadioButtonFormControlObj>(4).SetChecked(true);
+  page.Control<TComboFormControlObj>(5).Select({1});
+  page.Control<TListBoxFormControlObj>(6).Select({0, 2});
+  page.Control<TTextAreaFormControlObj>(7).SetText(u"my\r\nnotes");
+  page.Control<TEditFormControlObj>(9).SetText(u"other form");
+  const std::vector<std::string> entered = EnteredItems(page.Document());
+  ASSERT_EQ(entered, (std::vector<std::string>{"e=typed", "p=secret", "R=2", "s=b", "m=x", "m=z", "t=my\r\nnotes", "h=k",
+                                               "second=other form"}));
+
+  // The reader leaves the form, scrolled down, for another page, then comes back.
+  TPageHistory history;
+  history.MaxCount = 10;
+  history.Visit(THistoryEntry{}, THistoryEntry{"form.html", "", "Form", 0, {}});
+  history.Visit(THistoryEntry{"form.html", "", "Form", 120, page.Document().FormData()},
+                THistoryEntry{"next.html", "", "Next", 0, {}});
+  page.page.LoadHtml("<p>next</p>");
+  const THistoryEntry* back = history.Back(THistoryEntry{"next.html", "", "Next", 40, page.Document().FormData()});
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->File, "form.html");
+  EXPECT_EQ(back->Position, 120);
+  page.page.LoadHtml(form);
+  EXPECT_NE(EnteredItems(page.Document()), entered);  // loaded again, the page shows what it says
+  page.Document().RestoreFormData(back->FormData);
+  EXPECT_EQ(EnteredItems(page.Document()), entered);
+  const THistoryEntry* forward = history.Forward(THistoryEntry{"form.html", "", "Form", 120, page.Document().FormData()});
+  ASSERT_NE(forward, nullptr);
+  EXPECT_EQ(forward->File, "next.html");
+  EXPECT_EQ(forward->Position, 40);
+
+  // A page that changed meanwhile gets back only the controls that still match, kind for kind.
+  page.page.LoadHtml("<form><input type=checkbox name=e><input type=password name=p></form>");
+  page.Document().RestoreFormData(back->FormData);
+  EXPECT_EQ(EnteredItems(page.Document()), std::vector<std::string>{"p=secret"});
+  std::string longer = form;
+  longer.replace(longer.find("<option>b</select>"), 18, "<option>b<option>c</select>");
+  page.page.LoadHtml(longer);
+  page.Document().RestoreFormData(back->FormData);
+  const std::vector<std::string> restored = EnteredItems(page.Document());
+  EXPECT_EQ(restored.at(3), "s=a") << "a list of other options keeps its own choice";
+  EXPECT_EQ(restored.at(4), "m=x");
+}
+
+TEST(PageHistory, KeepsAtMostMaxCountPagesAndForgetsThoseAheadOfANewOne) {
+  auto at = [](const char* file, int32_t position) { return THistoryEntry{file, "", "", position, {}}; };
+  auto files = [](const TPageHistory& history) {
+    std::string all;
+    for (const THistoryEntry& entry : history.Entries()) all += entry.File;
+    return all;
+  };
+  TPageHistory none;
+  EXPECT_FALSE(none.Visit(at("a", 0), at("b", 0)));  // no count, no history
+  TPageHistory history;
+  history.MaxCount = 3;
+  history.Visit(THistoryEntry{}, at("a", 0));  // nothing was shown before
+  EXPECT_EQ(files(history), "a");
+  EXPECT_FALSE(history.CanGoBack());
+  history.Visit(at("a", 10), at("b", 0));
+  history.Visit(at("b", 20), at("c", 0));
+  history.Visit(at("c", 30), at("d", 0));
+  EXPECT_EQ(files(history), "dcb");
+  EXPECT_EQ(history.Back(at("d", 5))->Position, 30);
+  EXPECT_EQ(history.Back(at("c", 30))->Position, 20);
+  EXPECT_EQ(history.Back(at("b", 20)), nullptr);
+  EXPECT_TRUE(history.CanGoForward());
+  history.Visit(at("b", 25), at("e", 0));
+  EXPECT_EQ(files(history), "eb");
+  EXPECT_EQ(history.Entries()[1].Position, 25);
+  EXPECT_FALSE(history.CanGoForward());
+  EXPECT_TRUE(history.Clear());
+  EXPECT_FALSE(history.Clear());
 }
 
 TEST(Forms, TheSampleFormPageBuildsEveryControl) {

@@ -1,8 +1,10 @@
 #include "htmlviewer/qt/PageViewer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include "common/Files.h"
 #include "htmlviewer/layout/Find.h"
+#include "htmlviewer/qt/FormWindows.h"
 #include "support/TestSupport.h"
 
 using namespace htmlviewer;
@@ -221,4 +224,86 @@ TEST(PageViewer, RightClicksMetaElementsBordersAndScrollBars) {
   viewer.SetScrollBars(ssBoth);
   QApplication::processEvents();
   EXPECT_TRUE(viewer.verticalScrollBar()->isVisible());
+}
+
+TEST(PageViewer, ImageButtonsTakeTheFocusFromTheKeyboardAndSubmit) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  QApplication::setActiveWindow(&viewer);
+  viewer.SetServerRoot((std::filesystem::path(DUZ_FIXTURES) / "../../data/HTML").string());
+  std::vector<std::vector<std::u16string>> submitted;
+  viewer.OnFormSubmit = [&](const TFormSubmission& submission) { submitted.push_back(submission.Results); };
+  viewer.LoadHtmlText("<form action=go><input name=q value=x> <input type=image name=pick src=\"/Images/button.gif\"></form>");
+  const std::vector<TFormControlObj*>& controls = viewer.Document()->FormControls;
+  ASSERT_EQ(controls.size(), 2u);
+  QWidget* edit = FormWindowOf(*controls[0]);
+  QWidget* button = FormWindowOf(*controls[1]);
+  ASSERT_TRUE(edit && button);
+  EXPECT_EQ(button->geometry(), QRect(controls[1]->Left, controls[1]->Top, controls[1]->Width, controls[1]->Height))
+      << "the button's window lies over its picture";
+  edit->setFocus();
+  QApplication::processEvents();
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(edit, &tab);
+  QApplication::processEvents();
+  EXPECT_TRUE(button->hasFocus());
+  EXPECT_TRUE(controls[1]->Active);
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  QApplication::sendEvent(button, &space);
+  QApplication::processEvents();
+  ASSERT_EQ(submitted.size(), 1u);
+  EXPECT_EQ(submitted[0], (std::vector<std::u16string>{u"q=x", u"pick.x=0", u"pick.y=0"}));
+  // A click submits the point clicked.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 4), button->mapToGlobal(QPointF(5, 4)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 4), button->mapToGlobal(QPointF(5, 4)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(button, &press);
+  QApplication::sendEvent(button, &release);
+  QApplication::processEvents();
+  ASSERT_EQ(submitted.size(), 2u);
+  EXPECT_EQ(submitted[1].back(), u"pick.y=4");
+}
+
+TEST(PageViewer, GoingBackGivesAPageBackWhatTheReaderEntered) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  QApplication::setActiveWindow(&viewer);
+  viewer.HistoryMaxCount = 10;
+  testsupport::TTempDir dir;
+  std::ofstream(dir / "one.html") << "<form><input name=q> <input type=checkbox name=c></form><p><a href=\"two.html\">two</a></p>";
+  std::ofstream(dir / "two.html") << "<p>two</p>";
+  viewer.LoadFile((dir / "one.html").string());
+  auto* edit = static_cast<QLineEdit*>(FormWindowOf(*viewer.Document()->FormControls.at(0)));
+  edit->setFocus();
+  for (char letter : std::string("cam")) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier, QString(QChar(letter)));
+    QApplication::sendEvent(edit, &key);
+  }
+  static_cast<QCheckBox*>(FormWindowOf(*viewer.Document()->FormControls.at(1)))->click();
+  Click(viewer, LinkPoint(viewer, "two.html"));
+  ASSERT_EQ(std::filesystem::path(viewer.CurrentFile()).filename(), "two.html");
+  viewer.GoBack();
+  ASSERT_EQ(std::filesystem::path(viewer.CurrentFile()).filename(), "one.html");
+  const std::vector<TFormControlObj*>& controls = viewer.Document()->FormControls;
+  EXPECT_EQ(static_cast<QLineEdit*>(FormWindowOf(*controls.at(0)))->text(), "cam");
+  EXPECT_TRUE(static_cast<QCheckBox*>(FormWindowOf(*controls.at(1)))->isChecked());
+  EXPECT_EQ(controls[0]->Form.Items({}), (std::vector<std::u16string>{u"q=cam", u"c=on"}));
+}
+
+TEST(PageViewer, APageWithTheFocusInAFormCanBeReplaced) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  QApplication::setActiveWindow(&viewer);
+  viewer.OnFormSubmit = [&](const TFormSubmission&) { viewer.LoadHtmlText("<p>Thank you</p>"); };
+  viewer.LoadHtmlText("<form><input name=q value=x></form>");
+  QWidget* edit = FormWindowOf(*viewer.Document()->FormControls.at(0));
+  edit->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(edit->hasFocus());
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  QApplication::processEvents();
+  EXPECT_TRUE(viewer.Document()->FormControls.empty());
+  EXPECT_GT(viewer.DocumentHeight(), 0);
 }

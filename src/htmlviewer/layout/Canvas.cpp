@@ -26,6 +26,9 @@ std::string ColorName(TColor c) {
 void TRecordingCanvas::FillRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) {
   Calls.push_back(Format("fill %d %d %d %d ", l, t, r, b) + ColorName(c));
 }
+void TRecordingCanvas::FocusRect(int32_t l, int32_t t, int32_t r, int32_t b) {
+  Calls.push_back(Format("focus %d %d %d %d", l, t, r, b));
+}
 void TRecordingCanvas::FrameRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) {
   Calls.push_back(Format("frame %d %d %d %d ", l, t, r, b) + ColorName(c));
 }

@@ -25,6 +25,8 @@ public:
   virtual void FrameRect(int32_t left, int32_t top, int32_t right, int32_t bottom, TColor color) = 0;
   virtual void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor color) = 0;
   virtual void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom, TColor color, bool filled) = 0;
+  // The dotted frame that marks the keyboard focus.
+  virtual void FocusRect(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
   // Text with its baseline at y; background NoColor is transparent. extra pixels are spread over
   // the spaces of the text (justification).
   virtual void Text(int32_t x, int32_t baseline, TFontId font, std::u16string_view text, TColor color,
@@ -46,6 +48,7 @@ public:
   void FrameRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) override;
   void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor c) override;
   void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b, TColor c, bool filled) override;
+  void FocusRect(int32_t l, int32_t t, int32_t r, int32_t b) override;
   void Text(int32_t x, int32_t baseline, TFontId font, std::u16string_view text, TColor color, TColor background,
             int32_t extra, int32_t spaces) override;
   void Image(const images::TBitmap& bitmap, const images::TBitmap* mask, const images::TRect& source, int32_t l,

@@ -199,6 +199,9 @@ public:
   std::vector<std::unique_ptr<ThtmlForm>> Forms;
   std::vector<TFormControlObj*> FormControls;
   TFormEvents FormEvents;
+  // What the reader entered in the forms, and giving it back to the same page loaded again.
+  TFormData FormData() const;
+  void RestoreFormData(const TFormData& data);
   // The laid-out control whose box holds the point, or nullptr.
   TFormControlObj* FormControlAt(int32_t x, int32_t y) const;
   // Sections that could not be built or laid out (a table of too many columns) are dropped;

@@ -85,6 +85,11 @@ void TEditFormControlObj::ResetToInitial() {
   Changed();
 }
 
+void TEditFormControlObj::RestoreValue(const std::u16string& value) {
+  SetText(value);
+  Changed();
+}
+
 void TEditFormControlObj::SizeControl(ITextMeasurer& measurer) {
   Width = CssWidth >= 10 ? CssWidth : measurer.TextWidth(Font, u"0") * Size + 5;
   Height = std::max(TextHeight(measurer, Font) + 8, CssHeight);
@@ -155,6 +160,10 @@ void TImageFormControlObj::SizeControl(ITextMeasurer&) {
 }
 
 void TImageFormControlObj::PrintPaint(ICanvas& canvas, int32_t x, int32_t y) { Image->Draw(canvas, x, y, 0, 0); }
+
+void TImageFormControlObj::PaintFocusMark(ICanvas& canvas, int32_t x, int32_t y) {
+  canvas.FocusRect(x - 2, y - 2, x + Width + 2, y + Height + 2);
+}
 
 void TImageFormControlObj::ClickAt(int32_t x, int32_t y) {
   TFormControlObj::Click();
@@ -238,6 +247,11 @@ void TRadioButtonFormControlObj::SetChecked(bool checked) {
   Changed();
 }
 
+void TRadioButtonFormControlObj::RestoreValue(const std::u16string& value) {
+  Checked = value == u"1";
+  Changed();
+}
+
 TRadioButtonFormControlObj& TRadioButtonFormControlObj::Neighbour(int step) {
   std::vector<TRadioButtonFormControlObj*> group;
   size_t self = 0;
@@ -279,6 +293,14 @@ std::u16string TSelectFormControlObj::CurrentValue() const {
   std::u16string selected;
   for (const TSelectOption& option : Options) selected += option.Selected ? u'1' : u'0';
   return selected;
+}
+
+// The selection as CurrentValue gives it: one '1' or '0' per option. A list whose options changed
+// keeps its own.
+void TSelectFormControlObj::RestoreValue(const std::u16string& value) {
+  if (value.size() != Options.size()) return;
+  for (size_t i = 0; i < Options.size(); ++i) Options[i].Selected = value[i] == u'1';
+  Changed();
 }
 
 void TSelectFormControlObj::Select(const std::vector<int>& selected) {
@@ -391,6 +413,11 @@ void TTextAreaFormControlObj::PrintPaint(ICanvas& canvas, int32_t x, int32_t y) 
     ClippedText(canvas, box, x + 4, top, Font, line, Black);
     top += lineHeight;
   }
+}
+
+void TTextAreaFormControlObj::RestoreValue(const std::u16string& value) {
+  Text = value;
+  Changed();
 }
 
 void TTextAreaFormControlObj::ResetToInitial() {

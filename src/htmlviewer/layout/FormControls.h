@@ -20,6 +20,7 @@ public:
   void ResetToInitial() override;
   void AddItems(std::vector<std::u16string>& items) const override;
   std::u16string CurrentValue() const override { return Text; }
+  void RestoreValue(const std::u16string& value) override;
   // The user typed: the text is cut to MaxLength.
   void SetText(std::u16string text);
   // Enter in the box submits its form.
@@ -48,6 +49,11 @@ public:
   void PrintPaint(ICanvas& canvas, int32_t x, int32_t y) override;
   // A click at (x, y) within the image submits the form with the point.
   void ClickAt(int32_t x, int32_t y);
+  // Space or Enter while the button has the focus: a click on the picture's corner.
+  void Activate() { ClickAt(0, 0); }
+  // The picture is painted with the page; the button's window only takes the focus and the keys.
+  bool PaintedWithPage() const override { return true; }
+  void PaintFocusMark(ICanvas& canvas, int32_t x, int32_t y) override;
 };
 
 class THiddenFormControlObj : public TFormControlObj {
@@ -68,6 +74,7 @@ public:
   void ResetToInitial() override;
   void AddItems(std::vector<std::u16string>& items) const override;
   std::u16string CurrentValue() const override { return Checked ? u"1" : u"0"; }
+  void RestoreValue(const std::u16string& value) override { SetChecked(value == u"1"); }
   void SetChecked(bool checked);
 };
 
@@ -81,6 +88,8 @@ public:
   void ResetToInitial() override;
   void AddItems(std::vector<std::u16string>& items) const override;
   std::u16string CurrentValue() const override { return Checked ? u"1" : u"0"; }
+  // The group's other buttons are given back their own values.
+  void RestoreValue(const std::u16string& value) override;
   // Checking one unchecks the others of its group.
   void SetChecked(bool checked);
   // The previous (step -1) or next (step 1) button of the group, wrapping round; this one when alone.
@@ -107,6 +116,7 @@ public:
   void AddOption(std::u16string text, std::u16string value, bool valueGiven, bool selected);
   void AddItems(std::vector<std::u16string>& items) const override;
   std::u16string CurrentValue() const override;
+  void RestoreValue(const std::u16string& value) override;
   // The user chose: the options selected, by index.
   void Select(const std::vector<int>& selected);
   int32_t WidestOption(ITextMeasurer& measurer) const;
@@ -145,6 +155,7 @@ public:
   void ResetToInitial() override;
   void AddItems(std::vector<std::u16string>& items) const override;
   std::u16string CurrentValue() const override { return Text; }
+  void RestoreValue(const std::u16string& value) override;
   void SetText(std::u16string text) { Text = std::move(text); }
 };
 

@@ -131,4 +131,27 @@ void ThtmlForm::Submit(const std::vector<std::u16string>& extra) {
   events.Submit(TFormSubmission{Action, Target, EncType, Method, Items(extra)});
 }
 
+std::vector<TSavedControl> ThtmlForm::Save() const {
+  std::vector<TSavedControl> saved;
+  saved.reserve(Controls.size());
+  for (const auto& control : Controls) saved.push_back(TSavedControl{control->Kind, control->CurrentValue()});
+  return saved;
+}
+
+void ThtmlForm::Restore(const std::vector<TSavedControl>& saved) {
+  for (size_t i = 0; i < saved.size() && i < Controls.size(); ++i)
+    if (Controls[i]->Kind == saved[i].Kind) Controls[i]->RestoreValue(saved[i].Value);
+}
+
+TFormData TSectionList::FormData() const {
+  TFormData data;
+  data.reserve(Forms.size());
+  for (const auto& form : Forms) data.push_back(form->Save());
+  return data;
+}
+
+void TSectionList::RestoreFormData(const TFormData& data) {
+  for (size_t i = 0; i < data.size() && i < Forms.size(); ++i) Forms[i]->Restore(data[i]);
+}
+
 }  // namespace htmlviewer

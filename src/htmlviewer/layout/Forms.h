@@ -30,6 +30,15 @@ enum TFormControlKind : uint8_t {
 // baseline (check boxes and radio buttons), its middle on the text's middle, or its top at the line's top.
 enum TControlAlign : uint8_t { caBottom, caBaseline, caMiddle, caTop };
 
+// What the reader entered in a control, kept while the page is away (the back-and-forward history).
+struct TSavedControl {
+  TFormControlKind Kind;
+  std::u16string Value;
+  bool operator==(const TSavedControl&) const = default;
+};
+// The saved controls of a page, form by form.
+using TFormData = std::vector<std::vector<TSavedControl>>;
+
 // What a form hands to the host when it is submitted.
 struct TFormSubmission {
   std::string Action, Target, EncType, Method;
@@ -96,10 +105,17 @@ public:
   virtual void ResetToInitial() {}
   // Appends what the control submits (a nameless control submits nothing).
   virtual void AddItems(std::vector<std::u16string>& items) const {}
-  // The value compared for onchange.
+  // The value compared for onchange, and kept in the history.
   virtual std::u16string CurrentValue() const { return Value; }
+  // Gives back a value that CurrentValue gave (going back to the page); what the reader cannot
+  // change is left alone.
+  virtual void RestoreValue(const std::u16string& value) {}
   // Whether a window shows it (a hidden control has no place on the page).
   virtual bool Visible() const { return true; }
+  // Whether the page paints it on screen: when it has no window, or a window that only takes the focus.
+  virtual bool PaintedWithPage() const { return !Window; }
+  // Marks the keyboard focus, for a control whose window does not show it; (x, y) as for PrintPaint.
+  virtual void PaintFocusMark(ICanvas& canvas, int32_t x, int32_t y) {}
 
   // What the user does, as the window reports it.
   void EnterControl();
@@ -133,6 +149,10 @@ public:
   std::vector<std::u16string> Items(const std::vector<std::u16string>& extra) const;
   // Hands the items to the document's submit handler, if it has one.
   void Submit(const std::vector<std::u16string>& extra);
+  // What the reader entered, and giving it back. A page that changed in the meantime gets back
+  // only the controls that still stand where they stood, of the same kind.
+  std::vector<TSavedControl> Save() const;
+  void Restore(const std::vector<TSavedControl>& saved);
 };
 
 // Case-insensitive comparison of control names (radio groups).

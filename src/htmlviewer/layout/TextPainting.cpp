@@ -53,7 +53,9 @@ void TTextPainter::Paint() {
       if (ch == ControlChar) {
         // On screen a control shows in its own window; printed, it paints an imitation of itself.
         if (TFormControlObj* control = section_.ControlAt(i)) {
-          if (context_.Printing || !control->Window) control->PrintPaint(canvas, cx + control->SpaceLeft, control->Top - offset);
+          const int32_t left = cx + control->SpaceLeft, top = control->Top - offset;
+          if (context_.Printing || control->PaintedWithPage()) control->PrintPaint(canvas, left, top);
+          if (!context_.Printing && control->Active) control->PaintFocusMark(canvas, left, top);
           cx += control->BoxWidth();
         }
         ++i;

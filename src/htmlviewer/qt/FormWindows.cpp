@@ -6,12 +6,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <functional>
 
 #include "htmlviewer/layout/FormControls.h"
 
@@ -33,6 +35,38 @@ QString WithoutCr(const std::u16string& text) {
   out.remove(u'\r');
   return out;
 }
+
+// An image button's window: the page paints the picture and the focus mark; this window lies over
+// the picture without painting, and takes the focus, the keys and the clicks.
+class TImageButtonWindow : public QWidget {
+public:
+  explicit TImageButtonWindow(QWidget* parent) : QWidget(parent) { setCursor(Qt::PointingHandCursor); }
+  std::function<void(int x, int y)> OnClick;  // the point in the picture
+  std::function<void()> OnActivate;           // Space or Enter
+
+protected:
+  void paintEvent(QPaintEvent*) override {}
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && OnActivate) return OnActivate();
+    QWidget::keyPressEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && rect().contains(at) && OnClick) OnClick(at.x(), at.y());
+  }
+  // The mark that the page paints around the picture comes and goes with the focus.
+  void focusInEvent(QFocusEvent*) override { RepaintMark(); }
+  void focusOutEvent(QFocusEvent*) override { RepaintMark(); }
+
+private:
+  void RepaintMark() {
+    if (parentWidget()) parentWidget()->update(geometry().adjusted(-3, -3, 3, 3));
+  }
+};
 
 // Watches a control's window for focus and keys. It lives as long as the window, which may be
 // deleted later than the control; once the control is gone it forgets it and does nothing.
@@ -76,6 +110,9 @@ public:
     if (!widget_) return;
     watcher_->Control = nullptr;
     widget_->blockSignals(true);
+    // Hiding a window with the focus would pass the focus on at once, and the viewer it reached
+    // would lay out the page that is being taken down.
+    widget_->clearFocus();
     widget_->hide();
     widget_->deleteLater();  // it may be in the middle of one of its own signals
   }
@@ -161,6 +198,7 @@ QWidget* MakeWidget(TFormControlObj& control, QWidget* parent) {
         combo->addItem(QString::fromStdU16String(option.Text));
       return combo;
     }
+    case fkImage: return new TImageButtonWindow(parent);
     case fkTextArea: {
       auto* memo = new QPlainTextEdit(parent);
       memo->setLineWrapMode(static_cast<TTextAreaFormControlObj&>(control).Wrap ? QPlainTextEdit::WidgetWidth
@@ -224,6 +262,16 @@ void Connect(QWidget* widget, TWatcher* watcher) {
         if (auto* c = live()) static_cast<TSelectFormControlObj*>(c)->Select({index});
       });
       break;
+    case fkImage: {
+      auto* button = static_cast<TImageButtonWindow*>(widget);
+      button->OnClick = [live](int x, int y) {
+        if (auto* c = live()) static_cast<TImageFormControlObj*>(c)->ClickAt(x, y);
+      };
+      button->OnActivate = [live] {
+        if (auto* c = live()) static_cast<TImageFormControlObj*>(c)->Activate();
+      };
+      break;
+    }
     case fkTextArea: {
       auto* memo = static_cast<QPlainTextEdit*>(widget);
       QObject::connect(memo, &QPlainTextEdit::textChanged, watcher, [live, memo] {

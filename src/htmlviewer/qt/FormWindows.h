@@ -8,8 +8,8 @@
 
 namespace htmlviewer {
 
-// Makes a window, a child of parent, for every control of the document that shows one (image
-// buttons are painted with the page, hidden fields have none). Tab order follows TABINDEX, then
+// Makes a window, a child of parent, for every control of the document that shows one (hidden
+// fields have none; an image button's window lies over the picture that the page paints). Tab order follows TABINDEX, then
 // the order of the page.
 void CreateFormWindows(TSectionList& document, QWidget* parent, const TQtTextMeasurer& measurer);
 

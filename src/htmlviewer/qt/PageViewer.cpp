@@ -196,8 +196,9 @@ void TPageViewer::LoadHtmlText(const std::string& text) {
   AfterLoad();
 }
 
-TPageViewer::THistoryEntry TPageViewer::Here() const {
-  return THistoryEntry{page_.CurrentFile, page_.CurrentFile.empty() ? page_.Source() : std::string(), Position()};
+THistoryEntry TPageViewer::Here() const {
+  return THistoryEntry{page_.CurrentFile, page_.CurrentFile.empty() ? page_.Source() : std::string(), page_.Title(),
+                       Position(), page_.Document().FormData()};
 }
 
 void TPageViewer::AfterLoad() {
@@ -644,42 +645,33 @@ bool TPageViewer::PositionTo(const std::string& name) {
 
 // The page now shown becomes the latest entry; the one it came from (from) keeps its position.
 void TPageViewer::PushHistory(const THistoryEntry& from) {
-  if (HistoryMaxCount < 1) return;
-  const bool shownBefore = !from.File.empty() || !from.Text.empty();
-  if (history_.empty()) {
-    if (shownBefore) history_.push_back(from);
-  } else {
-    history_[static_cast<size_t>(historyIndex_)] = from;
-  }
-  history_.erase(history_.begin(), history_.begin() + historyIndex_);
-  historyIndex_ = 0;
-  history_.insert(history_.begin(), Here());
-  if (history_.size() > static_cast<size_t>(HistoryMaxCount)) history_.resize(static_cast<size_t>(HistoryMaxCount));
-  if (OnHistoryChange) OnHistoryChange();
+  history_.MaxCount = HistoryMaxCount;
+  if (history_.Visit(from, Here()) && OnHistoryChange) OnHistoryChange();
 }
 
-bool TPageViewer::CanGoBack() const { return historyIndex_ + 1 < static_cast<int>(history_.size()); }
-bool TPageViewer::CanGoForward() const { return historyIndex_ > 0 && !history_.empty(); }
+bool TPageViewer::CanGoBack() const { return history_.CanGoBack(); }
+bool TPageViewer::CanGoForward() const { return history_.CanGoForward(); }
 
 void TPageViewer::GoBack() {
-  if (!CanGoBack()) return;
-  history_[static_cast<size_t>(historyIndex_)].Position = Position();
-  ++historyIndex_;
-  Restore(history_[static_cast<size_t>(historyIndex_)]);
-  if (OnHistoryChange) OnHistoryChange();
+  if (const THistoryEntry* entry = history_.Back(Here())) {
+    Restore(*entry);
+    if (OnHistoryChange) OnHistoryChange();
+  }
 }
 
 void TPageViewer::GoForward() {
-  if (!CanGoForward()) return;
-  history_[static_cast<size_t>(historyIndex_)].Position = Position();
-  --historyIndex_;
-  Restore(history_[static_cast<size_t>(historyIndex_)]);
-  if (OnHistoryChange) OnHistoryChange();
+  if (const THistoryEntry* entry = history_.Forward(Here())) {
+    Restore(*entry);
+    if (OnHistoryChange) OnHistoryChange();
+  }
 }
 
-void TPageViewer::Restore(const THistoryEntry& entry) {
+// A page loaded again gets back what the reader had entered in its forms; a page still shown
+// keeps what it holds now.
+void TPageViewer::Restore(THistoryEntry entry) {
   if (entry.File.empty() && entry.Text != page_.Source()) {
     LoadHtmlText(entry.Text);
+    page_.Document().RestoreFormData(entry.FormData);
   } else if (entry.File != page_.CurrentFile) {
     try {
       Load(entry.File, "");
@@ -689,6 +681,7 @@ void TPageViewer::Restore(const THistoryEntry& entry) {
       box->open();
       return;
     }
+    page_.Document().RestoreFormData(entry.FormData);
   }
   ScrollToY(entry.Position);
 }

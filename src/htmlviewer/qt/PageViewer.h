@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/PageHistory.h"
 #include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
@@ -120,11 +121,7 @@ protected:
   bool event(QEvent* event) override;
 
 private:
-  struct THistoryEntry {
-    std::string File;
-    std::string Text;  // a page given as text rather than by file
-    int32_t Position = 0;
-  };
+  // The page shown, as the history keeps it.
   THistoryEntry Here() const;
   void ResetView();
   void Relayout(bool keepPosition);
@@ -137,7 +134,7 @@ private:
   void Load(const std::string& file, const std::string& anchor);
   void FollowLink(const std::string& url);
   void PushHistory(const THistoryEntry& from);
-  void Restore(const THistoryEntry& entry);
+  void Restore(THistoryEntry entry);
   void AddVisited(const std::string& name);
   bool IsVisited(const std::string& url) const;
   void SetHover(const TUrlTarget* link);
@@ -153,8 +150,7 @@ private:
   TSelection selection_{page_};
   QTimer animation_;
   QTimer autoScroll_;
-  std::vector<THistoryEntry> history_;
-  int historyIndex_ = 0;
+  TPageHistory history_;
   std::vector<std::string> visited_;  // expanded names, the latest first
   std::string hoverUrl_;
   int32_t hoverLink_ = 0;

@@ -41,6 +41,12 @@ void TQtCanvas::FrameRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) 
   painter_.drawRect(l, t, r - l - 1, b - t - 1);
 }
 
+void TQtCanvas::FocusRect(int32_t l, int32_t t, int32_t r, int32_t b) {
+  painter_.setPen(QPen(Qt::black, 1, Qt::DotLine));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(l, t, r - l - 1, b - t - 1);
+}
+
 void TQtCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor c) {
   painter_.setPen(QPen(ToQColor(c), 1));
   painter_.drawLine(x1, y1, x2, y2);

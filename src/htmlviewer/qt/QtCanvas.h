@@ -19,6 +19,7 @@ public:
   ITextMeasurer& Measurer() override { return measurer_; }
   void FillRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) override;
   void FrameRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) override;
+  void FocusRect(int32_t l, int32_t t, int32_t r, int32_t b) override;
   void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor c) override;
   void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b, TColor c, bool filled) override;
   void Text(int32_t x, int32_t baseline, TFontId font, std::u16string_view text, TColor color, TColor background,
