@@ -1,6 +1,7 @@
 #include "editor/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProgressDialog>
@@ -179,6 +180,12 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setMinMax(1, 9999);
+  // Pages come out in their order: the dialog's reversed order cannot be honoured, so it is not offered.
+  printer.setPageOrder(QPrinter::FirstPageFirst);
+  if (auto* reverse = dialog.findChild<QCheckBox*>("reverse")) {
+    reverse->setChecked(false);
+    reverse->setEnabled(false);
+  }
   if (dialog.exec() != QDialog::Accepted) return {TPrintOutcome::Cancelled};
   QProgressDialog progress("Printing...", "Cancel", 0, 1000, parent_);
   progress.setWindowTitle("Print");
