@@ -58,3 +58,25 @@ TEST(PagePrinter, PrintsTheRangeTheDialogChoseAndKeepsTheOldFileWhenCancelled) {
   EXPECT_THROW(PrintHtmlPages("<p>short</p>", *nowhere, {}), common::EFileError);
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
+
+TEST(PagePrinter, TakesMarginsRangeAndCopiesFromThePrintersDialogs) {
+  testsupport::TQtTestApp app;
+  testsupport::TTempDir dir;
+  auto printer = PdfPrinter(dir / "out.pdf");
+  EXPECT_EQ(SettingsOfPrinter(*printer).FromPage, 1);  // no range chosen: every page
+  EXPECT_GE(SettingsOfPrinter(*printer).ToPage, 9999);
+  printer->setPageMargins(QMarginsF(10, 15, 20, 25), QPageLayout::Millimeter);  // as Page Setup leaves them
+  printer->setPrintRange(QPrinter::PageRange);
+  printer->setFromTo(2, 4);
+  printer->setCopyCount(3);
+  printer->setCollateCopies(false);
+  const TPrintSettings settings = SettingsOfPrinter(*printer);
+  EXPECT_DOUBLE_EQ(settings.MarginLeft, 1.0);  // centimetres
+  EXPECT_DOUBLE_EQ(settings.MarginTop, 1.5);
+  EXPECT_DOUBLE_EQ(settings.MarginRight, 2.0);
+  EXPECT_DOUBLE_EQ(settings.MarginBottom, 2.5);
+  EXPECT_EQ(settings.FromPage, 2);
+  EXPECT_EQ(settings.ToPage, 4);
+  EXPECT_EQ(settings.Copies, 3);  // a PDF file makes no copies of its own
+  EXPECT_FALSE(settings.Collate);
+}
