@@ -286,6 +286,28 @@ TEST(Layout, RunsShareTheirFonts) {
   EXPECT_LE(distinct.size(), 1000u + 8);  // one per link (each is its own), and a few plain and bold ones
 }
 
+// A page of many alike paragraphs keeps one copy of each distinct style, not one per block (over
+// two kilobytes each), while each block keeps its own values.
+TEST(Layout, BlocksShareEqualStyles) {
+  std::string html;
+  for (int i = 0; i < 300; ++i) html += "<p>plain</p><div style=\"font-size:24pt; margin-left:1em\">big</div>";
+  html += "<p style=\"margin-left:30px\">own</p><li>item</li>";
+  TPage page(html);
+  const std::vector<TBlock*> blocks = page.All<TBlock>();
+  ASSERT_GT(blocks.size(), 600u);
+  std::set<const TProperties*> distinct;
+  for (const TBlock* block : blocks) distinct.insert(block->Props.get());
+  EXPECT_LE(distinct.size(), 6u);
+  std::map<std::string, std::set<int32_t>> lefts;
+  for (const TLine& line : page.Lines()) lefts[line.text].insert(line.x);
+  ASSERT_EQ(lefts["plain"].size(), 1u);
+  ASSERT_EQ(lefts["big"].size(), 1u);
+  const int32_t plain = *lefts["plain"].begin();
+  EXPECT_EQ(*lefts["big"].begin(), plain + 32);  // 1em of 24 points
+  EXPECT_EQ(lefts["own"], std::set<int32_t>{plain + 30});
+  EXPECT_EQ(lefts["item"], std::set<int32_t>{plain + 16});  // an item outside a list makes room for its marker
+}
+
 TEST(Layout, APageBeyondTheSizeLimitIsRefusedWithAMessage) {
   TFakeTextMeasurer measurer;
   THtmlPage page(measurer);

@@ -62,6 +62,11 @@ TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerC
   }
 }
 
+void TBlock::ShareProperties() {
+  Props = Document->BlockStyles.Share(std::move(Props));
+  Content.OwnerTag = Props->PropTag;
+}
+
 int32_t TBlock::FindWidth(int32_t available, TProperties::TBox& box) {
   int32_t contentMin, contentMax;
   Content.MeasureWidths(contentMin, contentMax);

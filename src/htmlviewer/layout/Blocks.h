@@ -17,6 +17,8 @@ public:
 
   TCellBasic Content;
   std::shared_ptr<const TProperties> Props;  // the element's properties, shared with the parser
+  // Once the element has ended: takes the document's shared copy of its properties.
+  void ShareProperties();
   std::string TagClass;  // "p.note"
   TFloatSide Float = fsNone;
   TClearSides ClearSide = clNone;

@@ -18,6 +18,7 @@
 #include "htmlviewer/parse/Links.h"
 #include "htmlviewer/parse/Positions.h"
 #include "htmlviewer/parse/Properties.h"
+#include "htmlviewer/parse/StylePool.h"
 #include "images/ImageCache.h"
 
 namespace htmlviewer {
@@ -209,6 +210,8 @@ public:
   std::vector<std::string> LayoutErrors;
   // The fonts of the text runs built last, most recent at the end: runs share equal fonts.
   std::vector<std::shared_ptr<const TFontObj>> RecentFonts;
+  // The computed styles of the blocks, one copy of each distinct style.
+  TStylePool BlockStyles;
 
   // Lays the document out for a width; gives its height, and the widest line in maxWidth. Animated
   // pictures start again from their first frame.

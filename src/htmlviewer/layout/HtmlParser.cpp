@@ -78,6 +78,7 @@ TBlock* THtmlParser::OpenBlock(std::unique_ptr<TBlock> block) {
   TBlock* added = block.get();
   cell_->AddSection(std::move(block));
   ownerCells_.push_back(cell_);
+  openBlocks_.push_back(added);
   cell_ = &added->Content;
   return added;
 }
@@ -86,6 +87,8 @@ void THtmlParser::LeaveBlock() {
   if (ownerCells_.empty()) return;
   cell_ = ownerCells_.back();
   ownerCells_.pop_back();
+  openBlocks_.back()->ShareProperties();
+  openBlocks_.pop_back();
 }
 
 bool THtmlParser::Push(const std::string& tag, const std::string& pseudo) {
@@ -274,6 +277,7 @@ void THtmlParser::ParseBodyTag() {
   // The new body replaces the old one in its cell.
   TCellBasic* owner = ownerCells_.empty() ? &document_ : ownerCells_.front();
   ownerCells_.clear();
+  openBlocks_.clear();
   cell_ = owner;
   auto& sections = owner->Sections;
   sections.erase(std::remove_if(sections.begin(), sections.end(),

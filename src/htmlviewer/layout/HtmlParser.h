@@ -105,6 +105,7 @@ private:
   TPropStack stack_;
   TCellBasic* cell_;
   std::vector<TCellBasic*> ownerCells_;
+  std::vector<TBlock*> openBlocks_;  // the blocks whose cells ownerCells_ left, innermost last
   std::unique_ptr<TSection> section_;
   TBodyBlock* body_ = nullptr;
   TUrlTarget link_;

@@ -233,6 +233,7 @@ void THtmlParser::FinishTable(TTableState& table) {
   Pop("table");
   cell_ = table.Outer;
   table.Grid->BuildGrid();
+  table.Block->ShareProperties();
   if (table.Grid->TooManyColumns()) document_.LayoutErrors.push_back("Table has too many Columns");
   else table.Outer->AddSection(std::move(table.Block));
   noBreak_ = table.SavedNoBreak;

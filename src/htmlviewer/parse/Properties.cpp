@@ -1,6 +1,7 @@
 #include "htmlviewer/parse/Properties.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "htmlviewer/parse/TextMeasurer.h"
 #include "htmlviewer/parse/TextUtil.h"
@@ -204,6 +205,43 @@ TProperties& TProperties::operator=(const TProperties& other) {
 }
 
 TProperties::~TProperties() = default;
+
+namespace {
+
+bool SameStyleAttribute(const std::shared_ptr<const TProperties>& a, const std::shared_ptr<const TProperties>& b) {
+  if (a == b) return true;
+  return a && b && a->Props == b->Props && a->SetHere == b->SetHere;
+}
+
+void HashIn(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+
+}  // namespace
+
+bool TProperties::SameStyle(const TProperties& other) const {
+  return PropTag == other.PropTag && PropClass == other.PropClass && PropID == other.PropID &&
+         PropPseudo == other.PropPseudo && PropTitle == other.PropTitle &&
+         SameStyleAttribute(PropStyle, other.PropStyle) && TextBackground == other.TextBackground &&
+         Charset == other.Charset && CodePage == other.CodePage && EmSize == other.EmSize &&
+         ExSize == other.ExSize && Props == other.Props && SetHere == other.SetHere &&
+         HasLinkFonts == other.HasLinkFonts && LinkFonts == other.LinkFonts;
+}
+
+size_t TProperties::StyleHash() const {
+  size_t seed = std::hash<std::string>()(PropTag);
+  HashIn(seed, std::hash<std::string>()(PropClass));
+  HashIn(seed, std::hash<std::string>()(PropID));
+  HashIn(seed, std::hash<std::string>()(PropTitle));
+  HashIn(seed, static_cast<size_t>(EmSize));
+  // Strings by their length alone: cheap, and styles that differ mostly differ in a number.
+  for (const TPropValue& value : Props) {
+    size_t part = value.index();
+    if (const auto* number = std::get_if<int32_t>(&value)) part += static_cast<size_t>(*number) << 4;
+    else if (const auto* points = std::get_if<double>(&value)) part += std::hash<double>()(*points) << 4;
+    else if (const auto* text = std::get_if<std::string>(&value)) part += text->size() << 4;
+    HashIn(seed, part);
+  }
+  return seed;
+}
 
 void TProperties::InheritFrom(const TProperties& parent) {
   for (int i = 0; i < PropCount; ++i) {

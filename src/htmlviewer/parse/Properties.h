@@ -111,6 +111,10 @@ public:
   void SetCharset(uint8_t charset);
   void SetUtf8();
   void CopyValues(const TProperties& other) { Props = other.Props; }
+  // Equal in everything an element's style holds (its font, made on demand, aside), and a hash
+  // that agrees with it: equal styles are shared (TStylePool).
+  bool SameStyle(const TProperties& other) const;
+  size_t StyleHash() const;
   // The font of the element: built and measured on first use (sets EmSize and ExSize).
   const TMyFont& GetFont(const TStyleList& styles);
   ThtFontInfo GetFontInfo(const TStyleList& styles) const;
