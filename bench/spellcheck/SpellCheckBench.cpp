@@ -1,9 +1,9 @@
 // The editor checks a bank by running the check engine over its text box, which is given each
 // text when the check stops in it. Here every text of a 5,000-question bank (the sample bank over
 // and over, with a slip planted in every seventh text) is checked through a box that is never
-// shown, stopping at each unknown word (answered with Ignore), beside cutting and judging the same
-// words directly. Putting a text into the box is the box's own work (Qt lays the text out) and is
-// left off the clock.
+// shown, one text parser reading the texts in turn as the editor's does, stopping at each unknown
+// word (answered with Ignore), beside cutting and judging the same words directly. Putting a text
+// into the box is the box's own work (Qt lays the text out) and is left off the clock.
 #include <QApplication>
 #include <algorithm>
 #include <QPlainTextEdit>
@@ -21,6 +21,7 @@
 namespace {
 
 constexpr size_t BankSize = 5000;
+constexpr int Runs = 7;
 
 // Answers every stop with Ignore, as fast as a user never could.
 class TIgnoringHost : public spell::ISpellHost {
@@ -39,6 +40,17 @@ public:
 
 private:
   spell::TCheckEngine& engine_;
+};
+
+// The box that is never shown, and the time spent putting texts into it.
+struct TUnseenBox {
+  void Show(const std::string& text) {
+    const auto start = std::chrono::steady_clock::now();
+    box.setPlainText(QString::fromStdU16String(editor::RecordTextToBox(text)));
+    showing += std::chrono::steady_clock::now() - start;
+  }
+  QPlainTextEdit box;
+  std::chrono::steady_clock::duration showing{};
 };
 
 }  // namespace
@@ -67,40 +79,38 @@ int main(int argc, char** argv) {
   TIgnoringHost host(engine);
   engine.Host = &host;
 
-  QPlainTextEdit box;  // never shown
+  TUnseenBox unseen;
+  spell::TTextBoxParser parser(unseen.box, "", nullptr);
   if (!engine.BeginCheckSequence()) return 1;
   using TClock = std::chrono::steady_clock;
   double ours = 1e300;
-  for (int run = 0; run < 3; ++run) {
+  for (int run = 0; run < Runs; ++run) {
     host.Stops = 0;
-    TClock::duration checking{}, showing{};
+    unseen.showing = {};
+    const TClock::time_point start = TClock::now();
     for (const std::string& text : texts) {
-      const TClock::time_point start = TClock::now();
       // As the editor does: the text goes into the box when the check stops in it.
-      spell::TTextBoxParser parser(box, text, [&] {
-        const TClock::time_point shown = TClock::now();
-        box.setPlainText(QString::fromStdU16String(editor::RecordTextToBox(text)));
-        showing += TClock::now() - shown;
-      });
+      parser.Load(text, [&unseen, &text] { unseen.Show(text); });
       engine.Check(parser, spell::amWholeText);
-      checking += TClock::now() - start;
+      parser.Release();
     }
-    ours = std::min(ours, std::chrono::duration<double>(checking - showing).count());
+    ours = std::min(ours, std::chrono::duration<double>(TClock::now() - start - unseen.showing).count());
   }
   engine.EndCheckSequence();
   const size_t stops = host.Stops;
 
   // The same words, cut from the same texts and judged one by one.
   size_t words = 0, unknown = 0;
-  const double direct = bench::BestSeconds(3, [&] {
+  const double direct = bench::BestSeconds(Runs, [&] {
     words = unknown = 0;
-    for (std::string text : texts) {
+    spell::TMainParsingEngine& breaker = checker.Engine();
+    for (std::string& text : texts) {  // read in place: nothing is replaced
       spell::TStringParser parser;
       parser.BindSource(text);
-      checker.Engine().Attach(parser, spell::amWholeText);
-      for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord()) {
+      breaker.Attach(parser, spell::amWholeText);
+      for (const std::string* word = &breaker.NextWord(); !word->empty(); word = &breaker.NextWord()) {
         ++words;
-        unknown += !checker.IsAcceptable(word, &parser);
+        unknown += !checker.IsAcceptable(*word, &parser);
       }
     }
   });

@@ -138,6 +138,22 @@ TEST_F(CheckEngineTest, TheBusyCursorShowsAfterASecondOfCheckingAcrossTextsButNo
   EXPECT_EQ(host.BusyChanges.size(), 2u);
 }
 
+TEST_F(CheckEngineTest, TheBusyCursorShowsOnTimeAlsoWhenWordsComeFasterThanTheClockIsRead) {
+  using namespace std::chrono_literals;
+  int words = 0, busyAt = 0;
+  engine.OnWordCheck = [&](const std::string&, TWordCheckType&, std::string&) {
+    if (!host.BusyChanges.empty() && busyAt == 0) busyAt = words;
+    ++words;
+    host.Clock += 100us;  // the second is over after 10,000 words
+  };
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += "gear lever cam ";
+  engine.CheckString(text);
+  EXPECT_EQ(host.BusyChanges, (std::vector<bool>{true, false}));
+  EXPECT_GE(busyAt, 10000);
+  EXPECT_LE(busyAt, 10000 + 64);
+}
+
 TEST_F(CheckEngineTest, NoCheckStartsWithoutTheMainDictionary) {
   fs::remove(dir / "English.adm");
   std::string text = "gaer";

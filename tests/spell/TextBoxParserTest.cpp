@@ -159,3 +159,38 @@ TEST_F(TextBoxParserTest, SelectionFirstThenTheRestAfterItAndThenBeforeIt) {
   EXPECT_EQ(dialog.Prompts, (TNames{"levr", "camm", "tx", "gaer"}));
   EXPECT_EQ(host.Messages, (TNames{done}));
 }
+
+TEST_F(TextBoxParserTest, OneParserReadsTheTextsOfASequenceInTurnAndLetsGoOfTheBoxAfterEach) {
+  // Line breaks of every kind; only the first and last texts need the user.
+  const std::string texts[] = {"a levr\r\nturns", "the gear\rturns", "turns\n\nthe camm"};
+  TTextBoxParser parser(box, "", nullptr);
+  int shows = 0;
+  std::vector<QString> checked;
+  Answer(
+      [&] {
+        EXPECT_EQ(parser.Position(), (TTextPos{2, 0}));
+        engine.Change("lever");
+      },
+      [&] {
+        EXPECT_EQ(parser.Position(), (TTextPos{4, 2}));
+        EXPECT_EQ(box.textCursor().selectedText(), "camm");
+        engine.Ignore();
+      });
+  ASSERT_TRUE(engine.BeginCheckSequence());
+  for (const std::string& text : texts) {
+    parser.Load(text, [&] {
+      ++shows;
+      box.setPlainText(QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n'));
+    });
+    EXPECT_TRUE(parser.SelectedText().empty());  // nothing of the text before is marked
+    engine.Check(parser, amWholeText);
+    checked.push_back(parser.Shown() ? Text(box) : QString::fromStdString(text));
+    parser.Release();
+    box.setPlainText("typed\nmeanwhile");  // no longer followed
+    EXPECT_EQ(parser.LineCount(), 1);
+  }
+  engine.EndCheckSequence();
+  EXPECT_EQ(dialog.Prompts, (TNames{"levr", "camm"}));
+  EXPECT_EQ(shows, 2);
+  EXPECT_EQ(checked, (std::vector<QString>{"a lever\nturns", "the gear\rturns", "turns\n\nthe camm"}));
+}

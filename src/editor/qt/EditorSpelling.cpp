@@ -1,6 +1,7 @@
 #include "editor/qt/EditorSpelling.h"
 
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -34,7 +35,8 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
       messages_(messages),
       engine_(checker_, config_),
       dialogController_(engine_),
-      live_(checker_, config_) {
+      live_(checker_, config_),
+      textParser_(box, "", nullptr) {
   spell::TMacroValues macros = spell::TMacroValues::FromSystem();
   macros.appDir = base.string();
   config_.SetMacroValues(macros);
@@ -130,13 +132,15 @@ bool TEditorSpelling::BeginCheckSequence() { return engine_.BeginCheckSequence()
 void TEditorSpelling::EndCheckSequence() { engine_.EndCheckSequence(); }
 
 std::string TEditorSpelling::CheckText(const std::string& text, const std::function<void()>& show) {
-  if (!box_) return text;
-  spell::TTextBoxParser parser(*box_, text, [&] {
+  // A check already running reads the text parser: it is not given another text.
+  if (!box_ || engine_.Checking()) return text;
+  textParser_.Load(text, [&] {
     show();
     if (BeforeCheck) BeforeCheck();
   });
-  engine_.Check(parser, spell::amWholeText);
-  if (!parser.Shown() || !box_) return text;  // nothing was marked, so nothing was changed
+  const auto release = qScopeGuard([this] { textParser_.Release(); });
+  engine_.Check(textParser_, spell::amWholeText);
+  if (!textParser_.Shown() || !box_) return text;  // nothing was marked, so nothing was changed
   AfterCheck();
   // The raw text keeps no-break spaces, which the plain text turns into spaces.
   return BoxTextToRecord(box_->document()->toRawText().toStdU16String());

@@ -11,6 +11,7 @@
 #include "spell/core/LiveSpeller.h"
 #include "spell/core/SpellDialogController.h"
 #include "spell/qt/QtSpellHost.h"
+#include "spell/qt/TextBoxParser.h"
 
 namespace spell {
 class TSpellDialog;
@@ -67,6 +68,8 @@ private:
   spell::TCheckEngine engine_;
   spell::TSpellDialogController dialogController_;
   spell::TLiveSpeller live_;
+  // Reads each text of a check sequence in turn.
+  spell::TTextBoxParser textParser_;
   std::unique_ptr<spell::TSpellDialog> dialog_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <time.h>
 
 #include "common/CodePage1252.h"
 
@@ -10,6 +11,8 @@ namespace spell {
 namespace {
 
 constexpr auto HourglassDelay = std::chrono::seconds(1);
+constexpr auto ClockGrain = std::chrono::milliseconds(1);
+constexpr int MaxClockStride = 64;
 
 std::string RoleName(TDictionaryRole role) {
   switch (role) {
@@ -24,6 +27,17 @@ std::string RoleName(TDictionaryRole role) {
 }
 
 }  // namespace
+
+std::chrono::steady_clock::time_point ISpellHost::Now() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  // The same clock as the steady clock's, read at the last tick.
+  timespec now{};
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+#endif
+  return std::chrono::steady_clock::now();
+}
 
 TCheckEngine::TCheckEngine(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {
   config_.OnChanged = [this](bool reload) {
@@ -130,7 +144,7 @@ bool TCheckEngine::CheckRange(TControlParser& parser, TAttachMode mode, const st
   changeMade_ = false;
   parser_ = &parser;
   startCaret_ = parser.Caret();
-  previousWord_.clear();
+  PreviousWord().clear();
   currentWord_.clear();
   repeated_ = false;
   checker_.Engine().Attach(parser, mode);
@@ -159,12 +173,12 @@ TWordCheckType TCheckEngine::Classify(const std::string& word, std::string& repl
   if (checker_.IsAcceptable(word, parser_)) {
     if (UseAutoCorrectFirst && checker_.FindAutoCorrect(word, replacement)) return wcCorrected;
     TWordCheckType result = wcAccepted;
-    if (checker_.Options().Has(soRepeated) && word == previousWord_ && checker_.IsRepeatedWord(word, *parser_))
+    if (checker_.Options().Has(soRepeated) && word == PreviousWord() && checker_.IsRepeatedWord(word, *parser_))
       result = wcRepeated;
-    previousWord_ = word;
+    current_ ^= 1;  // the word becomes the previous word
     return result;
   }
-  previousWord_ = word;
+  current_ ^= 1;
   if (checker_.FindAutoCorrect(word, replacement)) return wcCorrected;
   if (!checker_.UseExcludeWords) return wcDenied;
   if (checker_.IsExcludedWord(word) || checker_.IsExcludedWord(checker_.ApplyCaseRule(word))) return wcExcluded;
@@ -176,14 +190,16 @@ void TCheckEngine::ContinueCheck() {
   if (waiting_) StartClock();  // the user answered
   waiting_ = false;
   TMainParsingEngine& engine = checker_.Engine();
+  TDictionarySet& dictionaries = checker_.Dictionaries();
   for (;;) {
-    const std::string word = engine.NextWord();
+    const std::string& word = words_[current_];
+    engine.CutNextWord(words_[current_]);
     if (word.empty()) {
       FinishCheck();
       return;
     }
     ++wordCount_;
-    if (checker_.Dictionaries().CountdownToPromotion()) checker_.PromotePrimaryDictionary();
+    if (dictionaries.CountdownToPromotion()) checker_.PromotePrimaryDictionary();
     std::string replacement;
     TWordCheckType result = Classify(word, replacement);
     if (OnWordCheck) OnWordCheck(word, result, replacement);
@@ -319,7 +335,7 @@ void TCheckEngine::Resume() {
   from.x = std::max(from.x - static_cast<int>(currentWord_.size()), 0);
   const TTextPos caret = parser_->Caret();
   if (!ResumeFromLastPosition || caret < from) from = caret;
-  previousWord_.clear();
+  PreviousWord().clear();
   checker_.Engine().StartAt(from);
   ContinueCheck();
 }
@@ -341,7 +357,7 @@ void TCheckEngine::NotifyUndo(int undoState, TSpellUndo& record) {
 void TCheckEngine::Undo() {
   if (!WaitsForUser() || undo_.empty()) return;
   UndoLastAction();
-  previousWord_.clear();
+  PreviousWord().clear();
   ContinueCheck();
 }
 
@@ -447,12 +463,26 @@ void TCheckEngine::ReleaseDictionaries() {
 }
 
 void TCheckEngine::StartClock() {
-  if (Host) checkingSince_ = Host->Now();
+  if (!Host) return;
+  checkingSince_ = lastClock_ = Host->Now();
+  clockStride_ = 1;
+  wordsSinceClock_ = 0;
 }
 
-// After a second of checking without the user, the busy cursor shows until the check stops.
+// After a second of checking without the user, the busy cursor shows until the check stops. The
+// clock is read after every word at first; while less than a millisecond passes between reads it
+// is read after every second, fourth, ... word, at most every 64th, so that the cursor is at most
+// that many words late.
 void TCheckEngine::WatchClock() {
-  if (UseHourglassCursor && !busy_ && Host && Host->Now() - checkingSince_ >= HourglassDelay) SetBusy(true);
+  if (!UseHourglassCursor || busy_ || !Host || ++wordsSinceClock_ < clockStride_) return;
+  wordsSinceClock_ = 0;
+  const std::chrono::steady_clock::time_point now = Host->Now();
+  if (now - checkingSince_ >= HourglassDelay) {
+    SetBusy(true);
+    return;
+  }
+  clockStride_ = now - lastClock_ < ClockGrain ? std::min(clockStride_ * 2, MaxClockStride) : 1;
+  lastClock_ = now;
 }
 
 void TCheckEngine::SetBusy(bool busy) {

@@ -66,8 +66,10 @@ public:
   // the user's commands.
   virtual void RunUntil(const std::function<bool()>& done) = 0;
   virtual void SetBusy(bool busy) {}
-  // The clock that tells when checking has taken long enough for the busy cursor.
-  virtual std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
+  // The clock that tells when checking has taken long enough for the busy cursor. It is read after
+  // every word, so by default it is the system's coarse clock, which ticks every few milliseconds
+  // and costs a tenth of the exact one.
+  virtual std::chrono::steady_clock::time_point Now();
 };
 
 class TCheckEngine {
@@ -195,12 +197,20 @@ private:
   bool dialogShown_ = false, keepBeforeSequence_ = false, waiting_ = false;
   TControlParser* parser_ = nullptr;
   TTextPos startCaret_;
-  std::string currentWord_, previousWord_;
+  std::string currentWord_;
+  // The word being judged and the one before it (for repeated words) take turns in two buffers,
+  // so that no word is copied.
+  std::string words_[2];
+  int current_ = 0;
+  std::string& PreviousWord() { return words_[current_ ^ 1]; }
   bool repeated_ = false;
   int wordCount_ = 0;
   std::vector<TSpellUndo> undo_;
   // When checking started or went on after the user; the busy cursor shows a second later.
   std::chrono::steady_clock::time_point checkingSince_;
+  // While words come fast, the clock is read only every `clockStride_` words.
+  std::chrono::steady_clock::time_point lastClock_;
+  int clockStride_ = 1, wordsSinceClock_ = 0;
   bool busy_ = false;
 };
 

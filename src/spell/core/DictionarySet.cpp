@@ -282,6 +282,4 @@ void TDictionarySet::PromotePrimary() {
   std::rotate(mains_.begin(), mains_.begin() + static_cast<long>(best), mains_.begin() + static_cast<long>(best) + 1);
 }
 
-bool TDictionarySet::CountdownToPromotion() { return promotionCountdown_ > 0 && --promotionCountdown_ == 0; }
-
 }  // namespace spell

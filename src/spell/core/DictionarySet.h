@@ -88,7 +88,7 @@ public:
   // Moves the main dictionary that matched most words to the front (the first of equals stays).
   void PromotePrimary();
   // Counts a checked word; true when the 100th word of a check asks for a new primary dictionary.
-  bool CountdownToPromotion();
+  bool CountdownToPromotion() { return promotionCountdown_ > 0 && --promotionCountdown_ == 0; }
   void ResetPromotionCountdown() { promotionCountdown_ = 100; }
 
   const std::vector<std::unique_ptr<TMainDictionary>>& Mains() const { return mains_; }

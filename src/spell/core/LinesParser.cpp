@@ -1,29 +1,65 @@
 #include "spell/core/LinesParser.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace spell {
+namespace {
 
-void TLinesParser::SetText(std::string_view text) {
-  text_.clear();
-  text_.reserve(text.size() + 2);
+// Where `ch` first comes in [from, end), or end.
+const char* Find(const char* from, const char* end, char ch) {
+  const void* found = from < end ? std::memchr(from, ch, static_cast<size_t>(end - from)) : nullptr;
+  return found ? static_cast<const char*>(found) : end;
+}
+
+}  // namespace
+
+void TLinesParser::ReadLines(std::string_view text) {
+  text_ = text;
   starts_.resize(1);
-  for (size_t from = 0;;) {
-    const size_t stop = text.find_first_of("\r\n", from);
-    text_.append(text.substr(from, stop - from));
-    text_ += "\r\n";
-    starts_.push_back(static_cast<int>(text_.size()));
-    if (stop == std::string_view::npos) break;
-    from = stop + (text.compare(stop, 2, "\r\n") == 0 ? 2 : 1);
+  sources_.clear();
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  // A CR is looked for again only once the lines have passed the last one found, so that a text
+  // broken by LF alone is not searched to its end for every line.
+  const char* cr = Find(begin, end, '\r');
+  for (const char* from = begin;;) {
+    if (cr < from) cr = Find(from, end, '\r');
+    const char* stop = Find(from, cr, '\n');
+    sources_.push_back(static_cast<int>(from - begin));
+    starts_.push_back(starts_.back() + static_cast<int>(stop - from) + 2);
+    if (stop == end) break;
+    from = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
   }
   hasEnd_ = false;
+}
+
+void TLinesParser::SetText(std::string_view text) {
+  ReadLines(text);
   LoadLine(std::clamp(y_, 0, LineCount() - 1));
+}
+
+void TLinesParser::StartText(std::string_view text) {
+  ReadLines(text);
+  x_ = 0;
+  LoadLine(0);
+}
+
+void TLinesParser::ClearText() {
+  text_ = "";
+  starts_.assign({0, 2});
+  sources_.assign({0});
+  hasEnd_ = false;
+  x_ = 0;
+  LoadLine(0);
 }
 
 void TLinesParser::LoadLine(int y) {
   y_ = y;
   lineStart_ = starts_[static_cast<size_t>(y)];
   lineLength_ = starts_[static_cast<size_t>(y) + 1] - lineStart_;
+  paragraph_ = lineLength_ - 2;
+  line_ = text_.data() + sources_[static_cast<size_t>(y)];
 }
 
 bool TLinesParser::Settle() {
@@ -40,18 +76,6 @@ bool TLinesParser::Settle() {
     x_ = lineLength_ - 1;
   }
   return InRange();
-}
-
-bool TLinesParser::AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) {
-  if (hasEnd_ || GetChar() == 0) return TControlParser::AppendWhile(take, out, withCurrent);
-  const char* line = text_.data() + lineStart_;
-  if (withCurrent) out.push_back(line[x_]);
-  int next = x_ + 1;
-  const int first = next;
-  while (next < lineLength_ && take[static_cast<unsigned char>(line[next])]) ++next;
-  out.append(line + first, static_cast<size_t>(next - first));
-  x_ = next - 1;  // on the last character taken
-  return MoveNext();
 }
 
 void TLinesParser::SetPosition(TTextPos position) {

@@ -1,8 +1,9 @@
 #pragma once
-// A text source that reads a copy of its text held as lines of Windows-1252 bytes, each ending in
-// CR LF (so the last word of a line ends normally); lines and columns count from 0. Reading never
-// leaves this copy, and the word breaker reads it without virtual calls. What marking a word and
-// replacing it means is left to the source that derives from it (the editor's text box).
+// A text source that reads text as lines of Windows-1252 bytes, each taken to end in CR LF (so the
+// last word of a line ends normally) whatever break the text has; lines and columns count from 0.
+// It reads the text where it lies, without copying it, and the word breaker reads it without
+// virtual calls. What marking a word and replacing it means is left to the source that derives
+// from it (the editor's text box).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,10 @@ class TLinesParser : public TControlParser {
 public:
   TLinesParser* AsLinesParser() final { return this; }
   unsigned char GetChar() const final {
-    return x_ >= 0 && x_ < lineLength_ ? static_cast<unsigned char>(text_[static_cast<size_t>(lineStart_ + x_)]) : 0;
+    if (x_ >= 0 && x_ < paragraph_) return static_cast<unsigned char>(line_[x_]);
+    return x_ == paragraph_ ? '\r' : x_ == paragraph_ + 1 ? '\n' : 0;
   }
-  std::string GetLine() const final {
-    return std::string(text_, static_cast<size_t>(lineStart_), static_cast<size_t>(lineLength_));
-  }
+  std::string GetLine() const final { return std::string(line_, static_cast<size_t>(paragraph_)) + "\r\n"; }
   bool MoveNext() final {
     ++x_;
     return x_ < lineLength_ ? InRange() : Settle();
@@ -29,7 +29,16 @@ public:
     return x_ >= 0 ? InRange() : Settle();
   }
   // A run of word characters never crosses a line's CR LF, so it is read from the current line.
-  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) final;
+  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) final {
+    if (hasEnd_ || x_ < 0 || x_ >= paragraph_ || take['\r'])
+      return TControlParser::AppendWhile(take, out, withCurrent);
+    const int first = withCurrent ? x_ : x_ + 1;
+    int next = x_ + 1;
+    while (next < paragraph_ && take[static_cast<unsigned char>(line_[next])]) ++next;
+    out.append(line_ + first, static_cast<size_t>(next - first));
+    x_ = next;  // on the first character not taken, at the latest the line's CR
+    return true;
+  }
   void SetPosition(TTextPos position) final;
   void SetRangeEnd(TTextPos end) final;
   TTextPos Position() const final { return {x_, y_}; }
@@ -38,9 +47,14 @@ public:
   int LineCount() const { return static_cast<int>(starts_.size()) - 1; }
 
 protected:
-  // Takes a new copy of the text: lines separated by CR LF, a lone CR or a lone LF. The position
-  // keeps its line and column as far as the new text has them; the range end is dropped.
+  // Reads `text`, which must stay as it is until the next SetText or StartText: lines separated
+  // by CR LF, a lone CR or a lone LF. The position keeps its line and column as far as the new
+  // text has them; the range end is dropped.
   void SetText(std::string_view text);
+  // The same for a new text, read from its start.
+  void StartText(std::string_view text);
+  // Lets go of the text: an empty line is left.
+  void ClearText();
   // The index of a position in the text counted with one character per line break, as a text
   // box counts; and back.
   int CharacterIndex(TTextPos position) const;
@@ -55,11 +69,16 @@ private:
   // either end of the text.
   bool Settle();
   void LoadLine(int y);
+  void ReadLines(std::string_view text);
 
-  std::string text_ = "\r\n";
-  std::vector<int> starts_{0, 2};  // where each line starts in text_, and the end of the text
+  std::string_view text_ = "";
+  // Where each line starts, counted as if every line ended in CR LF, and where the text would end.
+  std::vector<int> starts_{0, 2};
+  std::vector<int> sources_{0};  // where each line starts in text_
   int x_ = 0, y_ = 0;
   int lineStart_ = 0, lineLength_ = 2;
+  const char* line_ = "";  // the current line's characters in text_
+  int paragraph_ = 0;      // and how many there are, without the line break
   bool hasEnd_ = false;
   TTextPos end_;
   int endOffset_ = 0;

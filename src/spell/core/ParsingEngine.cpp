@@ -135,24 +135,27 @@ void TMainParsingEngine::StripEnd(TParser& parser, std::string& word) {
 }
 
 template <class TParser>
-const std::string& TMainParsingEngine::NextWordIn(TParser& parser) {
-  std::string& word = lastWord_;
+void TMainParsingEngine::NextWordIn(TParser& parser, std::string& word) {
   for (;;) {
     if (!FindWordStart(parser) || !CutWord(parser, word)) {
       word.clear();
-      return word;
+      return;
     }
     StripEnd(parser, word);
-    if (!word.empty() && !(WordHook && WordHook(word, parser))) return word;
+    if (!word.empty() && !(WordHook && WordHook(word, parser))) return;
   }
 }
 
 const std::string& TMainParsingEngine::NextWord() {
-  lastWord_.clear();
-  if (stringParser_) return NextWordIn(*stringParser_);
-  if (linesParser_) return NextWordIn(*linesParser_);
-  if (parser_) return NextWordIn(*parser_);
+  CutNextWord(lastWord_);
   return lastWord_;
+}
+
+void TMainParsingEngine::CutNextWord(std::string& word) {
+  word.clear();
+  if (stringParser_) NextWordIn(*stringParser_, word);
+  else if (linesParser_) NextWordIn(*linesParser_, word);
+  else if (parser_) NextWordIn(*parser_, word);
 }
 
 }  // namespace spell

@@ -39,6 +39,8 @@ public:
   void Attach(TControlParser& parser, TAttachMode mode) override;
   void StartAt(TTextPos position) override;
   const std::string& NextWord() override;
+  // Cuts the next word into `word`, which is empty at the end of the text.
+  void CutNextWord(std::string& word);
 
   void SetWordCharacters(std::string_view characters);
   void SetFrenchApostrophes(bool on);
@@ -50,7 +52,7 @@ public:
 
 private:
   void BuildTables();
-  template <class TParser> const std::string& NextWordIn(TParser& parser);
+  template <class TParser> void NextWordIn(TParser& parser, std::string& word);
   template <class TParser> bool FindWordStart(TParser& parser);
   template <class TParser> bool ReadRun(TParser& parser, std::string& word, bool withCurrent);
   template <class TParser> bool CutWord(TParser& parser, std::string& word);

@@ -20,15 +20,38 @@ std::string DocumentToWin1252(const QString& text) {
 
 TTextBoxParser::TTextBoxParser(QPlainTextEdit& box) : box_(&box) { ReadBox(); }
 
-TTextBoxParser::TTextBoxParser(QPlainTextEdit& box, std::string_view text, std::function<void()> show)
-    : box_(&box), show_(std::move(show)), shown_(false) {
-  SetText(text);
+TTextBoxParser::TTextBoxParser(QPlainTextEdit& box, std::string_view text, std::function<void()> show) : box_(&box) {
+  Load(text, std::move(show));
 }
 
 TTextBoxParser::~TTextBoxParser() { QObject::disconnect(watch_); }
 
+void TTextBoxParser::Load(std::string_view text, std::function<void()> show) {
+  LeaveBox();
+  show_ = std::move(show);
+  StartText(text);
+}
+
+void TTextBoxParser::Release() {
+  LeaveBox();
+  show_ = nullptr;
+  ClearText();
+  boxText_.clear();
+}
+
+// Stops following the box and forgets the marked word; the next text goes into the box afresh.
+void TTextBoxParser::LeaveBox() {
+  shown_ = false;
+  if (!watch_) return;  // a word is marked only in a box that is followed
+  QObject::disconnect(watch_);
+  watch_ = {};
+  marked_ = QTextCursor();
+}
+
 void TTextBoxParser::ReadBox() {
-  if (box_) SetText(DocumentToWin1252(box_->document()->toRawText()));
+  if (!box_) return;
+  boxText_ = DocumentToWin1252(box_->document()->toRawText());
+  SetText(boxText_);
 }
 
 // Puts the text into the box the first time a word is marked, and from then on follows the box:

@@ -1,7 +1,8 @@
 #pragma once
 // The editor's text box as a text source for the spell checker. Lines are the box's paragraphs,
 // read as Windows-1252 bytes; columns count UTF-16 units of the paragraph. The words are read from
-// a copy of the box's text; the box itself is touched only when the check marks a word: the word
+// the text given, or from a copy of the box's text; the box itself is touched only when the check
+// marks a word: the word
 // is marked in the box and replaced through the box's own editing, so the box's Undo takes the
 // change back. Edits the user makes meanwhile move the cursor and the marked word with the text.
 #include <QMetaObject>
@@ -22,6 +23,7 @@ public:
   // Checks `text` (Windows-1252, lines separated by CR LF), which `show` puts into the box: it
   // runs only when the check first marks a word, so a text that needs nothing from the user never
   // goes through the box. Until then the caret is at the start of the text. For whole-text checks.
+  // The text is read where it lies: it must stay as it is until the check is over.
   TTextBoxParser(QPlainTextEdit& box, std::string_view text, std::function<void()> show);
   ~TTextBoxParser() override;
   TTextBoxParser(const TTextBoxParser&) = delete;
@@ -41,8 +43,15 @@ public:
   // Whether the box holds the text: it was given the box, or `show` ran.
   bool Shown() const { return shown_; }
 
+  // The next text of a check sequence, as the constructor above takes it: one parser serves all
+  // the texts, so that nothing is set up and torn down for each.
+  void Load(std::string_view text, std::function<void()> show);
+  // Lets go of the text and of the box's changes: the box is the user's again.
+  void Release();
+
 private:
   bool Show();
+  void LeaveBox();
   void ReadBox();
   void Follow(int position, int removed, int added);
 
@@ -51,6 +60,7 @@ private:
   bool shown_ = true;
   QMetaObject::Connection watch_;
   QTextCursor marked_;
+  std::string boxText_;  // what the box showed when it was last read
 };
 
 }  // namespace spell
