@@ -9,6 +9,7 @@
 #include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/Pagination.h"
+#include "htmlviewer/layout/PanelObj.h"
 #include "htmlviewer/layout/Selection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   size_t submitted = 0;
   page.FormEvents.Submit = [&](const TFormSubmission& submission) { submitted += submission.Results.size(); };
+  // Panels: the host paints some of them when they are printed.
+  page.PanelPainter = [](const TPanelObj& panel, images::TBitmap& picture) {
+    picture.SetPixel24(picture.Width() - 1, picture.Height() - 1, images::TRgb{1, 2, 3});
+    return panel.Name.size() % 2 == 0;
+  };
   page.LoadHtml(std::string(reinterpret_cast<const char*>(data), size));
   const int32_t width = size > 0 ? 1 + data[0] * 3 : 300;
   page.LayOut(width);
@@ -44,12 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)FindText(document, u"e", document.CharCount(), false, true);
   if (found >= 0) (void)BoxOf(document, found, found + 1);
   // Every control clicked, every form submitted and reset.
+  const TFormData entered = document.FormData();
   for (TFormControlObj* control : document.FormControls) {
     control->EnterControl();
     control->ExitControl();
-    if (control->Kind == fkImage) static_cast<TImageFormControlObj*>(control)->ClickAt(1, 2);
+    if (control->Kind == fkImage) static_cast<TImageFormControlObj*>(control)->Activate();
     else control->Click();
   }
+  document.RestoreFormData(entered);  // going back to the page
   for (auto& form : document.Forms) {
     form->Submit({});
     form->ResetControls();

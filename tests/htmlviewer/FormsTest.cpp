@@ -426,6 +426,96 @@ TEST(PageHistory, KeepsAtMostMaxCountPagesAndForgetsThoseAheadOfANewOne) {
   EXPECT_FALSE(history.Clear());
 }
 
+// A panel's window as the platform would make it: it counts itself out when its panel goes.
+class TFakePanelWindow : public IPanelWindow {
+public:
+  explicit TFakePanelWindow(int& alive) : alive_(alive) { ++alive_; }
+  ~TFakePanelWindow() override { --alive_; }
+
+private:
+  int& alive_;
+};
+
+TEST(Panels, APanelSitsInTheTextOrFloatsAsAPictureDoes) {
+  TFormPage page("<p>Before <panel name=chart type=\"text/plain\" src=\"data.txt\"> after</p>"
+                 "<p><panel align=right width=\"50%\" height=40 hspace=99 vspace=7>Text beside the panel</p>"
+                 "<pre>code <panel width=120 height=60 align=left hspace=0></pre>");
+  const std::vector<TPanelObj*>& panels = page.Document().Panels;
+  ASSERT_EQ(panels.size(), 3u);
+  const TPanelObj& inlined = *panels[0];
+  EXPECT_EQ(inlined.Name, "chart");
+  EXPECT_EQ(inlined.Type, "text/plain");
+  EXPECT_EQ(inlined.Source, "data.txt");
+  EXPECT_EQ(inlined.Width, 30);  // the default size
+  EXPECT_EQ(inlined.Height, 20);
+  EXPECT_EQ(inlined.HSpace, 3);
+  const TSection& first = *page.Document().TextSections()[0];
+  const LineRec& line = first.Lines.at(0);
+  EXPECT_TRUE(inlined.Placed);
+  EXPECT_EQ(inlined.Left(), first.X + line.LineIndent + first.WidthOf(0, 7) + 3) << "after \"Before \" and its space";
+  EXPECT_EQ(inlined.DrawY + inlined.Height, line.Top + line.SpaceAbove + line.LineHeight - line.Descent)
+      << "on the baseline, as a picture";
+  EXPECT_EQ(first.Lines.size(), 1u);
+
+  const TPanelObj& right = *panels[1];
+  const TSection& second = *page.Document().TextSections()[1];
+  EXPECT_TRUE(right.Floating());
+  EXPECT_EQ(right.Width, second.Width / 2) << "half the width it was laid out in";
+  EXPECT_EQ(right.Height, 40);
+  EXPECT_EQ(right.HSpace, 40);  // at most 40
+  EXPECT_EQ(right.VSpace, 7);
+  EXPECT_EQ(right.Left() + right.Width + right.HSpace, second.X + second.Width);
+  EXPECT_LT(second.X + second.Lines.at(0).LineIndent + second.Lines[0].Used, right.Left()) << "the text runs beside it";
+
+  const TPanelObj& pre = *panels[2];
+  EXPECT_EQ(pre.Width, 120);
+  EXPECT_EQ(pre.Height, 60);
+  EXPECT_TRUE(pre.Placed);
+  EXPECT_NE(page.Document().DumpLayout().find("panel x="), std::string::npos);
+}
+
+TEST(Panels, APanelPaintsAsItsHostSaysAndGoesWithItsWindow) {
+  auto page = std::make_unique<TFormPage>("<panel name=before><body><p><panel name=shown width=40 height=30></p>");
+  TSectionList& document = page->Document();
+  ASSERT_EQ(document.Panels.size(), 2u);
+  EXPECT_EQ(document.Panels[0], nullptr) << "what stood before BODY is gone";
+  TPanelObj& panel = *document.Panels[1];
+  const int32_t x = panel.Left(), y = panel.DrawY;
+  auto box = [&](const char* call) {
+    return std::string(call) + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + 40) + " " +
+           std::to_string(y + 30);
+  };
+  auto painted = [&](bool printing) {
+    TRecordingCanvas canvas(page->measurer);
+    if (printing) document.PrintPage(canvas, 0, 1000, 600, TPrintColors{});
+    else document.Paint(canvas, TClipRect{0, 0, 600, 1000}, 0);
+    std::string all;
+    for (const std::string& call : canvas.Calls) all += call + "\n";
+    return all;
+  };
+  // Without a window or a host to paint it: a white box with a frame.
+  EXPECT_NE(painted(false).find(box("fill") + " #FFFFFF"), std::string::npos) << painted(false);
+  EXPECT_NE(painted(false).find(box("frame") + " #000000"), std::string::npos);
+  // On screen its window shows it; printed, the host paints it.
+  int windows = 0;
+  panel.Window = std::make_unique<TFakePanelWindow>(windows);
+  EXPECT_EQ(painted(false).find(box("fill")), std::string::npos);
+  std::vector<std::string> asked;
+  document.PanelPainter = [&](const TPanelObj& p, images::TBitmap& picture) {
+    asked.push_back(p.Name + " " + std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()));
+    EXPECT_EQ(picture.Pixel(0, 0), (images::TRgb{255, 255, 255}));
+    picture.SetPixel24(0, 0, images::TRgb{0, 0, 255});
+    return true;
+  };
+  const std::string printed = painted(true);
+  EXPECT_EQ(asked, std::vector<std::string>{"shown 40x30"});
+  EXPECT_NE(printed.find("image 40x30 at " + std::to_string(x) + " " + std::to_string(y)), std::string::npos) << printed;
+  document.PanelPainter = [](const TPanelObj&, images::TBitmap&) { return false; };  // the host has nothing to show
+  EXPECT_NE(painted(true).find(box("frame")), std::string::npos);
+  page.reset();
+  EXPECT_EQ(windows, 0) << "the window goes with its page";
+}
+
 TEST(Forms, TheSampleFormPageBuildsEveryControl) {
   TFormPage page(testsupport::ReadFile(testsupport::Fixture("forms/form.html")));
   ASSERT_EQ(page.Document().Forms.size(), 2u);

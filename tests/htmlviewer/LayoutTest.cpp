@@ -343,7 +343,7 @@ TEST(Layout, AnimatedPicturesStepOnTheDocumentClock) {
   ASSERT_TRUE(item && item->Animation());
   ASSERT_GT(item->Animation()->FrameCount, 1);
   TPage page("<img src=a.gif><img src=a.gif>", 600, [&](const std::string&) { return item.get(); });
-  const auto images = page.All<TSection>().front()->Images.size();
+  const auto images = page.All<TSection>().front()->Objects.size();
   ASSERT_EQ(images, 2u);
   EXPECT_EQ(page.document.AnimList.size(), 2u);  // each occurrence animates by itself
   EXPECT_FALSE(page.document.StepAnimations());
@@ -902,7 +902,7 @@ TEST(Images, MapsLinkWhereTheirAreasAre) {
     SCOPED_TRACE(align);
     TPage page(std::string("<p>text <img src=m.gif usemap=#nav width=100 height=50 border=0") + align + ">" + map,
                600, ImagesOf(10, 10));
-    TImageObj& image = *page.All<TSection>().front()->Images.front();
+    TImageObj& image = *page.All<TSection>().front()->Objects.front()->AsImage();
     page.Paint();
     const int32_t x = image.Floating() ? image.FloatX : image.DrawX, y = image.DrawY;
     for (int32_t yOffset : {7, 7}) {  // painting scrolled, and again, leaves the picture where it is
@@ -919,13 +919,13 @@ TEST(Images, MapsLinkWhereTheirAreasAre) {
   // Outside its areas a mapped picture in a link takes the link.
   TPage linked("<a href=whole><img src=m.gif usemap=#nav width=100 height=50></a>" + map, 600, ImagesOf(10, 10));
   linked.Paint();
-  const TImageObj& image = *linked.All<TSection>().front()->Images.front();
+  const TImageObj& image = *linked.All<TSection>().front()->Objects.front()->AsImage();
   EXPECT_EQ(linked.document.LinkAt(image.DrawX + 11, image.DrawY + 11)->Url, "left");  // inside the link's frame
   EXPECT_EQ(linked.document.LinkAt(image.DrawX + 95, image.DrawY + 2)->Url, "whole");
   // A server-side map sends the point on the picture.
   TPage server("<a href=\"map.cgi\"><img src=m.gif ismap width=100 height=50></a>", 600, ImagesOf(10, 10));
   server.Paint();
-  const TImageObj& pointed = *server.All<TSection>().front()->Images.front();
+  const TImageObj& pointed = *server.All<TSection>().front()->Objects.front()->AsImage();
   EXPECT_EQ(server.document.LinkAt(pointed.DrawX + 1 + 30, pointed.DrawY + 1 + 12)->Url, "map.cgi?30,12");
 }
 
@@ -945,11 +945,11 @@ TEST(Images, TranspMakesTheLowerLeftColourSeeThrough) {
 TEST(Images, PlaceholdersShowTheirIconAltTextAndFrame) {
   TPage page("<img src=missing.gif alt=\"A lever and its fulcrum under load\" width=120 height=60>"
              "<img src=missing.gif width=20 height=20>");
-  const auto& images = page.All<TSection>().front()->Images;
+  const auto& images = page.All<TSection>().front()->Objects;
   ASSERT_EQ(images.size(), 2u);
-  EXPECT_TRUE(images[0]->Failed);
+  EXPECT_TRUE(images[0]->AsImage()->Failed);
   const auto calls = page.Paint();
-  const TImageObj& big = *images[0];
+  const TImageObj& big = *images[0]->AsImage();
   const auto icons = CallsStarting(calls, "image 16x16");
   ASSERT_EQ(icons.size(), 1u);  // the small box is too small for the icon
   EXPECT_EQ(icons[0], "image 16x16 at " + std::to_string(big.DrawX + 4) + " " + std::to_string(big.DrawY + 4) + " " +
@@ -969,7 +969,7 @@ TEST(Images, PlaceholdersShowTheirIconAltTextAndFrame) {
   off.GetImageHook = ImagesOf(10, 10);
   off.LoadHtml("<img src=a.gif width=40 height=30>");
   off.LayOut(300);
-  const TImageObj& waiting = *off.Document().TextSections().front()->Images.front();
+  const TImageObj& waiting = *off.Document().TextSections().front()->Objects.front()->AsImage();
   EXPECT_TRUE(waiting.Delayed);
   EXPECT_FALSE(waiting.Failed);
   EXPECT_EQ(waiting.Width, 40);

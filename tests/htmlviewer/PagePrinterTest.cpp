@@ -80,3 +80,21 @@ TEST(PagePrinter, TakesMarginsRangeAndCopiesFromThePrintersDialogs) {
   EXPECT_EQ(settings.Copies, 3);  // a PDF file makes no copies of its own
   EXPECT_FALSE(settings.Collate);
 }
+
+TEST(PagePrinter, TheHostPaintsThePanelsOfAPrintedPage) {
+  testsupport::TQtTestApp app;
+  testsupport::TTempDir dir;
+  auto printer = PdfPrinter(dir / "out.pdf");
+  TPrintRequest request{"Panels", ""};
+  std::vector<std::string> asked;
+  request.OnPanelPrint = [&](const TPanelObj& panel, QImage& picture) {
+    asked.push_back(panel.Name + " " + panel.Source);
+    picture.fill(Qt::blue);
+    return panel.Name == "chart";
+  };
+  const TPrintResult result =
+      PrintHtmlPages("<p>Chart: <panel name=chart src=gears.csv width=120 height=80> and <panel name=empty></p>", *printer,
+                     request);
+  EXPECT_EQ(result.Printed, 1);
+  EXPECT_EQ(asked, (std::vector<std::string>{"chart gears.csv", "empty "}));
+}

@@ -14,6 +14,7 @@
 
 #include "common/Files.h"
 #include "htmlviewer/layout/Find.h"
+#include "htmlviewer/layout/PanelObj.h"
 #include "htmlviewer/qt/FormWindows.h"
 #include "support/TestSupport.h"
 
@@ -306,4 +307,30 @@ TEST(PageViewer, APageWithTheFocusInAFormCanBeReplaced) {
   QApplication::processEvents();
   EXPECT_TRUE(viewer.Document()->FormControls.empty());
   EXPECT_GT(viewer.DocumentHeight(), 0);
+}
+
+TEST(PageViewer, PanelsAreWindowsThatTheHostFillsAndThatGoWithTheirPage) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  std::vector<std::string> created;
+  std::vector<QWidget*> made, destroyed;
+  viewer.OnPanelCreate = [&](const std::string& name, const std::string& type, const std::string& source, QWidget* panel) {
+    created.push_back(name + "|" + type + "|" + source);
+    made.push_back(panel);
+  };
+  viewer.OnPanelDestroy = [&](QWidget* panel) { destroyed.push_back(panel); };
+  viewer.LoadHtmlText(LongPage("<p>A chart: <panel name=chart type=graph src=\"gears.csv\" width=80 height=50></p>", ""));
+  ASSERT_EQ(created, std::vector<std::string>{"chart|graph|gears.csv"});
+  const TPanelObj& panel = *viewer.Document()->Panels.at(0);
+  EXPECT_EQ(made[0], PanelWindowOf(panel));
+  EXPECT_EQ(made[0]->parentWidget(), viewer.viewport());
+  EXPECT_TRUE(made[0]->isVisible());
+  EXPECT_EQ(made[0]->geometry(), QRect(panel.Left(), panel.DrawY, 80, 50));
+  viewer.ScrollToY(30);
+  QApplication::processEvents();
+  ASSERT_GT(viewer.Position(), 0);
+  EXPECT_EQ(made[0]->geometry().top(), panel.DrawY - viewer.Position()) << "it scrolls with the page";
+  EXPECT_TRUE(destroyed.empty());
+  viewer.LoadHtmlText("<p>Another page</p>");
+  EXPECT_EQ(destroyed, made);
 }

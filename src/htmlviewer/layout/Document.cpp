@@ -295,7 +295,7 @@ namespace {
 void PaintWith(TSectionList& document, TPaintContext& context) {
   document.Draw(context, 0, 0);
   for (const TDrawItem& item : context.DrawList)
-    item.Image->Draw(context.Canvas, item.X, item.Y, item.LinkColor, item.TextColor);
+    item.Object->Draw(context.Canvas, item.X, item.Y, item.LinkColor, item.TextColor, context.Printing);
 }
 }  // namespace
 

@@ -25,7 +25,9 @@ namespace htmlviewer {
 
 class TSectionList;
 class TSection;
+class TFloatingObj;
 class TImageObj;
+class TPanelObj;
 class TFontObj;
 
 // Y and X arithmetic saturates: a hostile page cannot wrap coordinates around.
@@ -49,9 +51,9 @@ struct TLayoutContext {
   int32_t* FirstLineBaseline = nullptr;  // set while a list item is laid out: its first baseline goes here
 };
 
-// Deferred painting of floating images, so that they cover text.
+// Deferred painting of floating pictures and panels, so that they cover text.
 struct TDrawItem {
-  TImageObj* Image;
+  TFloatingObj* Object;
   int32_t X, Y;
   TColor LinkColor, TextColor;
 };
@@ -168,6 +170,10 @@ public:
   int32_t Draw(TPaintContext& context, int32_t x, int32_t y);
 };
 
+// Paints a panel into picture (white, of the panel's size) for a page printed or shown without the
+// panel's window; false leaves the panel its plain look.
+using TPanelPainter = std::function<bool(const TPanelObj& panel, images::TBitmap& picture)>;
+
 // Gets pictures for a document: from its image cache, or by loading them.
 using TImageGetter = std::function<images::TBitmapItem*(const std::string& source)>;
 // Gets a linked style sheet's text by the name the page gives it; nothing when it cannot.
@@ -200,6 +206,10 @@ public:
   std::vector<std::unique_ptr<ThtmlForm>> Forms;
   std::vector<TFormControlObj*> FormControls;
   TFormEvents FormEvents;
+  // The page's panels in document order, for the host to give them windows; a panel dropped with
+  // its section leaves an empty place (nullptr).
+  std::vector<TPanelObj*> Panels;
+  TPanelPainter PanelPainter;
   // What the reader entered in the forms, and giving it back to the same page loaded again.
   TFormData FormData() const;
   void RestoreFormData(const TFormData& data);

@@ -159,7 +159,7 @@ void TImageFormControlObj::SizeControl(ITextMeasurer&) {
   Height = Image->Height;
 }
 
-void TImageFormControlObj::PrintPaint(ICanvas& canvas, int32_t x, int32_t y) { Image->Draw(canvas, x, y, 0, 0); }
+void TImageFormControlObj::PrintPaint(ICanvas& canvas, int32_t x, int32_t y) { Image->Draw(canvas, x, y, 0, 0, false); }
 
 void TImageFormControlObj::PaintFocusMark(ICanvas& canvas, int32_t x, int32_t y) {
   canvas.FocusRect(x - 2, y - 2, x + Width + 2, y + Height + 2);

@@ -339,6 +339,10 @@ void THtmlParser::ParseInline() {
       Pop("img");
       break;
     }
+    case PanelSym:
+      if (!section_) OpenSection(true, nullptr);
+      section_->AddPanel(scanner_.Attributes, scanner_.TagPos);
+      break;
     case ASym:
       ParseLink();
       break;

@@ -36,37 +36,13 @@ std::vector<std::u16string> WrapText(ITextMeasurer& measurer, TFontId font, cons
 }
 }  // namespace
 
-TImageObj::TImageObj(TSectionList* document, int32_t pos, TAttributeList& attributes) : Document(document), Pos(pos) {
+TImageObj::TImageObj(TSectionList* document, int32_t pos, const TAttributeList& attributes)
+    : TFloatingObj(document, pos, attributes) {
   for (const TAttribute& a : attributes.Items()) {
     switch (a.Which) {
       case SrcAttrSym: Source = std::string(Trim(a.Text)); break;
       case AltAttrSym: Alt = a.Text; break;
-      case TitleAttrSym: Title = a.Text; break;
-      case AlignAttrSym: {
-        const std::string align = UpperCase(a.Text);
-        if (align == "TOP") Align = iaTop;
-        else if (align == "MIDDLE" || align == "ABSMIDDLE") Align = iaMiddle;
-        else if (align == "LEFT") Align = iaLeft;
-        else if (align == "RIGHT") Align = iaRight;
-        break;
-      }
       case BorderAttrSym: NoBorder = a.Value == 0 && !a.Text.empty(); break;
-      case WidthAttrSym:
-        if (a.Text.find('%') != std::string::npos) {
-          PercentWidth = true;
-          SpecWidth = std::clamp(a.Value, 1, 100);
-        } else if (a.Value > 0) {
-          SpecWidth = a.Value;
-        }
-        break;
-      case HeightAttrSym:
-        if (a.Value > 0) SpecHeight = a.Value;
-        break;
-      case HspaceAttrSym:
-        HSpace = std::min(std::abs(a.Value), 40);
-        HSpaceGiven = true;
-        break;
-      case VspaceAttrSym: VSpace = std::min(std::abs(a.Value), 40); break;
       case TranspAttrSym: Transparent = true; break;
       case IsmapAttrSym: IsMap = true; break;
       case UsemapAttrSym:
@@ -77,21 +53,6 @@ TImageObj::TImageObj(TSectionList* document, int32_t pos, TAttributeList& attrib
     }
   }
   if (!HSpaceGiven && Floating()) HSpace = 3;
-}
-
-void TImageObj::ApplyProperties(const TProperties& properties) {
-  if (const auto align = properties.VerticalAlign()) {
-    if (*align == aTop) Align = iaTop;
-    else if (*align == aMiddle) Align = iaMiddle;
-    else if (*align == aBottom || *align == aBaseline) Align = iaBottom;
-  }
-  if (const auto side = properties.FloatSide(); side && (*side == aLeft || *side == aRight)) {
-    Align = *side == aLeft ? iaLeft : iaRight;
-    if (!HSpaceGiven) HSpace = 3;
-  }
-  const TProperties::TBox box = properties.ConvertMargins(0, 0, Document->Styles);
-  if (box[piWidth] != AutoMargin && box[piWidth] > 0) SpecWidth = box[piWidth];
-  if (box[piHeight] != AutoMargin && box[piHeight] > 0) SpecHeight = box[piHeight];
 }
 
 void TImageObj::LayOut(int32_t availableWidth) {
@@ -144,7 +105,7 @@ void TImageObj::LayOut(int32_t availableWidth) {
   }
 }
 
-void TImageObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor, TColor textColor) {
+void TImageObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor linkColor, TColor textColor, bool) {
   int32_t left = x, boxTop = top, right = x + Width, bottom = top + Height;
   if (Framed()) {
     canvas.FrameRect(left, boxTop, right, bottom, PlainColor(linkColor));
@@ -195,7 +156,7 @@ void TImageObj::DrawPlaceholder(ICanvas& canvas, int32_t left, int32_t top, int3
 
 bool TImageObj::Holds(int32_t x, int32_t y, int32_t* localX, int32_t* localY) const {
   const int32_t frame = Framed() ? 1 : 0;
-  const int32_t left = (Floating() ? FloatX : DrawX) + frame, top = DrawY + frame;
+  const int32_t left = Left() + frame, top = DrawY + frame;
   if (x < left || x >= left + Width - 2 * frame || y < top || y >= top + Height - 2 * frame) return false;
   if (localX) *localX = x - left;
   if (localY) *localY = y - top;

@@ -70,7 +70,7 @@ void TLineBuilder::FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLin
   }
   for (int32_t i = line.Start; i < end; ++i) {
     if (section_.Buff[i] != ImageChar) continue;
-    TImageObj* image = section_.ImageAt(i);
+    TFloatingObj* image = section_.ObjectAt(i);
     if (!image || image->Floating()) continue;
     const int32_t h = image->BoxHeight();
     switch (image->Align) {
@@ -141,17 +141,31 @@ void TLineBuilder::MakeRoomForControls(LineRec& line) const {
   }
 }
 
-void TLineBuilder::PlaceControls(const LineRec& line) const {
-  if (section_.Controls.empty()) return;
+void TLineBuilder::PlaceObjects(const LineRec& line) const {
+  if (section_.Controls.empty() && section_.Objects.empty()) return;
   const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent;
   int32_t spaces = 0;
+  int64_t before = 0;  // the width of the line up to measured
+  int32_t measured = line.Start;
   for (int32_t i = line.Start; i < line.Start + line.Count; ++i) {
     if (section_.Buff[i] == u' ') ++spaces;
-    TFormControlObj* control = section_.Buff[i] == ControlChar ? section_.ControlAt(i) : nullptr;
-    if (!control) continue;
-    // Justified lines spread their extra pixels over the spaces before the control as well.
+    if (!IsPlaceholder(section_.Buff[i])) continue;
+    before += section_.WidthOf(measured, i - measured);
+    measured = i;
+    // Justified lines spread their extra pixels over the spaces before the object as well.
     const int32_t extra = line.Spaces > 0 ? static_cast<int32_t>(static_cast<int64_t>(line.Extra) * std::min(spaces, line.Spaces) / line.Spaces) : 0;
-    control->Left = AddClamped(section_.X + line.LineIndent + section_.WidthOf(line.Start, i - line.Start) + extra, control->SpaceLeft);
+    const int64_t left = int64_t{section_.X} + line.LineIndent + before + extra;
+    if (section_.Buff[i] == ImageChar) {
+      TFloatingObj* object = section_.ObjectAt(i);
+      if (!object || object->Floating()) continue;
+      object->DrawX = AddClamped(left, object->HSpace);
+      object->DrawY = section_.ImageTop(line, *object);
+      object->Placed = true;
+      continue;
+    }
+    TFormControlObj* control = section_.ControlAt(i);
+    if (!control) continue;
+    control->Left = AddClamped(left, control->SpaceLeft);
     const TFontObj& font = section_.FontAt(i);
     switch (control->Align) {
       case caTop: control->Top = line.Top + control->SpaceTop; break;
@@ -185,9 +199,10 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
                      ? static_cast<int32_t>(static_cast<int64_t>(available) * section_.FirstLineIndent / 100)
                      : section_.FirstLineIndent;
   maxWidth = std::max(maxWidth, available);
-  for (auto& image : section_.Images) {
-    image->LayOut(available);
-    maxWidth = std::max(maxWidth, image->BoxWidth());
+  for (auto& object : section_.Objects) {
+    object->LayOut(available);
+    object->Placed = false;
+    maxWidth = std::max(maxWidth, object->BoxWidth());
   }
   int32_t floatBottom = 0;
   int32_t pos = 0;
@@ -195,10 +210,11 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
   bool first = true;
   while (pos < n) {
     // A floating image that starts the line is placed at once; the line then fits beside it.
-    while (pos < n && section_.Buff[pos] == ImageChar && section_.ImageAt(pos) && section_.ImageAt(pos)->Floating()) {
-      TImageObj* image = section_.ImageAt(pos);
+    while (pos < n && section_.Buff[pos] == ImageChar && section_.ObjectAt(pos) && section_.ObjectAt(pos)->Floating()) {
+      TFloatingObj* image = section_.ObjectAt(pos);
       image->FloatX = im_.AddFloatImage(image->Align == iaLeft, lineY, image->BoxWidth(), image->BoxHeight(), image->HSpace);
       image->DrawY = lineY + image->VSpace;
+      image->Placed = true;
       floatBottom = std::max(floatBottom, lineY + image->BoxHeight());
       ++pos;
       if (pos == n) {
@@ -230,15 +246,16 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
     LineRec line{pos, end - pos};
     FinishLine(line, x, lineY, first, end >= n);
     maxWidth = std::max(maxWidth, line.LineIndent + line.Used);
-    PlaceControls(line);
+    PlaceObjects(line);
     section_.Lines.push_back(line);
     lineY = AddClamped(lineY, line.Total());
     // Floating images met inside the line are placed below it.
     for (int32_t i = pos; i < end; ++i) {
-      TImageObj* image = section_.Buff[i] == ImageChar ? section_.ImageAt(i) : nullptr;
+      TFloatingObj* image = section_.Buff[i] == ImageChar ? section_.ObjectAt(i) : nullptr;
       if (!image || !image->Floating() || i == pos) continue;
       image->FloatX = im_.AddFloatImage(image->Align == iaLeft, lineY, image->BoxWidth(), image->BoxHeight(), image->HSpace);
       image->DrawY = lineY + image->VSpace;
+      image->Placed = true;
       floatBottom = std::max(floatBottom, lineY + image->BoxHeight());
     }
     pos = end;

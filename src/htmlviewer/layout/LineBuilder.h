@@ -22,8 +22,8 @@ private:
   void FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLine, bool lastLine);
   // Room on the line for the form controls in it.
   void MakeRoomForControls(LineRec& line) const;
-  // Where the form controls of a finished line stand in the document.
-  void PlaceControls(const LineRec& line) const;
+  // Where the form controls and the inline pictures and panels of a finished line stand in the document.
+  void PlaceObjects(const LineRec& line) const;
 
   TSection& section_;
   TLayoutContext& context_;

@@ -42,6 +42,7 @@ void THtmlPage::Reset() {
   document_->GetImageHook = GetImageHook;
   document_->GetStyleSheetHook = GetStyleSheetHook;
   document_->FormEvents = FormEvents;
+  document_->PanelPainter = PanelPainter;
   source_.clear();
   title_.clear();
   metas_.clear();

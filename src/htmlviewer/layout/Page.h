@@ -58,8 +58,9 @@ public:
   // Replaces the way pictures are found (tests and fuzzing serve them from memory).
   TImageGetter GetImageHook;
   TStyleSheetGetter GetStyleSheetHook;
-  // What the page's forms tell their host.
+  // What the page's forms tell their host, and who paints its panels where they have no window.
   TFormEvents FormEvents;
+  TPanelPainter PanelPainter;
   // Used by the next load; see Apply.
   TPageSettings Settings;
   // Clamps the settings to what they allow (font size, cache count) and applies the cache count.

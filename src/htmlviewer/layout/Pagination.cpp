@@ -32,7 +32,7 @@ void TSection::FindPageEnd(TPageBreakContext& page) const {
     if (it->Total() < page.PageHeight) page.Lines.emplace_back(it->Top, it->Top + it->Total());
   }
   // A floating picture is not cut either, unless it is taller than a page.
-  for (const auto& image : Images)
+  for (const auto& image : Objects)
     if (image->Floating() && image->DrawY >= page.PageTop && image->DrawY < page.PageBottom &&
         image->BoxHeight() < page.PageHeight)
       page.Lines.emplace_back(image->DrawY, image->DrawY + image->BoxHeight());

@@ -135,6 +135,11 @@ void THtmlParser::ParsePre() {
         flush();
         ParseFormControl();
         break;
+      case PanelSym:
+        flush();
+        if (!section_) openLine(true);
+        section_->AddPanel(scanner_.Attributes, scanner_.TagPos);
+        break;
       case FormSym:
         BeginForm();
         break;

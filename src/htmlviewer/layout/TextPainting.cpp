@@ -36,7 +36,7 @@ void TTextPainter::Paint() {
     for (int32_t i = line.Start; i < drawEnd;) {
       const char16_t ch = section_.Buff[i];
       if (ch == ImageChar) {
-        TImageObj* image = section_.ImageAt(i);
+        TFloatingObj* image = section_.ObjectAt(i);
         const TFontObj& font = section_.FontAt(i);
         if (image && image->Floating()) {
           context_.DrawList.push_back({image, image->FloatX, image->DrawY - offset, font.LinkFonts[lfLink].Color, TextColor(font)});
@@ -44,7 +44,7 @@ void TTextPainter::Paint() {
           const int32_t top = section_.ImageTop(line, *image) - offset;
           image->DrawX = cx + image->HSpace;
           image->DrawY = top + offset;
-          image->Draw(canvas, image->DrawX, top, font.LinkFonts[lfLink].Color, TextColor(font));
+          image->Draw(canvas, image->DrawX, top, font.LinkFonts[lfLink].Color, TextColor(font), context_.Printing);
           cx += image->BoxWidth();
         }
         ++i;

@@ -138,11 +138,23 @@ void TSection::AddRun(TFontObj font) {
 TImageObj* TSection::AddImage(TAttributeList& attributes, int32_t sourcePos) {
   auto image = std::make_unique<TImageObj>(Document, static_cast<int32_t>(Buff.size()), attributes);
   image->InLink = Fonts.back().Font->IsLink();
-  Images.push_back(std::move(image));
+  TImageObj* added = image.get();
+  AddObject(std::move(image), sourcePos);
+  return added;
+}
+
+TPanelObj* TSection::AddPanel(const TAttributeList& attributes, int32_t sourcePos) {
+  auto panel = std::make_unique<TPanelObj>(Document, static_cast<int32_t>(Buff.size()), attributes);
+  TPanelObj* added = panel.get();
+  AddObject(std::move(panel), sourcePos);
+  return added;
+}
+
+void TSection::AddObject(std::unique_ptr<TFloatingObj> object, int32_t sourcePos) {
+  Objects.push_back(std::move(object));
   const bool saved = NoBreak;
   AddChar(ImageChar, sourcePos);
   NoBreak = saved;
-  return Images.back().get();
 }
 
 void TSection::AddFormControl(TFormControlObj& control, int32_t sourcePos) {
@@ -174,7 +186,7 @@ std::vector<bool> TSection::KeptCharacters() const {
   std::vector<bool> keep(n, true);
   long lastKept = -1;
   std::vector<bool> floating(n, false);
-  for (const auto& image : Images)
+  for (const auto& image : Objects)
     if (image->Floating() && static_cast<size_t>(image->Pos) < n) floating[static_cast<size_t>(image->Pos)] = true;
   for (size_t i = 0; i < n; ++i) {
     const char16_t ch = Buff[i];
@@ -217,7 +229,7 @@ void TSection::DropCharacters(const std::vector<bool>& keep) {
   Brk = std::move(brk);
   SourcePos = std::move(source);
   for (TFontRun& run : Fonts) run.Pos = newIndex[static_cast<size_t>(run.Pos)];
-  for (auto& image : Images) image->Pos = newIndex[static_cast<size_t>(image->Pos)];
+  for (auto& image : Objects) image->Pos = newIndex[static_cast<size_t>(image->Pos)];
   for (TFormControlObj* control : Controls) control->Pos = newIndex[static_cast<size_t>(control->Pos)];
   // Runs left without characters go; the later font of two at one place wins.
   std::vector<TFontRun> runs;
@@ -241,10 +253,10 @@ int32_t TSection::NextFontChange(int32_t pos) const {
   return it == Fonts.end() ? static_cast<int32_t>(Buff.size()) : it->Pos;
 }
 
-TImageObj* TSection::ImageAt(int32_t pos) const {
-  auto it = std::lower_bound(Images.begin(), Images.end(), pos,
-                             [](const std::unique_ptr<TImageObj>& img, int32_t p) { return img->Pos < p; });
-  return it != Images.end() && (*it)->Pos == pos ? it->get() : nullptr;
+TFloatingObj* TSection::ObjectAt(int32_t pos) const {
+  auto it = std::lower_bound(Objects.begin(), Objects.end(), pos,
+                             [](const std::unique_ptr<TFloatingObj>& object, int32_t p) { return object->Pos < p; });
+  return it != Objects.end() && (*it)->Pos == pos ? it->get() : nullptr;
 }
 
 TFormControlObj* TSection::ControlAt(int32_t pos) const {
@@ -255,7 +267,7 @@ TFormControlObj* TSection::ControlAt(int32_t pos) const {
 
 int32_t TSection::PlaceholderWidth(int32_t pos) const {
   if (Buff[pos] == ImageChar) {
-    const TImageObj* image = ImageAt(pos);
+    const TFloatingObj* image = ObjectAt(pos);
     return image && !image->Floating() ? image->BoxWidth() : 0;
   }
   const TFormControlObj* control = Buff[pos] == ControlChar ? ControlAt(pos) : nullptr;
@@ -329,9 +341,9 @@ int32_t TSection::Draw(TPaintContext& context, int32_t, int32_t y) {
 
 void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth) {
   if (!minMaxValid_) {
-    for (auto& image : Images) image->LayOut(0);
+    for (auto& image : Objects) image->LayOut(0);
     int32_t floats = 0, widestImage = 0;
-    for (auto& image : Images) {
+    for (auto& image : Objects) {
       if (image->Floating()) floats += image->BoxWidth();
       else widestImage = std::max(widestImage, image->BoxWidth());
     }
@@ -370,10 +382,10 @@ void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth) {
 void TSection::Offset(int32_t dx, int32_t dy) {
   TSectionBase::Offset(dx, dy);
   for (LineRec& line : Lines) line.Top = AddClamped(line.Top, dy);
-  for (auto& image : Images) {
-    if (!image->Floating()) continue;
-    image->FloatX = AddClamped(image->FloatX, dx);
-    image->DrawY = AddClamped(image->DrawY, dy);
+  for (auto& object : Objects) {
+    int32_t& x = object->Floating() ? object->FloatX : object->DrawX;
+    x = AddClamped(x, dx);
+    object->DrawY = AddClamped(object->DrawY, dy);
   }
   for (TFormControlObj* control : Controls) {
     control->Left = AddClamped(control->Left, dx);
@@ -381,15 +393,15 @@ void TSection::Offset(int32_t dx, int32_t dy) {
   }
 }
 
-const TImageObj* TSection::FloatAtPoint(int32_t x, int32_t y) const {
-  for (const auto& image : Images)
+const TFloatingObj* TSection::FloatAtPoint(int32_t x, int32_t y) const {
+  for (const auto& image : Objects)
     if (image->Floating() && x >= image->FloatX && x < image->FloatX + image->Width && y >= image->DrawY &&
         y < image->DrawY + image->Height)
       return image.get();
   return nullptr;
 }
 
-int32_t TSection::ImageTop(const LineRec& line, const TImageObj& image) const {
+int32_t TSection::ImageTop(const LineRec& line, const TFloatingObj& image) const {
   const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent;
   switch (image.Align) {
     case iaTop: return line.Top + image.VSpace;
@@ -402,13 +414,13 @@ int32_t TSection::ImageTop(const LineRec& line, const TImageObj& image) const {
 }
 
 const TImageObj* TSection::ImageAtPoint(int32_t x, int32_t y, int32_t& imageX, int32_t& imageY) const {
-  if (const TImageObj* image = FloatAtPoint(x, y)) {
-    imageX = x - image->FloatX;
-    imageY = y - image->DrawY;
-    return image;
+  if (const TFloatingObj* object = FloatAtPoint(x, y)) {
+    imageX = x - object->FloatX;
+    imageY = y - object->DrawY;
+    return object->AsImage();
   }
   const int32_t i = CharAtPoint(x, y);
-  const TImageObj* image = i >= 0 && Buff[i] == ImageChar ? ImageAt(i) : nullptr;
+  const TImageObj* image = i >= 0 && Buff[i] == ImageChar && ObjectAt(i) ? ObjectAt(i)->AsImage() : nullptr;
   int32_t left, lineTop, lineHeight;
   if (!image || !CaretPoint(StartCurs + i, left, lineTop, lineHeight)) return nullptr;
   imageX = x - left - image->HSpace;
@@ -436,11 +448,11 @@ int32_t TSection::CharAtPoint(int32_t x, int32_t y) const {
 
 // A picture with a map links where its areas are; elsewhere it takes its run's link, as text does.
 const TUrlTarget* TSection::LinkAt(int32_t x, int32_t y) const {
-  const TImageObj* image = FloatAtPoint(x, y);
-  const int32_t i = image ? image->Pos : CharAtPoint(x, y);
+  const TFloatingObj* object = FloatAtPoint(x, y);
+  const int32_t i = object ? object->Pos : CharAtPoint(x, y);
   if (i < 0) return nullptr;
-  if (!image && Buff[i] == ImageChar) image = ImageAt(i);
-  if (image) {
+  if (!object && Buff[i] == ImageChar) object = ObjectAt(i);
+  if (const TImageObj* image = object ? object->AsImage() : nullptr) {
     if (const TUrlTarget* area = image->MapLinkAt(x, y)) return area;
     if (const TUrlTarget* point = image->ServerMapLinkAt(FontAt(i).Link, x, y)) return point;
   }
@@ -448,15 +460,15 @@ const TUrlTarget* TSection::LinkAt(int32_t x, int32_t y) const {
 }
 
 std::string TSection::TitleAt(int32_t x, int32_t y) const {
-  const TImageObj* image = FloatAtPoint(x, y);
+  const TFloatingObj* image = FloatAtPoint(x, y);
   if (!image) {
     const int32_t i = CharAtPoint(x, y);
     if (i < 0) return {};
     if (Buff[i] != ImageChar) return FontAt(i).Title;
-    image = ImageAt(i);
+    image = ObjectAt(i);
   }
   if (!image) return {};
-  return image->Title.empty() ? image->Alt : image->Title;
+  return image->Tooltip();
 }
 
 void TSection::Dump(std::string& out, int depth) const {
@@ -468,10 +480,11 @@ void TSection::Dump(std::string& out, int depth) const {
            " w=" + std::to_string(WidthOf(line.Start, line.Count)) + " h=" + std::to_string(line.Total()) + " baseline=" + std::to_string(baseline) + " \"" +
            Utf8(std::u16string_view(Buff).substr(line.Start, line.Count)) + "\"\n";
   }
-  for (const auto& image : Images) {
+  for (const auto& image : Objects) {
     int32_t x = image->FloatX, top, height;
     if (!image->Floating() && CaretPoint(StartCurs + image->Pos, x, top, height)) x += image->HSpace;
-    out += pad + "image " + image->Source + " x=" + std::to_string(x) + " w=" +
+    const TImageObj* picture = image->AsImage();
+    out += pad + (picture ? "image " + picture->Source : std::string("panel")) + " x=" + std::to_string(x) + " w=" +
            std::to_string(image->Width) + " h=" + std::to_string(image->Height) +
            (image->Floating() ? " float" : "") + "\n";
   }

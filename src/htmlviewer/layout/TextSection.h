@@ -9,12 +9,13 @@
 #include "htmlviewer/layout/Document.h"
 #include "htmlviewer/layout/Forms.h"
 #include "htmlviewer/layout/ImageObj.h"
+#include "htmlviewer/layout/PanelObj.h"
 #include "htmlviewer/parse/Attributes.h"
 #include "htmlviewer/parse/TextTokens.h"
 
 namespace htmlviewer {
 
-constexpr char16_t ImageChar = 4;      // placeholder of an image
+constexpr char16_t ImageChar = 4;      // placeholder of a picture or a panel
 constexpr char16_t ControlChar = 2;    // placeholder of a form control
 constexpr char16_t LineBreakChar = 8;  // a BR
 
@@ -77,7 +78,7 @@ public:
   std::vector<TBreak> Brk;  // one per character, and one more at the end
   std::vector<int32_t> SourcePos;
   std::vector<TFontRun> Fonts;
-  std::vector<std::unique_ptr<TImageObj>> Images;
+  std::vector<std::unique_ptr<TFloatingObj>> Objects;  // pictures and panels, in text order
   std::vector<TFormControlObj*> Controls;  // owned by their forms; in text order
   std::vector<LineRec> Lines;
   TJustify Justify = jLeft;
@@ -95,6 +96,7 @@ public:
   // kind true starts a link run (target), false ends it.
   void SetLink(bool start, TProperties& properties, const TUrlTarget& target);
   TImageObj* AddImage(TAttributeList& attributes, int32_t sourcePos);
+  TPanelObj* AddPanel(const TAttributeList& attributes, int32_t sourcePos);
   void AddFormControl(TFormControlObj& control, int32_t sourcePos);
   void Finish();
   bool IsEmpty() const { return Buff.empty() && Clear == clNone && !HoldsTarget; }
@@ -112,7 +114,7 @@ public:
 
   const TFontObj& FontAt(int32_t pos) const;
   int32_t NextFontChange(int32_t pos) const;
-  TImageObj* ImageAt(int32_t pos) const;
+  TFloatingObj* ObjectAt(int32_t pos) const;
   TFormControlObj* ControlAt(int32_t pos) const;
   // The width a placeholder takes on its line: an inline picture's or a control's box, else 0.
   int32_t PlaceholderWidth(int32_t pos) const;
@@ -125,9 +127,9 @@ public:
   // The character (buffer index) under a point of the laid-out section, or -1; floating pictures
   // are found apart from the lines.
   int32_t CharAtPoint(int32_t x, int32_t y) const;
-  const TImageObj* FloatAtPoint(int32_t x, int32_t y) const;
+  const TFloatingObj* FloatAtPoint(int32_t x, int32_t y) const;
   // The top in the page of an inline picture on a line.
-  int32_t ImageTop(const LineRec& line, const TImageObj& image) const;
+  int32_t ImageTop(const LineRec& line, const TFloatingObj& image) const;
   // The picture under a point, and the point inside it; nullptr when none.
   const TImageObj* ImageAtPoint(int32_t x, int32_t y, int32_t& imageX, int32_t& imageY) const;
 
@@ -150,6 +152,7 @@ public:
 
 private:
   void AddRun(TFontObj font);
+  void AddObject(std::unique_ptr<TFloatingObj> object, int32_t sourcePos);
   std::vector<bool> KeptCharacters() const;
   void DropCharacters(const std::vector<bool>& keep);
   bool minMaxValid_ = false;

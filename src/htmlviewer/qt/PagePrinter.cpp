@@ -129,6 +129,26 @@ TPrintSettings SettingsOfPrinter(const QPrinter& printer) {
 
 namespace {
 
+// The host paints on a QImage; the page draws the picture.
+TPanelPainter PanelPainterFor(const std::function<bool(const TPanelObj&, QImage&)>& print) {
+  if (!print) return {};
+  return [print](const TPanelObj& panel, images::TBitmap& picture) {
+    const int width = picture.Width(), height = picture.Height();
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!print(panel, image) || image.isNull()) return false;
+    if (image.size() != QSize(width, height)) image = image.scaled(width, height);
+    image = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < width; ++x)
+        picture.SetPixel24(x, y, images::TRgb{static_cast<uint8_t>(qRed(line[x])), static_cast<uint8_t>(qGreen(line[x])),
+                                              static_cast<uint8_t>(qBlue(line[x]))});
+    }
+    return true;
+  };
+}
+
 TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request,
                        const std::function<TPrintResult(TPrintJob&, THtmlPage&)>& print) {
   TPrintResult result;
@@ -143,6 +163,7 @@ TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request,
     job.OnPrintProgress = request.Progress;
     THtmlPage page(measurer);
     page.ServerRoot = request.ServerRoot;
+    page.PanelPainter = PanelPainterFor(request.OnPanelPrint);
     result = print(job, page);
   }
 #if defined(__GLIBC__)

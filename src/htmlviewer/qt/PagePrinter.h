@@ -2,6 +2,7 @@
 // Printing pages on the platform's printers, a PDF file among them: the print job (layout
 // library) on a QPrinter, with the range, copies and margins its dialogs chose.
 #include <QBuffer>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "htmlviewer/layout/PanelObj.h"
 #include "htmlviewer/layout/PrintJob.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
@@ -48,6 +50,9 @@ struct TPrintRequest {
   std::string Title;  // the job's name and the pages' header
   std::string ServerRoot;
   std::function<void(int page, double fraction, bool& cancel)> Progress;
+  // Paints a panel (PANEL) of the page into picture, which has the panel's size and is white;
+  // false, or no handler, prints the panel as a plain framed box.
+  std::function<bool(const TPanelObj& panel, QImage& picture)> OnPanelPrint;
 };
 
 // A page of HTML on the printer.

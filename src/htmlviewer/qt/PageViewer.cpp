@@ -78,6 +78,12 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   forms.ObjectBlur = deferred(&TPageViewer::OnObjectBlur);
   forms.ObjectChange = deferred(&TPageViewer::OnObjectChange);
   forms.ShowControl = [this](TFormControlObj& control) { ShowControl(control); };
+  panelHandlers_.Create = [this](const std::string& name, const std::string& type, const std::string& source, QWidget* panel) {
+    if (OnPanelCreate) OnPanelCreate(name, type, source, panel);
+  };
+  panelHandlers_.Destroy = [this](QWidget* panel) {
+    if (OnPanelDestroy) OnPanelDestroy(panel);
+  };
 
   // The link under the mouse, shown at the bottom left as browsers do.
   statusLabel_ = new QLabel(viewport());
@@ -204,6 +210,7 @@ THistoryEntry TPageViewer::Here() const {
 void TPageViewer::AfterLoad() {
   selection_.Reset();
   CreateFormWindows(page_.Document(), viewport(), measurer_);
+  CreatePanelWindows(page_.Document(), viewport(), panelHandlers_);
   statusLabel_->raise();
   Relayout(false);
   verticalScrollBar()->setValue(0);
@@ -287,7 +294,10 @@ void TPageViewer::Relayout(bool keepPosition) {
   viewport()->update();
 }
 
-void TPageViewer::PlaceControls() { PlaceFormWindows(page_.Document(), horizontalScrollBar()->value(), Position()); }
+void TPageViewer::PlaceControls() {
+  PlaceFormWindows(page_.Document(), horizontalScrollBar()->value(), Position());
+  PlacePanelWindows(page_.Document(), horizontalScrollBar()->value(), Position());
+}
 
 // A control that takes the focus outside the window is brought to the window's middle.
 void TPageViewer::ShowControl(const TFormControlObj& control) {

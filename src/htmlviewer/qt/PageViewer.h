@@ -11,6 +11,7 @@
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/PageHistory.h"
 #include "htmlviewer/layout/Selection.h"
+#include "htmlviewer/qt/PanelWindows.h"
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 class QCheckBox;
@@ -80,6 +81,12 @@ public:
     std::string Script;
   };
   std::function<void(const TObjectEvent& event)> OnObjectClick, OnObjectFocus, OnObjectBlur, OnObjectChange;
+  // A panel (PANEL) of a page: a plain white window with a frame, where the page lays it out. Each
+  // is announced once the page is loaded, with the element's NAME, TYPE and SRC (as written), so
+  // that the host can fill it; it is announced again just before it goes with its page.
+  std::function<void(const std::string& name, const std::string& type, const std::string& source, QWidget* panel)>
+      OnPanelCreate;
+  std::function<void(QWidget* panel)> OnPanelDestroy;
 
   // Scrolls to the target of a NAME or ID ("#" in front allowed); false when the page has none.
   bool PositionTo(const std::string& name);
@@ -145,6 +152,7 @@ private:
   void EndPanning();
   QPoint DocumentPoint(const QPoint& point) const;
 
+  TPanelHandlers panelHandlers_;  // outlives the page and its panels
   TQtTextMeasurer measurer_;
   THtmlPage page_{measurer_};
   TSelection selection_{page_};

@@ -1,6 +1,6 @@
 // vktool view: a page in the page viewer, as a reader sees it, with its forms working. Each
 // submission and each script event of a control is printed on standard output and shown under
-// the page.
+// the page; each panel is announced there and shows its name and source.
 #include "tools/vktool/ViewCommand.h"
 
 #include <QApplication>
@@ -55,6 +55,17 @@ int RunView(TArgs& args) {
   viewer->OnObjectFocus = object("focus");
   viewer->OnObjectBlur = object("blur");
   viewer->OnObjectChange = object("change");
+  // A panel shows what it was made for: its name and source.
+  viewer->OnPanelCreate = [](const std::string& name, const std::string& type, const std::string& source, QWidget* panel) {
+    const std::string text = common::Win1252ToUtf8(source.empty() ? name : name + ": " + source);
+    std::cout << "panel " << common::Win1252ToUtf8(name) << " (" << common::Win1252ToUtf8(type) << ")" << std::endl;
+    auto* label = new QLabel(QString::fromStdString(text), panel);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    auto* inside = new QVBoxLayout(panel);
+    inside->setContentsMargins(2, 2, 2, 2);
+    inside->addWidget(label);
+  };
   viewer->LoadFile(std::filesystem::absolute(page).string());
   window.resize(760, 640);
   window.show();
