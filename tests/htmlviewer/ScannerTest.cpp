@@ -147,6 +147,29 @@ TEST(Scanner, IncludeDirectivesReadTheirText) {
   EXPECT_EQ(symbols, (V{"a", "B", "B", "/B", "c"}));
 }
 
+TEST(Scanner, CommentsDoNotNestInsideAnIncludeDirective) {
+  std::vector<std::string> seen;
+  auto read = [&seen](const std::string& page) {
+    THtmlScanner scanner(page);
+    scanner.OnInclude = [&seen](const std::string&, const std::vector<std::string>& params) {
+      seen = params;
+      return std::string();
+    };
+    V symbols;
+    try {
+      scanner.Start();
+      for (; scanner.Sy != EofSym; scanner.NextSymbol()) symbols.push_back(common::Utf16ToUtf8(scanner.Token.GetString()));
+    } catch (const EParseError& e) {
+      symbols.push_back(std::string("!") + e.what());
+    }
+    return symbols;
+  };
+  EXPECT_EQ(read("<!--#x file=\"&#65<!-- inner -->\" -->after"), V{"after"});
+  EXPECT_EQ(seen, V{"FILE=A<!-- inner -->"});
+  // The page ends inside the directive: an open comment, not a scan that never ends.
+  EXPECT_EQ(read("<!--#x file=\"&#65<!-- inner -->"), V{"!Open Comment at End of HTML File"});
+}
+
 TEST(Scanner, JapaneseSourcesAreReadAsShiftJis) {
   THtmlScanner scanner("x\x1B$B\x46\x7C\x1B(By");
   EXPECT_TRUE(scanner.JapaneseConverted);

@@ -104,7 +104,9 @@ void THtmlScanner::ReadChar() {
 void THtmlScanner::Advance() {
   for (;;) {
     ReadChar();
-    if (Ch != '<' || NoComments || PeekRawChar() != '!') return;
+    // Comments do not nest: inside one (a reference in an include directive's value is read
+    // through here) "<!" is plain text, and the end of the page stays an open comment.
+    if (Ch != '<' || NoComments || InComment || PeekRawChar() != '!') return;
     ReadChar();  // the "!"
     InComment = true;
     ReadChar();
