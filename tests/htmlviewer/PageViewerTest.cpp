@@ -234,21 +234,25 @@ TEST(PageViewer, ImageButtonsTakeTheFocusFromTheKeyboardAndSubmit) {
   viewer.SetServerRoot((std::filesystem::path(DUZ_FIXTURES) / "../../data/HTML").string());
   std::vector<std::vector<std::u16string>> submitted;
   viewer.OnFormSubmit = [&](const TFormSubmission& submission) { submitted.push_back(submission.Results); };
-  viewer.LoadHtmlText("<form action=go><input name=q value=x> <input type=image name=pick src=\"/Images/button.gif\"></form>");
+  viewer.LoadHtmlText("<form action=go><input name=q value=x> <textarea></textarea> "
+                      "<input type=image name=pick src=\"/Images/button.gif\"></form>");
   const std::vector<TFormControlObj*>& controls = viewer.Document()->FormControls;
-  ASSERT_EQ(controls.size(), 2u);
+  ASSERT_EQ(controls.size(), 3u);
   QWidget* edit = FormWindowOf(*controls[0]);
-  QWidget* button = FormWindowOf(*controls[1]);
-  ASSERT_TRUE(edit && button);
-  EXPECT_EQ(button->geometry(), QRect(controls[1]->Left, controls[1]->Top, controls[1]->Width, controls[1]->Height))
+  QWidget* memo = FormWindowOf(*controls[1]);
+  QWidget* button = FormWindowOf(*controls[2]);
+  ASSERT_TRUE(edit && memo && button);
+  EXPECT_EQ(button->geometry(), QRect(controls[2]->Left, controls[2]->Top, controls[2]->Width, controls[2]->Height))
       << "the button's window lies over its picture";
   edit->setFocus();
   QApplication::processEvents();
-  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-  QApplication::sendEvent(edit, &tab);
-  QApplication::processEvents();
+  for (QWidget* from : {edit, memo}) {  // a text area passes Tab on too
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(from, &tab);
+    QApplication::processEvents();
+  }
   EXPECT_TRUE(button->hasFocus());
-  EXPECT_TRUE(controls[1]->Active);
+  EXPECT_TRUE(controls[2]->Active);
   QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
   QApplication::sendEvent(button, &space);
   QApplication::processEvents();

@@ -203,6 +203,7 @@ QWidget* MakeWidget(TFormControlObj& control, QWidget* parent) {
       auto* memo = new QPlainTextEdit(parent);
       memo->setLineWrapMode(static_cast<TTextAreaFormControlObj&>(control).Wrap ? QPlainTextEdit::WidgetWidth
                                                                                  : QPlainTextEdit::NoWrap);
+      memo->setTabChangesFocus(true);  // Tab goes on to the next control, as in every other control of the page
       return memo;
     }
     default: return nullptr;
