@@ -18,7 +18,6 @@ TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerC
                std::shared_ptr<const TProperties> shared)
     : TSectionBase(document), Content(document, shared->PropTag), Props(std::move(shared)) {
   const TProperties& properties = *Props;
-  TagClass = properties.PropTag + "." + properties.PropClass;
   if (const auto side = properties.FloatSide()) Float = *side == aLeft ? fsLeft : *side == aRight ? fsRight : fsNone;
   ClearSide = properties.ClearSides().value_or(clNone);
   Positioning = properties.Position();
@@ -55,7 +54,7 @@ TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerC
     else if (b < 0 && t < 0) MarginTop = std::min(b, t);
     else MarginTop = b + t;
   } else if (previous) {
-    if (ownerCell.OwnerTag == "li" && DefaultTop && (StartsWith(TagClass, "ul.") || StartsWith(TagClass, "ol.")))
+    if (ownerCell.OwnerTag == "li" && DefaultTop && (properties.PropTag == "ul" || properties.PropTag == "ol"))
       MarginTop = 0;
   } else if (DefaultTop && (ownerCell.OwnerTag == "li" || (ownerCell.OwnerTag != "default" && ownerCell.OwnerTag != "body"))) {
     MarginTop = 0;
@@ -261,7 +260,7 @@ void TBlock::MeasureWidths(int32_t& min, int32_t& max) {
 }
 
 void TBlock::Dump(std::string& out, int depth) const {
-  out += std::string(static_cast<size_t>(depth) * 2, ' ') + Kind() + " " + TagClass + " x=" + std::to_string(X + leftIndent_) +
+  out += std::string(static_cast<size_t>(depth) * 2, ' ') + Kind() + " " + TagClass() + " x=" + std::to_string(X + leftIndent_) +
          " y=" + std::to_string(contentTop_) + " w=" + std::to_string(contentWidth_) +
          " h=" + std::to_string(contentBottom_ - contentTop_) + " margins=" + std::to_string(MarginTop) + "/" +
          std::to_string(MarginBottom) + (Float ? " float" : "") + "\n";

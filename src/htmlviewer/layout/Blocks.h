@@ -19,7 +19,7 @@ public:
   std::shared_ptr<const TProperties> Props;  // the element's properties, shared with the parser
   // Once the element has ended: takes the document's shared copy of its properties.
   void ShareProperties();
-  std::string TagClass;  // "p.note"
+  std::string TagClass() const { return Props->PropTag + "." + Props->PropClass; }  // "p.note"
   TFloatSide Float = fsNone;
   TClearSides ClearSide = clNone;
   TPositioning Positioning = poStatic;

@@ -133,6 +133,11 @@ int32_t TCellBasic::LayOutSections(TLayoutContext& context, int32_t x, int32_t y
              std::is_sorted(Sections.begin(), Sections.end(),
                             [](const auto& a, const auto& b) { return a->DrawBot < b->DrawBot; });
   layered_ = std::any_of(Sections.begin(), Sections.end(), [](const auto& s) { return s->ZIndex != 0; });
+  if (Sections.size() <= 8) {
+    // A few sections are simply walked: no search, and no bytes kept for it in every small block.
+    std::vector<int32_t>().swap(reach_);
+    return TextHeight;
+  }
   reach_.resize(Sections.size());
   int32_t reach = MaxCoordinate * -1;
   for (size_t i = 0; i < Sections.size(); ++i) reach_[i] = reach = std::max(reach, Sections[i]->DrawBot);

@@ -156,9 +156,9 @@ private:
   std::pair<size_t, size_t> SectionsAcross(int32_t y) const;
   bool sortedByTop_ = false;  // the sections' tops never go up (no positioned blocks moved them)
   bool stacked_ = false;      // neither the tops nor the bottoms of the drawn sections ever go up
-  // The first section that reaches below y; those before it lie wholly above.
+  // The first section that reaches below y; those before it lie wholly above (0 in a small cell).
   size_t FirstReaching(int32_t y) const;
-  std::vector<int32_t> reach_;  // the lowest draw bottom of the sections up to each one
+  std::vector<int32_t> reach_;  // the lowest draw bottom of the sections up to each one; empty when few
   bool layered_ = false;        // some sections have a z-index: they paint in its order
 };
 

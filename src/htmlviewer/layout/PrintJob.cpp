@@ -185,7 +185,7 @@ namespace {
 // The border tops of the blocks of a tag and class, in document order.
 void CollectBlockTops(const TCellBasic& cell, const std::string& tagClass, std::vector<int32_t>& tops) {
   for (const auto& section : cell.Sections) {
-    if (const auto* block = dynamic_cast<const TBlock*>(section.get()); block && block->TagClass == tagClass) {
+    if (const auto* block = dynamic_cast<const TBlock*>(section.get()); block && block->TagClass() == tagClass) {
       tops.push_back(block->BorderTop());
       continue;
     }
