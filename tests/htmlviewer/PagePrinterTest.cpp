@@ -98,3 +98,25 @@ TEST(PagePrinter, TheHostPaintsThePanelsOfAPrintedPage) {
   EXPECT_EQ(result.Printed, 1);
   EXPECT_EQ(asked, (std::vector<std::string>{"chart gears.csv", "empty "}));
 }
+
+TEST(PagePrinter, APictureAtTheAddressOfAnEarlierOneIsPrintedAsItself) {
+  // A job in parts frees the pictures of a part; the next part's picture can take the freed
+  // address. Here one bitmap object changes between pages, as such a reused address would.
+  testsupport::TQtTestApp app;
+  testsupport::TTempDir dir;
+  auto printer = PdfPrinter(dir / "out.pdf");
+  TQtTextMeasurer measurer;
+  {
+    TQtPrintDevice device(*printer, measurer);
+    images::TBitmap picture(30, 20, images::TPixelFormat::pf24bit);
+    device.BeginDoc("Pictures");
+    device.Canvas(96, 0, 0).Image(picture, nullptr, images::TRect{0, 0, 30, 20}, 10, 10, 40, 30);
+    device.NewPage();
+    picture = images::TBitmap(50, 40, images::TPixelFormat::pf24bit);
+    device.Canvas(96, 0, 0).Image(picture, nullptr, images::TRect{0, 0, 50, 40}, 10, 10, 60, 50);
+    device.EndDoc();
+  }
+  const std::string pdf = common::ReadWholeFile(dir / "out.pdf");
+  EXPECT_NE(pdf.find("/Width 30"), std::string::npos);
+  EXPECT_NE(pdf.find("/Width 50"), std::string::npos);  // not the first picture again
+}

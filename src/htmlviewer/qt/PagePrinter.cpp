@@ -72,6 +72,10 @@ void TQtPrintDevice::BeginDoc(const std::string& title) {
 }
 
 void TQtPrintDevice::NewPage() {
+  // The canvas keeps the pictures it has drawn by their address. A long job loads its document in
+  // parts, and a picture freed with one part can leave its address to another: each page starts
+  // with an empty canvas, so no page shows a picture of an earlier one and memory stays that of a page.
+  canvas_.reset();
   if (!device_->newPage()) throw common::Exception("The printer could not start a new page");
 }
 
@@ -164,6 +168,10 @@ TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request,
     THtmlPage page(measurer);
     page.ServerRoot = request.ServerRoot;
     page.PanelPainter = PanelPainterFor(request.OnPanelPrint);
+    // A long document comes in parts: the pictures of a part go once the next one no longer uses
+    // them, so that a bank where every question has its own picture does not keep them all.
+    page.Settings.ImageCacheCount = 1;
+    page.Apply();
     result = print(job, page);
   }
 #if defined(__GLIBC__)
