@@ -112,11 +112,28 @@ TEST(PagePrinter, APictureAtTheAddressOfAnEarlierOneIsPrintedAsItself) {
     device.BeginDoc("Pictures");
     device.Canvas(96, 0, 0).Image(picture, nullptr, images::TRect{0, 0, 30, 20}, 10, 10, 40, 30);
     device.NewPage();
+    const images::TBitmap first = picture;
     picture = images::TBitmap(50, 40, images::TPixelFormat::pf24bit);
     device.Canvas(96, 0, 0).Image(picture, nullptr, images::TRect{0, 0, 50, 40}, 10, 10, 60, 50);
+    device.NewPage();  // the first picture again, from elsewhere in memory
+    device.Canvas(96, 0, 0).Image(first, nullptr, images::TRect{0, 0, 30, 20}, 10, 10, 40, 30);
     device.EndDoc();
   }
   const std::string pdf = common::ReadWholeFile(dir / "out.pdf");
-  EXPECT_NE(pdf.find("/Width 30"), std::string::npos);
   EXPECT_NE(pdf.find("/Width 50"), std::string::npos);  // not the first picture again
+  const size_t once = pdf.find("/Width 30");
+  ASSERT_NE(once, std::string::npos);
+  EXPECT_EQ(pdf.find("/Width 30", once + 1), std::string::npos);  // a picture on two pages is kept once
+}
+
+TEST(PagePrinter, ThePicturesOfAJobAreKeptUpToTheirCapacity) {
+  testsupport::TQtTestApp app;
+  TPictureCache cache(30 * 20 * 4 + 1);  // room for one picture of 30 x 20
+  images::TBitmap a(30, 20, images::TPixelFormat::pf24bit), b = a;
+  b.SetPixel24(0, 0, images::TRgb{255, 0, 0});
+  const qint64 first = cache.Find(a, nullptr).cacheKey();
+  EXPECT_EQ(cache.Find(images::TBitmap(a), nullptr).cacheKey(), first);  // found by content
+  EXPECT_NE(cache.Find(b, nullptr).cacheKey(), first);
+  EXPECT_EQ(cache.Size(), 1u);  // a went to make room
+  EXPECT_NE(cache.Find(a, nullptr).cacheKey(), first);
 }

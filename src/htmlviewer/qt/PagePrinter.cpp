@@ -72,15 +72,16 @@ void TQtPrintDevice::BeginDoc(const std::string& title) {
 }
 
 void TQtPrintDevice::NewPage() {
-  // The canvas keeps the pictures it has drawn by their address. A long job loads its document in
-  // parts, and a picture freed with one part can leave its address to another: each page starts
-  // with an empty canvas, so no page shows a picture of an earlier one and memory stays that of a page.
+  // A canvas knows pictures by their address. A long job loads its document in parts, and a
+  // picture freed with one part can leave its address to another: each page has a canvas of its
+  // own, and the job's pictures are found by their content.
   canvas_.reset();
   if (!device_->newPage()) throw common::Exception("The printer could not start a new page");
 }
 
 void TQtPrintDevice::EndDoc() {
   canvas_.reset();
+  pictures_.Clear();
   const bool ended = painter_.end();
   if (!writer_) {
     if (!ended || printer_.printerState() == QPrinter::Error)
@@ -97,6 +98,7 @@ void TQtPrintDevice::EndDoc() {
 
 void TQtPrintDevice::Abort() {
   canvas_.reset();
+  pictures_.Clear();
   if (!writer_) printer_.abort();
   if (painter_.isActive()) painter_.end();
   writer_.reset();
@@ -109,7 +111,7 @@ ICanvas& TQtPrintDevice::Canvas(int32_t unitsPerInch, int32_t originX, int32_t o
   painter_.resetTransform();
   painter_.scale(scale, scale);
   painter_.translate(originX, originY);
-  if (!canvas_) canvas_.emplace(painter_, measurer_);
+  if (!canvas_) canvas_.emplace(painter_, measurer_, &pictures_);
   return *canvas_;
 }
 

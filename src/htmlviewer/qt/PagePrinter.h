@@ -12,6 +12,7 @@
 
 #include "htmlviewer/layout/PanelObj.h"
 #include "htmlviewer/layout/PrintJob.h"
+#include "htmlviewer/qt/PictureCache.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
@@ -38,7 +39,8 @@ private:
   std::unique_ptr<QPagedPaintDevice> writer_;  // the PDF writer, when printing to a file
   QPagedPaintDevice* device_ = nullptr;
   QPainter painter_;
-  std::optional<TQtCanvas> canvas_;
+  TPictureCache pictures_;  // of the whole job: a picture printed on many pages is one image
+  std::optional<TQtCanvas> canvas_;  // of one page
   bool fullPage_ = false;  // the printer's setting, given back at the end
 };
 

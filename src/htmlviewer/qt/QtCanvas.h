@@ -13,9 +13,14 @@ QColor ToQColor(TColor color);
 // The bitmap as a Qt image, transparent where mask is set.
 QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask);
 
+class TPictureCache;
+
 class TQtCanvas : public ICanvas {
 public:
-  TQtCanvas(QPainter& painter, TQtTextMeasurer& measurer) : painter_(painter), measurer_(measurer) {}
+  // Pictures are kept by their address while the canvas lives, and so while the document does;
+  // painting that outlives documents passes pictures, which finds them by their content.
+  TQtCanvas(QPainter& painter, TQtTextMeasurer& measurer, TPictureCache* pictures = nullptr)
+      : painter_(painter), measurer_(measurer), pictures_(pictures) {}
   ITextMeasurer& Measurer() override { return measurer_; }
   void FillRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) override;
   void FrameRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) override;
@@ -32,6 +37,7 @@ public:
 private:
   QPainter& painter_;
   TQtTextMeasurer& measurer_;
+  TPictureCache* pictures_;
   std::map<std::pair<const images::TBitmap*, const images::TBitmap*>, QImage> images_;
 };
 

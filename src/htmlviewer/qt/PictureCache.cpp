@@ -1,0 +1,52 @@
+#include "htmlviewer/qt/PictureCache.h"
+
+#include <functional>
+#include <string_view>
+
+#include "htmlviewer/qt/QtCanvas.h"
+
+namespace htmlviewer {
+namespace {
+
+uint64_t HashBytes(const void* data, size_t size) {
+  return std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), size));
+}
+
+uint64_t Mix(uint64_t seed, uint64_t value) { return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2)); }
+
+// What the image of a bitmap and its mask depends on: sizes, format, pixels, palette, mask.
+uint64_t ContentKey(const images::TBitmap& bitmap, const images::TBitmap* mask) {
+  uint64_t key = Mix(static_cast<uint64_t>(bitmap.Width()) << 32 | static_cast<uint32_t>(bitmap.Height()),
+                     static_cast<uint64_t>(bitmap.Format()));
+  key = Mix(key, HashBytes(bitmap.Bits(), bitmap.SizeInBytes()));
+  const images::TPalette& palette = bitmap.Palette();
+  if (!palette.empty()) key = Mix(key, HashBytes(palette.data(), palette.size() * sizeof(images::TRgb)));
+  if (mask) {
+    key = Mix(key, static_cast<uint64_t>(mask->Width()) << 32 | static_cast<uint32_t>(mask->Height()));
+    key = Mix(key, HashBytes(mask->Bits(), mask->SizeInBytes()));
+  } else {
+    key = Mix(key, 1);
+  }
+  return key;
+}
+
+}  // namespace
+
+QImage TPictureCache::Find(const images::TBitmap& bitmap, const images::TBitmap* mask) {
+  const uint64_t key = ContentKey(bitmap, mask);
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->Key != key || it->Width != bitmap.Width() || it->Height != bitmap.Height()) continue;
+    TEntry found = std::move(*it);
+    entries_.erase(it);
+    entries_.push_back(std::move(found));
+    return entries_.back().Image;
+  }
+  entries_.push_back(TEntry{key, bitmap.Width(), bitmap.Height(), ToQImage(bitmap, mask)});
+  bytes_ += static_cast<size_t>(entries_.back().Image.sizeInBytes());
+  size_t gone = 0;
+  while (bytes_ > capacity_ && gone + 1 < entries_.size()) bytes_ -= static_cast<size_t>(entries_[gone++].Image.sizeInBytes());
+  entries_.erase(entries_.begin(), entries_.begin() + static_cast<ptrdiff_t>(gone));
+  return entries_.back().Image;
+}
+
+}  // namespace htmlviewer
