@@ -137,3 +137,18 @@ TEST(PagePrinter, ThePicturesOfAJobAreKeptUpToTheirCapacity) {
   EXPECT_EQ(cache.Size(), 1u);  // a went to make room
   EXPECT_NE(cache.Find(a, nullptr).cacheKey(), first);
 }
+
+TEST(PagePrinter, PanelsOfOneSizeKeepTheirOwnPictures) {
+  // Each panel is painted into a bitmap made for that drawing, so both may have one address.
+  testsupport::TQtTestApp app;
+  testsupport::TTempDir dir;
+  auto printer = PdfPrinter(dir / "out.pdf");
+  TPrintRequest request;
+  request.OnPanelPrint = [&](const TPanelObj& panel, QImage& picture) {
+    picture.fill(panel.Name == "red" ? Qt::red : Qt::blue);
+    return true;
+  };
+  PrintHtmlPages("<p><panel name=red width=40 height=30> <panel name=blue width=40 height=30></p>", *printer, request);
+  const QString pdf = QString::fromLatin1(common::ReadWholeFile(dir / "out.pdf"));
+  EXPECT_EQ(pdf.count(QRegularExpression("/Subtype\\s*/Image")), 2);
+}

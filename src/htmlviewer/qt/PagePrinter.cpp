@@ -72,10 +72,6 @@ void TQtPrintDevice::BeginDoc(const std::string& title) {
 }
 
 void TQtPrintDevice::NewPage() {
-  // A canvas knows pictures by their address. A long job loads its document in parts, and a
-  // picture freed with one part can leave its address to another: each page has a canvas of its
-  // own, and the job's pictures are found by their content.
-  canvas_.reset();
   if (!device_->newPage()) throw common::Exception("The printer could not start a new page");
 }
 

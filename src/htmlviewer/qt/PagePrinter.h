@@ -39,8 +39,10 @@ private:
   std::unique_ptr<QPagedPaintDevice> writer_;  // the PDF writer, when printing to a file
   QPagedPaintDevice* device_ = nullptr;
   QPainter painter_;
-  TPictureCache pictures_;  // of the whole job: a picture printed on many pages is one image
-  std::optional<TQtCanvas> canvas_;  // of one page
+  // Of the whole job, which loads its document in parts: a picture printed on many pages is one
+  // image, and a picture of a new part never takes the place of one of an earlier part.
+  TPictureCache pictures_;
+  std::optional<TQtCanvas> canvas_;
   bool fullPage_ = false;  // the printer's setting, given back at the end
 };
 

@@ -1,7 +1,5 @@
 #include "htmlviewer/qt/QtCanvas.h"
 
-#include "htmlviewer/qt/PictureCache.h"
-
 #include <QPen>
 
 namespace htmlviewer {
@@ -96,11 +94,7 @@ void TQtCanvas::Text(int32_t x, int32_t baseline, TFontId font, std::u16string_v
 
 void TQtCanvas::Image(const images::TBitmap& bitmap, const images::TBitmap* mask, const images::TRect& source,
                       int32_t l, int32_t t, int32_t r, int32_t b) {
-  auto it = images_.find({&bitmap, mask});
-  if (it == images_.end())
-    it = images_.emplace(std::make_pair(&bitmap, mask), pictures_ ? pictures_->Find(bitmap, mask) : ToQImage(bitmap, mask))
-             .first;
-  painter_.drawImage(QRect(l, t, r - l, b - t), it->second,
+  painter_.drawImage(QRect(l, t, r - l, b - t), pictures_->Find(bitmap, mask),
                      QRect(source.Left, source.Top, source.Right - source.Left, source.Bottom - source.Top));
 }
 

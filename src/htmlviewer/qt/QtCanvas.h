@@ -2,9 +2,9 @@
 // Painting a document with QPainter: on a widget, into an image, or on a printer.
 #include <QImage>
 #include <QPainter>
-#include <map>
 
 #include "htmlviewer/layout/Canvas.h"
+#include "htmlviewer/qt/PictureCache.h"
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 namespace htmlviewer {
@@ -13,14 +13,15 @@ QColor ToQColor(TColor color);
 // The bitmap as a Qt image, transparent where mask is set.
 QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask);
 
-class TPictureCache;
-
 class TQtCanvas : public ICanvas {
 public:
-  // Pictures are kept by their address while the canvas lives, and so while the document does;
-  // painting that outlives documents passes pictures, which finds them by their content.
+  // Pictures are found by their content, never by their address: a picture painted into a
+  // bitmap of its own for one drawing (a panel) can take the place of another. They are kept
+  // while the canvas lives, or in pictures, which painting over many pages passes.
   TQtCanvas(QPainter& painter, TQtTextMeasurer& measurer, TPictureCache* pictures = nullptr)
-      : painter_(painter), measurer_(measurer), pictures_(pictures) {}
+      : painter_(painter), measurer_(measurer), pictures_(pictures ? pictures : &own_) {}
+  TQtCanvas(const TQtCanvas&) = delete;
+  TQtCanvas& operator=(const TQtCanvas&) = delete;
   ITextMeasurer& Measurer() override { return measurer_; }
   void FillRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) override;
   void FrameRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) override;
@@ -37,8 +38,8 @@ public:
 private:
   QPainter& painter_;
   TQtTextMeasurer& measurer_;
+  TPictureCache own_;
   TPictureCache* pictures_;
-  std::map<std::pair<const images::TBitmap*, const images::TBitmap*>, QImage> images_;
 };
 
 }  // namespace htmlviewer
