@@ -11,7 +11,12 @@ namespace spell {
 
 inline std::string BoxToWin1252(const QString& text) {
   std::string bytes(static_cast<size_t>(text.size()), '\0');
-  for (qsizetype i = 0; i < text.size(); ++i) bytes[static_cast<size_t>(i)] = common::Char16ToWin1252(text[i].unicode());
+  const ushort* units = text.utf16();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = units[i];
+    // ASCII is the same in both, and most of any text.
+    bytes[static_cast<size_t>(i)] = unit < 0x80 ? static_cast<char>(unit) : common::Char16ToWin1252(unit);
+  }
   return bytes;
 }
 
