@@ -516,6 +516,26 @@ TEST(Panels, APanelPaintsAsItsHostSaysAndGoesWithItsWindow) {
   EXPECT_EQ(windows, 0) << "the window goes with its page";
 }
 
+// A hostile page's huge panel would have the host paint a picture of hundreds of megabytes for
+// every printed page it reaches: it prints as the plain box.
+TEST(Panels, AHugePanelPrintsAsThePlainBox) {
+  TFormPage page("<p><panel name=wide width=5000 height=800></p><p><panel name=tall height=999999></p>");
+  TSectionList& document = page.Document();
+  std::vector<std::string> asked;
+  document.PanelPainter = [&](const TPanelObj& p, images::TBitmap&) {
+    asked.push_back(p.Name);
+    return true;
+  };
+  TRecordingCanvas canvas(page.measurer);
+  document.PrintPage(canvas, 0, 2000, 600, TPrintColors{});
+  EXPECT_EQ(asked, std::vector<std::string>{"wide"});
+  const TPanelObj& tall = *document.Panels[1];
+  const std::string frame = "frame " + std::to_string(tall.Left()) + " " + std::to_string(tall.DrawY);
+  bool framed = false;
+  for (const std::string& call : canvas.Calls) framed = framed || call.rfind(frame, 0) == 0;
+  EXPECT_TRUE(framed);
+}
+
 TEST(Forms, TheSampleFormPageBuildsEveryControl) {
   TFormPage page(testsupport::ReadFile(testsupport::Fixture("forms/form.html")));
   ASSERT_EQ(page.Document().Forms.size(), 2u);

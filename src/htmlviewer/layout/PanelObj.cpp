@@ -36,7 +36,8 @@ void TPanelObj::LayOut(int32_t availableWidth) {
 
 void TPanelObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor, TColor, bool printing) {
   if (Window && !printing) return;
-  if (const TPanelPainter& paint = Document->PanelPainter) {
+  const TPanelPainter& paint = Document->PanelPainter;
+  if (paint && int64_t{Width} * Height <= MaxPaintedPixels) {
     images::TBitmap picture;
     try {
       picture.SetSize(Width, Height, images::TPixelFormat::pf24bit);

@@ -19,6 +19,9 @@ public:
 class TPanelObj : public TFloatingObj {
 public:
   static constexpr int32_t DefaultWidth = 30, DefaultHeight = 20;
+  // The host paints a panel into a picture of its size at every drawing (each printed page it
+  // reaches); a larger one, which only a hostile page asks for, is drawn as the plain box.
+  static constexpr int64_t MaxPaintedPixels = 4 << 20;
 
   // Joins the document's list of panels.
   TPanelObj(TSectionList* document, int32_t pos, const TAttributeList& attributes);
