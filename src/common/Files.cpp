@@ -122,36 +122,61 @@ fs::path FollowLinks(const fs::path& path) {
 
 }  // namespace
 
-void WriteFileAtomic(const fs::path& path, std::string_view data) {
-  const fs::path target = FollowLinks(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  FileDescriptor fd(::mkstemp(pattern.data()));
-  if (fd.get() < 0) ThrowFileError("Cannot save", path, errno);
-  const fs::path temp = pattern;
-  auto fail = [&](int error) {
-    fd.Close();
-    ::unlink(temp.c_str());
-    ThrowFileError("Cannot save", path, error);
-  };
+TAtomicFileWriter::TAtomicFileWriter(const fs::path& path) : path_(path), target_(FollowLinks(path)) {
+  const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+  std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
+  fd_ = ::mkstemp(pattern.data());
+  if (fd_ < 0) ThrowFileError("Cannot save", path, errno);
+  temp_ = pattern;
   // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
   struct stat old {};
   mode_t mode;
-  if (::stat(target.c_str(), &old) == 0) {
+  if (::stat(target_.c_str(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  if (::fchmod(fd.get(), mode) != 0) fail(errno);
-  if (!WriteAll(fd.get(), data)) fail(errno);
-  if (::fsync(fd.get()) != 0) fail(errno);
-  if (fd.Close() != 0) fail(errno);
-  if (::rename(temp.c_str(), target.c_str()) != 0) fail(errno);
+  if (::fchmod(fd_, mode) != 0) Fail(errno);
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void TAtomicFileWriter::Fail(int error) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+  ThrowFileError("Cannot save", path_, error);
+}
+
+void TAtomicFileWriter::Write(std::string_view data) {
+  if (fd_ < 0) ThrowFileError("Cannot save", path_, EBADF);
+  if (!WriteAll(fd_, data)) Fail(errno);
+}
+
+void TAtomicFileWriter::Commit() {
+  if (fd_ < 0) ThrowFileError("Cannot save", path_, EBADF);
+  if (::fsync(fd_) != 0) Fail(errno);
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  if (closed != 0) Fail(errno);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
+  temp_.clear();
   // The rename itself reaches the disk with the folder's entry.
+  const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+void WriteFileAtomic(const fs::path& path, std::string_view data) {
+  TAtomicFileWriter file(path);
+  file.Write(data);
+  file.Commit();
 }
 
 fs::path ResolvePathNoCase(const fs::path& path) {

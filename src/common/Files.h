@@ -36,6 +36,25 @@ std::string ReadWholeFile(const fs::path& path);
 // Saving through a symbolic link replaces the file it leads to and keeps the link.
 void WriteFileAtomic(const fs::path& path, std::string_view data);
 
+// The same, for content that comes in pieces (a long document printed to a file): the temporary
+// file is made at once, so that a path that cannot be written is known before the work starts;
+// the target is replaced by Commit. Destroyed without Commit, it leaves the old file as it was.
+// Every call throws EFileError naming the file and the reason.
+class TAtomicFileWriter {
+public:
+  explicit TAtomicFileWriter(const fs::path& path);
+  ~TAtomicFileWriter();
+  TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+  TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+  void Write(std::string_view data);
+  void Commit();
+
+private:
+  [[noreturn]] void Fail(int error);
+  fs::path path_, target_, temp_;
+  int fd_ = -1;
+};
+
 // The path with every missing component replaced by an entry of its folder whose name differs
 // only in letter case. Components that match nothing are kept as given.
 fs::path ResolvePathNoCase(const fs::path& path);

@@ -53,6 +53,28 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFileAndSaysWhy) {
   }
 }
 
+TEST(WriteFileAtomic, InPiecesTheOldFileStaysUntilTheCommit) {
+  TTempDir dir;
+  const fs::path file = dir / "out.pdf";
+  WriteFileAtomic(file, "old");
+  {
+    TAtomicFileWriter writer(file);
+    writer.Write("new ");
+    writer.Write("content");
+    EXPECT_EQ(ReadWholeFile(file), "old");
+  }  // given up
+  EXPECT_EQ(ReadWholeFile(file), "old");
+  EXPECT_EQ(EntryCount(dir.path()), 1u);
+  TAtomicFileWriter writer(file);
+  writer.Write("new ");
+  writer.Write("content");
+  writer.Commit();
+  EXPECT_EQ(ReadWholeFile(file), "new content");
+  EXPECT_EQ(EntryCount(dir.path()), 1u);
+  // A folder that does not exist is known before anything is written.
+  EXPECT_THROW(TAtomicFileWriter(dir / "missing" / "out.pdf"), EFileError);
+}
+
 TEST(WriteFileAtomic, SavingThroughALinkKeepsTheLink) {
   TTempDir dir;
   fs::create_directory(dir / "banks");

@@ -50,11 +50,39 @@ TPaperGeometry TQtPrintDevice::Geometry() {
   return paper;
 }
 
+TPdfFileOutput::TPdfFileOutput(const std::filesystem::path& path) : file_(path) { open(QIODevice::WriteOnly); }
+
+qint64 TPdfFileOutput::writeData(const char* data, qint64 size) {
+  if (error_) return -1;
+  pending_.append(data, static_cast<size_t>(size));
+  if (pending_.size() >= (1u << 16)) Flush();
+  return error_ ? -1 : size;
+}
+
+void TPdfFileOutput::Flush() {
+  try {
+    file_.Write(pending_);
+  } catch (...) {
+    error_ = std::current_exception();
+  }
+  pending_.clear();
+}
+
+void TPdfFileOutput::Check() {
+  if (error_) std::rethrow_exception(error_);
+}
+
+void TPdfFileOutput::Commit() {
+  Flush();
+  Check();
+  close();
+  file_.Commit();
+}
+
 void TQtPrintDevice::BeginDoc(const std::string& title) {
   if (ToPdfFile()) {
-    pdf_.setData(QByteArray());
-    pdf_.open(QIODevice::WriteOnly);
-    auto writer = std::make_unique<QPdfWriter>(&pdf_);
+    pdf_ = std::make_unique<TPdfFileOutput>(QFile::encodeName(printer_.outputFileName()).toStdString());
+    auto writer = std::make_unique<QPdfWriter>(pdf_.get());
     writer->setResolution(printer_.resolution());
     QPageLayout layout = printer_.pageLayout();
     layout.setMode(QPageLayout::FullPageMode);  // the job places the margins itself
@@ -72,6 +100,7 @@ void TQtPrintDevice::BeginDoc(const std::string& title) {
 }
 
 void TQtPrintDevice::NewPage() {
+  if (pdf_) pdf_->Check();  // a full disk ends the job now, not at its end
   if (!device_->newPage()) throw common::Exception("The printer could not start a new page");
 }
 
@@ -85,11 +114,8 @@ void TQtPrintDevice::EndDoc() {
     return;
   }
   writer_.reset();  // writes the end of the PDF
-  const std::filesystem::path target = QFile::encodeName(printer_.outputFileName()).toStdString();
-  const QByteArray& pdf = pdf_.data();
-  common::WriteFileAtomic(target, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
-  pdf_.close();
-  pdf_.setData(QByteArray());
+  const std::unique_ptr<TPdfFileOutput> pdf = std::move(pdf_);
+  pdf->Commit();
 }
 
 void TQtPrintDevice::Abort() {
@@ -98,8 +124,7 @@ void TQtPrintDevice::Abort() {
   if (!writer_) printer_.abort();
   if (painter_.isActive()) painter_.end();
   writer_.reset();
-  pdf_.close();
-  pdf_.setData(QByteArray());
+  pdf_.reset();  // the temporary file goes; the old file stays
 }
 
 ICanvas& TQtPrintDevice::Canvas(int32_t unitsPerInch, int32_t originX, int32_t originY) {

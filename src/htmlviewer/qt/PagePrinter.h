@@ -1,15 +1,18 @@
 #pragma once
 // Printing pages on the platform's printers, a PDF file among them: the print job (layout
 // library) on a QPrinter, with the range, copies and margins its dialogs chose.
-#include <QBuffer>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "common/Files.h"
 #include "htmlviewer/layout/PanelObj.h"
 #include "htmlviewer/layout/PrintJob.h"
 #include "htmlviewer/qt/PictureCache.h"
@@ -17,9 +20,29 @@
 
 namespace htmlviewer {
 
-// A QPrinter as the print job drives it. A PDF file is made in memory and saved as every file is
-// when the job ends: it keeps its old content unless the new one is complete, and a job given up
-// leaves nothing; otherwise common::EFileError names the file and the reason.
+// Where the PDF writer's output goes: a temporary file beside the PDF file, which replaces it when
+// the job is complete. Writes are gathered into large pieces; the first error is kept for Check.
+class TPdfFileOutput : public QIODevice {
+public:
+  explicit TPdfFileOutput(const std::filesystem::path& path);  // throws common::EFileError
+  void Check();   // throws the error a write met
+  void Commit();  // the file is replaced; throws common::EFileError
+
+protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override;
+
+private:
+  void Flush();
+  common::TAtomicFileWriter file_;
+  std::string pending_;
+  std::exception_ptr error_;
+};
+
+// A QPrinter as the print job drives it. A PDF file is saved as every file is: it keeps its old
+// content unless the new one is complete, and a job given up leaves nothing; a file that cannot
+// be written is known when the job begins. Failures throw common::EFileError naming the file and
+// the reason.
 class TQtPrintDevice : public IPrintDevice {
 public:
   TQtPrintDevice(QPrinter& printer, TQtTextMeasurer& measurer);
@@ -35,7 +58,7 @@ private:
   bool ToPdfFile() const;
   QPrinter& printer_;
   TQtTextMeasurer& measurer_;
-  QBuffer pdf_;
+  std::unique_ptr<TPdfFileOutput> pdf_;
   std::unique_ptr<QPagedPaintDevice> writer_;  // the PDF writer, when printing to a file
   QPagedPaintDevice* device_ = nullptr;
   QPainter painter_;
