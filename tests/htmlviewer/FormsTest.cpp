@@ -475,43 +475,45 @@ TEST(Panels, APanelSitsInTheTextOrFloatsAsAPictureDoes) {
 }
 
 TEST(Panels, APanelPaintsAsItsHostSaysAndGoesWithItsWindow) {
-  auto page = std::make_unique<TFormPage>("<panel name=before><body><p><panel name=shown width=40 height=30></p>");
+  auto page = std::make_unique<TFormPage>("<panel name=before><body><p><panel name=shown width=40 height=30>"
+                                          "<panel name=blank><panel name=huge width=3000 height=3000></p>");
   TSectionList& document = page->Document();
-  ASSERT_EQ(document.Panels.size(), 2u);
+  ASSERT_EQ(document.Panels.size(), 4u);
   EXPECT_EQ(document.Panels[0], nullptr) << "what stood before BODY is gone";
   TPanelObj& panel = *document.Panels[1];
-  const int32_t x = panel.Left(), y = panel.DrawY;
-  auto box = [&](const char* call) {
-    return std::string(call) + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + 40) + " " +
-           std::to_string(y + 30);
+  auto box = [&](const char* call, const TPanelObj& p) {
+    return std::string(call) + " " + std::to_string(p.Left()) + " " + std::to_string(p.DrawY) + " " +
+           std::to_string(p.Left() + p.Width) + " " + std::to_string(p.DrawY + p.Height);
   };
   auto painted = [&](bool printing) {
     TRecordingCanvas canvas(page->measurer);
-    if (printing) document.PrintPage(canvas, 0, 1000, 600, TPrintColors{});
-    else document.Paint(canvas, TClipRect{0, 0, 600, 1000}, 0);
+    if (printing) document.PrintPage(canvas, 0, 4000, 600, TPrintColors{});
+    else document.Paint(canvas, TClipRect{0, 0, 600, 4000}, 0);
     std::string all;
     for (const std::string& call : canvas.Calls) all += call + "\n";
     return all;
   };
   // Without a window or a host to paint it: a white box with a frame.
-  EXPECT_NE(painted(false).find(box("fill") + " #FFFFFF"), std::string::npos) << painted(false);
-  EXPECT_NE(painted(false).find(box("frame") + " #000000"), std::string::npos);
-  // On screen its window shows it; printed, the host paints it.
+  EXPECT_NE(painted(false).find(box("fill", panel) + " #FFFFFF"), std::string::npos) << painted(false);
+  EXPECT_NE(painted(false).find(box("frame", panel) + " #000000"), std::string::npos);
+  // On screen its window shows it; printed, the host paints it, once for all the pages it is on.
   int windows = 0;
   panel.Window = std::make_unique<TFakePanelWindow>(windows);
-  EXPECT_EQ(painted(false).find(box("fill")), std::string::npos);
+  EXPECT_EQ(painted(false).find(box("fill", panel)), std::string::npos);
   std::vector<std::string> asked;
   document.PanelPainter = [&](const TPanelObj& p, images::TBitmap& picture) {
     asked.push_back(p.Name + " " + std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()));
     EXPECT_EQ(picture.Pixel(0, 0), (images::TRgb{255, 255, 255}));
     picture.SetPixel24(0, 0, images::TRgb{0, 0, 255});
-    return true;
+    return p.Name != "blank";  // the host has nothing to show there
   };
   const std::string printed = painted(true);
-  EXPECT_EQ(asked, std::vector<std::string>{"shown 40x30"});
-  EXPECT_NE(printed.find("image 40x30 at " + std::to_string(x) + " " + std::to_string(y)), std::string::npos) << printed;
-  document.PanelPainter = [](const TPanelObj&, images::TBitmap&) { return false; };  // the host has nothing to show
-  EXPECT_NE(painted(true).find(box("frame")), std::string::npos);
+  EXPECT_NE(printed.find("image 40x30 at " + std::to_string(panel.Left()) + " " + std::to_string(panel.DrawY)),
+            std::string::npos) << printed;
+  EXPECT_NE(printed.find(box("frame", *document.Panels[2])), std::string::npos);
+  EXPECT_NE(printed.find(box("frame", *document.Panels[3])), std::string::npos) << "too large to paint into: plain";
+  painted(true);
+  EXPECT_EQ(asked, (std::vector<std::string>{"shown 40x30", "blank 30x20"}));
   page.reset();
   EXPECT_EQ(windows, 0) << "the window goes with its page";
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/Exception.h"
 
 namespace htmlviewer {
 
@@ -27,30 +26,32 @@ TPanelObj::~TPanelObj() {
 }
 
 void TPanelObj::LayOut(int32_t availableWidth) {
+  const int32_t width = Width, height = Height;
   if (PercentWidth) Width = static_cast<int32_t>(static_cast<int64_t>(std::max(0, availableWidth)) * SpecWidth / 100);
   else Width = SpecWidth > 0 ? SpecWidth : DefaultWidth;
   Height = SpecHeight > 0 ? SpecHeight : DefaultHeight;
   Width = std::clamp(Width, 1, MaxBoxValue);
   Height = std::clamp(Height, 1, MaxBoxValue);
+  if (Width != width || Height != height) picture_.reset();
+}
+
+const images::TBitmap* TPanelObj::HostPicture() {
+  const TPanelPainter& paint = Document->PanelPainter;
+  if (!paint || int64_t{Width} * Height > MaxPaintedPixels) return nullptr;
+  if (!picture_) {
+    images::TBitmap picture(Width, Height, images::TPixelFormat::pf24bit);
+    std::fill(picture.Bits(), picture.Bits() + picture.SizeInBytes(), uint8_t{0xFF});
+    picture_.emplace();
+    if (paint(*this, picture)) picture_ = std::move(picture);
+  }
+  return picture_->Empty() ? nullptr : &*picture_;
 }
 
 void TPanelObj::Draw(ICanvas& canvas, int32_t x, int32_t top, TColor, TColor, bool printing) {
   if (Window && !printing) return;
-  const TPanelPainter& paint = Document->PanelPainter;
-  if (paint && int64_t{Width} * Height <= MaxPaintedPixels) {
-    images::TBitmap picture;
-    try {
-      picture.SetSize(Width, Height, images::TPixelFormat::pf24bit);
-    } catch (const common::Exception&) {
-      picture = images::TBitmap();  // too large to paint into: the plain box
-    }
-    if (!picture.Empty()) {
-      std::fill(picture.Bits(), picture.Bits() + picture.SizeInBytes(), uint8_t{0xFF});
-      if (paint(*this, picture)) {
-        canvas.Image(picture, nullptr, images::TRect{0, 0, Width, Height}, x, top, x + Width, top + Height);
-        return;
-      }
-    }
+  if (const images::TBitmap* picture = HostPicture()) {
+    canvas.Image(*picture, nullptr, images::TRect{0, 0, Width, Height}, x, top, x + Width, top + Height);
+    return;
   }
   canvas.FillRect(x, top, x + Width, top + Height, 0xFFFFFF);
   canvas.FrameRect(x, top, x + Width, top + Height, 0x000000);

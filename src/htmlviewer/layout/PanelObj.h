@@ -4,6 +4,7 @@
 // platform's window shows it; printed, the host paints it into a picture of its size.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "htmlviewer/layout/FloatingObj.h"
@@ -19,9 +20,9 @@ public:
 class TPanelObj : public TFloatingObj {
 public:
   static constexpr int32_t DefaultWidth = 30, DefaultHeight = 20;
-  // The host paints a panel into a picture of its size at every drawing (each printed page it
-  // reaches); a larger one, which only a hostile page asks for, is drawn as the plain box.
-  static constexpr int64_t MaxPaintedPixels = 4 << 20;
+  // The host paints a panel up to this many pixels (12 MB), once for every printed page it reaches;
+  // a larger one, which only a hostile page asks for, prints as the plain box.
+  static constexpr int64_t MaxPaintedPixels = int64_t{4} << 20;
 
   // Joins the document's list of panels.
   TPanelObj(TSectionList* document, int32_t pos, const TAttributeList& attributes);
@@ -35,7 +36,11 @@ public:
   std::unique_ptr<IPanelWindow> Window;
 
 private:
+  // The host's picture of the panel, painted once for every page it is printed on; nullptr when
+  // the host paints none.
+  const images::TBitmap* HostPicture();
   size_t listIndex_;  // its place in the document's list of panels
+  std::optional<images::TBitmap> picture_;  // asked for at this size; empty when the host painted nothing
 };
 
 }  // namespace htmlviewer
