@@ -192,8 +192,8 @@ void TCheckEngine::ContinueCheck() {
   TMainParsingEngine& engine = checker_.Engine();
   TDictionarySet& dictionaries = checker_.Dictionaries();
   for (;;) {
-    const std::string& word = words_[current_];
-    engine.CutNextWord(words_[current_]);
+    std::string& word = words_[current_];
+    engine.CutNextWord(word);
     if (word.empty()) {
       FinishCheck();
       return;

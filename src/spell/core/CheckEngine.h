@@ -66,9 +66,9 @@ public:
   // the user's commands.
   virtual void RunUntil(const std::function<bool()>& done) = 0;
   virtual void SetBusy(bool busy) {}
-  // The clock that tells when checking has taken long enough for the busy cursor. It is read after
-  // every word, so by default it is the system's coarse clock, which ticks every few milliseconds
-  // and costs a tenth of the exact one.
+  // The clock that tells when checking has taken long enough for the busy cursor. It is read often
+  // while words are checked, so by default it is the system's coarse clock, which ticks every few
+  // milliseconds and costs a tenth of the exact one.
   virtual std::chrono::steady_clock::time_point Now();
 };
 

@@ -42,10 +42,11 @@ void TTextBoxParser::Release() {
 // Stops following the box and forgets the marked word; the next text goes into the box afresh.
 void TTextBoxParser::LeaveBox() {
   shown_ = false;
-  if (!watch_) return;  // a word is marked only in a box that is followed
-  QObject::disconnect(watch_);
-  watch_ = {};
-  marked_ = QTextCursor();
+  if (watch_) {
+    QObject::disconnect(watch_);
+    watch_ = {};
+  }
+  if (!marked_.isNull()) marked_ = QTextCursor();
 }
 
 void TTextBoxParser::ReadBox() {

@@ -2,9 +2,9 @@
 // The editor's text box as a text source for the spell checker. Lines are the box's paragraphs,
 // read as Windows-1252 bytes; columns count UTF-16 units of the paragraph. The words are read from
 // the text given, or from a copy of the box's text; the box itself is touched only when the check
-// marks a word: the word
-// is marked in the box and replaced through the box's own editing, so the box's Undo takes the
-// change back. Edits the user makes meanwhile move the cursor and the marked word with the text.
+// marks a word: the word is marked in the box and replaced through the box's own editing, so the
+// box's Undo takes the change back. Edits the user makes meanwhile move the cursor and the marked
+// word with the text.
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
