@@ -76,10 +76,10 @@ TPrintSettings SettingsOfPrinter(const QPrinter& printer);
 struct TPrintRequest {
   std::string Title;  // the job's name and the pages' header
   std::string ServerRoot;
-  std::function<void(int page, double fraction, bool& cancel)> Progress;
+  std::function<void(int page, double fraction, bool& cancel)> Progress{};
   // Paints a panel (PANEL) of the page into picture, which has the panel's size and is white;
   // false, or no handler, prints the panel as a plain framed box.
-  std::function<bool(const TPanelObj& panel, QImage& picture)> OnPanelPrint;
+  std::function<bool(const TPanelObj& panel, QImage& picture)> OnPanelPrint{};
 };
 
 // A page of HTML on the printer.
