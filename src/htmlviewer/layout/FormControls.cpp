@@ -179,12 +179,26 @@ void TImageFormControlObj::ClickAt(int32_t x, int32_t y) {
 
 void THiddenFormControlObj::AddItems(std::vector<std::u16string>& items) const { Item(items, Value); }
 
-// ---- Check boxes ----
+// ---- Check boxes and radio buttons ----
 
-TCheckBoxFormControlObj::TCheckBoxFormControlObj(ThtmlForm& form, const TAttributeList& attributes, uint32_t codePage)
-    : TFormControlObj(form, fkCheckBox, attributes, codePage), InitiallyChecked(attributes.Find(CheckedAttrSym)) {
+TToggleFormControlObj::TToggleFormControlObj(ThtmlForm& form, TFormControlKind kind, const TAttributeList& attributes,
+                                             uint32_t codePage)
+    : TFormControlObj(form, kind, attributes, codePage), InitiallyChecked(attributes.Find(CheckedAttrSym)) {
   if (!attributes.Find(ValueAttrSym)) Value = u"on";
   Checked = InitiallyChecked;
+}
+
+void TToggleFormControlObj::AddItems(std::vector<std::u16string>& items) const {
+  if (Checked) Item(items, Value);
+}
+
+void TToggleFormControlObj::RestoreValue(const std::u16string& value) {
+  TToggleFormControlObj::SetChecked(value == u"1");
+}
+
+void TToggleFormControlObj::SetChecked(bool checked) {
+  Checked = checked;
+  Changed();
 }
 
 void TCheckBoxFormControlObj::SizeControl(ITextMeasurer&) {
@@ -199,23 +213,10 @@ void TCheckBoxFormControlObj::PrintPaint(ICanvas& canvas, int32_t x, int32_t y) 
   canvas.Line(x + 5, y + 8, x + 9, y + 4, Black);
 }
 
-void TCheckBoxFormControlObj::ResetToInitial() { SetChecked(InitiallyChecked); }
-
-void TCheckBoxFormControlObj::SetChecked(bool checked) {
-  Checked = checked;
-  Changed();
-}
-
-void TCheckBoxFormControlObj::AddItems(std::vector<std::u16string>& items) const {
-  if (Checked) Item(items, Value);
-}
-
-// ---- Radio buttons ----
-
+// When several buttons of a group say CHECKED, the last one wins.
 TRadioButtonFormControlObj::TRadioButtonFormControlObj(ThtmlForm& form, const TAttributeList& attributes,
                                                        uint32_t codePage)
-    : TFormControlObj(form, fkRadio, attributes, codePage), InitiallyChecked(attributes.Find(CheckedAttrSym)) {
-  if (!attributes.Find(ValueAttrSym)) Value = u"on";
+    : TToggleFormControlObj(form, fkRadio, attributes, codePage) {
   if (InitiallyChecked) SetChecked(true);
 }
 
@@ -230,26 +231,15 @@ void TRadioButtonFormControlObj::PrintPaint(ICanvas& canvas, int32_t x, int32_t 
   if (Checked) canvas.Ellipse(x + 4, y + 4, x + 10, y + 10, Black, true);
 }
 
-// When several buttons of a group say CHECKED, the last one wins.
-void TRadioButtonFormControlObj::ResetToInitial() { SetChecked(InitiallyChecked); }
-
 void TRadioButtonFormControlObj::SetChecked(bool checked) {
   if (checked) {
     for (auto& control : Form.Controls) {
       auto* other = control->Kind == fkRadio ? static_cast<TRadioButtonFormControlObj*>(control.get()) : nullptr;
-      if (other && other != this && other->Checked && SameName(other->Name, Name)) {
-        other->Checked = false;
-        other->Changed();
-      }
+      if (other && other != this && other->Checked && SameName(other->Name, Name))
+        other->TToggleFormControlObj::SetChecked(false);
     }
   }
-  Checked = checked;
-  Changed();
-}
-
-void TRadioButtonFormControlObj::RestoreValue(const std::u16string& value) {
-  Checked = value == u"1";
-  Changed();
+  TToggleFormControlObj::SetChecked(checked);
 }
 
 TRadioButtonFormControlObj& TRadioButtonFormControlObj::Neighbour(int step) {
@@ -268,10 +258,6 @@ void TRadioButtonFormControlObj::Arrow(TArrow arrow) {
   TRadioButtonFormControlObj& next = Neighbour(arrow == arPrevious ? -1 : 1);
   next.SetChecked(true);
   if (next.Window) next.Window->TakeFocus();
-}
-
-void TRadioButtonFormControlObj::AddItems(std::vector<std::u16string>& items) const {
-  if (Checked) Item(items, Value);
 }
 
 // ---- Lists ----

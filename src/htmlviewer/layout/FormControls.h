@@ -65,33 +65,36 @@ public:
   bool Visible() const override { return false; }
 };
 
-class TCheckBoxFormControlObj : public TFormControlObj {
+// What check boxes and radio buttons share: checked or not, and submitted with their value when
+// checked.
+class TToggleFormControlObj : public TFormControlObj {
 public:
-  TCheckBoxFormControlObj(ThtmlForm& form, const TAttributeList& attributes, uint32_t codePage);
+  TToggleFormControlObj(ThtmlForm& form, TFormControlKind kind, const TAttributeList& attributes, uint32_t codePage);
   bool Checked = false, InitiallyChecked = false;
-  void SizeControl(ITextMeasurer&) override;
-  void PrintPaint(ICanvas& canvas, int32_t x, int32_t y) override;
-  void ResetToInitial() override;
+  void ResetToInitial() override { SetChecked(InitiallyChecked); }
   void AddItems(std::vector<std::u16string>& items) const override;
   std::u16string CurrentValue() const override { return Checked ? u"1" : u"0"; }
-  void RestoreValue(const std::u16string& value) override { SetChecked(value == u"1"); }
-  void SetChecked(bool checked);
+  // Gives back this control's own value only (a radio button's group is given back its own).
+  void RestoreValue(const std::u16string& value) override;
+  virtual void SetChecked(bool checked);
+};
+
+class TCheckBoxFormControlObj : public TToggleFormControlObj {
+public:
+  TCheckBoxFormControlObj(ThtmlForm& form, const TAttributeList& attributes, uint32_t codePage)
+      : TToggleFormControlObj(form, fkCheckBox, attributes, codePage) {}
+  void SizeControl(ITextMeasurer&) override;
+  void PrintPaint(ICanvas& canvas, int32_t x, int32_t y) override;
 };
 
 // Radio buttons of one name in one form (letter case aside) are a group: one is checked at most.
-class TRadioButtonFormControlObj : public TFormControlObj {
+class TRadioButtonFormControlObj : public TToggleFormControlObj {
 public:
   TRadioButtonFormControlObj(ThtmlForm& form, const TAttributeList& attributes, uint32_t codePage);
-  bool Checked = false, InitiallyChecked = false;
   void SizeControl(ITextMeasurer&) override;
   void PrintPaint(ICanvas& canvas, int32_t x, int32_t y) override;
-  void ResetToInitial() override;
-  void AddItems(std::vector<std::u16string>& items) const override;
-  std::u16string CurrentValue() const override { return Checked ? u"1" : u"0"; }
-  // The group's other buttons are given back their own values.
-  void RestoreValue(const std::u16string& value) override;
   // Checking one unchecks the others of its group.
-  void SetChecked(bool checked);
+  void SetChecked(bool checked) override;
   // The previous (step -1) or next (step 1) button of the group, wrapping round; this one when alone.
   TRadioButtonFormControlObj& Neighbour(int step);
   // Left or up, right or down: checks the neighbour and gives it the focus.
