@@ -208,6 +208,7 @@ THistoryEntry TPageViewer::Here() const {
 }
 
 void TPageViewer::AfterLoad() {
+  pictures_.Clear();
   selection_.Reset();
   CreateFormWindows(page_.Document(), viewport(), measurer_);
   CreatePanelWindows(page_.Document(), viewport(), panelHandlers_);
@@ -320,7 +321,7 @@ void TPageViewer::paintEvent(QPaintEvent*) {
   TColor background = page_.Document().Background;
   if (background == NoColor) background = page_.Settings.Background;
   painter.fillRect(viewport()->rect(), background == NoColor ? QColor(Qt::white) : ToQColor(background));
-  TQtCanvas canvas(painter, measurer_);
+  TQtCanvas canvas(painter, measurer_, &pictures_);
   page_.Document().PaintBackground(canvas, TClipRect{0, 0, viewport()->width(), viewport()->height()}, Position(),
                                    horizontalScrollBar()->value(), std::max(page_.MaxWidth(), viewport()->width()));
   painter.translate(-horizontalScrollBar()->value(), 0);

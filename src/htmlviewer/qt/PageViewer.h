@@ -12,6 +12,7 @@
 #include "htmlviewer/layout/PageHistory.h"
 #include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/qt/PanelWindows.h"
+#include "htmlviewer/qt/PictureCache.h"
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 class QCheckBox;
@@ -154,6 +155,7 @@ private:
 
   TPanelHandlers panelHandlers_;  // outlives the page and its panels
   TQtTextMeasurer measurer_;
+  TPictureCache pictures_;  // the page's pictures as Qt images, made once rather than at every paint
   THtmlPage page_{measurer_};
   TSelection selection_{page_};
   QTimer animation_;
