@@ -113,7 +113,7 @@ public:
       if (pageNumber_ < s.FromPage) continue;
       const int32_t top = starts[i];
       const int32_t end = i + 1 < starts.size() ? starts[i + 1] : FindPageEnd(document, top, frame_.Height);
-      for (int copy = 0; copy < (s.Collate ? 1 : s.Copies); ++copy) PrintSheet(document, top, end, pageCount);
+      for (int copy = 0; copy < s.SheetsPerPage(); ++copy) PrintSheet(document, top, end, pageCount);
     }
   }
 
@@ -168,13 +168,13 @@ TPrintResult TPrintJob::Print(THtmlPage& page) {
   const int pages = static_cast<int>(starts.size());
   run.CountPages(pages);
   const int last = std::min(pages, settings_.ToPage);
-  for (int copy = 0; copy < (settings_.Collate ? settings_.Copies : 1) && !run.Ended(); ++copy) {
+  for (int copy = 0; copy < settings_.Passes() && !run.Ended(); ++copy) {
     run.StartCopy();
     // Page by page, so that progress is shown and the job can be stopped between pages.
     for (size_t i = 0; i < starts.size() && !run.Stopped(); ++i) {
       run.PrintPages(page.Document(), starts, i, i + 1, pages);
       const int done = copy * last + std::min(static_cast<int>(i) + 1, last);
-      run.Progress(static_cast<double>(done) / (std::max(1, last) * (settings_.Collate ? settings_.Copies : 1)));
+      run.Progress(static_cast<double>(done) / (std::max(1, last) * settings_.Passes()));
     }
   }
   return run.Finish();
@@ -200,7 +200,7 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
   const size_t count = source.Count;
   const std::string& itemClass = source.ItemClass;
   partSize = std::max<size_t>(partSize, 1);
-  for (int copy = 0; copy < (settings_.Collate ? settings_.Copies : 1) && !run.Ended(); ++copy) {
+  for (int copy = 0; copy < settings_.Passes() && !run.Ended(); ++copy) {
     run.StartCopy();
     size_t size = partSize;
     for (size_t first = 0; first < count && !run.Stopped();) {
@@ -227,7 +227,7 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
       run.PrintPages(page.Document(), starts, 0, pages, first == 0 && lastPart ? static_cast<int>(pages) : 0);
       first = next;
       size = partSize;
-      const double copies = settings_.Collate ? settings_.Copies : 1;
+      const double copies = settings_.Passes();
       run.Progress((copy + static_cast<double>(first) / std::max<size_t>(count, 1)) / copies);
     }
   }

@@ -62,6 +62,9 @@ struct TPrintSettings {
   bool MonochromeBlack = true;  // on a black-and-white printer, everything not white prints black
   int Copies = 1;
   bool Collate = true;
+  // Collated copies print the whole range again; the others print each sheet again at once.
+  int Passes() const { return Collate ? Copies : 1; }
+  int SheetsPerPage() const { return Collate ? 1 : Copies; }
   std::string Title;  // the job's name
 };
 
