@@ -7,12 +7,10 @@
 #include <QPushButton>
 
 #include "common/CodePage1252.h"
+#include "spell/qt/Utf8Text.h"
 
 namespace spell {
 namespace {
-
-QString Qt8(const std::string& text) { return QString::fromStdString(text); }
-QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void UseDialogFont(QWidget& dialog) {
   QFont font = dialog.font();

@@ -9,10 +9,10 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "spell/qt/Utf8Text.h"
+
 namespace spell {
 namespace {
-
-QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 
 QPushButton* Button(QWidget* parent, const char* name, int left, int top) {
   auto* b = new QPushButton(parent);

@@ -4,12 +4,9 @@
 #include <QEventLoop>
 #include <QMessageBox>
 
+#include "spell/qt/Utf8Text.h"
+
 namespace spell {
-namespace {
-
-QString Qt8(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 TQtSpellHost::~TQtSpellHost() { SetBusy(false); }
 

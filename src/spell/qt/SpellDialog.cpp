@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "spell/qt/Utf8Text.h"
+
 namespace spell {
 namespace {
 
 constexpr int ButtonWidth = 85, ButtonHeight = 23;
-
-QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 
 TRect ToRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 

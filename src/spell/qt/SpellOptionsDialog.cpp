@@ -9,13 +9,12 @@
 #include <QTreeWidget>
 
 #include "common/CodePage1252.h"
+#include "spell/qt/Utf8Text.h"
 
 namespace spell {
 namespace {
 
 constexpr int DesignHeight = 397;
-
-QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

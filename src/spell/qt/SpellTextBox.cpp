@@ -10,13 +10,12 @@
 #include <algorithm>
 
 #include "spell/qt/BoxText.h"
+#include "spell/qt/Utf8Text.h"
 
 namespace spell {
 namespace {
 
 constexpr int MaxWavePoints = 1024;
-
-QString MenuText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
@@ -140,11 +139,11 @@ std::unique_ptr<QMenu> TSpellTextBox::CreateMenuFor(const QPoint& viewportPoint,
         continue;
       }
       if (!item.submenu.empty()) {
-        QMenu* sub = into.addMenu(MenuText(item.caption));
+        QMenu* sub = into.addMenu(Qt8(item.caption));
         self(*sub, item.submenu, self);
         continue;
       }
-      QAction* action = into.addAction(MenuText(item.caption));
+      QAction* action = into.addAction(Qt8(item.caption));
       action->setEnabled(item.enabled);
       const TSpellPopupOption option = item.option;
       const int suggestion = item.suggestion;
