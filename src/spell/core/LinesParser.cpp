@@ -58,7 +58,7 @@ void TLinesParser::LoadLine(int y) {
   y_ = y;
   lineStart_ = starts_[static_cast<size_t>(y)];
   lineLength_ = starts_[static_cast<size_t>(y) + 1] - lineStart_;
-  paragraph_ = lineLength_ - 2;
+  paragraph_ = ParagraphLength(y);
   line_ = text_.data() + sources_[static_cast<size_t>(y)];
 }
 
@@ -86,8 +86,7 @@ void TLinesParser::SetPosition(TTextPos position) {
 
 void TLinesParser::SetRangeEnd(TTextPos end) {
   const int y = std::clamp(end.y, 0, LineCount() - 1);
-  const int paragraph = starts_[static_cast<size_t>(y) + 1] - starts_[static_cast<size_t>(y)] - 2;
-  end_ = {std::clamp(end.x, 0, paragraph), y};
+  end_ = {std::clamp(end.x, 0, ParagraphLength(y)), y};
   endOffset_ = starts_[static_cast<size_t>(y)] + end_.x;
   hasEnd_ = true;
 }
@@ -95,7 +94,7 @@ void TLinesParser::SetRangeEnd(TTextPos end) {
 TTextPos TLinesParser::RangeEnd() const {
   if (hasEnd_) return end_;
   const int last = LineCount() - 1;
-  return {starts_[static_cast<size_t>(last) + 1] - starts_[static_cast<size_t>(last)] - 2, last};
+  return {ParagraphLength(last), last};
 }
 
 void TLinesParser::SetRangeEndIndex(int index) {
@@ -105,9 +104,7 @@ void TLinesParser::SetRangeEndIndex(int index) {
 
 int TLinesParser::CharacterIndex(TTextPos position) const {
   const int y = std::clamp(position.y, 0, LineCount() - 1);
-  const int start = starts_[static_cast<size_t>(y)];
-  const int paragraph = starts_[static_cast<size_t>(y) + 1] - start - 2;
-  return start - y + std::clamp(position.x, 0, paragraph);
+  return starts_[static_cast<size_t>(y)] - y + std::clamp(position.x, 0, ParagraphLength(y));
 }
 
 TTextPos TLinesParser::PositionOfIndex(int index) const {
@@ -119,8 +116,7 @@ TTextPos TLinesParser::PositionOfIndex(int index) const {
     else high = middle - 1;
   }
   const int start = starts_[static_cast<size_t>(low)] - low;
-  const int paragraph = starts_[static_cast<size_t>(low) + 1] - starts_[static_cast<size_t>(low)] - 2;
-  return {std::clamp(index - start, 0, paragraph), low};
+  return {std::clamp(index - start, 0, ParagraphLength(low)), low};
 }
 
 }  // namespace spell

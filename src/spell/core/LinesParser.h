@@ -69,6 +69,10 @@ private:
   // either end of the text.
   bool Settle();
   void LoadLine(int y);
+  // How many characters line y has, without its line break.
+  int ParagraphLength(int y) const {
+    return starts_[static_cast<size_t>(y) + 1] - starts_[static_cast<size_t>(y)] - 2;
+  }
   void ReadLines(std::string_view text);
 
   std::string_view text_ = "";
