@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/HashCombine.h"
 #include "htmlviewer/parse/TextMeasurer.h"
 #include "htmlviewer/parse/TextUtil.h"
 
@@ -213,8 +214,6 @@ bool SameStyleAttribute(const std::shared_ptr<const TProperties>& a, const std::
   return a && b && a->Props == b->Props && a->SetHere == b->SetHere;
 }
 
-void HashIn(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
-
 }  // namespace
 
 bool TProperties::SameStyle(const TProperties& other) const {
@@ -227,18 +226,18 @@ bool TProperties::SameStyle(const TProperties& other) const {
 }
 
 size_t TProperties::StyleHash() const {
-  size_t seed = std::hash<std::string>()(PropTag);
-  HashIn(seed, std::hash<std::string>()(PropClass));
-  HashIn(seed, std::hash<std::string>()(PropID));
-  HashIn(seed, std::hash<std::string>()(PropTitle));
-  HashIn(seed, static_cast<size_t>(EmSize));
+  uint64_t seed = std::hash<std::string>()(PropTag);
+  seed = common::HashCombine(seed, std::hash<std::string>()(PropClass));
+  seed = common::HashCombine(seed, std::hash<std::string>()(PropID));
+  seed = common::HashCombine(seed, std::hash<std::string>()(PropTitle));
+  seed = common::HashCombine(seed, static_cast<size_t>(EmSize));
   // Strings by their length alone: cheap, and styles that differ mostly differ in a number.
   for (const TPropValue& value : Props) {
     size_t part = value.index();
     if (const auto* number = std::get_if<int32_t>(&value)) part += static_cast<size_t>(*number) << 4;
     else if (const auto* points = std::get_if<double>(&value)) part += std::hash<double>()(*points) << 4;
     else if (const auto* text = std::get_if<std::string>(&value)) part += text->size() << 4;
-    HashIn(seed, part);
+    seed = common::HashCombine(seed, part);
   }
   return seed;
 }

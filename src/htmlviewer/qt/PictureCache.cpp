@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "common/HashCombine.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
@@ -12,20 +13,20 @@ uint64_t HashBytes(const void* data, size_t size) {
   return std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), size));
 }
 
-uint64_t Mix(uint64_t seed, uint64_t value) { return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2)); }
+using common::HashCombine;
 
 // What the image of a bitmap and its mask depends on: sizes, format, pixels, palette, mask.
 uint64_t ContentKey(const images::TBitmap& bitmap, const images::TBitmap* mask) {
-  uint64_t key = Mix(static_cast<uint64_t>(bitmap.Width()) << 32 | static_cast<uint32_t>(bitmap.Height()),
-                     static_cast<uint64_t>(bitmap.Format()));
-  key = Mix(key, HashBytes(bitmap.Bits(), bitmap.SizeInBytes()));
+  uint64_t key = HashCombine(static_cast<uint64_t>(bitmap.Width()) << 32 | static_cast<uint32_t>(bitmap.Height()),
+                             static_cast<uint64_t>(bitmap.Format()));
+  key = HashCombine(key, HashBytes(bitmap.Bits(), bitmap.SizeInBytes()));
   const images::TPalette& palette = bitmap.Palette();
-  if (!palette.empty()) key = Mix(key, HashBytes(palette.data(), palette.size() * sizeof(images::TRgb)));
+  if (!palette.empty()) key = HashCombine(key, HashBytes(palette.data(), palette.size() * sizeof(images::TRgb)));
   if (mask) {
-    key = Mix(key, static_cast<uint64_t>(mask->Width()) << 32 | static_cast<uint32_t>(mask->Height()));
-    key = Mix(key, HashBytes(mask->Bits(), mask->SizeInBytes()));
+    key = HashCombine(key, static_cast<uint64_t>(mask->Width()) << 32 | static_cast<uint32_t>(mask->Height()));
+    key = HashCombine(key, HashBytes(mask->Bits(), mask->SizeInBytes()));
   } else {
-    key = Mix(key, 1);
+    key = HashCombine(key, 1);
   }
   return key;
 }
