@@ -13,6 +13,7 @@
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/parse/TextUtil.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
 #include "questions/QuestionList.h"
@@ -44,11 +45,10 @@ struct TPageOptions {
 TPageOptions ReadOptions(TArgs& args, const char* synopsis, size_t words = 1) {
   TPageOptions options;
   const std::optional<std::string> width = args.TakeOption("--width");
-  const std::optional<std::string> root = args.TakeOption("--root");
+  options.root = TakeServerRoot(args);
   options.page = args.Expect(words, synopsis)[0];
   if (!width) throw EUsage(std::string("usage: vktool ") + synopsis);
   options.width = static_cast<int32_t>(ParsePosition(*width, 100000));
-  options.root = std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string();
   return options;
 }
 
@@ -140,15 +140,13 @@ int RunSelect(TArgs& args) {
 int RunPrint(TArgs& args) {
   const char* synopsis = "print FILE.vk|PAGE.html [--only 2,5] [--from N --to M] [--root DIR] -o OUT.pdf";
   const std::optional<std::string> output = args.TakeOption("-o");
-  const std::optional<std::string> root = args.TakeOption("--root");
+  const std::string root = TakeServerRoot(args);
   const std::optional<std::string> only = args.TakeOption("--only");
   const std::optional<std::string> from = args.TakeOption("--from");
   const std::optional<std::string> to = args.TakeOption("--to");
   const std::string file = args.Expect(1, synopsis)[0];
   if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
-  std::string extension = std::filesystem::path(file).extension().string();
-  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  const bool bank = extension == ".vk";
+  const bool bank = htmlviewer::EqualsNoCase(std::filesystem::path(file).extension().string(), ".vk");
   if (only && !bank) throw EUsage("--only chooses questions of a bank: " + std::string(synopsis));
   TGuiScope gui;
   QPrinter printer(QPrinter::HighResolution);
@@ -165,8 +163,7 @@ int RunPrint(TArgs& args) {
   }
   TPrintRequest request;
   request.Title = std::filesystem::path(file).filename().string();
-  request.ServerRoot =
-      std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string();
+  request.ServerRoot = root;
   TPrintResult result;
   if (bank) {
     questions::TQuestionList list;

@@ -46,6 +46,11 @@ std::string RequireOutput(TArgs& args) {
   return *output;
 }
 
+std::string TakeServerRoot(TArgs& args) {
+  const std::optional<std::string> root = args.TakeOption("--root");
+  return std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string();
+}
+
 size_t ParsePosition(std::string_view word, size_t count) {
   size_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);

@@ -40,6 +40,9 @@ std::string RequireOutput(TArgs& args);
 std::vector<size_t> ParsePositions(std::string_view list, size_t count);
 // A 1-based position within 1..count.
 size_t ParsePosition(std::string_view word, size_t count);
+// Removes "--root DIR" and returns DIR as an absolute path; without it, the pages' folder beside
+// the program, as the editor uses.
+std::string TakeServerRoot(TArgs& args);
 // Writes data to path atomically; the tool never leaves a partial output file.
 void WriteOutput(const std::filesystem::path& path, std::string_view data);
 // Writes raw bytes to standard output.

@@ -18,7 +18,7 @@ namespace vktool {
 
 int RunView(TArgs& args) {
   const char* synopsis = "view PAGE.html [--root DIR]";
-  const std::optional<std::string> root = args.TakeOption("--root");
+  const std::string root = TakeServerRoot(args);
   const std::string page = args.Expect(1, synopsis)[0];
   int argc = 1;
   char name[] = "vktool";
@@ -34,7 +34,7 @@ int RunView(TArgs& args) {
   report->setFrameShape(QFrame::StyledPanel);
   layout->addWidget(viewer, 1);
   layout->addWidget(report);
-  viewer->SetServerRoot(std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string());
+  viewer->SetServerRoot(root);
   viewer->OnFormSubmit = [report](const htmlviewer::TFormSubmission& submission) {
     std::string items;
     for (const std::u16string& item : submission.Results) items += (items.empty() ? "" : "&") + common::Utf16ToUtf8(item);
