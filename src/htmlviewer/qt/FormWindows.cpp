@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "htmlviewer/layout/FormControls.h"
+#include "htmlviewer/qt/ChildWindows.h"
 
 namespace htmlviewer {
 namespace {
@@ -110,11 +111,7 @@ public:
     if (!widget_) return;
     watcher_->Control = nullptr;
     widget_->blockSignals(true);
-    // Hiding a window with the focus would pass the focus on at once, and the viewer it reached
-    // would lay out the page that is being taken down.
-    widget_->clearFocus();
-    widget_->hide();
-    widget_->deleteLater();  // it may be in the middle of one of its own signals
+    TakeDownChildWindow(*widget_);
   }
   void StateChanged() override { ShowState(); }
   void TakeFocus() override {
@@ -315,14 +312,9 @@ QWidget* FormWindowOf(const TFormControlObj& control) {
 
 void PlaceFormWindows(TSectionList& document, int scrollX, int scrollY) {
   for (TFormControlObj* control : document.FormControls) {
-    QWidget* widget = FormWindowOf(*control);
-    if (!widget) continue;
-    if (!control->Placed) {
-      widget->hide();
-      continue;
-    }
-    widget->setGeometry(control->Left - scrollX, control->Top - scrollY, control->Width, control->Height);
-    widget->show();
+    if (QWidget* widget = FormWindowOf(*control))
+      PlaceChildWindow(*widget, control->Placed,
+                       QRect(control->Left - scrollX, control->Top - scrollY, control->Width, control->Height));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "common/CodePage1252.h"
+#include "htmlviewer/qt/ChildWindows.h"
 #include "htmlviewer/layout/PanelObj.h"
 
 namespace htmlviewer {
@@ -17,9 +18,7 @@ public:
     if (!widget_) return;
     if (handlers_.Destroy) handlers_.Destroy(widget_);
     if (!widget_) return;  // the host took it down itself
-    widget_->clearFocus();  // the focus must not pass on to a viewer whose page is going
-    widget_->hide();
-    widget_->deleteLater();
+    TakeDownChildWindow(*widget_);
   }
   QWidget* Widget() const { return widget_; }
 
@@ -56,14 +55,9 @@ QWidget* PanelWindowOf(const TPanelObj& panel) {
 
 void PlacePanelWindows(TSectionList& document, int scrollX, int scrollY) {
   for (TPanelObj* panel : document.Panels) {
-    QWidget* widget = panel ? PanelWindowOf(*panel) : nullptr;
-    if (!widget) continue;
-    if (!panel->Placed) {
-      widget->hide();
-      continue;
-    }
-    widget->setGeometry(panel->Left() - scrollX, panel->DrawY - scrollY, panel->Width, panel->Height);
-    widget->show();
+    if (QWidget* widget = panel ? PanelWindowOf(*panel) : nullptr)
+      PlaceChildWindow(*widget, panel->Placed,
+                       QRect(panel->Left() - scrollX, panel->DrawY - scrollY, panel->Width, panel->Height));
   }
 }
 
