@@ -1,6 +1,8 @@
 #include "spell/core/DictionaryEditController.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/CodePage1252.h"
 
@@ -10,9 +12,27 @@ namespace {
 std::string Bytes(const std::string& utf8) { return common::Utf8ToWin1252(utf8); }
 std::string Utf8(const std::string& bytes) { return common::Win1252ToUtf8(bytes); }
 
+// The lists' order: letter case aside, then as written.
+std::string SortKey(const std::string& utf8) { return common::Win1252ToLower(Bytes(utf8)); }
+
 bool Before(const std::string& a, const std::string& b) {
-  const std::string la = common::Win1252ToLower(Bytes(a)), lb = common::Win1252ToLower(Bytes(b));
+  const std::string la = SortKey(a), lb = SortKey(b);
   return la != lb ? la < lb : a < b;
+}
+
+// Sorts a whole list in that order, working out each item's key once rather than at every
+// comparison.
+template <class T, class Text> void SortList(std::vector<T>& list, Text text) {
+  std::vector<std::pair<std::string, size_t>> keys;
+  keys.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i) keys.emplace_back(SortKey(text(list[i])), i);
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : text(list[a.second]) < text(list[b.second]);
+  });
+  std::vector<T> sorted;
+  sorted.reserve(list.size());
+  for (const auto& key : keys) sorted.push_back(std::move(list[key.second]));
+  list = std::move(sorted);
 }
 
 template <class T, class Key> int InsertSorted(std::vector<T>& list, T item, Key key) {
@@ -47,7 +67,7 @@ void TDictionaryEditController::Fill() {
   const auto fillWords = [&](TWordList& list, uint32_t count, auto get) {
     list = {};
     for (uint32_t i = 0; i < count; ++i) list.words.push_back(Utf8(get(i)));
-    std::sort(list.words.begin(), list.words.end(), Before);
+    SortList(list.words, [](const std::string& word) -> const std::string& { return word; });
   };
   fillWords(Added, dictionary_.AddedCount(), [&](uint32_t i) { return dictionary_.GetAdded(i); });
   fillWords(Excluded, dictionary_.ExcludedCount(), [&](uint32_t i) { return dictionary_.GetExcluded(i); });
@@ -57,7 +77,7 @@ void TDictionaryEditController::Fill() {
     dictionary_.GetAutoCorrect(i, replacement, word);
     AutoCorrect.pairs.emplace_back(Utf8(word), Utf8(replacement));
   }
-  std::sort(AutoCorrect.pairs.begin(), AutoCorrect.pairs.end(), [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+  SortList(AutoCorrect.pairs, [](const auto& pair) -> const std::string& { return pair.first; });
 }
 
 void TDictionaryEditController::Save() {
