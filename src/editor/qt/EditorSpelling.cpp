@@ -151,9 +151,9 @@ void TEditorSpelling::CheckSelection() {
   // One word from the menu: no message at its end.
   const spell::TSpellEndMessage endMessage = engine_.EndMessage;
   engine_.EndMessage = spell::emNever;
+  const auto restore = qScopeGuard([this, endMessage] { engine_.EndMessage = endMessage; });
   spell::TTextBoxParser parser(*box_);
   engine_.Check(parser, spell::amSelection);
-  engine_.EndMessage = endMessage;
   AfterCheck();
 }
 
