@@ -107,6 +107,23 @@ int TLinesParser::CharacterIndex(TTextPos position) const {
   return starts_[static_cast<size_t>(y)] - y + std::clamp(position.x, 0, ParagraphLength(y));
 }
 
+int TLinesParser::CharacterCount() const {
+  const int last = LineCount() - 1;
+  return CharacterIndex({ParagraphLength(last), last});
+}
+
+std::string TLinesParser::Characters(int from, int to) const {
+  std::string out;
+  const TTextPos end = PositionOfIndex(to);
+  for (TTextPos at = PositionOfIndex(from); at.y <= end.y; at = {0, at.y + 1}) {
+    const int stop = at.y == end.y ? end.x : ParagraphLength(at.y);
+    if (stop > at.x) out.append(text_.substr(static_cast<size_t>(sources_[static_cast<size_t>(at.y)] + at.x),
+                                             static_cast<size_t>(stop - at.x)));
+    if (at.y < end.y) out += "\r\n";
+  }
+  return out;
+}
+
 TTextPos TLinesParser::PositionOfIndex(int index) const {
   // The line whose first character comes last at or before the index.
   int low = 0, high = LineCount() - 1;

@@ -62,6 +62,12 @@ protected:
   // The range end counted the same way, or -1 without one; and setting it so.
   int RangeEndIndex() const { return hasEnd_ ? CharacterIndex(end_) : -1; }
   void SetRangeEndIndex(int index);
+  // How many characters the text has, counted that way.
+  int CharacterCount() const;
+  // The characters from index `from` up to `to`, a line break read as CR LF.
+  std::string Characters(int from, int to) const;
+  // The text being read.
+  std::string_view Text() const { return text_; }
 
 private:
   bool InRange() const { return !hasEnd_ || lineStart_ + x_ <= endOffset_; }

@@ -16,9 +16,31 @@ std::string DocumentToWin1252(const QString& text) {
   return bytes;
 }
 
+// Whether the box's raw text is `text`, whose line breaks (CR LF, a lone CR or LF) are the box's
+// paragraph separators.
+bool SameText(const QString& raw, std::string_view text) {
+  const ushort* units = raw.utf16();
+  const size_t count = static_cast<size_t>(raw.size());
+  size_t j = 0;
+  for (size_t i = 0; i < text.size(); ++i, ++j) {
+    if (j == count) return false;
+    const unsigned char byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\r' || byte == '\n') {
+      if (units[j] != QChar::ParagraphSeparator) return false;
+      if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (units[j] != (byte < 0x80 ? char16_t{byte} : common::Win1252ToChar16(byte))) {
+      return false;
+    }
+  }
+  return j == count;
+}
+
 }  // namespace
 
-TTextBoxParser::TTextBoxParser(QPlainTextEdit& box) : box_(&box) { ReadBox(); }
+TTextBoxParser::TTextBoxParser(QPlainTextEdit& box) : box_(&box) {
+  ReadBox();
+  Watch();
+}
 
 TTextBoxParser::TTextBoxParser(QPlainTextEdit& box, std::string_view text, std::function<void()> show) : box_(&box) {
   Load(text, std::move(show));
@@ -41,40 +63,52 @@ void TTextBoxParser::Release() {
 
 // Stops following the box and forgets the marked word; the next text goes into the box afresh.
 void TTextBoxParser::LeaveBox() {
-  shown_ = false;
-  if (watch_) {
-    QObject::disconnect(watch_);
-    watch_ = {};
-  }
-  if (!marked_.isNull()) marked_ = QTextCursor();
+  shown_ = following_ = false;
+  markStart_ = markEnd_ = -1;
 }
 
+// Reads what the box shows, unless it shows the text being read.
 void TTextBoxParser::ReadBox() {
   if (!box_) return;
-  boxText_ = DocumentToWin1252(box_->document()->toRawText());
+  const QString raw = box_->document()->toRawText();
+  if (SameText(raw, Text())) return;
+  boxText_ = DocumentToWin1252(raw);
   SetText(boxText_);
+}
+
+// Follows the box's changes from now on. The connection stays for the parser's life, so that a
+// sequence of texts does not connect and disconnect for each; it is made again only for another
+// document.
+void TTextBoxParser::Watch() {
+  following_ = box_ != nullptr;
+  if (!box_ || watched_ == box_->document()) return;
+  QObject::disconnect(watch_);
+  watched_ = box_->document();
+  watch_ = QObject::connect(watched_, &QTextDocument::contentsChange, [this](int position, int removed, int added) {
+    if (following_) Follow(position, removed, added);
+  });
 }
 
 // Puts the text into the box the first time a word is marked, and from then on follows the box:
 // the user may edit it while the check waits.
 bool TTextBoxParser::Show() {
-  if (!shown_) {
-    shown_ = true;
-    if (show_) show_();
+  if (!following_) {
+    if (!shown_) {
+      shown_ = true;
+      if (show_) show_();
+    }
     ReadBox();  // what the box shows now is the text, should it differ from what was read
+    Watch();
   }
-  if (!box_) return false;
-  if (!watch_)
-    watch_ = QObject::connect(box_->document(), &QTextDocument::contentsChange,
-                              [this](int position, int removed, int added) { Follow(position, removed, added); });
-  return true;
+  return box_ != nullptr;
 }
 
-// The box changed (the user typed, or a word was replaced): the cursor and the end of the range
-// keep their places in the text.
+// The box changed (the user typed, or a word was replaced): the cursor, the end of the range and
+// the marked word keep their places in the text.
 void TTextBoxParser::Follow(int position, int removed, int added) {
-  const auto moved = [&](int index) {
-    if (position >= index) return index;
+  // Where a character index lands; what is typed right at a word's start goes in front of it.
+  const auto moved = [&](int index, bool pushedByTyping = false) {
+    if (position > index || (position == index && !(pushedByTyping && removed == 0))) return index;
     return position + removed <= index ? index + added - removed : position + added;
   };
   const TTextPos here = Position();
@@ -87,46 +121,53 @@ void TTextBoxParser::Follow(int position, int removed, int added) {
   const TTextPos after = PositionOfIndex(moved(at));
   SetPosition({after.x + extra, after.y});
   SetRangeEndIndex(end >= 0 ? moved(end) : -1);
+  if (markStart_ >= 0) {
+    markStart_ = moved(markStart_, true);
+    markEnd_ = std::max(moved(markEnd_), markStart_);
+  }
+}
+
+QTextCursor TTextBoxParser::MarkedCursor() const {
+  const int last = box_->document()->characterCount() - 1;
+  QTextCursor cursor(box_->document());
+  // Inside an edit block the cursor does not work out its place on the screen, which would lay
+  // the paragraph out.
+  cursor.beginEditBlock();
+  cursor.setPosition(std::min(markStart_, last));
+  cursor.setPosition(std::min(markEnd_, last), QTextCursor::KeepAnchor);
+  cursor.endEditBlock();
+  return cursor;
 }
 
 void TTextBoxParser::SelectBack(int length) {
   const TTextPos here = Position();
   SetPosition({here.x - length, here.y});
   if (!Show()) return;
-  const int start = CharacterIndex(Position());
-  marked_ = QTextCursor(box_->document());
-  // Inside an edit block the cursor does not work out its place on the screen, which would lay
-  // the paragraph out.
-  marked_.beginEditBlock();
-  marked_.setPosition(start);
-  marked_.setPosition(std::min(start + length, box_->document()->characterCount() - 1), QTextCursor::KeepAnchor);
-  marked_.endEditBlock();
-  if (box_->isVisible()) box_->setTextCursor(marked_);  // a box nobody sees need not show it
+  markStart_ = CharacterIndex(Position());
+  markEnd_ = std::min(markStart_ + length, CharacterCount());
+  if (box_->isVisible()) box_->setTextCursor(MarkedCursor());  // a box nobody sees need not show it
 }
 
-std::string TTextBoxParser::SelectedText() const {
-  if (!box_ || marked_.isNull()) return {};
-  return BoxToWin1252(marked_.selectedText());
-}
+// Read from the copy of the box's text, which follows every change of the box.
+std::string TTextBoxParser::SelectedText() const { return Marked() ? Characters(markStart_, markEnd_) : std::string(); }
 
 void TTextBoxParser::ReplaceSelection(std::string_view text) {
-  if (!box_ || marked_.isNull()) return;
-  const int start = marked_.selectionStart();
+  if (!Marked()) return;
+  const int start = markStart_;
   const int length = static_cast<int>(text.size());  // one UTF-16 unit for each byte
-  marked_.insertText(Win1252ToBox(text));  // through the box's editing, so that its Undo works
-  marked_.setPosition(start);
-  marked_.setPosition(start + length, QTextCursor::KeepAnchor);
-  SetPosition(PositionOfIndex(start + length));
+  MarkedCursor().insertText(Win1252ToBox(text));     // through the box's editing, so that its Undo works
+  markStart_ = start;
+  markEnd_ = start + length;
+  SetPosition(PositionOfIndex(markEnd_));
 }
 
 void TTextBoxParser::SkipSelection() {
-  if (marked_.isNull()) return;
-  SetPosition(PositionOfIndex(marked_.selectionEnd()));
+  if (markStart_ >= 0) SetPosition(PositionOfIndex(markEnd_));
 }
 
 void TTextBoxParser::ScrollToSelection() {
-  if (!box_ || marked_.isNull() || !box_->isVisible()) return;
-  box_->setTextCursor(marked_);
+  if (!Marked() || !box_->isVisible()) return;
+  box_->setTextCursor(MarkedCursor());
   box_->ensureCursorVisible();
 }
 
@@ -157,10 +198,11 @@ TRect TTextBoxParser::GetControlRect() const {
 }
 
 TRect TTextBoxParser::GetWordRect() const {
-  if (!box_ || !box_->isVisible() || marked_.isNull()) return {};
+  if (!Marked() || !box_->isVisible()) return {};
+  const QTextCursor marked = MarkedCursor();
   QTextCursor start(box_->document()), end(box_->document());
-  start.setPosition(marked_.selectionStart());
-  end.setPosition(marked_.selectionEnd());
+  start.setPosition(marked.selectionStart());
+  end.setPosition(marked.selectionEnd());
   const QRect first = box_->cursorRect(start), last = box_->cursorRect(end);
   const int right = last.top() == first.top() ? last.left() : box_->viewport()->width();
   const QPoint topLeft = box_->viewport()->mapToGlobal(first.topLeft());

@@ -4,7 +4,8 @@
 // the text given, or from a copy of the box's text; the box itself is touched only when the check
 // marks a word: the word is marked in the box and replaced through the box's own editing, so the
 // box's Undo takes the change back. Edits the user makes meanwhile move the cursor and the marked
-// word with the text.
+// word with the text. A box that is not visible keeps its own cursor: the marked word is only
+// remembered.
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -51,16 +52,23 @@ public:
 
 private:
   bool Show();
+  void Watch();
   void LeaveBox();
   void ReadBox();
   void Follow(int position, int removed, int added);
+  bool Marked() const { return box_ && markStart_ >= 0; }
+  // A cursor holding the marked word; made only when the box itself needs one.
+  QTextCursor MarkedCursor() const;
 
   QPointer<QPlainTextEdit> box_;
   std::function<void()> show_;
   bool shown_ = true;
+  bool following_ = false;  // the text read is the box's text, and the box's changes are followed
   QMetaObject::Connection watch_;
-  QTextCursor marked_;
-  std::string boxText_;  // what the box showed when it was last read
+  QPointer<QTextDocument> watched_;
+  // The marked word, as character indices in the box, or -1.
+  int markStart_ = -1, markEnd_ = -1;
+  std::string boxText_;  // what the box showed when it was last read, unless it showed the text given
 };
 
 }  // namespace spell
