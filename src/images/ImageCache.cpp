@@ -81,6 +81,11 @@ void TStringBitmapList::SetSorted() {
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
+std::unique_ptr<TBitmapItem> WithLowerLeftMask(std::unique_ptr<TBitmap> bitmap) {
+  auto mask = MakeMask(*bitmap, false, {});
+  return std::make_unique<TBitmapItem>(std::move(bitmap), std::move(mask), TTransparency::tpLowerLeft);
+}
+
 std::unique_ptr<TBitmapItem> LoadImageItem(const std::filesystem::path& path, bool lowerLeftMask, TClock clock) {
   const std::string name = path.filename().string();
   const bool gif = name.size() >= 4 && common::Win1252ToLower(name.substr(name.size() - 4)) == ".gif";
@@ -92,10 +97,7 @@ std::unique_ptr<TBitmapItem> LoadImageItem(const std::filesystem::path& path, bo
     auto bitmap = std::make_unique<TBitmap>(animation->GetBitmap());
     if (const TBitmap* mask = animation->GetMask())
       return std::make_unique<TBitmapItem>(std::move(bitmap), std::make_unique<TBitmap>(*mask), TTransparency::tpColor);
-    if (lowerLeftMask) {
-      auto mask = MakeMask(*bitmap, false, {});
-      return std::make_unique<TBitmapItem>(std::move(bitmap), std::move(mask), TTransparency::tpLowerLeft);
-    }
+    if (lowerLeftMask) return WithLowerLeftMask(std::move(bitmap));
     return std::make_unique<TBitmapItem>(std::move(bitmap), nullptr, TTransparency::tpNone);
   }
   TTransparency transparency = lowerLeftMask ? TTransparency::tpLowerLeft : TTransparency::tpNone;

@@ -63,6 +63,9 @@ private:
   bool sorted_ = false;
 };
 
+// A picture whose lower-left pixel's colour is see-through, with the mask that makes it so.
+std::unique_ptr<TBitmapItem> WithLowerLeftMask(std::unique_ptr<TBitmap> bitmap);
+
 // Loads a picture file for the cache: a GIF (by its extension) with one frame becomes a bitmap,
 // with its mask when it is transparent (or, when lowerLeftMask is asked for, the lower-left
 // pixel's mask); one with several frames stays an animation; anything else goes through

@@ -929,17 +929,26 @@ TEST(Images, MapsLinkWhereTheirAreasAre) {
   EXPECT_EQ(server.document.LinkAt(pointed.DrawX + 1 + 30, pointed.DrawY + 1 + 12)->Url, "map.cgi?30,12");
 }
 
-TEST(Images, TranspMakesTheLowerLeftColourSeeThrough) {
+TEST(Images, TranspMakesTheLowerLeftColourSeeThroughOnlyWhereItIsAsked) {
   auto item = std::make_shared<images::TBitmapItem>(
       std::make_unique<images::TBitmap>(4, 4, images::TPixelFormat::pf24bit), nullptr, images::TTransparency::tpNone);
   item->Bitmap()->SetPixel24(3, 3, images::TRgb{255, 0, 0});  // the rest, the lower-left included, is black
-  TPage plain("<img src=a.gif>", 600, [&](const std::string&) { return item.get(); });
-  EXPECT_EQ(item->Mask(), nullptr);
-  TPage transparent("<img src=a.gif transp>", 600, [&](const std::string&) { return item.get(); });
-  ASSERT_NE(item->Mask(), nullptr);  // made once, in the cache
-  EXPECT_TRUE(images::MaskBit(*item->Mask(), 0, 3));
-  EXPECT_FALSE(images::MaskBit(*item->Mask(), 3, 3));
-  EXPECT_EQ(item->Transparency, images::TTransparency::tpLowerLeft);
+  // One picture used twice on a page, once with TRANSP: the plain use stays opaque.
+  TPage page("<img src=a.gif><img src=a.gif transp><img src=a.gif transp>", 600,
+             [&](const std::string&) { return item.get(); });
+  const auto& objects = page.All<TSection>().front()->Objects;
+  ASSERT_EQ(objects.size(), 3u);
+  const images::TBitmapItem* plain = objects[0]->AsImage()->Item;
+  const images::TBitmapItem* seeThrough = objects[1]->AsImage()->Item;
+  ASSERT_TRUE(plain && seeThrough);
+  EXPECT_EQ(plain->Mask(), nullptr);
+  EXPECT_EQ(item->Mask(), nullptr);  // the shared picture is left as it was
+  EXPECT_EQ(item->Transparency, images::TTransparency::tpNone);
+  ASSERT_NE(seeThrough->Mask(), nullptr);
+  EXPECT_TRUE(images::MaskBit(*seeThrough->Mask(), 0, 3));
+  EXPECT_FALSE(images::MaskBit(*seeThrough->Mask(), 3, 3));
+  EXPECT_EQ(seeThrough->Transparency, images::TTransparency::tpLowerLeft);
+  EXPECT_EQ(objects[2]->AsImage()->Item, seeThrough);  // made once for the page
 }
 
 TEST(Images, PlaceholdersShowTheirIconAltTextAndFrame) {

@@ -342,11 +342,13 @@ TColor TPaintContext::PrintedColor(TColor color) const {
 
 images::TBitmapItem* TSectionList::GetTheImage(const std::string& source, bool transparent) {
   images::TBitmapItem* item = GetImageHook ? GetImageHook(source) : LoadCachedImage(source);
-  if (item && transparent && !item->Mask() && item->Bitmap() && item->Transparency == images::TTransparency::tpNone) {
-    item->SetMask(images::MakeMask(*item->Bitmap(), false, {}));
-    item->Transparency = images::TTransparency::tpLowerLeft;
-  }
-  return item;
+  if (!item || !transparent || item->Mask() || !item->Bitmap() || item->Transparency != images::TTransparency::tpNone)
+    return item;
+  // The cached picture is shared with the uses without TRANSP, which must stay opaque: the
+  // see-through one is a copy of the page's own.
+  std::unique_ptr<images::TBitmapItem>& copy = lowerLeftTransparent_[item];
+  if (!copy) copy = images::WithLowerLeftMask(std::make_unique<images::TBitmap>(*item->Bitmap()));
+  return copy.get();
 }
 
 images::TBitmapItem* TSectionList::LoadCachedImage(const std::string& source) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -243,7 +244,8 @@ public:
   // Finds a picture by its SRC: "/" names below ServerRoot (letter case ignored), others beside
   // the page. nullptr when it cannot be loaded.
   // transparent asks for the lower-left pixel's colour to be see-through (TRANSP): a picture
-  // without transparency of its own gets that mask once, in the cache.
+  // without transparency of its own is then a masked copy, made once per page, and the uses
+  // without TRANSP keep the opaque one.
   images::TBitmapItem* GetTheImage(const std::string& source, bool transparent = false);
   // Every text line laid out, in document order (for the layout dump and tests).
   std::string DumpLayout() const;
@@ -275,6 +277,8 @@ private:
   images::TBitmapItem* backgroundItem_ = nullptr;
   bool backgroundFetched_ = false;
   std::vector<std::string> usedImages_;  // one entry per use of a cached picture, given back at the end
+  // The copies of pictures used with TRANSP, by the picture they copy.
+  std::map<const images::TBitmapItem*, std::unique_ptr<images::TBitmapItem>> lowerLeftTransparent_;
   std::vector<TSection*> textSections_;
 };
 
