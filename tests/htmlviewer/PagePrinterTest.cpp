@@ -152,3 +152,32 @@ TEST(PagePrinter, PanelsOfOneSizeKeepTheirOwnPictures) {
   const QString pdf = QString::fromLatin1(common::ReadWholeFile(dir / "out.pdf"));
   EXPECT_EQ(pdf.count(QRegularExpression("/Subtype\\s*/Image")), 2);
 }
+
+TEST(PagePrinter, GrayscalePrintsPicturesAndBackgroundsInGrey) {
+  testsupport::TQtTestApp app;
+  images::TBitmap picture(4, 4, images::TPixelFormat::pf24bit);
+  for (int32_t y = 0; y < 4; ++y)
+    for (int32_t x = 0; x < 4; ++x) picture.SetPixel24(x, y, images::TRgb{200, 30, 30});
+  TQtTextMeasurer measurer;
+  // Painted as the printer's canvas paints: a red background and a red picture side by side.
+  auto paint = [&](TColorMode mode) {
+    QImage page(20, 10, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    TPictureCache pictures;
+    TQtCanvas canvas(painter, measurer, &pictures, mode);
+    canvas.FillRect(0, 0, 10, 10, 0x0000FF);
+    canvas.Image(picture, nullptr, images::TRect{0, 0, 4, 4}, 10, 0, 20, 10);
+    painter.end();
+    return page;
+  };
+  const QImage grey = paint(TColorMode::Grayscale), colour = paint(TColorMode::Color);
+  for (const QPoint at : {QPoint(5, 5), QPoint(15, 5)}) {
+    const QRgb pixel = grey.pixel(at);
+    EXPECT_EQ(qRed(pixel), qGreen(pixel)) << at.x();
+    EXPECT_EQ(qGreen(pixel), qBlue(pixel)) << at.x();
+    EXPECT_NE(pixel, qRgb(0, 0, 0)) << at.x();  // a grey of its own, not black
+    EXPECT_NE(pixel, qRgb(255, 255, 255)) << at.x();
+    EXPECT_GT(qRed(colour.pixel(at)), qGreen(colour.pixel(at))) << at.x();  // in colour, red as it is
+  }
+}

@@ -132,7 +132,10 @@ ICanvas& TQtPrintDevice::Canvas(int32_t unitsPerInch, int32_t originX, int32_t o
   painter_.resetTransform();
   painter_.scale(scale, scale);
   painter_.translate(originX, originY);
-  if (!canvas_) canvas_.emplace(painter_, measurer_, &pictures_);
+  // Grayscale is honoured here, not left to the printer: the PDF writer prints in colour whatever
+  // the printer's setting, and pictures and backgrounds would keep theirs.
+  const TColorMode mode = printer_.colorMode() == QPrinter::GrayScale ? TColorMode::Grayscale : TColorMode::Color;
+  if (!canvas_) canvas_.emplace(painter_, measurer_, &pictures_, mode);
   return *canvas_;
 }
 

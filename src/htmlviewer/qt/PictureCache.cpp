@@ -33,8 +33,8 @@ uint64_t ContentKey(const images::TBitmap& bitmap, const images::TBitmap* mask) 
 
 }  // namespace
 
-QImage TPictureCache::Find(const images::TBitmap& bitmap, const images::TBitmap* mask) {
-  const uint64_t key = ContentKey(bitmap, mask);
+QImage TPictureCache::Find(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode) {
+  const uint64_t key = HashCombine(ContentKey(bitmap, mask), static_cast<uint64_t>(mode));
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->Key != key || it->Width != bitmap.Width() || it->Height != bitmap.Height()) continue;
     TEntry found = std::move(*it);
@@ -42,7 +42,7 @@ QImage TPictureCache::Find(const images::TBitmap& bitmap, const images::TBitmap*
     entries_.push_back(std::move(found));
     return entries_.back().Image;
   }
-  entries_.push_back(TEntry{key, bitmap.Width(), bitmap.Height(), ToQImage(bitmap, mask)});
+  entries_.push_back(TEntry{key, bitmap.Width(), bitmap.Height(), ToQImage(bitmap, mask, mode)});
   bytes_ += static_cast<size_t>(entries_.back().Image.sizeInBytes());
   size_t gone = 0;
   while (bytes_ > capacity_ && gone + 1 < entries_.size()) bytes_ -= static_cast<size_t>(entries_[gone++].Image.sizeInBytes());

@@ -11,12 +11,15 @@
 
 namespace htmlviewer {
 
+// How a canvas shows colours: as they are, or each as its grey (a printer set to grayscale).
+enum class TColorMode : uint8_t { Color, Grayscale };
+
 class TPictureCache {
 public:
   explicit TPictureCache(size_t capacityBytes = 32 << 20) : capacity_(capacityBytes) {}
-  // The image of bitmap, transparent where mask is set. The least recently used pictures go when
-  // the images pass the capacity; the last one found always stays.
-  QImage Find(const images::TBitmap& bitmap, const images::TBitmap* mask);
+  // The image of bitmap, transparent where mask is set, in the colours of mode. The least recently
+  // used pictures go when the images pass the capacity; the last one found always stays.
+  QImage Find(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode = TColorMode::Color);
   void Clear() {
     entries_.clear();
     bytes_ = 0;

@@ -4,20 +4,30 @@
 
 namespace htmlviewer {
 
-QColor ToQColor(TColor color) {
+namespace {
+
+QRgb Opaque(int r, int g, int b, TColorMode mode) {
+  if (mode == TColorMode::Color) return qRgb(r, g, b);
+  const int grey = qGray(r, g, b);
+  return qRgb(grey, grey, grey);
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color, TColorMode mode) {
   if (IsSystemColor(color)) {
     switch (color & 0xFF) {
       case 5: case 14: case 20: case 22: return QColor(255, 255, 255);  // window, highlight text, highlights
       case 15: case 4: return QColor(240, 240, 240);                     // button face, menu
       case 16: case 17: return QColor(160, 160, 160);                    // shadows, grey text
-      case 13: return QColor(0, 120, 215);                               // highlight
+      case 13: return QColor(Opaque(0, 120, 215, mode));                 // highlight
       default: return QColor(0, 0, 0);
     }
   }
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  return QColor(Opaque(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, mode));
 }
 
-QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask) {
+QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode) {
   QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
   std::vector<uint8_t> rgb(static_cast<size_t>(bitmap.Width()) * 3);
   for (int32_t y = 0; y < bitmap.Height(); ++y) {
@@ -25,18 +35,18 @@ QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int32_t x = 0; x < bitmap.Width(); ++x) {
       const bool transparent = mask && images::MaskBit(*mask, x, y);
-      line[x] = transparent ? qRgba(0, 0, 0, 0) : qRgb(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2]);
+      line[x] = transparent ? qRgba(0, 0, 0, 0) : Opaque(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2], mode);
     }
   }
   return image;
 }
 
 void TQtCanvas::FillRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) {
-  if (r > l && b > t) painter_.fillRect(l, t, r - l, b - t, ToQColor(c));
+  if (r > l && b > t) painter_.fillRect(l, t, r - l, b - t, Shown(c));
 }
 
 void TQtCanvas::FrameRect(int32_t l, int32_t t, int32_t r, int32_t b, TColor c) {
-  painter_.setPen(QPen(ToQColor(c), 1));
+  painter_.setPen(QPen(Shown(c), 1));
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(l, t, r - l - 1, b - t - 1);
 }
@@ -48,13 +58,13 @@ void TQtCanvas::FocusRect(int32_t l, int32_t t, int32_t r, int32_t b) {
 }
 
 void TQtCanvas::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TColor c) {
-  painter_.setPen(QPen(ToQColor(c), 1));
+  painter_.setPen(QPen(Shown(c), 1));
   painter_.drawLine(x1, y1, x2, y2);
 }
 
 void TQtCanvas::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b, TColor c, bool filled) {
-  painter_.setPen(QPen(ToQColor(c), 1));
-  painter_.setBrush(filled ? QBrush(ToQColor(c)) : Qt::NoBrush);
+  painter_.setPen(QPen(Shown(c), 1));
+  painter_.setBrush(filled ? QBrush(Shown(c)) : Qt::NoBrush);
   painter_.drawEllipse(l, t, r - l, b - t);
   painter_.setBrush(Qt::NoBrush);
 }
@@ -67,8 +77,8 @@ void TQtCanvas::Text(int32_t x, int32_t baseline, TFontId font, std::u16string_v
   painter_.setFont(qfont);
   const int32_t width = measurer_.TextWidth(font, text) + extra;
   if (background != NoColor)
-    painter_.fillRect(x, baseline - metrics.Ascent, width, metrics.Height, ToQColor(background));
-  painter_.setPen(ToQColor(color));
+    painter_.fillRect(x, baseline - metrics.Ascent, width, metrics.Height, Shown(background));
+  painter_.setPen(Shown(color));
   if (extra <= 0 || spaces <= 0) {
     painter_.drawText(x, baseline, shown);
     return;
@@ -94,7 +104,7 @@ void TQtCanvas::Text(int32_t x, int32_t baseline, TFontId font, std::u16string_v
 
 void TQtCanvas::Image(const images::TBitmap& bitmap, const images::TBitmap* mask, const images::TRect& source,
                       int32_t l, int32_t t, int32_t r, int32_t b) {
-  painter_.drawImage(QRect(l, t, r - l, b - t), pictures_->Find(bitmap, mask),
+  painter_.drawImage(QRect(l, t, r - l, b - t), pictures_->Find(bitmap, mask, mode_),
                      QRect(source.Left, source.Top, source.Right - source.Left, source.Bottom - source.Top));
 }
 

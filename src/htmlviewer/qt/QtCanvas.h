@@ -9,17 +9,18 @@
 
 namespace htmlviewer {
 
-QColor ToQColor(TColor color);
+QColor ToQColor(TColor color, TColorMode mode = TColorMode::Color);
 // The bitmap as a Qt image, transparent where mask is set.
-QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask);
+QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode = TColorMode::Color);
 
 class TQtCanvas : public ICanvas {
 public:
   // Pictures are found by their content, never by their address: a picture painted into a
   // bitmap of its own for one drawing (a panel) can take the place of another. They are kept
   // while the canvas lives, or in pictures, which painting over many pages passes.
-  TQtCanvas(QPainter& painter, TQtTextMeasurer& measurer, TPictureCache* pictures = nullptr)
-      : painter_(painter), measurer_(measurer), pictures_(pictures ? pictures : &own_) {}
+  TQtCanvas(QPainter& painter, TQtTextMeasurer& measurer, TPictureCache* pictures = nullptr,
+            TColorMode mode = TColorMode::Color)
+      : painter_(painter), measurer_(measurer), pictures_(pictures ? pictures : &own_), mode_(mode) {}
   TQtCanvas(const TQtCanvas&) = delete;
   TQtCanvas& operator=(const TQtCanvas&) = delete;
   ITextMeasurer& Measurer() override { return measurer_; }
@@ -36,10 +37,12 @@ public:
   void PopClip() override;
 
 private:
+  QColor Shown(TColor color) const { return ToQColor(color, mode_); }
   QPainter& painter_;
   TQtTextMeasurer& measurer_;
   TPictureCache own_;
   TPictureCache* pictures_;
+  TColorMode mode_;
 };
 
 }  // namespace htmlviewer

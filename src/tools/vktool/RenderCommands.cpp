@@ -138,12 +138,14 @@ int RunSelect(TArgs& args) {
 // A bank is printed as the editor prints it (each question kept on one page, the file's name as
 // the header); any other file as an HTML page.
 int RunPrint(TArgs& args) {
-  const char* synopsis = "print FILE.vk|PAGE.html [--only 2,5] [--from N --to M] [--root DIR] -o OUT.pdf";
+  const char* synopsis =
+      "print FILE.vk|PAGE.html [--only 2,5] [--from N --to M] [--grayscale] [--root DIR] -o OUT.pdf";
   const std::optional<std::string> output = args.TakeOption("-o");
   const std::string root = TakeServerRoot(args);
   const std::optional<std::string> only = args.TakeOption("--only");
   const std::optional<std::string> from = args.TakeOption("--from");
   const std::optional<std::string> to = args.TakeOption("--to");
+  const bool grayscale = args.TakeFlag("--grayscale");
   const std::string file = args.Expect(1, synopsis)[0];
   if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
   const bool bank = htmlviewer::EqualsNoCase(std::filesystem::path(file).extension().string(), ".vk");
@@ -154,6 +156,7 @@ int RunPrint(TArgs& args) {
   printer.setOutputFileName(QString::fromStdString(*output));
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  printer.setColorMode(grayscale ? QPrinter::GrayScale : QPrinter::Color);
   if (from || to) {
     const size_t first = from ? ParsePosition(*from, 9999) : 1;
     const size_t last = to ? ParsePosition(*to, 9999) : 9999;
