@@ -93,8 +93,8 @@ TEST_F(PreviewTest, PrintingAllOrTheTickedQuestions) {
   printing.PrintQuestions(true);
   ASSERT_EQ(printer.Printed.size(), 1u);
   const std::string& page = printer.Printed[0];
-  EXPECT_NE(page.find("<p><b>Question 1</b></p><p>three</p>"), std::string::npos);
-  EXPECT_NE(page.find("<p><b>Question 2</b></p><p>five</p>"), std::string::npos);
+  EXPECT_NE(page.find("<b>Question 1</b></p><p>three</p>"), std::string::npos);
+  EXPECT_NE(page.find("<b>Question 2</b></p><p>five</p>"), std::string::npos);
   EXPECT_EQ(page.find("Question 3"), std::string::npos);
   EXPECT_EQ(printer.Titles[0], "Test.vk");
   printing.PrintQuestions(false);

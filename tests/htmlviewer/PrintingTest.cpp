@@ -178,6 +178,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "<p>p1</p><table><tr><td>a1<br>a2<br>a3<br>a4<br>a5<br>a6</td></tr>"
                    "<tr><td>b1<br>b2<br>b3<br>b4<br>b5</td></tr></table>",
                    200, {"p1", "b1"}},
+        // The heading h would be the last line of the first page: it goes on with what follows it.
+        TBreakCase{"AvoidBreakAfterKeepsAHeadingWithWhatFollows",
+                   Paragraphs(1, 5) + "<p style=\"page-break-after: avoid\">h</p>" + Paragraphs(6, 7), 200,
+                   {"p1", "h"}},
+        TBreakCase{"AvoidBreakAfterKeepsNothingBackWhenWhatFollowsStartsOnThePage",
+                   Paragraphs(1, 4) + "<p style=\"page-break-after: avoid\">h</p>" + Paragraphs(6, 7), 200,
+                   {"p1", "p7"}},
+        // A question taller than a page cannot be kept whole; when the first line of its body (a
+        // picture) does not fit below its heading, the heading goes on with the body.
+        TBreakCase{"AQuestionTallerThanAPageTakesItsHeadingAlong",
+                   Paragraphs(1, 3) + "<div style=\"page-break-inside: avoid\"><p style=\"page-break-after: avoid\">"
+                                      "Question</p><table><tr><td><font size=7>picture</font><br>" +
+                       Repeated("q#<br>", 14) + "</td></tr></table></div>",
+                   200, {"p1", "Question", "q7"}},
         TBreakCase{"ARowTallerThanAPageIsPrintedAcrossPages",
                    "<table><tr><td>" + Repeated("l#<br>", 20) + "</td></tr></table>", 120,
                    {"l1", "l7", "l13", "l19"}}),

@@ -29,6 +29,7 @@ void TSection::FindPageEnd(TPageBreakContext& page) const {
                                     [&](const LineRec& line) { return line.Top < page.PageTop; });
   for (auto it = first; it != Lines.end() && it->Top < page.PageBottom; ++it) {
     page.HasContent = true;
+    page.NoteLine(it->Top);
     if (it->Total() < page.PageHeight) page.Lines.emplace_back(it->Top, it->Top + it->Total());
   }
   // A floating picture is not cut either, unless it is taller than a page.
@@ -42,14 +43,19 @@ int32_t TBlock::BorderTop() const { return AddClamped(YDraw, int64_t{clearance_}
 
 void TBlock::FindPageEnd(TPageBreakContext& page) const {
   if (DisplayNone) return;
-  if (Positioning != poAbsolute) {
-    const int32_t top = BorderTop();
-    const int32_t bottom = std::max(contentBottom_ + box_[piPaddingBottom] + box_[piBorderBottomWidth], Content.MaxDrawBottom);
-    if (Props->PageBreakBefore() && page.HasContent && page.EndAt(top)) return;
-    if (Props->AvoidPageBreakInside() && page.ShouldMove(top, bottom) && page.EndAt(top)) return;
+  if (Positioning == poAbsolute) {
+    Content.FindPageEnd(page);
+    return;
   }
+  const int32_t top = BorderTop();
+  const int32_t bottom = std::max(contentBottom_ + box_[piPaddingBottom] + box_[piBorderBottomWidth], Content.MaxDrawBottom);
+  if (Props->PageBreakBefore() && page.HasContent && page.EndAt(top)) return;
+  if (Props->AvoidPageBreakInside() && page.ShouldMove(top, bottom) && page.EndAt(top)) return;
+  const bool contentAbove = page.HasContent;
   Content.FindPageEnd(page);
-  if (Positioning != poAbsolute && Props->PageBreakAfter()) page.EndAt(AddClamped(YDraw, SectionHeight));
+  if (Props->PageBreakAfter()) page.EndAt(AddClamped(YDraw, SectionHeight));
+  else if (Props->AvoidPageBreakAfter() && contentAbove && top > page.PageTop && bottom > top)
+    page.KeptWithNext.push_back({top, bottom});
 }
 
 void ThtmlTable::FindPageEnd(TPageBreakContext& page) const {
@@ -99,20 +105,31 @@ int32_t CleanCut(std::vector<std::pair<int32_t, int32_t>>& lines, int32_t pageTo
   return bottom;
 }
 
-}  // namespace
-
-namespace {
+// A block that should stay with what follows it does not end a page: when nothing after it is
+// left on the page, the page ends above it (the last first, so that headings in a row go on
+// together). Not at the end of the document, where nothing follows.
+bool MoveKeptBlocks(TPageBreakContext& page, int32_t documentHeight) {
+  bool moved = false;
+  for (auto it = page.KeptWithNext.rbegin(); it != page.KeptWithNext.rend(); ++it) {
+    const bool last = it->Bottom <= page.PageBottom && it->Next >= page.PageBottom;
+    if (last && page.PageBottom < documentHeight && page.EndAt(it->Top)) moved = true;
+  }
+  return moved;
+}
 
 // The end of the page from pageTop; whether anything is printed on it.
 std::pair<int32_t, bool> PageEnd(const TSectionList& document, int32_t pageTop, int32_t pageHeight) {
   pageHeight = std::max(pageHeight, 1);
   TPageBreakContext page(pageTop, pageHeight);
   document.FindPageEnd(page);
-  if (!page.TableCut) {
+  auto cutCleanly = [&page] {
+    if (page.TableCut) return;
     // Lines in cells side by side can leave no clean place; the page is then cut where it ends.
     const int32_t cut = CleanCut(page.Lines, page.PageTop, page.PageBottom);
     if (cut > page.PageTop) page.PageBottom = cut;
-  }
+  };
+  cutCleanly();
+  if (MoveKeptBlocks(page, document.Height)) cutCleanly();
   return {page.PageBottom > pageTop ? page.PageBottom : AddClamped(pageTop, pageHeight), page.HasContent};
 }
 

@@ -2,8 +2,9 @@
 // Where printed pages end. A page runs from its top for a page's height; the sections on it can
 // only pull its end up: a block that asks for a break before or after itself, or that should not
 // be broken and would cross the end, a table that would start low on the page, a table row, a
-// forced break (PAGE). Text lines are never cut where that can be avoided: the page ends above
-// the first line that would cross its end.
+// forced break (PAGE), a block that should stay with what follows it (a heading) and would be
+// the last thing on the page. Text lines are never cut where that can be avoided: the page ends
+// above the first line that would cross its end.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -25,6 +26,19 @@ struct TPageBreakContext {
   bool HasContent = false;
   // Lines (top, bottom) on the page that are shorter than a page: the end may not cut them.
   std::vector<std::pair<int32_t, int32_t>> Lines;
+  // Blocks below other content on the page that should not end it (page-break-after: avoid):
+  // their top and bottom, and the top of the first line after them once one is met.
+  struct TKeptBlock {
+    int32_t Top, Bottom;
+    int32_t Next = MaxCoordinate;
+  };
+  std::vector<TKeptBlock> KeptWithNext;
+
+  // A line at top is on the page.
+  void NoteLine(int32_t top) {
+    for (TKeptBlock& block : KeptWithNext)
+      if (block.Next == MaxCoordinate && top >= block.Bottom) block.Next = top;
+  }
 
   // Ends the page at y when y lies below the page's top and above its end so far.
   bool EndAt(int32_t y) {

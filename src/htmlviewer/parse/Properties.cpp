@@ -579,6 +579,7 @@ int TProperties::TextTransform() const { return IntValue(piTextTransform).value_
 bool TProperties::PageBreakBefore() const { return IsString(piPageBreakBefore, "always"); }
 bool TProperties::PageBreakAfter() const { return IsString(piPageBreakAfter, "always"); }
 bool TProperties::AvoidPageBreakInside() const { return IsString(piPageBreakInside, "avoid"); }
+bool TProperties::AvoidPageBreakAfter() const { return IsString(piPageBreakAfter, "avoid"); }
 
 bool TProperties::HasBorderStyle() const {
   const std::string* s = AsString(Props[piBorderStyle]);

@@ -144,6 +144,7 @@ public:
   bool PageBreakBefore() const;
   bool PageBreakAfter() const;
   bool AvoidPageBreakInside() const;
+  bool AvoidPageBreakAfter() const;
   bool HasBorderStyle() const;
   TColor BackgroundColor() const;
   TColor OriginalColor() const;
