@@ -139,18 +139,22 @@ int32_t FindPageEnd(const TSectionList& document, int32_t pageTop, int32_t pageH
   return PageEnd(document, pageTop, pageHeight).first;
 }
 
-std::vector<int32_t> PageStarts(const TSectionList& document, int32_t pageHeight) {
-  std::vector<int32_t> starts{0};
+TPageList Paginate(const TSectionList& document, int32_t pageHeight) {
+  TPageList pages{{0}, 0};
   for (int32_t top = 0;;) {
     const auto [end, hasContent] = PageEnd(document, top, pageHeight);
-    if (!hasContent && starts.size() > 1 && end >= document.Height) {
-      starts.pop_back();
+    if (!hasContent && pages.Starts.size() > 1 && end >= document.Height) {
+      pages.Starts.pop_back();
+      pages.LastEnd = top;  // the page before ends where the empty one began
       break;
     }
-    if (end >= document.Height || end >= MaxCoordinate) break;
-    starts.push_back(top = end);
+    if (end >= document.Height || end >= MaxCoordinate) {
+      pages.LastEnd = end;
+      break;
+    }
+    pages.Starts.push_back(top = end);
   }
-  return starts;
+  return pages;
 }
 
 }  // namespace htmlviewer

@@ -61,9 +61,17 @@ public:
   const char* Kind() const override { return "pagebreak"; }
 };
 
-// The tops of the pages a laid-out document is printed on, pageHeight high each; the first is 0.
-// A last page with nothing on it (after a break at the very end) is left out.
-std::vector<int32_t> PageStarts(const TSectionList& document, int32_t pageHeight);
+// The pages a laid-out document is printed on: where each begins (the first at 0), and where the
+// last one ends; every other page ends where the next begins.
+struct TPageList {
+  std::vector<int32_t> Starts;
+  int32_t LastEnd = 0;
+  size_t Count() const { return Starts.size(); }
+  int32_t EndOf(size_t page) const { return page + 1 < Starts.size() ? Starts[page + 1] : LastEnd; }
+};
+// The pages of a laid-out document, pageHeight high each. A last page with nothing on it (after a
+// break at the very end) is left out.
+TPageList Paginate(const TSectionList& document, int32_t pageHeight);
 // Where the page from pageTop ends: the top of the next one.
 int32_t FindPageEnd(const TSectionList& document, int32_t pageTop, int32_t pageHeight);
 

@@ -104,16 +104,15 @@ public:
   void StartCopy() { pageNumber_ = 0; }
   void CountPages(int pages) { result_.Pages = pages; }
 
-  // Prints the pages [from, to) of a laid-out document whose pages begin at starts.
-  void PrintPages(TSectionList& document, const std::vector<int32_t>& starts, size_t from, size_t to, int pageCount) {
+  // Prints the pages [from, to) of a laid-out document.
+  void PrintPages(TSectionList& document, const TPageList& pages, size_t from, size_t to, int pageCount) {
     const TPrintSettings& s = job_.settings_;
     for (size_t i = from; i < to && !Stopped(); ++i) {
       ++pageNumber_;
       result_.Pages = std::max(result_.Pages, pageNumber_);
       if (pageNumber_ < s.FromPage) continue;
-      const int32_t top = starts[i];
-      const int32_t end = i + 1 < starts.size() ? starts[i + 1] : FindPageEnd(document, top, frame_.Height);
-      for (int copy = 0; copy < s.SheetsPerPage(); ++copy) PrintSheet(document, top, end, pageCount);
+      for (int copy = 0; copy < s.SheetsPerPage(); ++copy)
+        PrintSheet(document, pages.Starts[i], pages.EndOf(i), pageCount);
     }
   }
 
@@ -164,15 +163,15 @@ private:
 TPrintResult TPrintJob::Print(THtmlPage& page) {
   TRun run(*this);
   page.LayOut(run.Frame().Width);
-  const std::vector<int32_t> starts = PageStarts(page.Document(), run.Frame().Height);
-  const int pages = static_cast<int>(starts.size());
-  run.CountPages(pages);
-  const int last = std::min(pages, settings_.ToPage);
+  const TPageList pages = Paginate(page.Document(), run.Frame().Height);
+  const int count = static_cast<int>(pages.Count());
+  run.CountPages(count);
+  const int last = std::min(count, settings_.ToPage);
   for (int copy = 0; copy < settings_.Passes() && !run.Ended(); ++copy) {
     run.StartCopy();
     // Page by page, so that progress is shown and the job can be stopped between pages.
-    for (size_t i = 0; i < starts.size() && !run.Stopped(); ++i) {
-      run.PrintPages(page.Document(), starts, i, i + 1, pages);
+    for (size_t i = 0; i < pages.Count() && !run.Stopped(); ++i) {
+      run.PrintPages(page.Document(), pages, i, i + 1, count);
       const int done = copy * last + std::min(static_cast<int>(i) + 1, last);
       run.Progress(static_cast<double>(done) / (std::max(1, last) * settings_.Passes()));
     }
@@ -208,23 +207,23 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
       const bool lastPart = first + n == count;
       page.LoadHtml(source.Html(first, n));
       page.LayOut(run.Frame().Width);
-      const std::vector<int32_t> starts = PageStarts(page.Document(), run.Frame().Height);
-      size_t pages = starts.size(), next = first + n;
+      const TPageList pages = Paginate(page.Document(), run.Frame().Height);
+      size_t printed = pages.Count(), next = first + n;
       if (!lastPart) {
-        if (starts.size() == 1) {  // the part fits on one page: it is joined to more of the document
+        if (pages.Count() == 1) {  // the part fits on one page: it is joined to more of the document
           size *= 2;
           continue;
         }
         std::vector<int32_t> tops;
         CollectBlockTops(page.Document(), itemClass, tops);
-        const auto starter = std::find(tops.begin(), tops.end(), starts.back());
+        const auto starter = std::find(tops.begin(), tops.end(), pages.Starts.back());
         if (tops.size() == n && starter != tops.end() && starter != tops.begin()) {
-          --pages;
+          --printed;
           next = first + static_cast<size_t>(starter - tops.begin());
         }
       }
       // The number of pages is known only when the whole document was one part.
-      run.PrintPages(page.Document(), starts, 0, pages, first == 0 && lastPart ? static_cast<int>(pages) : 0);
+      run.PrintPages(page.Document(), pages, 0, printed, first == 0 && lastPart ? static_cast<int>(printed) : 0);
       first = next;
       size = partSize;
       const double copies = settings_.Passes();
