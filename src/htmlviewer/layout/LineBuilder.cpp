@@ -68,32 +68,7 @@ void TLineBuilder::FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLin
     line.SpaceBelow = d - d / 2;
     line.SpaceAbove = d / 2;
   }
-  for (int32_t i = line.Start; i < end; ++i) {
-    if (section_.Buff[i] != ImageChar) continue;
-    TFloatingObj* image = section_.ObjectAt(i);
-    if (!image || image->Floating()) continue;
-    const int32_t h = image->BoxHeight();
-    switch (image->Align) {
-      case iaTop:
-        line.SpaceBelow = std::max(line.SpaceBelow, h - line.LineHeight);
-        break;
-      case iaMiddle: {
-        if (line.LineHeight == 0) {
-          line.LineHeight = section_.FontAt(line.Start).LineHeight;
-          line.Descent = section_.FontAt(line.Start).Metrics.Descent;
-        }
-        const int32_t excess = h - line.LineHeight;
-        if (excess > 0) {
-          line.SpaceBelow = std::max(line.SpaceBelow, excess / 2);
-          line.SpaceAbove = std::max(line.SpaceAbove, excess - excess / 2);
-        }
-        break;
-      }
-      default:
-        line.SpaceAbove = std::max(line.SpaceAbove, h + line.Descent - line.LineHeight);
-    }
-  }
-  MakeRoomForControls(line);
+  MakeRoomForObjects(line);
   int32_t usedEnd = end;
   while (usedEnd > line.Start && (section_.Buff[usedEnd - 1] == u' ' || section_.Buff[usedEnd - 1] == LineBreakChar)) --usedEnd;
   const int32_t used = section_.WidthOf(line.Start, usedEnd - line.Start);
@@ -115,35 +90,19 @@ void TLineBuilder::FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLin
   line.DrawHeight = line.Total();
 }
 
-void TLineBuilder::MakeRoomForControls(LineRec& line) const {
+void TLineBuilder::MakeRoomForObjects(LineRec& line) const {
   for (int32_t i = line.Start; i < line.Start + line.Count; ++i) {
-    const TFormControlObj* control = section_.Buff[i] == ControlChar ? section_.ControlAt(i) : nullptr;
-    if (!control) continue;
-    const int32_t h = control->BoxHeight();
-    switch (control->Align) {
-      case caTop: line.SpaceBelow = std::max(line.SpaceBelow, h - line.LineHeight); break;
-      case caMiddle: {
-        const TFontObj& font = section_.FontAt(i);
-        if (line.LineHeight == 0) {
-          line.LineHeight = font.LineHeight;
-          line.Descent = font.Metrics.Descent;
-        }
-        const int32_t excess = h - line.LineHeight;
-        if (excess > 0) {
-          line.SpaceBelow = std::max(line.SpaceBelow, excess / 2);
-          line.SpaceAbove = std::max(line.SpaceAbove, excess - excess / 2);
-        }
-        break;
-      }
-      case caBaseline: line.SpaceAbove = std::max(line.SpaceAbove, h + line.Descent - line.LineHeight); break;
-      case caBottom: line.SpaceAbove = std::max(line.SpaceAbove, h - line.LineHeight); break;
+    if (section_.Buff[i] == ImageChar) {
+      const TFloatingObj* object = section_.ObjectAt(i);
+      if (object && !object->Floating()) TInlineBox::Of(*object).MakeRoom(line, section_.FontAt(i));
+    } else if (section_.Buff[i] == ControlChar) {
+      if (const TFormControlObj* control = section_.ControlAt(i)) TInlineBox::Of(*control).MakeRoom(line, section_.FontAt(i));
     }
   }
 }
 
 void TLineBuilder::PlaceObjects(const LineRec& line) const {
   if (section_.Controls.empty() && section_.Objects.empty()) return;
-  const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent;
   int32_t spaces = 0;
   int64_t before = 0;  // the width of the line up to measured
   int32_t measured = line.Start;
@@ -166,13 +125,7 @@ void TLineBuilder::PlaceObjects(const LineRec& line) const {
     TFormControlObj* control = section_.ControlAt(i);
     if (!control) continue;
     control->Left = AddClamped(left, control->SpaceLeft);
-    const TFontObj& font = section_.FontAt(i);
-    switch (control->Align) {
-      case caTop: control->Top = line.Top + control->SpaceTop; break;
-      case caMiddle: control->Top = baseline + font.Metrics.Descent - font.Metrics.Height / 2 - control->Height / 2; break;
-      case caBaseline: control->Top = baseline - control->Height - control->SpaceBottom; break;
-      case caBottom: control->Top = baseline + line.Descent - control->Height - control->SpaceBottom; break;
-    }
+    control->Top = section_.ControlTop(line, *control);
     control->Placed = true;
   }
 }
@@ -265,8 +218,7 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
   section_.DrawHeight = std::max(section_.SectionHeight, floatBottom - y);
   section_.DrawBot = y + section_.DrawHeight;
   if (context_.FirstLineBaseline && *context_.FirstLineBaseline < 0 && !section_.Lines.empty()) {
-    const LineRec& firstLine = section_.Lines.front();
-    *context_.FirstLineBaseline = firstLine.Top + firstLine.SpaceAbove + firstLine.LineHeight - firstLine.Descent;
+    *context_.FirstLineBaseline = section_.Lines.front().Baseline();
   }
   context_.CharPos += section_.Len;
   return section_.SectionHeight;

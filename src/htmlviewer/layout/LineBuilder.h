@@ -20,8 +20,8 @@ private:
   // should move down past a float instead.
   int32_t FindLineEnd(int32_t pos, int32_t fit, int32_t y, bool& retryLower) const;
   void FinishLine(LineRec& line, int32_t x, int32_t y, bool firstLine, bool lastLine);
-  // Room on the line for the form controls in it.
-  void MakeRoomForControls(LineRec& line) const;
+  // Room on the line for the inline pictures, panels and form controls in it.
+  void MakeRoomForObjects(LineRec& line) const;
   // Where the form controls and the inline pictures and panels of a finished line stand in the document.
   void PlaceObjects(const LineRec& line) const;
 

@@ -401,16 +401,61 @@ const TFloatingObj* TSection::FloatAtPoint(int32_t x, int32_t y) const {
   return nullptr;
 }
 
-int32_t TSection::ImageTop(const LineRec& line, const TFloatingObj& image) const {
-  const int32_t baseline = line.Top + line.SpaceAbove + line.LineHeight - line.Descent;
-  switch (image.Align) {
-    case iaTop: return line.Top + image.VSpace;
-    case iaMiddle: {
-      const TFontMetrics& metrics = FontAt(image.Pos).Metrics;
-      return baseline + metrics.Descent - metrics.Height / 2 - image.Height / 2;
-    }
-    default: return baseline - image.Height - image.VSpace;
+TInlineBox TInlineBox::Of(const TFloatingObj& object) {
+  const TPlace place = object.Align == iaTop ? Top : object.Align == iaMiddle ? Middle : Baseline;
+  return {place, object.Height, object.VSpace, object.VSpace};
+}
+
+TInlineBox TInlineBox::Of(const TFormControlObj& control) {
+  TPlace place = Bottom;
+  switch (control.Align) {
+    case caTop: place = Top; break;
+    case caMiddle: place = Middle; break;
+    case caBaseline: place = Baseline; break;
+    case caBottom: place = Bottom; break;
   }
+  return {place, control.Height, control.SpaceTop, control.SpaceBottom};
+}
+
+void TInlineBox::MakeRoom(LineRec& line, const TFontObj& font) const {
+  const int32_t box = Height + SpaceTop + SpaceBottom;
+  switch (Place) {
+    case Top: line.SpaceBelow = std::max(line.SpaceBelow, box - line.LineHeight); break;
+    case Middle: {
+      if (line.LineHeight == 0) {  // a line of pictures and controls only: the run's font centres them
+        line.LineHeight = font.LineHeight;
+        line.Descent = font.Metrics.Descent;
+      }
+      const int32_t excess = box - line.LineHeight;
+      if (excess > 0) {
+        line.SpaceBelow = std::max(line.SpaceBelow, excess / 2);
+        line.SpaceAbove = std::max(line.SpaceAbove, excess - excess / 2);
+      }
+      break;
+    }
+    case Baseline: line.SpaceAbove = std::max(line.SpaceAbove, box + line.Descent - line.LineHeight); break;
+    case Bottom: line.SpaceAbove = std::max(line.SpaceAbove, box - line.LineHeight); break;
+  }
+}
+
+int32_t TInlineBox::TopOn(const LineRec& line, const TFontMetrics& font) const {
+  const int32_t baseline = line.Baseline();
+  switch (Place) {
+    case Top: return line.Top + SpaceTop;
+    // Centred on the middle of the run's text, halves rounded toward zero.
+    case Middle: return baseline + font.Descent - font.Height / 2 - (Height + SpaceBottom - SpaceTop) / 2;
+    case Baseline: return baseline - Height - SpaceBottom;
+    case Bottom: return baseline + line.Descent - Height - SpaceBottom;
+  }
+  return line.Top;
+}
+
+int32_t TSection::ImageTop(const LineRec& line, const TFloatingObj& image) const {
+  return TInlineBox::Of(image).TopOn(line, FontAt(image.Pos).Metrics);
+}
+
+int32_t TSection::ControlTop(const LineRec& line, const TFormControlObj& control) const {
+  return TInlineBox::Of(control).TopOn(line, FontAt(control.Pos).Metrics);
 }
 
 const TImageObj* TSection::ImageAtPoint(int32_t x, int32_t y, int32_t& imageX, int32_t& imageY) const {

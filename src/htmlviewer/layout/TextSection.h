@@ -66,6 +66,23 @@ struct LineRec {
   int32_t Used = 0;                // the width of its characters, trailing spaces left out
   int32_t Top = 0;
   int32_t Total() const { return SpaceAbove + LineHeight + SpaceBelow; }
+  int32_t Baseline() const { return Top + SpaceAbove + LineHeight - Descent; }
+};
+
+// A picture or form control inline on a line: where on the line it stands, its height and the
+// space above and below it. The line grows to hold it.
+struct TInlineBox {
+  enum TPlace : uint8_t { Top, Middle, Baseline, Bottom };
+  TPlace Place;
+  int32_t Height, SpaceTop, SpaceBottom;
+
+  // Pictures and panels at the bottom stand on the baseline, as those aligned to it do.
+  static TInlineBox Of(const TFloatingObj& object);
+  static TInlineBox Of(const TFormControlObj& control);
+  // Makes room on the line for the box; font is that of the run the box stands in.
+  void MakeRoom(LineRec& line, const TFontObj& font) const;
+  // The box's top on the laid-out line.
+  int32_t TopOn(const LineRec& line, const TFontMetrics& font) const;
 };
 
 class TSection : public TSectionBase {
@@ -128,8 +145,9 @@ public:
   // are found apart from the lines.
   int32_t CharAtPoint(int32_t x, int32_t y) const;
   const TFloatingObj* FloatAtPoint(int32_t x, int32_t y) const;
-  // The top in the page of an inline picture on a line.
+  // The top in the page of an inline picture or panel on a line.
   int32_t ImageTop(const LineRec& line, const TFloatingObj& image) const;
+  int32_t ControlTop(const LineRec& line, const TFormControlObj& control) const;
   // The picture under a point, and the point inside it; nullptr when none.
   const TImageObj* ImageAtPoint(int32_t x, int32_t y, int32_t& imageX, int32_t& imageY) const;
 
