@@ -55,7 +55,7 @@ void TBlock::FindPageEnd(TPageBreakContext& page) const {
   Content.FindPageEnd(page);
   if (Props->PageBreakAfter()) page.EndAt(AddClamped(YDraw, SectionHeight));
   else if (Props->AvoidPageBreakAfter() && contentAbove && top > page.PageTop && bottom > top)
-    page.KeptWithNext.push_back({top, bottom});
+    page.KeepWithNext(top, bottom);
 }
 
 void ThtmlTable::FindPageEnd(TPageBreakContext& page) const {

@@ -34,10 +34,22 @@ struct TPageBreakContext {
   };
   std::vector<TKeptBlock> KeptWithNext;
 
-  // A line at top is on the page.
+  void KeepWithNext(int32_t top, int32_t bottom) {
+    waiting_.push_back(KeptWithNext.size());
+    KeptWithNext.push_back({top, bottom});
+  }
+  // A line at top is on the page: it follows the kept blocks above it.
   void NoteLine(int32_t top) {
-    for (TKeptBlock& block : KeptWithNext)
-      if (block.Next == MaxCoordinate && top >= block.Bottom) block.Next = top;
+    for (size_t i = 0; i < waiting_.size();) {
+      TKeptBlock& block = KeptWithNext[waiting_[i]];
+      if (top < block.Bottom) {
+        ++i;
+        continue;
+      }
+      block.Next = top;
+      waiting_[i] = waiting_.back();
+      waiting_.pop_back();
+    }
   }
 
   // Ends the page at y when y lies below the page's top and above its end so far.
@@ -51,6 +63,9 @@ struct TPageBreakContext {
   bool ShouldMove(int32_t top, int32_t bottom) const {
     return top > PageTop && bottom > PageBottom && bottom - top < PageHeight;
   }
+
+private:
+  std::vector<size_t> waiting_;  // the kept blocks no line has followed yet
 };
 
 // A forced page break (the PAGE element): zero high; the page ends at it.
