@@ -89,6 +89,8 @@ bool TCheckEngine::BeginCheckSequence() {
     cancelled_ = true;
     return false;
   }
+  // Later the words checked promote it, whichever text they are in.
+  checker_.PromotePrimaryDictionary();
   return true;
 }
 
@@ -158,8 +160,8 @@ bool TCheckEngine::CheckRange(TControlParser& parser, TAttachMode mode, const st
     wordCount_ = 0;
     dialogShown_ = false;
     checker_.Dictionaries().ResetPromotionCountdown();
+    checker_.PromotePrimaryDictionary();
   }
-  checker_.PromotePrimaryDictionary();
   ContinueCheck();
   if (SynchronousCheck && checking_) {
     if (Host) Host->RunUntil([this] { return !checking_; });
@@ -169,16 +171,18 @@ bool TCheckEngine::CheckRange(TControlParser& parser, TAttachMode mode, const st
   return true;
 }
 
-TWordCheckType TCheckEngine::Classify(const std::string& word, std::string& replacement) {
-  if (checker_.IsAcceptable(word, parser_)) {
+// Whether the word, which the dictionaries accept, repeats the word before it.
+bool TCheckEngine::RepeatsPreviousWord(const std::string& word) {
+  const std::string& previous = PreviousWord();
+  return word.size() == previous.size() && word == previous && checker_.Options().Has(soRepeated) &&
+         checker_.IsRepeatedWord(word, *parser_);
+}
+
+TWordCheckType TCheckEngine::Classify(const std::string& word, bool acceptable, std::string& replacement) {
+  if (acceptable) {
     if (UseAutoCorrectFirst && checker_.FindAutoCorrect(word, replacement)) return wcCorrected;
-    TWordCheckType result = wcAccepted;
-    if (checker_.Options().Has(soRepeated) && word == PreviousWord() && checker_.IsRepeatedWord(word, *parser_))
-      result = wcRepeated;
-    current_ ^= 1;  // the word becomes the previous word
-    return result;
+    return RepeatsPreviousWord(word) ? wcRepeated : wcAccepted;
   }
-  current_ ^= 1;
   if (checker_.FindAutoCorrect(word, replacement)) return wcCorrected;
   if (!checker_.UseExcludeWords) return wcDenied;
   if (checker_.IsExcludedWord(word) || checker_.IsExcludedWord(checker_.ApplyCaseRule(word))) return wcExcluded;
@@ -191,6 +195,10 @@ void TCheckEngine::ContinueCheck() {
   waiting_ = false;
   TMainParsingEngine& engine = checker_.Engine();
   TDictionarySet& dictionaries = checker_.Dictionaries();
+  // Without corrections before judging or a hook to tell, a known word that does not repeat the
+  // one before needs nothing more: most words are such.
+  const bool plain = !UseAutoCorrectFirst && !OnWordCheck;
+  std::string replacement;
   for (;;) {
     std::string& word = words_[current_];
     engine.CutNextWord(word);
@@ -200,8 +208,15 @@ void TCheckEngine::ContinueCheck() {
     }
     ++wordCount_;
     if (dictionaries.CountdownToPromotion()) checker_.PromotePrimaryDictionary();
-    std::string replacement;
-    TWordCheckType result = Classify(word, replacement);
+    const bool acceptable = checker_.IsAcceptable(word, parser_);
+    if (plain && acceptable && !RepeatsPreviousWord(word)) {
+      current_ ^= 1;  // the word becomes the previous word
+      WatchClock();
+      continue;
+    }
+    replacement.clear();
+    TWordCheckType result = Classify(word, acceptable, replacement);
+    current_ ^= 1;
     if (OnWordCheck) OnWordCheck(word, result, replacement);
     if (result == wcCorrected) {
       currentWord_ = word;
@@ -473,9 +488,9 @@ void TCheckEngine::StartClock() {
 // clock is read after every word at first; while less than a millisecond passes between reads it
 // is read after every second, fourth, ... word, at most every 64th, so that the cursor is at most
 // that many words late.
-void TCheckEngine::WatchClock() {
-  if (!UseHourglassCursor || busy_ || !Host || ++wordsSinceClock_ < clockStride_) return;
+void TCheckEngine::ReadClock() {
   wordsSinceClock_ = 0;
+  if (!UseHourglassCursor || busy_ || !Host) return;
   const std::chrono::steady_clock::time_point now = Host->Now();
   if (now - checkingSince_ >= HourglassDelay) {
     SetBusy(true);

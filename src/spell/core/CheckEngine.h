@@ -173,8 +173,12 @@ private:
   bool CheckRange(TControlParser& parser, TAttachMode mode, const std::optional<TTextRange>& range);
   void ContinueCheck();
   void StartClock();
-  void WatchClock();
-  TWordCheckType Classify(const std::string& word, std::string& replacement);
+  void WatchClock() {
+    if (++wordsSinceClock_ >= clockStride_) ReadClock();
+  }
+  void ReadClock();
+  TWordCheckType Classify(const std::string& word, bool acceptable, std::string& replacement);
+  bool RepeatsPreviousWord(const std::string& word);
   bool WaitsForUser() const;
   bool WordStillThere();
   void StopAtWord(const std::string& word, bool repeated);
