@@ -16,22 +16,29 @@ const char* Find(const char* from, const char* end, char ch) {
 
 void TLinesParser::ReadLines(std::string_view text) {
   text_ = text;
-  starts_.resize(1);
-  sources_.clear();
+  hasEnd_ = false;
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   // A CR is looked for again only once the lines have passed the last one found, so that a text
   // broken by LF alone is not searched to its end for every line.
   const char* cr = Find(begin, end, '\r');
+  const char* stop = Find(begin, cr, '\n');
+  if (stop == end) {  // one line, as most texts are
+    starts_.resize(2);
+    starts_[1] = static_cast<int>(text.size()) + 2;
+    sources_.resize(1);
+    return;
+  }
+  starts_.resize(1);
+  sources_.clear();
   for (const char* from = begin;;) {
-    if (cr < from) cr = Find(from, end, '\r');
-    const char* stop = Find(from, cr, '\n');
     sources_.push_back(static_cast<int>(from - begin));
     starts_.push_back(starts_.back() + static_cast<int>(stop - from) + 2);
     if (stop == end) break;
     from = stop + (*stop == '\r' && stop + 1 < end && stop[1] == '\n' ? 2 : 1);
+    if (cr < from) cr = Find(from, end, '\r');
+    stop = Find(from, cr, '\n');
   }
-  hasEnd_ = false;
 }
 
 void TLinesParser::SetText(std::string_view text) {
@@ -47,11 +54,13 @@ void TLinesParser::StartText(std::string_view text) {
 
 void TLinesParser::ClearText() {
   text_ = "";
-  starts_.assign({0, 2});
-  sources_.assign({0});
+  starts_.resize(2);
+  starts_[1] = 2;
+  sources_.resize(1);
   hasEnd_ = false;
-  x_ = 0;
-  LoadLine(0);
+  x_ = y_ = lineStart_ = paragraph_ = 0;
+  lineLength_ = 2;
+  line_ = text_.data();
 }
 
 void TLinesParser::LoadLine(int y) {
@@ -80,6 +89,7 @@ bool TLinesParser::Settle() {
 
 void TLinesParser::SetPosition(TTextPos position) {
   x_ = position.x;
+  if (position.y == y_ && x_ >= 0 && x_ < lineLength_) return;  // on the current line
   LoadLine(std::clamp(position.y, 0, LineCount() - 1));
   Settle();
 }

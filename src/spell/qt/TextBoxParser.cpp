@@ -172,17 +172,17 @@ void TTextBoxParser::ScrollToSelection() {
 }
 
 TTextPos TTextBoxParser::Caret() const {
-  return box_ && shown_ ? PositionOfIndex(box_->textCursor().selectionStart()) : TTextPos{};
+  return shown_ && box_ ? PositionOfIndex(box_->textCursor().selectionStart()) : TTextPos{};
 }
 
 TTextRange TTextBoxParser::Selection() const {
-  if (!box_ || !shown_) return {};
+  if (!shown_ || !box_) return {};
   const QTextCursor cursor = box_->textCursor();
   return {PositionOfIndex(cursor.selectionStart()), PositionOfIndex(cursor.selectionEnd())};
 }
 
 void TTextBoxParser::PlaceCaret(TTextPos position) {
-  if (!box_ || !shown_) return;  // the box does not show the text
+  if (!shown_ || !box_) return;  // the box does not show the text
   const int at = CharacterIndex(position);
   const QTextCursor current = box_->textCursor();
   if (!current.hasSelection() && current.position() == at) return;  // moving the caret lays the box out
