@@ -437,6 +437,7 @@ bool TEditController::CheckQuestionTexts(size_t index, TMechQuestion& question) 
   bool changed = false;
   for (int tab = 0; tab < TextTabCount && !services_.Spell->Cancelled(); ++tab) {
     const std::string text = tab == 0 ? question.Text : question.GetAnswer(tab - 1);
+    if (text.empty()) continue;  // an answer left empty has nothing to check
     bool shown = false;
     const std::string checked = services_.Spell->CheckText(text, [&] {
       if (EditMode == emBrowse && List.ItemIndex != static_cast<int>(index)) {

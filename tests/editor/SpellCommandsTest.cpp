@@ -68,7 +68,7 @@ TEST_F(SpellCommandsTest, CurrentQuestionChecksTheTextThenAnswersAToEAndShowsThe
   e.QlistboxClick(1);
   e.SelectTab(2);
   e.SpellCheckCurrent();
-  EXPECT_EQ(spelling.Seen, (TTexts{"2/0:teh gaer", "2/1:a gaer", "2/2:teh B", "2/3:", "2/4:", "2/5:"}));
+  EXPECT_EQ(spelling.Seen, (TTexts{"2/0:teh gaer", "2/1:a gaer", "2/2:teh B"}));  // empty answers are skipped
   EXPECT_EQ(e.List.Question(1).Text, "the gear");
   EXPECT_EQ(e.List.Question(1).GetAnswer(0), "a gear");
   EXPECT_EQ(e.List.Question(1).GetAnswer(2), "");  // empty answers stay empty
@@ -125,8 +125,8 @@ TEST_F(SpellCommandsTest, AllQuestionsInBrowseModeOnly) {
 
   e.QlistboxClick(1);
   e.SpellCheckAll();
-  EXPECT_EQ(spelling.Seen.size(), 18u);
-  EXPECT_EQ(spelling.Seen[12], "3/0:gaer three");
+  EXPECT_EQ(spelling.Seen.size(), 12u);  // each question's text and three answers
+  EXPECT_EQ(spelling.Seen[8], "3/0:gaer three");
   EXPECT_EQ(e.List.Question(0).Text, "the one");
   EXPECT_EQ(e.List.Question(2).Text, "gear three");
   EXPECT_EQ(e.List.ItemIndex, 1);  // the entry selected before is shown again
@@ -138,9 +138,9 @@ TEST_F(SpellCommandsTest, AllQuestionsInBrowseModeOnly) {
 
 TEST_F(SpellCommandsTest, ACancelEndsTheRunAndKeepsWhatWasCorrected) {
   TEditController& e = StartWith({"teh one", "teh two", "teh three"});
-  spelling.CancelAt = 8;  // in the second question's second answer
+  spelling.CancelAt = 6;  // in the second question's first answer
   e.SpellCheckAll();
-  EXPECT_EQ(spelling.Seen.size(), 8u);
+  EXPECT_EQ(spelling.Seen.size(), 6u);
   EXPECT_EQ(e.List.Question(0).Text, "the one");
   EXPECT_EQ(e.List.Question(1).Text, "the two");
   EXPECT_EQ(e.List.Question(2).Text, "teh three");
@@ -154,8 +154,8 @@ TEST_F(SpellCommandsTest, TextsShowOnlyWhereTheCheckStopsAndCorrectionsAreOneSte
   e.QlistboxClick(1);
   e.SpellCheckAll();
   EXPECT_EQ(spelling.Seen[0], "1/0:teh one");
-  EXPECT_EQ(spelling.Seen[6], "unseen:two");
-  EXPECT_EQ(spelling.Seen[12], "3/0:gaer three");
+  EXPECT_EQ(spelling.Seen[4], "unseen:two");
+  EXPECT_EQ(spelling.Seen[8], "3/0:gaer three");
   EXPECT_EQ(e.List.ItemIndex, 1);
   EXPECT_EQ(e.List.FileState, dsSavedModified);
 
