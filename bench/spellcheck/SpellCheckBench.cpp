@@ -1,9 +1,14 @@
 // The editor checks a bank by running the check engine over its text box, which is given each
 // text when the check stops in it. Here every text of a 5,000-question bank (the sample bank over
-// and over, with a slip planted in every seventh text) is checked through a box that is never
+// and over, with a slip planted in every seventh question) is checked through a box that is never
 // shown, one text parser reading the texts in turn as the editor's does, stopping at each unknown
-// word (answered with Ignore), beside cutting and judging the same words directly. Putting a text
-// into the box is the box's own work (Qt lays the text out) and is left off the clock.
+// word (answered with Ignore), beside cutting and judging the same words directly.
+//
+// Putting a text into the box is the box's own work (Qt lays the text out, some 700,000
+// instructions) and is left off the clock. What it leaves behind is not: the processor's caches and
+// branch predictors are full of Qt's code, and the words after it are judged slower. So that
+// the ratio measures what the engine adds, the direct side puts the same texts into the same box
+// at the same words, also off the clock; the ratio without that is printed beneath it.
 #include <QApplication>
 #include <algorithm>
 #include <QPlainTextEdit>
@@ -21,7 +26,7 @@
 namespace {
 
 constexpr size_t BankSize = 5000;
-constexpr int Runs = 7;
+constexpr int Runs = 15;
 
 // Answers every stop with Ignore, as fast as a user never could.
 class TIgnoringHost : public spell::ISpellHost {
@@ -81,40 +86,63 @@ int main(int argc, char** argv) {
 
   TUnseenBox unseen;
   spell::TTextBoxParser parser(unseen.box, "", nullptr);
-  if (!engine.BeginCheckSequence()) return 1;
   using TClock = std::chrono::steady_clock;
-  double ours = 1e300;
-  for (int run = 0; run < Runs; ++run) {
+  const auto secondsSince = [&unseen](TClock::time_point start) {
+    return std::chrono::duration<double>(TClock::now() - start - unseen.showing).count();
+  };
+  const auto checkAll = [&] {
     host.Stops = 0;
     unseen.showing = {};
     const TClock::time_point start = TClock::now();
     for (const std::string& text : texts) {
+      if (text.empty()) continue;  // as the editor does: an empty answer has nothing to check
       // As the editor does: the text goes into the box when the check stops in it.
       parser.Load(text, [&unseen, &text] { unseen.Show(text); });
       engine.Check(parser, spell::amWholeText);
       parser.Release();
     }
-    ours = std::min(ours, std::chrono::duration<double>(TClock::now() - start - unseen.showing).count());
-  }
-  engine.EndCheckSequence();
-  const size_t stops = host.Stops;
+    return secondsSince(start);
+  };
 
-  // The same words, cut from the same texts and judged one by one.
+  // The same words, cut from the same texts and judged one by one; with `showing`, a text goes
+  // into the box at its first unknown word, where the engine stops.
   size_t words = 0, unknown = 0;
-  const double direct = bench::BestSeconds(Runs, [&] {
+  const auto judgeAll = [&](bool showing) {
     words = unknown = 0;
+    unseen.showing = {};
     spell::TMainParsingEngine& breaker = checker.Engine();
+    const TClock::time_point start = TClock::now();
     for (std::string& text : texts) {  // read in place: nothing is replaced
+      if (text.empty()) continue;
       spell::TStringParser parser;
       parser.BindSource(text);
       breaker.Attach(parser, spell::amWholeText);
+      bool shown = !showing;
       for (const std::string* word = &breaker.NextWord(); !word->empty(); word = &breaker.NextWord()) {
         ++words;
-        unknown += !checker.IsAcceptable(*word, &parser);
+        if (checker.IsAcceptable(*word, &parser)) continue;
+        ++unknown;
+        if (!shown) unseen.Show(text);
+        shown = true;
       }
     }
-  });
-  std::printf("%zu texts, %zu words, %zu unknown, %zu stops\n", texts.size(), words, unknown, stops);
+    return secondsSince(start);
+  };
+
+  // The three take turns, so that a slow spell of the machine does not fall on one of them only.
+  if (!engine.BeginCheckSequence()) return 1;
+  double ours = 1e300, direct = 1e300, alone = 1e300;
+  for (int run = 0; run < Runs; ++run) {
+    ours = std::min(ours, checkAll());
+    direct = std::min(direct, judgeAll(true));
+    alone = std::min(alone, judgeAll(false));
+  }
+  engine.EndCheckSequence();
+  const size_t stops = host.Stops;
+  const auto empty = static_cast<size_t>(std::count(texts.begin(), texts.end(), std::string()));
+  std::printf("%zu texts (%zu empty, skipped), %zu words, %zu unknown, %zu stops\n", texts.size(), empty, words, unknown,
+              stops);
   bench::PrintRatio("check 5,000 questions through a text box", ours, "judging the words", direct);
+  bench::PrintRatio("  the same, the direct side without the box", ours, "judging the words", alone);
   return 0;
 }
