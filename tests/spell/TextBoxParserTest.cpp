@@ -78,6 +78,30 @@ TEST_F(TextBoxParserTest, EditsWhileTheDialogWaitsMoveTheWordWithTheText) {
   EXPECT_EQ(Text(box), "so\nthe gear turns\na xxvr");
 }
 
+TEST_F(TextBoxParserTest, AHiddenBoxIsCorrectedWithoutTouchingItsCaretAndFollowsTypingAtTheWord) {
+  box.hide();
+  box.setPlainText("the gaer turns a levr");
+  TTextBoxParser parser(box);
+  Answer(
+      [&] {
+        EXPECT_EQ(parser.SelectedText(), "gaer");
+        EXPECT_FALSE(box.textCursor().hasSelection());  // remembered, not marked in the box
+        QTextCursor typing(box.document());
+        typing.setPosition(Text(box).indexOf("gaer"));
+        typing.insertText("x");  // typed right in front of the word: it stays outside
+        engine.Change("gear");
+      },
+      [&] {
+        EXPECT_EQ(parser.SelectedText(), "levr");
+        engine.Change("lever");
+      });
+  engine.Check(parser, amWholeText);
+  EXPECT_EQ(Text(box), "the xgear turns a lever");
+  EXPECT_EQ(box.textCursor().position(), 0);
+  box.undo();
+  EXPECT_EQ(Text(box), "the xgear turns a levr");
+}
+
 TEST_F(TextBoxParserTest, ASelectionIsCheckedUpToItsEnd) {
   box.setPlainText("gaer levr\ncamm");
   QTextCursor selection(box.document());
