@@ -20,6 +20,7 @@
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/EditFrm.h"
 #include "htmlviewer/qt/PageViewer.h"
+#include "spell/qt/SpellTextBox.h"
 
 using namespace editortest;
 
@@ -388,6 +389,33 @@ TEST_F(EditFrmSpellingTest, ClosingTheWindowDuringACheckEndsTheCheckFirst) {
   QApplication::processEvents();
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(w->Controller().List.Question(0).Text, "teh lever");
+}
+
+// Live spelling and the spelling commands share the checker's dictionaries: after a change of the
+// settings they are opened once, by whichever needs them first, and not again for the other.
+TEST_F(EditFrmSpellingTest, OneChangeOfTheSettingsOpensTheDictionariesOnce) {
+  fs::create_directories(base / "Spell");
+  fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
+  spell::TSpellTextBox box;
+  box.resize(300, 100);
+  box.show();
+  TEditorSpelling spelling(box, messages, base, dir / "registry.ini");
+  int loads = 0;
+  spelling.Live().Checker().Dictionaries().OnChanged = [&] { ++loads; };
+  const auto markThenCheck = [&] {
+    box.setPlainText("the leverr turns");
+    EXPECT_EQ(box.VisibleMarks().size(), 1u);
+    ASSERT_TRUE(spelling.BeginCheckSequence());
+    spelling.EndCheckSequence();
+  };
+  markThenCheck();
+  EXPECT_EQ(loads, 1);
+  spelling.Config().SetMainDictionaries({"British.adm"});
+  markThenCheck();
+  EXPECT_EQ(loads, 2);
+  spelling.Config().SetOptions({spell::soLiveSpelling, spell::soRepeated});  // no dictionary changes
+  markThenCheck();
+  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(EditFrmTest, HelpOpensAtTheFocusedControlsPageAndSearchesThePages) {

@@ -84,4 +84,26 @@ TEST(DictionaryListController, TheIgnoreAllListIsShownOnlyOnceItHoldsWords) {
   EXPECT_EQ(f.notices.size(), 1u);
 }
 
+// Each action of the dialog is one change of the settings: announced once, with a reload of the
+// dictionaries, also when it changes both the list and the dictionary in use, or only the words.
+TEST(DictionaryListController, EachActionAnnouncesOneChange) {
+  TListFixture f;
+  f.checker.Dictionaries().ActiveCustom()->AddWord("gaer");  // so that its file is written
+  f.list.Fill();
+  std::vector<bool> announced;
+  f.config.OnChanged = [&](bool reload) { announced.push_back(reload); };
+  const std::vector<bool> once{true};
+  const auto after = [&](const std::function<void()>& action) {
+    announced.clear();
+    action();
+    return announced;
+  };
+  EXPECT_EQ(after([&] { f.list.New("Physics"); }), once);
+  EXPECT_EQ(after([&] { f.list.Rename(f.Index("user.adu"), "Mine"); }), once);  // the one in use
+  EXPECT_EQ(after([&] { f.list.SetChecked(f.Index("Mine.adu"), false); }), once);
+  f.list.OnEdit = [](spell::TCustomDictionary& dictionary, bool) { dictionary.AddWord("cog"); };
+  EXPECT_EQ(after([&] { f.list.Edit(f.Index("Physics.adu")); }), once);
+  EXPECT_EQ(after([&] { f.list.Delete(f.Index("Physics.adu")); }), once);
+}
+
 }  // namespace

@@ -59,7 +59,9 @@ TEST(SpellOptionsController, ChangesGoToTheConfigurationAtOnce) {
   for (const auto& item : f.options.MainDictionaries) listed = listed || item.fileName == "Third.adm";
   EXPECT_TRUE(listed);
 
+  reloads.clear();
   f.options.ResetDefaults();
+  EXPECT_EQ(reloads, (std::vector<bool>{true}));  // announced once
   EXPECT_TRUE(f.config.Options().Has(spell::soLiveCorrect));
   EXPECT_EQ(f.config.MainDictionaries(), (std::vector<std::string>{"English.adm"}));
 }

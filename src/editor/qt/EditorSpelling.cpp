@@ -51,7 +51,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   // Changed settings reach the marks in the box at once.
   config_.OnChanged = [this, engineChanged = config_.OnChanged](bool reload) {
     if (engineChanged) engineChanged(reload);
-    live_.ConfigurationChanged(reload);
+    live_.ConfigurationChanged();
   };
   live_.OnInvalidate = [this] {
     if (box_) box_->viewport()->update();

@@ -40,9 +40,7 @@ std::chrono::steady_clock::time_point ISpellHost::Now() {
 }
 
 TCheckEngine::TCheckEngine(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {
-  config_.OnChanged = [this](bool reload) {
-    if (reload) dictionariesStale_ = true;
-  };
+  config_.OnChanged = [this](bool reload) { checker_.SettingsChanged(config_, reload); };
 }
 
 TCheckEngine::~TCheckEngine() { config_.OnChanged = nullptr; }
@@ -56,11 +54,7 @@ std::string TCheckEngine::UIText(TSpellLanguageString id) const {
 // Opens the dictionaries the configuration names (again, after it changed). Without every main
 // dictionary no check starts: it would stop at every word.
 bool TCheckEngine::PrepareDictionaries() {
-  if (dictionariesStale_ || !checker_.Dictionaries().Loaded()) {
-    checker_.Configure(config_);
-    dictionariesStale_ = false;
-  }
-  const std::vector<TDictionaryFailure>& failures = checker_.Dictionaries().Failures();
+  const std::vector<TDictionaryFailure>& failures = checker_.Prepare(config_);
   const bool mainMissing = checker_.Dictionaries().Mains().empty() ||
                            std::any_of(failures.begin(), failures.end(),
                                        [](const TDictionaryFailure& f) { return f.role == TDictionaryRole::Main; });
@@ -72,7 +66,7 @@ bool TCheckEngine::PrepareDictionaries() {
   if (text.empty()) text = "No main dictionary is chosen.\r\n";
   text += "The spelling check cannot start.";
   if (Host) Host->ShowError(UIText(lsSpelling), text);
-  dictionariesStale_ = true;  // try again next time: the user may have put the file back
+  checker_.MarkDictionariesStale();  // try again next time: the user may have put the file back
   return false;
 }
 

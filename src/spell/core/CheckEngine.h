@@ -194,7 +194,6 @@ private:
 
   TWordChecker& checker_;
   TSpellConfig& config_;
-  bool dictionariesStale_ = true;
   bool keepActive_ = false;
 
   bool checking_ = false, cancelled_ = false, changeMade_ = false, inSequence_ = false;

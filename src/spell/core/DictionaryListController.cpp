@@ -57,10 +57,6 @@ void TDictionaryListController::Select(int index) {
   DeleteEnabled = Selected >= 0 && !Entries[Selected].ignoreAll;
 }
 
-void TDictionaryListController::Reload() {
-  if (config_.OnChanged) config_.OnChanged(true);
-}
-
 // When the dictionary that receives added words changed, the user learns which one it is now.
 void TDictionaryListController::TellActive(const std::string& before) {
   const std::string now = config_.ActiveCustomDictionary();
@@ -80,11 +76,13 @@ void TDictionaryListController::SetChecked(int index, bool on) {
   std::vector<std::string> used = config_.CustomDictionaries();
   std::erase(used, entry.name);
   if (on) used.push_back(entry.name);
-  config_.SetCustomDictionaries(used);
-  if (!on && before == entry.name) config_.SetActiveCustomDictionary(used.empty() ? "" : used.front());
-  if (on && before.empty()) config_.SetActiveCustomDictionary(entry.name);
+  {
+    TSpellConfig::TChangeGroup change(config_);
+    config_.SetCustomDictionaries(used);
+    if (!on && before == entry.name) config_.SetActiveCustomDictionary(used.empty() ? "" : used.front());
+    if (on && before.empty()) config_.SetActiveCustomDictionary(entry.name);
+  }
   TellActive(before);
-  Reload();
 }
 
 bool TDictionaryListController::Rename(int index, const std::string& newName) {
@@ -93,10 +91,12 @@ bool TDictionaryListController::Rename(int index, const std::string& newName) {
   if (file.empty() || Find(file) >= 0) return false;
   const std::string oldName = Entries[index].name;
   const std::string before = config_.ActiveCustomDictionary();
-  // The set writes what it holds of the dictionary first, so no word is lost on the way.
-  if (!checker_.Dictionaries().RenameCustom(config_, oldName, file)) return false;
+  {
+    // The set writes what it holds of the dictionary first, so no word is lost on the way.
+    TSpellConfig::TChangeGroup change(config_);
+    if (!checker_.Dictionaries().RenameCustom(config_, oldName, file)) return false;
+  }
   TellActive(before);
-  Reload();
   Fill();
   Select(Find(file));
   return true;
@@ -107,11 +107,15 @@ void TDictionaryListController::Delete(int index) {
   const std::string name = Entries[index].name;
   if (OnConfirm && !OnConfirm(Text(lsConfirmation), Text(lsRemoveCustomDict))) return;
   const std::string before = config_.ActiveCustomDictionary();
-  if (!checker_.Dictionaries().DeleteCustom(config_, name) && OnNotice)
+  bool deleted = false;
+  {
+    TSpellConfig::TChangeGroup change(config_);
+    deleted = checker_.Dictionaries().DeleteCustom(config_, name);
+  }
+  if (!deleted && OnNotice)
     OnNotice("The file of the custom dictionary \"" + common::Win1252ToUtf8(name) +
              "\" could not be deleted. It is no longer used.");
   TellActive(before);
-  Reload();
   Fill();
 }
 
@@ -126,13 +130,15 @@ bool TDictionaryListController::New(const std::string& name) {
     return true;
   }
   const std::string before = config_.ActiveCustomDictionary();
-  if (!checker_.Dictionaries().NewCustom(config_, file)) {
-    if (OnNotice) OnNotice("The custom dictionary \"" + common::Win1252ToUtf8(file) + "\" could not be created.");
-    return false;
+  {
+    TSpellConfig::TChangeGroup change(config_);
+    if (!checker_.Dictionaries().NewCustom(config_, file)) {
+      if (OnNotice) OnNotice("The custom dictionary \"" + common::Win1252ToUtf8(file) + "\" could not be created.");
+      return false;
+    }
+    if (before.empty()) config_.SetActiveCustomDictionary(file);
   }
-  if (before.empty()) config_.SetActiveCustomDictionary(file);
   TellActive(before);
-  Reload();
   Fill();
   Select(Find(file));
   return true;
@@ -152,7 +158,7 @@ void TDictionaryListController::Edit(int index) {
     }
     OnEdit(*dictionary, false);
   }
-  Reload();
+  config_.DictionaryWordsChanged();
 }
 
 }  // namespace spell

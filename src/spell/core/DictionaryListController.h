@@ -54,8 +54,6 @@ public:
 private:
   int Find(const std::string& name) const;
   void TellActive(const std::string& before);
-  // The dictionaries are opened again from the configuration, and the marks follow.
-  void Reload();
 
   TWordChecker& checker_;
   TSpellConfig& config_;

@@ -43,9 +43,7 @@ bool TLiveSpeller::SpellingActive() { return config_.Options().Has(soLiveSpellin
 
 bool TLiveSpeller::CorrectionActive() { return !readOnly_ && config_.Options().Has(soLiveCorrect); }
 
-void TLiveSpeller::ConfigurationChanged(bool reloadDictionaries) {
-  if (reloadDictionaries) configured_ = false;
-  else checker_.ApplyOptions(config_.Options());
+void TLiveSpeller::ConfigurationChanged() {
   MarkAllDirty();
   Invalidate();
 }
@@ -54,13 +52,10 @@ void TLiveSpeller::Invalidate() {
   if (OnInvalidate) OnInvalidate();
 }
 
-// The dictionaries are opened the first time a word is judged; the check engine may open them
-// again for its own checks, which is harmless.
+// The dictionaries are opened the first time a word is judged, and after the settings changed;
+// the checks use the same ones.
 bool TLiveSpeller::DictionariesReady() {
-  if (!configured_ || !checker_.Dictionaries().Loaded()) {
-    checker_.Configure(config_);
-    configured_ = true;
-  }
+  checker_.Prepare(config_);
   return !checker_.Dictionaries().Mains().empty();
 }
 

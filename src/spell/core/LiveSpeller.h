@@ -92,8 +92,9 @@ public:
   bool SpellingActive();
   // Words are corrected as they are finished (the "live correction" option, an editable box).
   bool CorrectionActive();
-  // The settings changed: the options and dictionaries are taken again and every line is checked again.
-  void ConfigurationChanged(bool reloadDictionaries);
+  // The settings changed (the checker was told by the check engine, which takes them): every
+  // line is checked again.
+  void ConfigurationChanged();
 
   // The box's lines changed: `removed` lines from `first` on were replaced by `added` new ones.
   void LinesReplaced(int first, int removed, int added);
@@ -154,7 +155,6 @@ private:
   TStringParser parser_;
   std::string work_;
   bool readOnly_ = false;
-  bool configured_ = false;
   std::vector<TLineCache> caches_;
   // Words ignored from the menu, each with the words it was ignored after.
   std::map<std::string, std::set<std::string>> ignored_;

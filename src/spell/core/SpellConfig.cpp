@@ -186,7 +186,7 @@ void TSpellConfig::SetProperties(const TConfigProperties& properties) {
     return;
   }
   properties_ = properties;
-  if (old.ConfigDictionaryDir != properties.ConfigDictionaryDir && OnChanged) OnChanged(true);
+  if (old.ConfigDictionaryDir != properties.ConfigDictionaryDir) Announce(true);
 }
 
 std::unique_ptr<TSpellConfig::TStore> TSpellConfig::OpenStore() {
@@ -276,7 +276,7 @@ void TSpellConfig::Load() {
   modified_ = useDefaults && store != nullptr;
   resetRequested_ = false;
   if (OnConfigLoaded) OnConfigLoaded();
-  if (OnChanged) OnChanged(true);
+  Announce(true);
 }
 
 void TSpellConfig::LoadIfNeeded() {
@@ -323,7 +323,25 @@ void TSpellConfig::Unload() {
 
 void TSpellConfig::Changed(bool reload) {
   modified_ = true;
+  Announce(reload);
+}
+
+void TSpellConfig::Announce(bool reload) {
+  if (groupDepth_ > 0) {
+    groupChanged_ = true;
+    groupReload_ = groupReload_ || reload;
+    return;
+  }
   if (OnChanged) OnChanged(reload);
+}
+
+TSpellConfig::TChangeGroup::TChangeGroup(TSpellConfig& config) : config_(config) { ++config_.groupDepth_; }
+
+TSpellConfig::TChangeGroup::~TChangeGroup() {
+  if (--config_.groupDepth_ > 0 || !config_.groupChanged_) return;
+  const bool reload = config_.groupReload_;
+  config_.groupChanged_ = config_.groupReload_ = false;
+  config_.Announce(reload);
 }
 
 const std::vector<std::string>& TSpellConfig::MainDictionaries() {

@@ -70,7 +70,21 @@ public:
   std::function<void()> OnConfigLoaded;
   std::function<void()> OnConfigSaved;
   // Tells the checker that the settings changed; `reload` when the dictionaries must be reopened.
+  // Each change is told once: the setters and loading tell it themselves.
   std::function<void(bool reload)> OnChanged;
+
+  // Several changes made as one (a dictionary renamed, and the one in use with it) are told once,
+  // when the last group of them ends.
+  class TChangeGroup {
+  public:
+    explicit TChangeGroup(TSpellConfig& config);
+    ~TChangeGroup();
+    TChangeGroup(const TChangeGroup&) = delete;
+    TChangeGroup& operator=(const TChangeGroup&) = delete;
+
+  private:
+    TSpellConfig& config_;
+  };
 
   std::string ExpandMacros(const std::string& path) const;
 
@@ -96,6 +110,9 @@ public:
 
   std::string GetUserValue(const std::string& name);
   void SetUserValue(const std::string& name, const std::string& value);
+  // The user edited the words of a custom dictionary (or of the ignore list): told like a change of
+  // the lists, so that the dictionaries are opened again and the marks follow; no setting changes.
+  void DictionaryWordsChanged() { Announce(true); }
 
   bool Loaded() const { return loaded_; }
   bool Modified() const { return modified_; }
@@ -122,6 +139,7 @@ private:
   std::vector<std::string> ReadList(TStore& store, const std::string& name);
   void WriteList(TStore& store, const std::string& name, const std::vector<std::string>& list);
   void Changed(bool reload);
+  void Announce(bool reload);
   std::string ExpandDefaultActiveCustom() const;
 
   TConfigProperties properties_;
@@ -130,6 +148,8 @@ private:
   bool loaded_ = false;
   bool modified_ = false;
   bool resetRequested_ = false;
+  int groupDepth_ = 0;
+  bool groupChanged_ = false, groupReload_ = false;
   std::string expandedId_;
 
   std::vector<std::string> main_, custom_, wordProcessor_;

@@ -103,7 +103,6 @@ void TSpellOptionsController::ShowDictionaries() {
 
 void TSpellOptionsController::ResetDefaults() {
   config_.ResetToDefaults();
-  if (config_.OnChanged) config_.OnChanged(true);
   Fill();
 }
 

@@ -45,6 +45,20 @@ const std::vector<TDictionaryFailure>& TWordChecker::Configure(TSpellConfig& con
                              config.WordProcessorLists()});
 }
 
+const std::vector<TDictionaryFailure>& TWordChecker::Prepare(TSpellConfig& config) {
+  if (dictionariesStale_ || !dictionaries_.Loaded()) {
+    Configure(config);
+    // Only now: the settings, read for the first time during Configure, announce themselves.
+    dictionariesStale_ = false;
+  }
+  return dictionaries_.Failures();
+}
+
+void TWordChecker::SettingsChanged(TSpellConfig& config, bool reload) {
+  if (reload) MarkDictionariesStale();
+  else ApplyOptions(config.Options());
+}
+
 void TWordChecker::ApplyOptions(TSpellOptions options) {
   if (optionsApplied_ && options == options_) return;
   options_ = options;

@@ -46,6 +46,14 @@ public:
   // Folders, options and dictionaries as the configuration gives them; the answer lists the
   // dictionaries that could not be opened.
   const std::vector<TDictionaryFailure>& Configure(TSpellConfig& config);
+  // Configure, unless the dictionaries are open and the settings have not asked for them again
+  // since. Live spelling and the checks share the checker: one change opens them once.
+  const std::vector<TDictionaryFailure>& Prepare(TSpellConfig& config);
+  // The settings changed: with reload the dictionaries are opened again at the next Prepare;
+  // without, only the options are taken again.
+  void SettingsChanged(TSpellConfig& config, bool reload);
+  // The next Prepare opens the dictionaries again (a missing file may be back by then).
+  void MarkDictionariesStale() { dictionariesStale_ = true; }
 
   // Options: the ignore rules and the flags that follow from them.
   void ApplyOptions(TSpellOptions options);
@@ -87,6 +95,7 @@ private:
   TDictionarySet dictionaries_;
   TSpellOptions options_;
   bool optionsApplied_ = false;
+  bool dictionariesStale_ = true;
   TIgnoreRules rules_;
   std::vector<TParserIgnore*> charHookRules_, wordHookRules_;
   TMainParsingEngine engine_;
