@@ -365,7 +365,7 @@ TEST(Forms, GoingBackToAPageGivesBackWhatTheReaderEntered) {
 
   // The reader leaves the form, scrolled down, for another page, then comes back.
   TPageHistory history;
-  history.MaxCount = 10;
+  history.SetMaxCount(10);
   history.Visit(THistoryEntry{}, THistoryEntry{"form.html", "", "Form", 0, {}});
   history.Visit(THistoryEntry{"form.html", "", "Form", 120, page.Document().FormData()},
                 THistoryEntry{"next.html", "", "Next", 0, {}});
@@ -406,7 +406,7 @@ TEST(PageHistory, KeepsAtMostMaxCountPagesAndForgetsThoseAheadOfANewOne) {
   TPageHistory none;
   EXPECT_FALSE(none.Visit(at("a", 0), at("b", 0)));  // no count, no history
   TPageHistory history;
-  history.MaxCount = 3;
+  history.SetMaxCount(3);
   history.Visit(THistoryEntry{}, at("a", 0));  // nothing was shown before
   EXPECT_EQ(files(history), "a");
   EXPECT_FALSE(history.CanGoBack());
@@ -424,6 +424,34 @@ TEST(PageHistory, KeepsAtMostMaxCountPagesAndForgetsThoseAheadOfANewOne) {
   EXPECT_FALSE(history.CanGoForward());
   EXPECT_TRUE(history.Clear());
   EXPECT_FALSE(history.Clear());
+}
+
+// A history already longer than a lowered count loses its oldest pages first, then the newest
+// ahead of the current page, which stays where the reader is.
+TEST(PageHistory, LoweringTheCountTrimsTheHistoryAroundTheCurrentPage) {
+  const struct {
+    int backSteps, count;
+    const char* kept;
+    const char* current;
+    bool changed;
+  } cases[] = {
+      {0, 5, "edcba", "e", false}, {0, 3, "edc", "e", true}, {2, 3, "edc", "c", true},
+      {2, 2, "dc", "c", true},     {4, 2, "ba", "a", true},  {3, 1, "b", "b", true},
+      {1, 0, "", "", true},
+  };
+  for (const auto& c : cases) {
+    TPageHistory history;
+    history.SetMaxCount(10);
+    history.Visit(THistoryEntry{}, THistoryEntry{"a", "", "", 0, {}});
+    for (const char* file : {"b", "c", "d", "e"}) history.Visit(history.Entries()[0], THistoryEntry{file, "", "", 0, {}});
+    for (int i = 0; i < c.backSteps; ++i) history.Back(history.Entries()[history.Index()]);
+    EXPECT_EQ(history.SetMaxCount(c.count), c.changed) << c.count;
+    std::string files;
+    for (const THistoryEntry& entry : history.Entries()) files += entry.File;
+    EXPECT_EQ(files, c.kept) << c.backSteps << " back, " << c.count;
+    if (history.Entries().empty()) continue;
+    EXPECT_EQ(history.Entries()[history.Index()].File, c.current) << c.backSteps << " back, " << c.count;
+  }
 }
 
 // A panel's window as the platform would make it: it counts itself out when its panel goes.

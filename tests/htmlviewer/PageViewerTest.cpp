@@ -124,7 +124,7 @@ TEST(PageViewer, CopiesTheSelectionToTheClipboard) {
 TEST(PageViewer, AnchorsScrollAndHistoryGoesBackAndForward) {
   TShown shown;
   TPageViewer& viewer = shown.viewer;
-  viewer.HistoryMaxCount = 10;
+  viewer.SetHistoryMaxCount(10);
   viewer.LoadHtmlText(LongPage("<p><a href=\"#end\">to the end</a></p>", "<p><a name=\"end\">The end</a></p>"));
   EXPECT_EQ(viewer.Position(), 0);
   Click(viewer, LinkPoint(viewer, "#end"));
@@ -152,6 +152,18 @@ TEST(PageViewer, AnchorsScrollAndHistoryGoesBackAndForward) {
   EXPECT_TRUE(viewer.CurrentFile().empty());
   EXPECT_EQ(viewer.Position(), end);
   EXPECT_THROW(viewer.LoadFile((dir / "none.html").string()), common::Exception);
+
+  // A lower count forgets the older pages at once and says so; the page shown stays.
+  int changes = 0;
+  viewer.OnHistoryChange = [&] { ++changes; };
+  viewer.SetHistoryMaxCount(-1);  // ignored
+  EXPECT_EQ(viewer.HistoryMaxCount(), 10);
+  viewer.SetHistoryMaxCount(2);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(viewer.CanGoForward());
+  EXPECT_FALSE(viewer.CanGoBack());
+  viewer.GoForward();
+  EXPECT_EQ(std::filesystem::path(viewer.CurrentFile()).filename(), "one.html");
 }
 
 TEST(PageViewer, AWindowThatOnlyGetsShorterStillReachesTheBottom) {
@@ -274,7 +286,7 @@ TEST(PageViewer, GoingBackGivesAPageBackWhatTheReaderEntered) {
   TShown shown;
   TPageViewer& viewer = shown.viewer;
   QApplication::setActiveWindow(&viewer);
-  viewer.HistoryMaxCount = 10;
+  viewer.SetHistoryMaxCount(10);
   testsupport::TTempDir dir;
   std::ofstream(dir / "one.html") << "<form><input name=q> <input type=checkbox name=c></form><p><a href=\"two.html\">two</a></p>";
   std::ofstream(dir / "two.html") << "<p>two</p>";

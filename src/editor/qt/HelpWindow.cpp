@@ -94,7 +94,7 @@ THelpWindow::THelpWindow(QWidget* owner, const THelpBook& book) : QWidget(nullpt
 
   viewer_ = new htmlviewer::TPageViewer(split);
   viewer_->setObjectName("HelpViewer");
-  viewer_->HistoryMaxCount = 50;
+  viewer_->SetHistoryMaxCount(50);
   viewer_->SetServerRoot(book_.Folder().string());
   viewer_->OnHistoryChange = [this] { PageChanged(); };
   split->addWidget(tabs_);

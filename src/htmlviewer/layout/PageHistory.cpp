@@ -1,9 +1,25 @@
 #include "htmlviewer/layout/PageHistory.h"
 
+#include <algorithm>
+
 namespace htmlviewer {
 
+bool TPageHistory::SetMaxCount(int count) {
+  maxCount_ = count;
+  const size_t keep = count < 1 ? 0 : static_cast<size_t>(count);
+  if (entries_.size() <= keep) return false;
+  if (keep == 0) return Clear();
+  const size_t behind = entries_.size() - 1 - index_;
+  const size_t oldest = std::min(entries_.size() - keep, behind);
+  entries_.erase(entries_.end() - static_cast<std::ptrdiff_t>(oldest), entries_.end());
+  const size_t newest = entries_.size() - keep;
+  entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(newest));
+  index_ -= newest;
+  return true;
+}
+
 bool TPageHistory::Visit(const THistoryEntry& left, const THistoryEntry& shown) {
-  if (MaxCount < 1) return false;
+  if (maxCount_ < 1) return false;
   if (entries_.empty()) {
     if (left.Shown()) entries_.push_back(left);
   } else {
@@ -12,7 +28,7 @@ bool TPageHistory::Visit(const THistoryEntry& left, const THistoryEntry& shown) 
   entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(index_));
   index_ = 0;
   entries_.insert(entries_.begin(), shown);
-  if (entries_.size() > static_cast<size_t>(MaxCount)) entries_.resize(static_cast<size_t>(MaxCount));
+  if (entries_.size() > static_cast<size_t>(maxCount_)) entries_.resize(static_cast<size_t>(maxCount_));
   return true;
 }
 

@@ -21,8 +21,10 @@ struct THistoryEntry {
 
 class TPageHistory {
 public:
-  // How many pages are remembered; below 1 none are.
-  int MaxCount = 0;
+  // How many pages are remembered; below 1 none are. A history already longer loses its oldest
+  // pages, then the newest ones ahead of the current page, which stays. Gives whether it changed.
+  bool SetMaxCount(int count);
+  int MaxCount() const { return maxCount_; }
 
   // Another page is shown: left is the page as the reader left it, shown the new one. The pages
   // ahead of the current one are forgotten. Gives whether the history changed.
@@ -41,6 +43,7 @@ public:
 
 private:
   const THistoryEntry* Step(size_t to, const THistoryEntry& here);
+  int maxCount_ = 0;
   std::vector<THistoryEntry> entries_;
   size_t index_ = 0;
 };

@@ -656,8 +656,12 @@ bool TPageViewer::PositionTo(const std::string& name) {
 
 // The page now shown becomes the latest entry; the one it came from (from) keeps its position.
 void TPageViewer::PushHistory(const THistoryEntry& from) {
-  history_.MaxCount = HistoryMaxCount;
   if (history_.Visit(from, Here()) && OnHistoryChange) OnHistoryChange();
+}
+
+void TPageViewer::SetHistoryMaxCount(int count) {
+  if (count < 0) return;
+  if (history_.SetMaxCount(count) && OnHistoryChange) OnHistoryChange();
 }
 
 bool TPageViewer::CanGoBack() const { return history_.CanGoBack(); }
