@@ -9,6 +9,7 @@
 #include "questions/QuestionList.h"
 #include "questions/QuestionSource.h"
 #include "tools/vktool/Json.h"
+#include "tools/vktool/ToolText.h"
 
 namespace vktool {
 namespace {
@@ -41,16 +42,7 @@ std::string AnswerLetter(int32_t correct) {
 }
 
 // Multi-line texts are shown indented under their label.
-std::string Indented(const std::string& win1252) {
-  std::string text = common::Win1252ToUtf8(win1252);
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-    if (text[i] == '\n') out += "      ";
-  }
-  return out;
-}
+std::string Indented(const std::string& win1252) { return PlainLines(common::Win1252ToUtf8(win1252), "      "); }
 
 void PrintQuestionText(const TMechQuestion& q, size_t position, const std::string& caption) {
   std::cout << caption << " (position " << position << ")\n";

@@ -13,6 +13,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "htmlviewer/qt/PageViewer.h"
+#include "tools/vktool/ToolText.h"
 
 namespace vktool {
 
@@ -37,7 +38,9 @@ int RunView(TArgs& args) {
   viewer->SetServerRoot(root);
   viewer->OnFormSubmit = [report](const htmlviewer::TFormSubmission& submission) {
     std::string items;
-    for (const std::u16string& item : submission.Results) items += (items.empty() ? "" : "&") + common::Utf16ToUtf8(item);
+    // A text area's lines stand under the submission, as plain lines.
+    for (const std::u16string& item : submission.Results)
+      items += (items.empty() ? "" : "&") + PlainLines(common::Utf16ToUtf8(item), "  ");
     const std::string line =
         "Submitted (" + common::Win1252ToUtf8(submission.Method + " " + submission.Action) + "): " + items;
     std::cout << line << std::endl;
