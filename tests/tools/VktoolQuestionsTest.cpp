@@ -149,6 +149,17 @@ TEST(Vktool, HelpAfterACommandShowsThatCommandsUsage) {
   EXPECT_NE(r.out.find("--format moodle-xml|gift"), std::string::npos) << "every form of the command";
 }
 
+TEST(Vktool, AMistakeInACallShowsTheUsageThatHelpShows) {
+  const std::vector<std::vector<std::string>> calls = {
+      {"export", "-o", "out.vk"}, {"bank", "build", "a.txt", "-o", "out.vk"}, {"image"}, {"dict"}, {"print", "-o", "out.pdf"}};
+  for (const std::vector<std::string>& call : calls) {
+    const TRunResult help = Vktool({call[0], "--help"});
+    const TRunResult r = Vktool(call);
+    EXPECT_EQ(r.exitCode, 2) << call[0];
+    EXPECT_EQ(r.err, "vktool: " + help.out) << call[0];
+  }
+}
+
 TEST(Vktool, BadFilesAndMisuse) {
   TBanks banks;
   const fs::path out = banks.dir / "out.vk";

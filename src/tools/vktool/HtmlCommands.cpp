@@ -59,8 +59,8 @@ int RunTokens(const std::string& file) {
 }  // namespace
 
 int RunHtml(TArgs& args) {
-  const std::vector<std::string> words = args.Expect(2, "html tokens FILE.html");
-  if (words[0] != "tokens") throw EUsage("usage: vktool html tokens FILE.html");
+  const std::vector<std::string> words = args.Expect(2);
+  if (words[0] != "tokens") throw args.UsageError();
   return RunTokens(words[1]);
 }
 

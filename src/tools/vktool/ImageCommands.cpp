@@ -20,9 +20,6 @@ namespace {
 
 using namespace images;
 
-constexpr const char* Synopsis =
-    "image info FILE | image decode FILE -o OUT.ppm [--frame N] | image reduce FILE --screen-bits 4|8 -o OUT.ppm";
-
 // A picture file read whole: its frames' pixels and what the tool tells about it.
 struct TPicture {
   std::string format;
@@ -156,13 +153,13 @@ int RunImage(TArgs& args) {
   options.output = args.TakeOption("-o");
   options.frame = args.TakeOption("--frame");
   options.screenBits = args.TakeOption("--screen-bits");
-  const std::vector<std::string> words = args.Expect(2, Synopsis);
+  const std::vector<std::string> words = args.Expect(2);
   options.file = words[1];
   const std::string& command = words[0];
   if (command == "info" && !options.output && !options.frame && !options.screenBits) return Info(options);
   if (command == "decode" && options.output && !options.screenBits) return Decode(options);
   if (command == "reduce" && options.output && options.screenBits && !options.frame) return Reduce(options);
-  throw EUsage(std::string("usage: vktool ") + Synopsis);
+  throw args.UsageError();
 }
 
 }  // namespace vktool

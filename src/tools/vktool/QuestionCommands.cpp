@@ -84,7 +84,7 @@ std::vector<const TMechQuestion*> SelectQuestions(const TQuestionList& list, con
 
 int RunInfo(TArgs& args) {
   const bool json = args.TakeFlag("--json");
-  const std::string file = args.Expect(1, "info FILE.vk [--json]")[0];
+  const std::string file = args.Expect(1)[0];
   const TQuestionList list = LoadList(file);
   if (json) {
     std::string out = "{\"questions\":[";
@@ -98,7 +98,7 @@ int RunInfo(TArgs& args) {
 }
 
 int RunPreview(TArgs& args) {
-  const std::vector<std::string> words = args.Expect(2, "preview FILE.vk N");
+  const std::vector<std::string> words = args.Expect(2);
   const TQuestionList list = LoadList(words[0]);
   const size_t position = ParsePosition(words[1], list.Count());
   WriteStdout(list.Question(position - 1).PreviewHtml(static_cast<int>(position)));
@@ -107,7 +107,7 @@ int RunPreview(TArgs& args) {
 
 int RunDocument(TArgs& args) {
   const std::optional<std::string> only = args.TakeOption("--only");
-  const std::string file = args.Expect(1, "document FILE.vk [--only 2,5]")[0];
+  const std::string file = args.Expect(1)[0];
   const TQuestionList list = LoadList(file);
   WriteStdout(questions::DocumentHtml(SelectQuestions(list, only)));
   return 0;
@@ -124,7 +124,7 @@ int RunExport(TArgs& args) {
   const std::optional<std::string> format = args.TakeOption("--format");
   const fs::path images = ImagesFolder(args);
   const std::string output = RequireOutput(args);
-  const std::string file = args.Expect(1, "export FILE.vk [--format moodle-xml|gift] [--only 2,5] -o OUT")[0];
+  const std::string file = args.Expect(1)[0];
   if (!format) {
     if (!only) throw EUsage("export needs --only with the positions to export, or --format");
     TQuestionList list = LoadList(file);
@@ -149,7 +149,7 @@ int RunImport(TArgs& args) {
   const fs::path images = ImagesFolder(args);
   const std::string output = RequireOutput(args);
   const std::vector<std::string> files = args.Positionals();
-  if (files.empty()) throw EUsage("usage: vktool import FILE.vk|FILE.xml|FILE.gift... [--images DIR] -o OUT.vk");
+  if (files.empty()) throw args.UsageError();
   // Every file is read before anything is written: a damaged one leaves no trace.
   std::vector<questions::TImportResult> results;
   for (const std::string& file : files) results.push_back(questions::ReadExchangeFile(file));
@@ -168,8 +168,8 @@ int RunImport(TArgs& args) {
 
 int RunBank(TArgs& args) {
   const std::string output = RequireOutput(args);
-  const std::vector<std::string> words = args.Expect(2, "bank compile SOURCE.txt -o OUT.vk");
-  if (words[0] != "compile") throw EUsage("usage: vktool bank compile SOURCE.txt -o OUT.vk");
+  const std::vector<std::string> words = args.Expect(2);
+  if (words[0] != "compile") throw args.UsageError();
   const questions::TQuestions bank = questions::ParseQuestionSource(common::ReadWholeFile(words[1]));
   std::vector<const TMechQuestion*> all;
   for (const auto& question : bank) all.push_back(question.get());

@@ -42,12 +42,12 @@ struct TPageOptions {
   std::string root;
 };
 
-TPageOptions ReadOptions(TArgs& args, const char* synopsis, size_t words = 1) {
+TPageOptions ReadOptions(TArgs& args, size_t words = 1) {
   TPageOptions options;
   const std::optional<std::string> width = args.TakeOption("--width");
   options.root = TakeServerRoot(args);
-  options.page = args.Expect(words, synopsis)[0];
-  if (!width) throw EUsage(std::string("usage: vktool ") + synopsis);
+  options.page = args.Expect(words)[0];
+  if (!width) throw args.UsageError();
   options.width = static_cast<int32_t>(ParsePosition(*width, 100000));
   return options;
 }
@@ -75,7 +75,7 @@ struct TLaidOutPage {
 
 int RunLayout(TArgs& args) {
   const bool fake = args.TakeFlag("--fake-fonts");
-  const TPageOptions options = ReadOptions(args, "layout PAGE.html --width W [--root DIR] [--fake-fonts]");
+  const TPageOptions options = ReadOptions(args);
   std::unique_ptr<TGuiScope> gui;
   std::unique_ptr<ITextMeasurer> measurer;
   if (fake) {
@@ -90,7 +90,7 @@ int RunLayout(TArgs& args) {
 }
 
 // "X,Y" as a point of the page.
-std::pair<int32_t, int32_t> ReadPoint(const std::optional<std::string>& text, const char* synopsis) {
+std::pair<int32_t, int32_t> ReadPoint(const std::optional<std::string>& text, const TArgs& args) {
   int32_t x = 0, y = 0;
   const char* end = text ? text->data() + text->size() : nullptr;
   if (text) {
@@ -100,14 +100,13 @@ std::pair<int32_t, int32_t> ReadPoint(const std::optional<std::string>& text, co
       if (yError == std::errc() && afterY == end) return {x, y};
     }
   }
-  throw EUsage(std::string("usage: vktool ") + synopsis);
+  throw args.UsageError();
 }
 
 int RunFind(TArgs& args) {
-  const char* synopsis = "find PAGE.html --width W [--match-case] [--root DIR] TEXT";
   const bool matchCase = args.TakeFlag("--match-case");
-  const TPageOptions options = ReadOptions(args, synopsis, 2);
-  const std::u16string text = common::Utf8ToUtf16(args.Expect(2, synopsis)[1]);
+  const TPageOptions options = ReadOptions(args, 2);
+  const std::u16string text = common::Utf8ToUtf16(args.Expect(2)[1]);
   TGuiScope gui;
   TQtTextMeasurer measurer;
   TLaidOutPage page(measurer, options);
@@ -121,10 +120,9 @@ int RunFind(TArgs& args) {
 }
 
 int RunSelect(TArgs& args) {
-  const char* synopsis = "select PAGE.html --width W --from X,Y --to X,Y [--root DIR]";
-  const auto from = ReadPoint(args.TakeOption("--from"), synopsis);
-  const auto to = ReadPoint(args.TakeOption("--to"), synopsis);
-  const TPageOptions options = ReadOptions(args, synopsis);
+  const auto from = ReadPoint(args.TakeOption("--from"), args);
+  const auto to = ReadPoint(args.TakeOption("--to"), args);
+  const TPageOptions options = ReadOptions(args);
   TGuiScope gui;
   TQtTextMeasurer measurer;
   TLaidOutPage page(measurer, options);
@@ -138,18 +136,16 @@ int RunSelect(TArgs& args) {
 // A bank is printed as the editor prints it (each question kept on one page, the file's name as
 // the header); any other file as an HTML page.
 int RunPrint(TArgs& args) {
-  const char* synopsis =
-      "print FILE.vk|PAGE.html [--only 2,5] [--from N --to M] [--grayscale] [--root DIR] -o OUT.pdf";
   const std::optional<std::string> output = args.TakeOption("-o");
   const std::string root = TakeServerRoot(args);
   const std::optional<std::string> only = args.TakeOption("--only");
   const std::optional<std::string> from = args.TakeOption("--from");
   const std::optional<std::string> to = args.TakeOption("--to");
   const bool grayscale = args.TakeFlag("--grayscale");
-  const std::string file = args.Expect(1, synopsis)[0];
+  const std::string file = args.Expect(1)[0];
   if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
   const bool bank = htmlviewer::EqualsNoCase(std::filesystem::path(file).extension().string(), ".vk");
-  if (only && !bank) throw EUsage("--only chooses questions of a bank: " + std::string(synopsis));
+  if (only && !bank) throw EUsage("--only chooses questions of a bank, and \"" + file + "\" is a page");
   TGuiScope gui;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -189,7 +185,7 @@ int RunPrint(TArgs& args) {
 
 int RunRender(TArgs& args) {
   const std::optional<std::string> output = args.TakeOption("-o");
-  const TPageOptions options = ReadOptions(args, "render PAGE.html --width W [--root DIR] -o OUT.png");
+  const TPageOptions options = ReadOptions(args);
   if (!output) throw EUsage("an output file is needed: -o OUT.png");
   TGuiScope gui;
   TQtTextMeasurer measurer;

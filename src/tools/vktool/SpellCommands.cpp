@@ -18,8 +18,6 @@
 namespace vktool {
 namespace {
 
-constexpr const char* CompileSynopsis = "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language ID]";
-constexpr const char* DictSynopsis = "dict compile|lookup|info|words ...";
 
 // Command-line words and text files are UTF-8; text that is not is taken as Windows-1252 already.
 std::string ToWin1252(const std::string& text) {
@@ -49,7 +47,7 @@ struct TCompileArgs {
 int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
   const auto& [output, title, language] = compileArgs;
   if (!output) throw EUsage("an output file is needed: -o NAME.adm");
-  const std::vector<std::string> words = args.Expect(2, CompileSynopsis);
+  const std::vector<std::string> words = args.Expect(2);
   spell::TCompileOptions options;
   if (title) options.title = common::Utf8ToUtf16(*title);
   if (language) options.language = ParseLanguage(*language);
@@ -66,7 +64,7 @@ int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
 
 int RunDictLookup(TArgs& args) {
   std::vector<std::string> words = args.Positionals();
-  if (words.size() < 3) throw EUsage("usage: vktool dict lookup NAME.adm WORD...");
+  if (words.size() < 3) throw args.UsageError();
   spell::TMainDictionary dictionary;
   OpenUsable(dictionary, words[1]);
   for (size_t i = 2; i < words.size(); ++i)
@@ -75,7 +73,7 @@ int RunDictLookup(TArgs& args) {
 }
 
 int RunDictInfo(TArgs& args) {
-  const std::vector<std::string> words = args.Expect(2, "dict info NAME.adm");
+  const std::vector<std::string> words = args.Expect(2);
   spell::TMainDictionary dictionary;
   OpenUsable(dictionary, words[1]);
   std::cout << "Title: " << common::Win1252ToUtf8(dictionary.Title()) << "\n"
@@ -171,7 +169,7 @@ std::string ReadInput(const std::vector<std::string>& files) {
 
 // A custom dictionary's words by kind, each kind in alphabetical order.
 int RunDictWords(TArgs& args) {
-  const std::vector<std::string> words = args.Expect(2, "dict words NAME.adu");
+  const std::vector<std::string> words = args.Expect(2);
   const std::filesystem::path path = words[1];
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) throw common::Exception(path.string() + ": no such file");
@@ -209,19 +207,19 @@ int RunDict(TArgs& args) {
   compileArgs.title = args.TakeOption("--title");
   compileArgs.language = args.TakeOption("--language");
   const std::vector<std::string> words = args.Positionals();
-  if (words.empty()) throw EUsage(std::string("usage: vktool ") + DictSynopsis);
+  if (words.empty()) throw args.UsageError();
   if (words[0] == "compile") return RunDictCompile(args, compileArgs);
   if (words[0] == "lookup") return RunDictLookup(args);
   if (words[0] == "info") return RunDictInfo(args);
   if (words[0] == "words") return RunDictWords(args);
-  throw EUsage(std::string("usage: vktool ") + DictSynopsis);
+  throw args.UsageError();
 }
 
 // Every unknown or repeated word of every question: QUESTION, FIELD (text, A..E), then as above.
 int RunSpellBank(TArgs& args, const std::string& bank) {
   TReportingCheck check(args);
   const std::vector<std::string> rest = args.Positionals();
-  if (!rest.empty()) throw EUsage("usage: vktool spell --bank FILE.vk [--dict-dir DIR]");
+  if (!rest.empty()) throw args.UsageError();
   questions::TQuestionList list;
   list.LoadQuestionFile(bank);
   std::string out;
@@ -241,7 +239,7 @@ int RunSpell(TArgs& args) {
   if (const std::optional<std::string> bank = args.TakeOption("--bank")) return RunSpellBank(args, *bank);
   TReportingCheck check(args);
   const std::vector<std::string> files = args.Positionals();
-  if (files.size() > 1) throw EUsage("usage: vktool spell [--dict-dir DIR] [FILE|-]");
+  if (files.size() > 1) throw args.UsageError();
   const std::string text = ToWin1252(ReadInput(files));
   WriteStdout(FindingLines(text, check.Check(text), ""));
   return 0;
@@ -250,7 +248,7 @@ int RunSpell(TArgs& args) {
 int RunSuggest(TArgs& args) {
   TReportingCheck checker(args);
   const std::vector<std::string> words = args.Positionals();
-  if (words.empty()) throw EUsage("usage: vktool suggest [--dict-dir DIR] WORD...");
+  if (words.empty()) throw args.UsageError();
   checker.Check({});  // opens the dictionaries, or says why it cannot
   std::string out;
   for (const std::string& given : words) {

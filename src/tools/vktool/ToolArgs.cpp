@@ -34,9 +34,9 @@ std::vector<std::string> TArgs::Positionals() const {
   return words_;
 }
 
-std::vector<std::string> TArgs::Expect(size_t count, std::string_view synopsis) const {
+std::vector<std::string> TArgs::Expect(size_t count) const {
   std::vector<std::string> words = Positionals();
-  if (words.size() != count) throw EUsage("usage: vktool " + std::string(synopsis));
+  if (words.size() != count) throw UsageError();
   return words;
 }
 

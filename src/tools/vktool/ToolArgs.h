@@ -18,7 +18,8 @@ public:
 
 class TArgs {
 public:
-  explicit TArgs(std::vector<std::string> words) : words_(std::move(words)) {}
+  // words: what follows the command's name; usage: the command's usage, shown after a mistake.
+  TArgs(std::vector<std::string> words, std::string usage) : words_(std::move(words)), usage_(std::move(usage)) {}
 
   // Removes "--name VALUE" and returns VALUE, or nothing when the option is absent.
   std::optional<std::string> TakeOption(std::string_view name);
@@ -26,11 +27,14 @@ public:
   bool TakeFlag(std::string_view name);
   // The remaining words, after every option has been taken; an unknown "--x" is a usage error.
   std::vector<std::string> Positionals() const;
-  // Exactly count positionals, or a usage error that shows synopsis.
-  std::vector<std::string> Expect(size_t count, std::string_view synopsis) const;
+  // Exactly count positionals, or the usage error.
+  std::vector<std::string> Expect(size_t count) const;
+  // The error for a call that does not fit the command: it shows the command's usage.
+  EUsage UsageError() const { return EUsage(usage_); }
 
 private:
   std::vector<std::string> words_;
+  std::string usage_;
 };
 
 // Removes "-o OUT" and returns OUT; without it, a usage error.

@@ -18,9 +18,8 @@
 namespace vktool {
 
 int RunView(TArgs& args) {
-  const char* synopsis = "view PAGE.html [--root DIR]";
   const std::string root = TakeServerRoot(args);
-  const std::string page = args.Expect(1, synopsis)[0];
+  const std::string page = args.Expect(1)[0];
   int argc = 1;
   char name[] = "vktool";
   char* argv[] = {name, nullptr};

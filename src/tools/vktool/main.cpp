@@ -50,16 +50,13 @@ void PrintUsage(std::ostream& out) {
   for (const TCommandEntry& command : Commands) out << "  vktool " << command.synopsis << "\n";
 }
 
-// The usage lines of one command; false when there is no such command.
-bool PrintCommandUsage(std::string_view name, std::ostream& out) {
-  bool known = false;
-  for (const TCommandEntry& command : Commands) {
-    if (name != command.name) continue;
-    if (!known) out << "usage:\n";
-    known = true;
-    out << "  vktool " << command.synopsis << "\n";
-  }
-  return known;
+// The usage of one command, every form of it: shown for --help and after a mistake in a call.
+// Empty when there is no such command.
+std::string CommandUsage(std::string_view name) {
+  std::string usage;
+  for (const TCommandEntry& command : Commands)
+    if (name == command.name) usage += (usage.empty() ? "usage: vktool " : "\n       vktool ") + std::string(command.synopsis);
+  return usage;
 }
 
 bool AsksForHelp(int argc, char** argv) {
@@ -77,10 +74,14 @@ int main(int argc, char** argv) {
     PrintUsage(argc < 2 ? std::cerr : std::cout);
     return argc < 2 ? 2 : 0;
   }
-  if (AsksForHelp(argc, argv) && PrintCommandUsage(argv[1], std::cout)) return 0;
+  const std::string usage = CommandUsage(argv[1]);
+  if (AsksForHelp(argc, argv) && !usage.empty()) {
+    std::cout << usage << "\n";
+    return 0;
+  }
   for (const TCommandEntry& command : Commands) {
     if (std::strcmp(argv[1], command.name) != 0) continue;
-    TArgs args(std::vector<std::string>(argv + 2, argv + argc));
+    TArgs args(std::vector<std::string>(argv + 2, argv + argc), usage);
     try {
       return command.run(args);
     } catch (const EUsage& e) {
