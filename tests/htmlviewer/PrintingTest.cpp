@@ -431,7 +431,7 @@ TEST(Printing, ALongDocumentInPartsPrintsAsItWouldWhole) {
     const TPrintResult result = job.Print(items, page, partSize);
     EXPECT_EQ(printer.Sheets(), whole.printer.Sheets()) << partSize;
     EXPECT_EQ(result.Pages, whole.result.Pages);
-    EXPECT_EQ(counts.front(), partSize == 40 ? whole.result.Pages : 0);  // known only when printed whole
+    EXPECT_EQ(counts, std::vector<int>(counts.size(), whole.result.Pages)) << "\"Page N of M\" on every page";
     ASSERT_FALSE(progress.empty());
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));

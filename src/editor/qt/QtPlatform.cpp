@@ -196,7 +196,8 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document) {
   request.Title = document.Title;
   request.ServerRoot = serverRoot_;
   request.Progress = [&](int page, double fraction, bool& cancel) {
-    progress.setLabelText(QString("Printing page %1...").arg(page));
+    // Before the first page, a long bank is laid out once to count its pages.
+    progress.setLabelText(page > 0 ? QString("Printing page %1...").arg(page) : QString("Counting the pages..."));
     progress.setValue(static_cast<int>(fraction * 1000));
     QCoreApplication::processEvents();
     cancel = progress.wasCanceled();

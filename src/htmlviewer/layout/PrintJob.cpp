@@ -192,42 +192,75 @@ void CollectBlockTops(const TCellBasic& cell, const std::string& tagClass, std::
   }
 }
 
+// Laying a part out without painting it takes about 0.4 of the time of printing it (5,000
+// questions to a PDF file: 0.38 s of 1.04 s); progress gives the planning that share.
+constexpr double PlanningShare = 0.4;
+
 }  // namespace
+
+// A part of a long document: the items it is loaded with, and how many of its pages it prints.
+struct TPrintJob::TPart {
+  size_t First = 0, Count = 0;
+  size_t Pages = 0;
+};
+
+// Lays the document out part by part without painting, to know where each part ends and so how
+// many pages the whole document has before its first page is printed.
+std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, THtmlPage& page, size_t partSize,
+                                                   TRun& run) {
+  std::vector<TPart> parts;
+  const size_t count = source.Count;
+  size_t size = partSize;
+  for (size_t first = 0; first < count && !run.Ended();) {
+    const size_t n = std::min(size, count - first);
+    const bool lastPart = first + n == count;
+    page.LoadHtml(source.Html(first, n));
+    page.LayOut(run.Frame().Width);
+    const TPageList pages = Paginate(page.Document(), run.Frame().Height);
+    TPart part{first, n, pages.Count()};
+    size_t next = first + n;
+    if (!lastPart) {
+      if (pages.Count() == 1) {  // the part fits on one page: it is joined to more of the document
+        size *= 2;
+        continue;
+      }
+      std::vector<int32_t> tops;
+      CollectBlockTops(page.Document(), source.ItemClass, tops);
+      const auto starter = std::find(tops.begin(), tops.end(), pages.Starts.back());
+      if (tops.size() == n && starter != tops.end() && starter != tops.begin()) {
+        --part.Pages;
+        next = first + static_cast<size_t>(starter - tops.begin());
+      }
+    }
+    parts.push_back(part);
+    first = next;
+    size = partSize;
+    run.Progress(PlanningShare * static_cast<double>(first) / static_cast<double>(count) /
+                 (PlanningShare + settings_.Passes()));
+  }
+  return parts;
+}
 
 TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_t partSize) {
   TRun run(*this);
-  const size_t count = source.Count;
-  const std::string& itemClass = source.ItemClass;
-  partSize = std::max<size_t>(partSize, 1);
+  const std::vector<TPart> parts = PlanParts(source, page, std::max<size_t>(partSize, 1), run);
+  size_t total = 0;
+  for (const TPart& part : parts) total += part.Pages;
+  run.CountPages(static_cast<int>(total));
+  const double whole = PlanningShare + settings_.Passes();
   for (int copy = 0; copy < settings_.Passes() && !run.Ended(); ++copy) {
     run.StartCopy();
-    size_t size = partSize;
-    for (size_t first = 0; first < count && !run.Stopped();) {
-      const size_t n = std::min(size, count - first);
-      const bool lastPart = first + n == count;
-      page.LoadHtml(source.Html(first, n));
-      page.LayOut(run.Frame().Width);
-      const TPageList pages = Paginate(page.Document(), run.Frame().Height);
-      size_t printed = pages.Count(), next = first + n;
-      if (!lastPart) {
-        if (pages.Count() == 1) {  // the part fits on one page: it is joined to more of the document
-          size *= 2;
-          continue;
-        }
-        std::vector<int32_t> tops;
-        CollectBlockTops(page.Document(), itemClass, tops);
-        const auto starter = std::find(tops.begin(), tops.end(), pages.Starts.back());
-        if (tops.size() == n && starter != tops.end() && starter != tops.begin()) {
-          --printed;
-          next = first + static_cast<size_t>(starter - tops.begin());
-        }
+    for (size_t i = 0; i < parts.size() && !run.Stopped(); ++i) {
+      const TPart& part = parts[i];
+      // A document of one part is still laid out from the planning.
+      if (parts.size() > 1) {
+        page.LoadHtml(source.Html(part.First, part.Count));
+        page.LayOut(run.Frame().Width);
       }
-      // The number of pages is known only when the whole document was one part.
-      run.PrintPages(page.Document(), pages, 0, printed, first == 0 && lastPart ? static_cast<int>(printed) : 0);
-      first = next;
-      size = partSize;
-      const double copies = settings_.Passes();
-      run.Progress((copy + static_cast<double>(first) / std::max<size_t>(count, 1)) / copies);
+      const TPageList pages = Paginate(page.Document(), run.Frame().Height);
+      run.PrintPages(page.Document(), pages, 0, part.Pages, static_cast<int>(total));
+      const size_t through = i + 1 < parts.size() ? parts[i + 1].First : source.Count;
+      run.Progress((PlanningShare + copy + static_cast<double>(through) / static_cast<double>(source.Count)) / whole);
     }
   }
   return run.Finish();

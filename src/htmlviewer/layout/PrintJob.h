@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "htmlviewer/layout/Page.h"
 
@@ -73,7 +74,7 @@ struct TPrintSettings {
 struct TPrintPageInfo {
   ICanvas& Canvas;
   int Page;
-  int PageCount;          // 0 while it is not known yet
+  int PageCount;          // the document's pages; 0 when they are not known
   int32_t Width, Height;  // the paper's width, and the margin's height
   int32_t Left, Right;    // where the printed text starts and ends across the page
   bool& StopPrinting;     // set to end the job after this page
@@ -104,7 +105,8 @@ public:
   TPrintResult Print(THtmlPage& page);
   // Prints a long document part by part through page, partSize items at a time, so that memory
   // stays that of one part. An item that starts the last page of a part goes to the next part
-  // instead, so parts join without a half-empty page.
+  // instead, so parts join without a half-empty page. The parts are laid out once first, without
+  // painting, so that every page knows how many there are.
   TPrintResult Print(const TPrintSource& source, THtmlPage& page, size_t partSize = 400);
 
   // The printed area in logical units, known once printing has started.
@@ -117,6 +119,8 @@ public:
 
 private:
   class TRun;
+  struct TPart;
+  std::vector<TPart> PlanParts(const TPrintSource& source, THtmlPage& page, size_t partSize, TRun& run);
   IPrintDevice& device_;
   TPrintSettings settings_;
 };
