@@ -426,18 +426,15 @@ TEST(PageHistory, KeepsAtMostMaxCountPagesAndForgetsThoseAheadOfANewOne) {
   EXPECT_FALSE(history.Clear());
 }
 
-// A history already longer than a lowered count loses its oldest pages first, then the newest
-// ahead of the current page, which stays where the reader is.
-TEST(PageHistory, LoweringTheCountTrimsTheHistoryAroundTheCurrentPage) {
+// Lowering the count clears the history, wherever the reader stands in it; raising it or setting
+// the same count keeps it.
+TEST(PageHistory, LoweringTheCountClearsTheHistory) {
   const struct {
     int backSteps, count;
     const char* kept;
-    const char* current;
     bool changed;
   } cases[] = {
-      {0, 5, "edcba", "e", false}, {0, 3, "edc", "e", true}, {2, 3, "edc", "c", true},
-      {2, 2, "dc", "c", true},     {4, 2, "ba", "a", true},  {3, 1, "b", "b", true},
-      {1, 0, "", "", true},
+      {0, 10, "edcba", false}, {0, 20, "edcba", false}, {0, 5, "", true}, {2, 3, "", true}, {1, 0, "", true},
   };
   for (const auto& c : cases) {
     TPageHistory history;
@@ -449,9 +446,10 @@ TEST(PageHistory, LoweringTheCountTrimsTheHistoryAroundTheCurrentPage) {
     std::string files;
     for (const THistoryEntry& entry : history.Entries()) files += entry.File;
     EXPECT_EQ(files, c.kept) << c.backSteps << " back, " << c.count;
-    if (history.Entries().empty()) continue;
-    EXPECT_EQ(history.Entries()[history.Index()].File, c.current) << c.backSteps << " back, " << c.count;
   }
+  TPageHistory empty;
+  empty.SetMaxCount(10);
+  EXPECT_FALSE(empty.SetMaxCount(2));  // nothing to clear: nothing to announce
 }
 
 // A panel's window as the platform would make it: it counts itself out when its panel goes.

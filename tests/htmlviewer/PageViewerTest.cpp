@@ -153,17 +153,17 @@ TEST(PageViewer, AnchorsScrollAndHistoryGoesBackAndForward) {
   EXPECT_EQ(viewer.Position(), end);
   EXPECT_THROW(viewer.LoadFile((dir / "none.html").string()), common::Exception);
 
-  // A lower count forgets the older pages at once and says so; the page shown stays.
+  // A lower count clears the history at once and says so; the page shown stays.
   int changes = 0;
   viewer.OnHistoryChange = [&] { ++changes; };
   viewer.SetHistoryMaxCount(-1);  // ignored
   EXPECT_EQ(viewer.HistoryMaxCount(), 10);
+  const int32_t position = viewer.Position();
   viewer.SetHistoryMaxCount(2);
   EXPECT_EQ(changes, 1);
-  EXPECT_TRUE(viewer.CanGoForward());
+  EXPECT_FALSE(viewer.CanGoForward());
   EXPECT_FALSE(viewer.CanGoBack());
-  viewer.GoForward();
-  EXPECT_EQ(std::filesystem::path(viewer.CurrentFile()).filename(), "one.html");
+  EXPECT_EQ(viewer.Position(), position);
 }
 
 TEST(PageViewer, AWindowThatOnlyGetsShorterStillReachesTheBottom) {

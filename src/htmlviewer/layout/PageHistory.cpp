@@ -5,17 +5,9 @@
 namespace htmlviewer {
 
 bool TPageHistory::SetMaxCount(int count) {
+  const bool lowered = count < maxCount_;
   maxCount_ = count;
-  const size_t keep = count < 1 ? 0 : static_cast<size_t>(count);
-  if (entries_.size() <= keep) return false;
-  if (keep == 0) return Clear();
-  const size_t behind = entries_.size() - 1 - index_;
-  const size_t oldest = std::min(entries_.size() - keep, behind);
-  entries_.erase(entries_.end() - static_cast<std::ptrdiff_t>(oldest), entries_.end());
-  const size_t newest = entries_.size() - keep;
-  entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(newest));
-  index_ -= newest;
-  return true;
+  return lowered && Clear();
 }
 
 bool TPageHistory::Visit(const THistoryEntry& left, const THistoryEntry& shown) {

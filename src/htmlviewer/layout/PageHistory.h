@@ -21,8 +21,8 @@ struct THistoryEntry {
 
 class TPageHistory {
 public:
-  // How many pages are remembered; below 1 none are. A history already longer loses its oldest
-  // pages, then the newest ones ahead of the current page, which stays. Gives whether it changed.
+  // How many pages are remembered; below 1 none are. Lowering the count clears the history;
+  // raising it keeps it. Gives whether it changed.
   bool SetMaxCount(int count);
   int MaxCount() const { return maxCount_; }
 

@@ -51,8 +51,8 @@ public:
   // The viewer's defaults: fonts, colours, margins, pictures, the cache. Shown pages are built again.
   const TPageSettings& Settings() const { return page_.Settings; }
   void SetSettings(const TPageSettings& settings);
-  // How many pages back and forward remember; 0 keeps none, and a negative count is ignored. A
-  // lower count forgets the oldest pages at once; the page shown stays.
+  // How many pages back and forward remember; 0 keeps none, and a negative count is ignored.
+  // Lowering the count clears the history; the page shown stays.
   int HistoryMaxCount() const { return history_.MaxCount(); }
   void SetHistoryMaxCount(int count);
   int VisitedMaxCount = 50;  // how many followed links show in the visited colour
