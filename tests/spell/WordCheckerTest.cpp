@@ -170,6 +170,14 @@ TEST(DictionaryFiles, ListsAndRenamesTheDictionariesOfTheFolders) {
   EXPECT_EQ(checker.Dictionaries().AvailableCustom("project.adu"),
             (std::vector<std::string>{"project.adu", "taken.adu", "USER.adu", "other.adu"}));
   EXPECT_FALSE(checker.Dictionaries().RenameCustom(config, "missing.adu", "x"));
+
+  // The dictionary in use may have no file yet, as long as no word was added: only its name changes.
+  config.SetCustomDictionaries({"project.adu", "fresh.adu"});
+  config.SetActiveCustomDictionary("fresh.adu");
+  ASSERT_TRUE(checker.Dictionaries().RenameCustom(config, "fresh.adu", "later"));
+  EXPECT_EQ(config.ActiveCustomDictionary(), "later.adu");
+  EXPECT_EQ(config.CustomDictionaries(), (std::vector<std::string>{"project.adu", "later.adu"}));
+  EXPECT_FALSE(fs::exists(dir / "a" / "later.adu"));
 }
 
 TEST_F(WordCheckerTest, AWordWhoseSaveFailsIsKeptAndReported) {

@@ -82,7 +82,8 @@ bool TDictionarySet::RenameCustom(TSpellConfig& config, const std::string& oldNa
   if (fs::exists(newPath, ec) || !dictionary->Save()) return false;
   dictionary.reset();
   SaveOpenInstances(oldPath);
-  fs::rename(oldPath, newPath, ec);
+  // A dictionary no word was added to has no file yet: only its name changes.
+  if (fs::exists(oldPath, ec)) fs::rename(oldPath, newPath, ec);
   if (ec) return false;
   const std::string renamed = newPath.filename().string();
   std::vector<std::string> custom = config.CustomDictionaries();
