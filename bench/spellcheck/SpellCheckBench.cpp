@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   const auto empty = static_cast<size_t>(std::count(texts.begin(), texts.end(), std::string()));
   std::printf("%zu texts (%zu empty, skipped), %zu words, %zu unknown, %zu stops\n", texts.size(), empty, words, unknown,
               stops);
-  bench::PrintRatio("check 5,000 questions through a text box", ours, "judging the words", direct);
-  bench::PrintRatio("  the same, the direct side without the box", ours, "judging the words", alone);
+  bench::PrintRatio("check 5,000 questions through a text box", ours, "judging, same box", direct);
+  bench::PrintRatio("  the same, the direct side without the box", ours, "judging alone", alone);
   return 0;
 }
