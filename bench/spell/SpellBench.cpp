@@ -38,6 +38,18 @@ double BestCpuSeconds(int runs, F&& work) {
   return best;
 }
 
+// The best CPU times of two pieces of work run in turn, so that a slow spell of the shared machine
+// does not fall on one of them only.
+template <class F, class G>
+std::pair<double, double> BestCpuSecondsInTurn(int runs, F&& first, G&& second) {
+  std::pair<double, double> best{1e300, 1e300};
+  for (int i = 0; i < runs; ++i) {
+    best.first = std::min(best.first, BestCpuSeconds(1, first));
+    best.second = std::min(best.second, BestCpuSeconds(1, second));
+  }
+  return best;
+}
+
 const char* const WordList = "/usr/share/dict/british-english";
 
 // One real misspelling: what was typed, the word meant, and its kind: "slip" for one slip of the
@@ -173,19 +185,17 @@ int main(int argc, char** argv) {
     const std::string text = LongText();
     const std::vector<std::string> words = Words(checker, text);
     size_t ourUnknown = 0, peerUnknown = 0;
-    const double ours = BestCpuSeconds(15, [&] { ourUnknown = CheckText(checker, text, ourTest); });
-    const double peer = BestCpuSeconds(15, [&] { peerUnknown = CheckText(checker, text, peerTest); });
+    const auto [ours, peer] = BestCpuSecondsInTurn(
+        15, [&] { ourUnknown = CheckText(checker, text, ourTest); },
+        [&] { peerUnknown = CheckText(checker, text, peerTest); });
     std::printf("checking %.1f MB of English, %zu words (unknown: ours %zu, Hunspell %zu)\n", text.size() / 1e6,
                 words.size(), ourUnknown, peerUnknown);
     bench::PrintRatio("  whole text, same word breaking", ours, "Hunspell spell()", peer);
     std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 2)\n",
                 words.size() / ours, words.size() / peer, peer / ours);
-    const double ourLookups = BestCpuSeconds(15, [&] {
-      for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word);
-    });
-    const double peerLookups = BestCpuSeconds(15, [&] {
-      for (const std::string& word : words) peerUnknown += !hunspell.spell(word);
-    });
+    const auto [ourLookups, peerLookups] = BestCpuSecondsInTurn(
+        15, [&] { for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word); },
+        [&] { for (const std::string& word : words) peerUnknown += !hunspell.spell(word); });
     bench::PrintRatio("  the words alone, already cut", ourLookups, "Hunspell spell()", peerLookups);
     std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's\n", words.size() / ourLookups,
                 words.size() / peerLookups, peerLookups / ourLookups);
