@@ -26,6 +26,9 @@ public:
   // Whether SkipAtChar can skip anything: a rule with parse hooks that only looks after words says
   // no, and the word breaker then need not ask it at every character.
   virtual bool HasCharHook() const { return HasParseHooks(); }
+  // Whether SkipAfterWord can discard a word followed by `behind`: the word breaker asks the rule
+  // only after words followed by such a character.
+  virtual bool SkipsAfterWordAt(unsigned char /*behind*/) const { return true; }
 };
 
 class TParserIgnoreBase : public TParserIgnore {
@@ -42,6 +45,7 @@ public:
 class THTMLIgnore : public TParserIgnoreBase {
 public:
   bool HasParseHooks() const override { return true; }
+  bool SkipsAfterWordAt(unsigned char) const override { return false; }
   bool SkipAtChar(unsigned char ch, TControlParser& parser) override;
   bool IgnoreWord(const std::string& word, TControlParser* parser) override;
 };
@@ -51,6 +55,9 @@ class TURLIgnore : public TParserIgnoreBase {
 public:
   bool HasParseHooks() const override { return true; }
   bool HasCharHook() const override { return false; }
+  bool SkipsAfterWordAt(unsigned char behind) const override {
+    return behind == ':' || behind == '@' || behind == '\\' || behind == '/';
+  }
   bool SkipAfterWord(const std::string& word, TControlParser& parser) override;
   bool IgnoreWord(const std::string& word, TControlParser* parser) override;
 };

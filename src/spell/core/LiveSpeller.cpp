@@ -62,8 +62,7 @@ bool TLiveSpeller::DictionariesReady() {
 // The word breaker follows the checker's: its ignore rules skip the same text.
 void TLiveSpeller::PrepareWordBreaker() {
   TMainParsingEngine& shared = checker_.Engine();
-  engine_.CharHook = shared.CharHook;
-  engine_.WordHook = shared.WordHook;
+  engine_.TakeHooksFrom(shared);
   if (engine_.FrenchApostrophes() != shared.FrenchApostrophes()) engine_.SetFrenchApostrophes(shared.FrenchApostrophes());
 }
 

@@ -142,7 +142,7 @@ void TMainParsingEngine::NextWordIn(TParser& parser, std::string& word) {
       return;
     }
     StripEnd(parser, word);
-    if (!word.empty() && !(WordHook && WordHook(word, parser))) return;
+    if (!word.empty() && !(WordHook && wordHookAt_[parser.GetChar()] && WordHook(word, parser))) return;
   }
 }
 

@@ -30,6 +30,24 @@ public:
 
   TCharHook CharHook;
   TWordHook WordHook;
+  // The characters after a word at which WordHook is called; all of them unless set.
+  void SetWordHookCharacters(const std::array<bool, 256>& characters) { wordHookAt_ = characters; }
+  // The same hooks as `other`, asked at the same characters.
+  void TakeHooksFrom(const TParsingEngine& other) {
+    CharHook = other.CharHook;
+    WordHook = other.WordHook;
+    wordHookAt_ = other.wordHookAt_;
+  }
+
+protected:
+  std::array<bool, 256> wordHookAt_ = AllCharacters();
+
+private:
+  static std::array<bool, 256> AllCharacters() {
+    std::array<bool, 256> all{};
+    all.fill(true);
+    return all;
+  }
 };
 
 class TMainParsingEngine : public TParsingEngine {

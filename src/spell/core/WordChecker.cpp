@@ -91,6 +91,11 @@ void TWordChecker::ConnectParseHooks() {
       return false;
     };
   }
+  std::array<bool, 256> afterWord{};
+  for (int ch = 0; ch < 256; ++ch)
+    for (const TParserIgnore* rule : wordHookRules_)
+      afterWord[ch] = afterWord[ch] || rule->SkipsAfterWordAt(static_cast<unsigned char>(ch));
+  engine_.SetWordHookCharacters(afterWord);
   if (!wordHookRules_.empty()) {
     engine_.WordHook = [this](const std::string& word, TControlParser& parser) {
       for (TParserIgnore* rule : wordHookRules_)
