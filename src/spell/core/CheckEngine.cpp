@@ -432,7 +432,7 @@ void TCheckEngine::FinishCheck() {
   currentWord_.clear();
   repeated_ = false;
   checking_ = false;
-  ReleaseDictionaries();
+  if (!keepActive_) ReleaseDictionaries();
 }
 
 void TCheckEngine::ShowEndMessage() {

@@ -50,7 +50,7 @@ TTextBoxParser::~TTextBoxParser() { QObject::disconnect(watch_); }
 
 void TTextBoxParser::Load(std::string_view text, std::function<void()> show) {
   LeaveBox();
-  show_ = std::move(show);
+  show_.swap(show);
   StartText(text);
 }
 
