@@ -432,7 +432,7 @@ void TCheckEngine::FinishCheck() {
   currentWord_.clear();
   repeated_ = false;
   checking_ = false;
-  if (!keepActive_) ReleaseDictionaries();
+  ReleaseDictionaries();
 }
 
 void TCheckEngine::ShowEndMessage() {

@@ -52,17 +52,6 @@ void TLinesParser::StartText(std::string_view text) {
   LoadLine(0);
 }
 
-void TLinesParser::ClearText() {
-  text_ = "";
-  starts_.resize(2);
-  starts_[1] = 2;
-  sources_.resize(1);
-  hasEnd_ = false;
-  x_ = y_ = lineStart_ = paragraph_ = 0;
-  lineLength_ = 2;
-  line_ = text_.data();
-}
-
 void TLinesParser::LoadLine(int y) {
   y_ = y;
   lineStart_ = starts_[static_cast<size_t>(y)];

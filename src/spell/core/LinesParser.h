@@ -53,8 +53,6 @@ protected:
   void SetText(std::string_view text);
   // The same for a new text, read from its start.
   void StartText(std::string_view text);
-  // Lets go of the text: an empty line is left.
-  void ClearText();
   // The index of a position in the text counted with one character per line break, as a text
   // box counts; and back.
   int CharacterIndex(TTextPos position) const;

@@ -57,7 +57,7 @@ void TTextBoxParser::Load(std::string_view text, std::function<void()> show) {
 void TTextBoxParser::Release() {
   LeaveBox();
   show_ = nullptr;
-  ClearText();
+  StartText("");  // an empty line is left
   boxText_.clear();
 }
 
