@@ -60,6 +60,10 @@ qint64 TPdfFileOutput::writeData(const char* data, qint64 size) {
 }
 
 void TPdfFileOutput::Flush() {
+  if (error_) {  // the first failure is the one to report
+    pending_.clear();
+    return;
+  }
   try {
     file_.Write(pending_);
   } catch (...) {
