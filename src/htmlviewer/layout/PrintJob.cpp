@@ -198,9 +198,11 @@ constexpr double PlanningShare = 0.4;
 
 }  // namespace
 
-// A part of a long document: the items it is loaded with, and how many of its pages it prints.
+// A part of a long document: the items it is loaded with, where its pages break, and how many of
+// them it prints.
 struct TPrintJob::TPart {
   size_t First = 0, Count = 0;
+  TPageList Breaks;
   size_t Pages = 0;
 };
 
@@ -216,23 +218,23 @@ std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, T
     const bool lastPart = first + n == count;
     page.LoadHtml(source.Html(first, n));
     page.LayOut(run.Frame().Width);
-    const TPageList pages = Paginate(page.Document(), run.Frame().Height);
-    TPart part{first, n, pages.Count()};
+    TPageList pages = Paginate(page.Document(), run.Frame().Height);
+    const size_t pageCount = pages.Count();
     size_t next = first + n;
     if (!lastPart) {
-      if (pages.Count() == 1) {  // the part fits on one page: it is joined to more of the document
+      if (pageCount == 1) {  // the part fits on one page: it is joined to more of the document
         size *= 2;
         continue;
       }
       std::vector<int32_t> tops;
       CollectBlockTops(page.Document(), source.ItemClass, tops);
       const auto starter = std::find(tops.begin(), tops.end(), pages.Starts.back());
-      if (tops.size() == n && starter != tops.end() && starter != tops.begin()) {
-        --part.Pages;
+      if (tops.size() == n && starter != tops.end() && starter != tops.begin())
         next = first + static_cast<size_t>(starter - tops.begin());
-      }
     }
-    parts.push_back(part);
+    // A part whose last page starts a question that does not end in it leaves that page to the next.
+    const size_t printed = next == first + n ? pageCount : pageCount - 1;
+    parts.push_back(TPart{first, n, std::move(pages), printed});
     first = next;
     size = partSize;
     run.Progress(PlanningShare * static_cast<double>(first) / static_cast<double>(count) /
@@ -257,8 +259,7 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
         page.LoadHtml(source.Html(part.First, part.Count));
         page.LayOut(run.Frame().Width);
       }
-      const TPageList pages = Paginate(page.Document(), run.Frame().Height);
-      run.PrintPages(page.Document(), pages, 0, part.Pages, static_cast<int>(total));
+      run.PrintPages(page.Document(), part.Breaks, 0, part.Pages, static_cast<int>(total));
       const size_t through = i + 1 < parts.size() ? parts[i + 1].First : source.Count;
       run.Progress((PlanningShare + copy + static_cast<double>(through) / static_cast<double>(source.Count)) / whole);
     }
