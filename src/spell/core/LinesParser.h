@@ -64,8 +64,6 @@ protected:
   int CharacterCount() const;
   // The characters from index `from` up to `to`, a line break read as CR LF.
   std::string Characters(int from, int to) const;
-  // The text being read.
-  std::string_view Text() const { return text_; }
 
 private:
   bool InRange() const { return !hasEnd_ || lineStart_ + x_ <= endOffset_; }

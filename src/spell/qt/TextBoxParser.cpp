@@ -16,25 +16,6 @@ std::string DocumentToWin1252(const QString& text) {
   return bytes;
 }
 
-// Whether the box's raw text is `text`, whose line breaks (CR LF, a lone CR or LF) are the box's
-// paragraph separators.
-bool SameText(const QString& raw, std::string_view text) {
-  const ushort* units = raw.utf16();
-  const size_t count = static_cast<size_t>(raw.size());
-  size_t j = 0;
-  for (size_t i = 0; i < text.size(); ++i, ++j) {
-    if (j == count) return false;
-    const unsigned char byte = static_cast<unsigned char>(text[i]);
-    if (byte == '\r' || byte == '\n') {
-      if (units[j] != QChar::ParagraphSeparator) return false;
-      if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (units[j] != (byte < 0x80 ? char16_t{byte} : common::Win1252ToChar16(byte))) {
-      return false;
-    }
-  }
-  return j == count;
-}
-
 }  // namespace
 
 TTextBoxParser::TTextBoxParser(QPlainTextEdit& box) : box_(&box) {
@@ -67,12 +48,9 @@ void TTextBoxParser::LeaveBox() {
   markStart_ = markEnd_ = -1;
 }
 
-// Reads what the box shows, unless it shows the text being read.
 void TTextBoxParser::ReadBox() {
   if (!box_) return;
-  const QString raw = box_->document()->toRawText();
-  if (SameText(raw, Text())) return;
-  boxText_ = DocumentToWin1252(raw);
+  boxText_ = DocumentToWin1252(box_->document()->toRawText());
   SetText(boxText_);
 }
 

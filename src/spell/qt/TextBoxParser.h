@@ -68,7 +68,7 @@ private:
   QPointer<QTextDocument> watched_;
   // The marked word, as character indices in the box, or -1.
   int markStart_ = -1, markEnd_ = -1;
-  std::string boxText_;  // what the box showed when it was last read, unless it showed the text given
+  std::string boxText_;  // what the box showed when it was last read
 };
 
 }  // namespace spell
