@@ -15,10 +15,12 @@ std::string Utf8(const std::string& bytes) { return common::Win1252ToUtf8(bytes)
 // The lists' order: letter case aside, then as written.
 std::string SortKey(const std::string& utf8) { return common::Win1252ToLower(Bytes(utf8)); }
 
-bool Before(const std::string& a, const std::string& b) {
-  const std::string la = SortKey(a), lb = SortKey(b);
-  return la != lb ? la < lb : a < b;
+// The order of two texts given with their keys.
+bool Before(const std::string& keyA, const std::string& a, const std::string& keyB, const std::string& b) {
+  return keyA != keyB ? keyA < keyB : a < b;
 }
+
+bool Before(const std::string& a, const std::string& b) { return Before(SortKey(a), a, SortKey(b), b); }
 
 // Sorts a whole list in that order, working out each item's key once rather than at every
 // comparison.
@@ -27,7 +29,7 @@ template <class T, class Text> void SortList(std::vector<T>& list, Text text) {
   keys.reserve(list.size());
   for (size_t i = 0; i < list.size(); ++i) keys.emplace_back(SortKey(text(list[i])), i);
   std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first : text(list[a.second]) < text(list[b.second]);
+    return Before(a.first, text(list[a.second]), b.first, text(list[b.second]));
   });
   std::vector<T> sorted;
   sorted.reserve(list.size());
