@@ -1,0 +1,46 @@
+#include "common/ProgramFolders.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using common::TInstallKind;
+using testsupport::TTempDir;
+
+TEST(ProgramFolders, ABinFolderBesideSharedDataIsAnInstallElsePortable) {
+  TTempDir dir;
+  fs::create_directories(dir.path() / "usr" / "bin");
+  fs::create_directories(dir.path() / "build" / "bin");
+  fs::create_directories(dir.path() / "usr" / "share" / "duzoruvuro");
+  setenv("XDG_DATA_HOME", (dir.path() / "xdg").c_str(), 1);
+
+  const common::TProgramFolders installed = common::FoldersForExecutable(dir.path() / "usr" / "bin");
+  EXPECT_EQ(installed.Kind, TInstallKind::ikInstalled);
+  EXPECT_EQ(installed.Data, dir.path() / "usr" / "share" / "duzoruvuro");
+  EXPECT_EQ(installed.UserData, dir.path() / "xdg" / "duzoruvuro");
+
+  const common::TProgramFolders portable = common::FoldersForExecutable(dir.path() / "build" / "bin");
+  EXPECT_EQ(portable.Kind, TInstallKind::ikPortable);
+  EXPECT_EQ(portable.Data, dir.path() / "build" / "bin");
+  EXPECT_EQ(portable.UserData, portable.Data);
+  unsetenv("XDG_DATA_HOME");
+}
+
+TEST(ProgramFolders, UserDataHomeFollowsXdgAndFallsBackToHome) {
+  const std::string home = getenv("HOME") ? getenv("HOME") : "";
+  setenv("HOME", "/home/teacher", 1);
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_EQ(common::UserDataHome(), fs::path("/home/teacher/.local/share/duzoruvuro"));
+  setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(common::UserDataHome(), fs::path("/data/duzoruvuro"));
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", home.c_str(), 1);
+}
+
+}  // namespace
