@@ -32,6 +32,35 @@ TProgramFolders FoldersForExecutable(const fs::path& exeFolder) {
   return {TInstallKind::ikPortable, exeFolder, exeFolder};
 }
 
+bool SeedUserData(const TProgramFolders& folders, const fs::path& relative) {
+  if (folders.Kind != TInstallKind::ikInstalled) return true;
+  const fs::path from = folders.Data / relative, to = folders.UserData / relative;
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return true;
+  bool complete = true;
+  for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const fs::path target = to / fs::relative(it->path(), from);
+    std::error_code step;
+    if (it->is_directory(step)) {
+      fs::create_directories(target, step);
+    } else if (it->is_regular_file(step) && !fs::exists(target, step)) {
+      fs::create_directories(target.parent_path(), step);
+      // Installed files are read-only; the user's copies must be theirs to replace.
+      if (fs::copy_file(it->path(), target, step))
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, step);
+    }
+    if (step) complete = false;
+  }
+  return complete && !ec;
+}
+
+fs::path PagesRoot(const TProgramFolders& folders) {
+  std::error_code ec;
+  const fs::path user = folders.UserData / "HTML";
+  return fs::is_directory(user, ec) ? user : folders.Data / "HTML";
+}
+
 TProgramFolders ProgramFolders() { return FoldersForExecutable(ProgramFolder()); }
 
 }  // namespace common

@@ -11,9 +11,11 @@ namespace editor {
 
 using questions::TMechQuestion;
 
-TEditController::TEditController(TEditorServices services, const fs::path& base) : services_(services) {
-  QuestionsDir = common::ResolvePathNoCase(base / "Questions");
-  HtmlRoot = common::ResolvePathNoCase(base / "HTML");
+TEditController::TEditController(TEditorServices services, const common::TProgramFolders& folders)
+    : services_(services) {
+  QuestionsDir = common::ResolvePathNoCase(folders.Data / "Questions");
+  common::SeedUserData(folders, "HTML");  // a folder that cannot be made shows when a picture is added
+  HtmlRoot = common::ResolvePathNoCase(folders.UserData / "HTML");
   ImagesDir = common::ResolvePathNoCase(HtmlRoot / "Images");
   PictureDir = ImagesDir;
   services_.Viewer.SetServerRoot(HtmlRoot);

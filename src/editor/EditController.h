@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ProgramFolders.h"
 #include "editor/EditorLayout.h"
 #include "editor/EditorPlatform.h"
 #include "editor/QuestionFilter.h"
@@ -68,8 +69,9 @@ struct TToolsMenuState {
 
 class TEditController {
 public:
-  // base is the program's folder, holding "Questions" and "HTML/Images".
-  TEditController(TEditorServices services, const fs::path& base);
+  // The sample bank is read from the shipped "Questions" folder; pages and pictures live in the
+  // user's "HTML" and "HTML/Images" (the shipped ones for a program run from its build folder).
+  TEditController(TEditorServices services, const common::TProgramFolders& folders);
 
   // Loads Questions/Test.vk when present and shows its first question. A file that cannot be
   // loaded is reported, and the editor starts with an empty, untitled list.

@@ -6,13 +6,18 @@ namespace editor {
 
 using namespace spell;
 
-TConfigProperties EditorConfigProperties() {
+std::vector<std::string> EditorDictionaryFolders(const common::TProgramFolders& folders) {
+  if (folders.Kind == common::TInstallKind::ikPortable) return {"%AppDir%\\Spell"};
+  return {(folders.UserData / "Spell").string(), (folders.Data / "Spell").string()};
+}
+
+TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders) {
   TConfigProperties properties;
   properties.ConfigStorage = csRegistry;
   properties.ConfigID = "%UserName%";
   properties.ConfigFilename = "%AppDir%\\Spell.cfg";
   properties.ConfigRegistryKey = "Software\\Orvane\\Duzoruvuro";
-  properties.ConfigDictionaryDir = {"%AppDir%\\Spell"};
+  properties.ConfigDictionaryDir = EditorDictionaryFolders(folders);
   properties.ConfigAvailableOptions = {soLiveSpelling, soLiveCorrect, soUpcase, soNumbers, soPrimaryOnly, soRepeated, soDUalCaps};
   properties.ConfigUseMSWordCustom = true;
   properties.ConfigDefaultMain = {EditorMainDictionary};

@@ -4,6 +4,7 @@
 // The command-line tool checks text the same way.
 #include <string>
 
+#include "common/ProgramFolders.h"
 #include "spell/core/CheckEngine.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellOptions.h"
@@ -22,8 +23,12 @@ inline constexpr spell::TSpellOptions EditorDefaultOptions{spell::soLiveSpelling
                                                            spell::soInternet,     spell::soAbbreviations,
                                                            spell::soRepeated,     spell::soDUalCaps};
 
+// The folders searched for the editor's dictionaries, the first receiving new ones: the program's
+// Spell folder ("%AppDir%\Spell") run from its build folder; installed, the user's Spell folder
+// and then the shipped one.
+std::vector<std::string> EditorDictionaryFolders(const common::TProgramFolders& folders);
 // Where the editor keeps its users' spelling settings, and their defaults.
-spell::TConfigProperties EditorConfigProperties();
+spell::TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders = {});
 // The editor's dictionaries on a first run.
 spell::TDictionaryNames EditorDictionaryNames();
 // The editor's checking and suggestion settings.

@@ -44,3 +44,30 @@ TEST(ProgramFolders, UserDataHomeFollowsXdgAndFallsBackToHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgramFolders, InstalledTheUserGetsCopiesOfTheSamplesAndKeepsTheirOwnFiles) {
+  TTempDir dir;
+  const common::TProgramFolders folders(TInstallKind::ikInstalled, dir.path() / "share", dir.path() / "user");
+  fs::create_directories(dir.path() / "share" / "HTML" / "Images");
+  testsupport::WriteFile(dir.path() / "share" / "HTML" / "Images" / "button.gif", "shipped");
+  testsupport::WriteFile(dir.path() / "share" / "HTML" / "Images" / "lever.png", "shipped");
+  fs::permissions(dir.path() / "share" / "HTML" / "Images" / "lever.png", fs::perms::owner_read);
+  EXPECT_EQ(common::PagesRoot(folders), dir.path() / "share" / "HTML");  // nothing of the user's yet
+  fs::create_directories(dir.path() / "user" / "HTML" / "Images");
+  testsupport::WriteFile(dir.path() / "user" / "HTML" / "Images" / "button.gif", "mine");
+
+  EXPECT_TRUE(common::SeedUserData(folders, "HTML"));
+  EXPECT_EQ(testsupport::ReadFile(dir.path() / "user" / "HTML" / "Images" / "button.gif"), "mine");
+  EXPECT_EQ(testsupport::ReadFile(dir.path() / "user" / "HTML" / "Images" / "lever.png"), "shipped");
+  const fs::perms copied = fs::status(dir.path() / "user" / "HTML" / "Images" / "lever.png").permissions();
+  EXPECT_NE(copied & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(common::PagesRoot(folders), dir.path() / "user" / "HTML");
+
+  const common::TProgramFolders portable(dir.path() / "share");
+  EXPECT_TRUE(common::SeedUserData(portable, "Spell"));
+  EXPECT_FALSE(fs::exists(dir.path() / "share" / "Spell"));
+}
+
+}  // namespace

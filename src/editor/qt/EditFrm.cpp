@@ -195,15 +195,15 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   PlaceWindow();
   SetTabOrder();
 
-  printer_ = std::make_unique<TQtPrinter>(this, (options.Base / "HTML").string());
-  spelling_ = std::make_unique<TEditorSpelling>(*QEdit, *messages, options.Base, options.RegistryFile);
+  printer_ = std::make_unique<TQtPrinter>(this, (options.Folders.UserData / "HTML").string());
+  spelling_ = std::make_unique<TEditorSpelling>(*QEdit, *messages, options.Folders, options.RegistryFile);
   spelling_->BeforeCheck = [this] { SyncFromController(); };  // the text, its tab and its question show
   controller_ = std::make_unique<TEditController>(
-      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Base);
+      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Folders);
   controller_->Startup();
-  base_ = options.Base;
-  helpViewer_ = std::make_unique<TQtHelpViewer>(this, options.Base / "Help");
-  help_ = std::make_unique<TEditorHelp>(*helpViewer_, options.Base);
+  folders_ = options.Folders;
+  helpViewer_ = std::make_unique<TQtHelpViewer>(this, options.Folders.Data / "Help");
+  help_ = std::make_unique<TEditorHelp>(*helpViewer_, options.Folders.Data);
   ContentsItem->setEnabled(help_->MenuEnabled());
   SearchItem->setEnabled(help_->MenuEnabled());
   SetHelpContexts();
@@ -692,7 +692,7 @@ void TEditFrm::ContextPopup() {
 }
 
 void TEditFrm::ShowAbout() {
-  TAboutFrm about(this, base_);
+  TAboutFrm about(this, folders_.Data);
   about.exec();
   if (about.HelpLinkClicked) Command([this](auto&) { help_->Context(hcAbout); });
 }

@@ -48,7 +48,7 @@ private:
 };
 
 struct TEditFrmOptions {
-  fs::path Base;                      // the program's folder
+  common::TProgramFolders Folders;    // the program's data and the user's
   IMessages* Messages = nullptr;      // null: Qt message boxes
   IFileDialogs* Dialogs = nullptr;    // null: Qt file dialogs
   fs::path RegistryFile{};            // empty: the user's own settings store
@@ -90,7 +90,7 @@ private:
   std::unique_ptr<IPrinter> printer_;
   std::unique_ptr<TEditorSpelling> spelling_;
   std::unique_ptr<TEditController> controller_;
-  fs::path base_;
+  common::TProgramFolders folders_;
   std::unique_ptr<TQtHelpViewer> helpViewer_;
   std::unique_ptr<TEditorHelp> help_;  // destroyed before the viewer it routes to
   bool closeAfterCheck_ = false;  // the user closed the window while a spelling check waited

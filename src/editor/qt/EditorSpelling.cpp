@@ -28,8 +28,8 @@ constexpr const char* LanguageValue = "InterfaceLanguage";
 
 }  // namespace
 
-TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages, const fs::path& base,
-                                 const fs::path& registryFile)
+TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
+                                 const common::TProgramFolders& folders, const fs::path& registryFile)
     : spell::TQtSpellHost(box.window()),
       box_(&box),
       messages_(messages),
@@ -38,10 +38,10 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
       live_(checker_, config_),
       textParser_(box, "", nullptr) {
   spell::TMacroValues macros = spell::TMacroValues::FromSystem();
-  macros.appDir = base.string();
+  macros.appDir = folders.Data.string();
   config_.SetMacroValues(macros);
   if (!registryFile.empty()) config_.SetRegistryFile(registryFile);
-  config_.SetProperties(EditorConfigProperties());
+  config_.SetProperties(EditorConfigProperties(folders));
   ApplyEditorSettings(engine_);
   ApplyEditorSettings(dialogController_);
   engine_.Host = this;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "common/ProgramFolders.h"
 #include "editor/EditorPlatform.h"
 #include "spell/core/CheckEngine.h"
 #include "spell/core/LiveSpeller.h"
@@ -22,8 +23,9 @@ namespace editor {
 
 class TEditorSpelling : public ISpellService, private spell::TQtSpellHost {
 public:
-  // base is the program's folder; registryFile empty: the user's own store.
-  TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages, const fs::path& base, const fs::path& registryFile);
+  // The dictionaries come from the folders' Spell folders; registryFile empty: the user's own store.
+  TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages, const common::TProgramFolders& folders,
+                  const fs::path& registryFile);
   ~TEditorSpelling() override;
 
   // ISpellService

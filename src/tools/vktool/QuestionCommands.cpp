@@ -5,6 +5,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/ProgramFolders.h"
 #include "questions/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionSource.h"
@@ -113,10 +114,10 @@ int RunDocument(TArgs& args) {
   return 0;
 }
 
-// The pictures' folder: --images DIR, or the editor's images folder beside the tool.
+// The pictures' folder: --images DIR, or the editor's images folder.
 fs::path ImagesFolder(TArgs& args) {
   const std::optional<std::string> images = args.TakeOption("--images");
-  return images ? fs::path(*images) : common::ProgramFolder() / "HTML" / "Images";
+  return images ? fs::path(*images) : common::ProgramFolders().UserData / "HTML" / "Images";
 }
 
 int RunExport(TArgs& args) {

@@ -7,6 +7,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/ProgramFolders.h"
 #include "editor/SpellSettings.h"
 #include "questions/QuestionList.h"
 #include "spell/core/CheckEngine.h"
@@ -100,7 +101,8 @@ public:
     const std::optional<std::string> folder = args.TakeOption("--dict-dir");
     spell::TConfigProperties properties = editor::EditorConfigProperties();
     properties.ConfigStorage = spell::csNone;
-    properties.ConfigDictionaryDir = {folder ? *folder : (common::ProgramFolder() / "Spell").string()};
+    if (folder) properties.ConfigDictionaryDir = {*folder};
+    else properties.ConfigDictionaryDir = editor::EditorDictionaryFolders(common::ProgramFolders());
     config_.SetProperties(properties);
     checker_.Dictionaries().ReadOnly = true;
     editor::ApplyEditorSettings(engine_);

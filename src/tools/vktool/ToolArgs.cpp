@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/Files.h"
+#include "common/ProgramFolders.h"
 
 namespace vktool {
 
@@ -48,7 +49,7 @@ std::string RequireOutput(TArgs& args) {
 
 std::string TakeServerRoot(TArgs& args) {
   const std::optional<std::string> root = args.TakeOption("--root");
-  return std::filesystem::absolute(root ? std::filesystem::path(*root) : common::ProgramFolder() / "HTML").string();
+  return std::filesystem::absolute(root ? std::filesystem::path(*root) : common::PagesRoot(common::ProgramFolders())).string();
 }
 
 size_t ParsePosition(std::string_view word, size_t count) {
