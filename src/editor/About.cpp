@@ -24,7 +24,9 @@ std::string VersionText(std::string_view version) {
   return text;
 }
 
-std::string VersionLine() { return "Question Editor- version " + VersionText(DUZ_VERSION); }
+std::string ProgramVersion() { return VersionText(DUZ_VERSION); }
+
+std::string VersionLine() { return "Question Editor- version " + ProgramVersion(); }
 
 fs::path SplashPicturePath(const fs::path& base) {
   return common::ResolvePathNoCase(base / "HTML" / "images" / "Splash_NB.jpg");

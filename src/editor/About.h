@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 std::string VersionText(std::string_view version);
 // "Question Editor- version " and the program's own version text.
 std::string VersionLine();
+// The program's version, as "1.0.0".
+std::string ProgramVersion();
 // The About box's picture below the program's folder base.
 fs::path SplashPicturePath(const fs::path& base);
 

@@ -21,8 +21,12 @@ TEditController::TEditController(TEditorServices services, const common::TProgra
   services_.Viewer.SetServerRoot(HtmlRoot);
 }
 
-void TEditController::Startup() {
+void TEditController::Startup(const std::optional<fs::path>& bank) {
   ShowPicture({});
+  if (bank) {
+    if (!OpenBank(*bank)) ShowFirstQuestion();
+    return;
+  }
   const fs::path defaultFile = common::ResolvePathNoCase(QuestionsDir / "Test.vk");
   std::error_code ec;
   if (fs::is_regular_file(defaultFile, ec)) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/ProgramFolders.h"
@@ -73,9 +74,10 @@ public:
   // user's "HTML" and "HTML/Images" (the shipped ones for a program run from its build folder).
   TEditController(TEditorServices services, const common::TProgramFolders& folders);
 
-  // Loads Questions/Test.vk when present and shows its first question. A file that cannot be
-  // loaded is reported, and the editor starts with an empty, untitled list.
-  void Startup();
+  // Loads the bank given (as Open does: the title shows its path), or else Questions/Test.vk when
+  // present, and shows its first question. A file that cannot be loaded is reported, and the
+  // editor starts with an empty, untitled list.
+  void Startup(const std::optional<fs::path>& bank = std::nullopt);
 
   // Runs a command; an error it raises is shown in an error box and the editor carries on.
   void Run(const std::function<void()>& command);
@@ -134,6 +136,8 @@ public:
   TFileMenuState FileMenuState() const;
   void New();
   void Open();
+  // Opens the bank at path as Open does after the choice; false (the error shown) when it cannot.
+  bool OpenBank(const fs::path& path);
   bool Save();    // false when the user cancelled; errors are thrown
   bool SaveAs();  // false when the user cancelled; errors are thrown
   void Import();

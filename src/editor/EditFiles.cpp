@@ -118,18 +118,22 @@ void TEditController::New() {
 void TEditController::Open() {
   if (!QuerySaveChanges()) return;
   const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(QuestionFileDialog("Open a question file"));
-  if (!chosen) return;
+  if (chosen) OpenBank(*chosen);
+}
+
+bool TEditController::OpenBank(const fs::path& path) {
   try {
-    List.LoadQuestionFile(*chosen);  // on failure the list stays as it was
+    List.LoadQuestionFile(path);  // on failure the list stays as it was
   } catch (const std::exception& error) {
     ShowError(common::UserMessage(error));
-    return;
+    return false;
   }
-  FileName = chosen->string();
+  FileName = path.string();
   EditMode = emBrowse;
   ResetHistory();
   ShowFirstQuestion();
   SetTitle();
+  return true;
 }
 
 void TEditController::SaveListTo(const fs::path& path) {

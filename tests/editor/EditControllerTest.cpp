@@ -120,6 +120,31 @@ TEST_F(EditControllerTest, ABadDefaultFileIsReportedAndStartUpCompletes) {
   EXPECT_EQ(e.Title, "Duzoruvuro - Question Editor");
 }
 
+TEST_F(EditControllerTest, StartsWithTheBankNamedOnTheCommandLine) {
+  WriteBank(Questions() / "Test.vk", {"sample"});
+  WriteBank(dir / "mine.vk", {"mine 1", "mine 2"});
+  ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer, nullptr, spell}, base);
+  ed->Startup(dir / "mine.vk");
+  EXPECT_EQ(ed->List.Count(), 2u);
+  EXPECT_EQ(ed->EditText, "mine 1");
+  EXPECT_EQ(ed->FileName, (dir / "mine.vk").string());
+  EXPECT_EQ(ed->Title, "Duzoruvuro - Question Editor" + (dir / "mine.vk").string());
+  EXPECT_TRUE(messages.Shown.empty());
+
+  // A bank that cannot be read is reported; the editor starts empty, not with the sample bank.
+  for (const char* bad : {"missing.vk", "bad.vk"}) {
+    testsupport::WriteFile(dir / "bad.vk", "not a question file at all");
+    messages.Shown.clear();
+    ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer, nullptr, spell}, base);
+    ed->Startup(dir / bad);
+    ASSERT_EQ(messages.Shown.size(), 1u) << bad;
+    EXPECT_NE(messages.Shown[0].find(bad), std::string::npos) << messages.Shown[0];
+    EXPECT_EQ(ed->List.Count(), 0u);
+    EXPECT_EQ(ed->FileName, "untitled");
+  }
+  EXPECT_EQ(messages.Shown[0], "bad.vk\r\nThis is not a valid question file.");
+}
+
 TEST_F(EditControllerTest, ModeTableAndEnabling) {
   TEditController& e = StartWith({"one", "two"});
   struct Expect { bool newBtn, editBtn, update, text, list, top; std::string label; };

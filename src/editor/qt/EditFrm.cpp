@@ -200,7 +200,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   spelling_->BeforeCheck = [this] { SyncFromController(); };  // the text, its tab and its question show
   controller_ = std::make_unique<TEditController>(
       TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Folders);
-  controller_->Startup();
+  controller_->Startup(options.Bank);
   folders_ = options.Folders;
   helpViewer_ = std::make_unique<TQtHelpViewer>(this, options.Folders.Data / "Help");
   help_ = std::make_unique<TEditorHelp>(*helpViewer_, options.Folders.Data);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "editor/EditController.h"
 #include "editor/EditorHelp.h"
@@ -52,6 +53,7 @@ struct TEditFrmOptions {
   IMessages* Messages = nullptr;      // null: Qt message boxes
   IFileDialogs* Dialogs = nullptr;    // null: Qt file dialogs
   fs::path RegistryFile{};            // empty: the user's own settings store
+  std::optional<fs::path> Bank{};     // the bank to open instead of the sample bank
 };
 
 class TEditFrm : public QMainWindow {

@@ -1,13 +1,31 @@
-// The editor program: one window on the question bank beside the executable.
+// The editor program: one window on a question bank, the one named on the command line (as a file
+// manager passes it) or else the sample bank.
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <optional>
 
 #include "common/ProgramFolders.h"
+#include "editor/About.h"
 #include "editor/qt/EditFrm.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Duzoruvuro question editor");
-  editor::TEditFrm window(editor::TEditFrmOptions{common::ProgramFolders()});
+  QApplication::setApplicationVersion(QString::fromStdString(editor::ProgramVersion()));
+  QApplication::setDesktopFileName("duzoruvuro");
+
+  QCommandLineParser arguments;
+  arguments.setApplicationDescription("Writes, previews, prints and checks banks of multiple-choice questions.");
+  arguments.addHelpOption();
+  arguments.addVersionOption();
+  arguments.addPositionalArgument("FILE.vk", "The question bank to open (the sample bank when none is given).");
+  arguments.process(app);
+
+  editor::TEditFrmOptions options{common::ProgramFolders()};
+  if (!arguments.positionalArguments().isEmpty())
+    options.Bank = std::filesystem::path(arguments.positionalArguments().front().toStdString());
+  editor::TEditFrm window(options);
   window.show();
   return app.exec();
 }
