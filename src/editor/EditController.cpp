@@ -99,11 +99,75 @@ void TEditController::SetEditStatus(TEditButton button) {
       break;
     case ebCancel:
       if (EditMode == emBrowse) return;
-      EditMode = emBrowse;
-      List.FileState = stateBeforeEdit_;  // nothing was stored: the document is as it was
-      ShowQuestion();
+      CancelEdit();
       break;
   }
+}
+
+void TEditController::EscapeKey() {
+  if (EditMode == emBrowse) return;
+  if (WorkChanged() &&
+      Ask("Discard the changes to this question?", TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes)
+    return;
+  CancelEdit();
+}
+
+questions::TMechQuestion TEditController::EditedQuestion() const {
+  TMechQuestion question = WorkQuestion;
+  if (TabIndex == 0) question.Text = EditText;
+  else question.SetAnswer(TabIndex - 1, EditText);
+  question.CorrectAnswer = AnswerIndex;
+  question.Topics = TopicTicks;
+  return question;
+}
+
+bool TEditController::WorkChanged() const {
+  if (EditMode == emBrowse) return false;
+  const bool typedWide = std::any_of(wideTexts_.begin(), wideTexts_.end(), [](const auto& t) { return !t.empty(); });
+  return typedWide || pendingPicture_ || !(EditedQuestion() == workStart_);
+}
+
+void TEditController::CancelEdit() {
+  // What was given up stays at hand: Undo brings it back until the list changes otherwise.
+  cancelledEdit_.reset();
+  if (WorkChanged())
+    cancelledEdit_ = TCancelledEdit{EditMode,     List.ItemIndex, WorkQuestion,    workStart_,    workSlots_,
+                                    TabIndex,     EditText,       AnswerIndex,     TopicTicks,    wideTexts_,
+                                    pendingPicture_, PicBox,      PictureFile,     PicFileLabel,  PicSizeLabel,
+                                    ThumbnailTicked, stateBeforeEdit_, history_.Revision()};
+  EditMode = emBrowse;
+  List.FileState = stateBeforeEdit_;  // nothing was stored: the document is as it was
+  ShowQuestion();
+}
+
+bool TEditController::CanRestoreCancelledEdit() const {
+  if (!cancelledEdit_ || cancelledEdit_->HistoryRevision != history_.Revision()) return false;
+  return cancelledEdit_->Mode == emNew || (cancelledEdit_->ItemIndex >= 0 && static_cast<size_t>(cancelledEdit_->ItemIndex) < List.Count());
+}
+
+void TEditController::RestoreCancelledEdit() {
+  TCancelledEdit edit = std::move(*cancelledEdit_);
+  cancelledEdit_.reset();
+  List.ItemIndex = edit.ItemIndex;
+  if (edit.Mode == emEdit) ShowQuestion();  // the list shows the question being edited
+  EditMode = edit.Mode;
+  HtmlShown = false;
+  WorkQuestion = std::move(edit.Work);
+  workStart_ = std::move(edit.WorkStart);
+  workSlots_ = edit.WorkSlots;
+  TabIndex = edit.TabIndex;
+  PutEditText(std::move(edit.EditText));
+  AnswerIndex = edit.AnswerIndex;
+  TopicTicks = edit.TopicTicks;
+  wideTexts_ = std::move(edit.WideTexts);
+  pendingPicture_ = std::move(edit.PendingPicture);
+  PicBox = std::move(edit.PicBox);
+  PictureFile = std::move(edit.PictureFile);
+  PicFileLabel = std::move(edit.PicFileLabel);
+  PicSizeLabel = std::move(edit.PicSizeLabel);
+  ThumbnailTicked = edit.ThumbnailTicked;
+  stateBeforeEdit_ = edit.StateBeforeEdit;
+  MarkModified();
 }
 
 void TEditController::ShowQuestion() {
@@ -186,6 +250,7 @@ void TEditController::BeginNewQuestion() {
   ShowPicture({});
   TopicTicks = 0;
   AnswerIndex = -1;
+  workStart_ = EditedQuestion();
   MarkModified();
 }
 
@@ -198,6 +263,7 @@ void TEditController::BeginEditQuestion() {
   workSlots_ = WorkQuestion.Answers.size();
   if (WorkQuestion.Answers.size() < questions::DefaultAnswerSlots)
     WorkQuestion.Answers.resize(questions::DefaultAnswerSlots);
+  workStart_ = EditedQuestion();
   MarkModified();
 }
 
@@ -317,9 +383,9 @@ TQuestionsMenuState TEditController::QuestionsMenuState() const {
   const auto shown = std::find(visible_.begin(), visible_.end(), static_cast<size_t>(List.ItemIndex));
   s.MoveUp = s.Edit && shown != visible_.end() && shown != visible_.begin();
   s.MoveDown = s.Edit && shown != visible_.end() && shown + 1 != visible_.end();
-  s.Undo = browsing && history_.CanUndo();
+  s.Undo = browsing && (history_.CanUndo() || CanRestoreCancelledEdit());
   s.Redo = browsing && history_.CanRedo();
-  s.UndoName = history_.UndoName();
+  s.UndoName = CanRestoreCancelledEdit() ? "Cancel" : history_.UndoName();
   s.RedoName = history_.RedoName();
   return s;
 }
@@ -379,7 +445,9 @@ void TEditController::MoveEntry(size_t from, size_t to) {
 }
 
 void TEditController::Undo() {
-  if (EditMode != emBrowse || !history_.CanUndo()) return;
+  if (EditMode != emBrowse) return;
+  if (CanRestoreCancelledEdit()) return RestoreCancelledEdit();
+  if (!history_.CanUndo()) return;
   AfterUndoStep(history_.Undo(List));
 }
 

@@ -84,6 +84,11 @@ public:
 
   // --- Editing (buttons, list, text box, tabs) ---
   void SetEditStatus(TEditButton button);
+  // The Escape key while editing: cancels at once when the working copy is as it started, and
+  // otherwise only after the teacher agrees to discard the changes.
+  void EscapeKey();
+  // Whether the working copy differs from what it was when the edit began.
+  bool WorkChanged() const;
   void ShowQuestion();
   TControlStates UpdateControls() const;
   void MarkModified() { List.MarkModified(); }
@@ -200,6 +205,26 @@ private:
     bool Replace = false;  // overwrite the images folder's file of the same name
   };
 
+  // An edit that Cancel gave up, with all it held, for Undo to bring back while nothing else
+  // has changed the list since.
+  struct TCancelledEdit {
+    TEditMode Mode = emEdit;
+    int ItemIndex = -1;
+    questions::TMechQuestion Work, WorkStart;
+    size_t WorkSlots = questions::DefaultAnswerSlots;
+    int TabIndex = 0;
+    std::string EditText;
+    int AnswerIndex = -1;
+    uint16_t TopicTicks = 0;
+    std::array<std::u16string, TextTabCount> WideTexts;
+    std::optional<TPendingPicture> PendingPicture;
+    TPictureBox PicBox;
+    std::string PictureFile, PicFileLabel, PicSizeLabel;
+    bool ThumbnailTicked = true;
+    questions::TFileState StateBeforeEdit = questions::dsUntitled;
+    unsigned HistoryRevision = 0;
+  };
+
   TEditorServices services_;
   size_t workSlots_ = questions::DefaultAnswerSlots;  // answer slots of the question being edited
   questions::TFileState stateBeforeEdit_ = questions::dsUntitled;  // what Cancel goes back to
@@ -207,6 +232,8 @@ private:
   // for the others.
   std::array<std::u16string, TextTabCount> wideTexts_;
   std::optional<TPendingPicture> pendingPicture_;
+  questions::TMechQuestion workStart_;  // the working copy as the edit began, controls applied
+  std::optional<TCancelledEdit> cancelledEdit_;
   TUndoHistory history_;
   TFilterCriteria filter_;
   std::vector<size_t> visible_;
@@ -222,6 +249,11 @@ private:
   void PutEditText(std::string text);
   void StoreTextBox();
   void StoreControls();
+  // The working copy with the text box, correct answer and topics applied, as Update would store it.
+  questions::TMechQuestion EditedQuestion() const;
+  void CancelEdit();
+  bool CanRestoreCancelledEdit() const;
+  void RestoreCancelledEdit();
   void FinishStoredQuestion();
   void AutoSaveIfWanted();
   bool StoreEditInProgress();  // false when the teacher went back to editing

@@ -111,7 +111,7 @@ void TEditController::AddPicture() {
     const std::string text =
         "Replace " + target.string() + "?\r\n\r\nThe images folder already holds a different picture of that name, used by " +
         std::to_string(uses) + (uses == 1 ? " question" : " questions") +
-        " of this file: every question that uses it would show the new picture.\r\n\r\nNo keeps both: the new picture is "
+        " in this bank (other banks may use it too): every question that uses it would show the new picture.\r\n\r\nNo keeps both: the new picture is "
         "stored as " + storedName + ".";
     const bool replace = Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes;
     if (replace) storedName = common::BareFileName(target);

@@ -22,6 +22,7 @@ void TUndoHistory::Commit(int selectionAfter, bool documentChange) {
   if (savedAt_ > static_cast<long>(position_)) savedAt_ = -1;
   steps_.push_back(std::move(recording_));
   ++position_;
+  ++revision_;
 }
 
 // Replacements, check marks and captions swap the value held with the list's, so applying them
@@ -100,6 +101,7 @@ void TUndoHistory::Unchecked(const std::vector<size_t>& wereChecked) {
 TUndoHistory::TResult TUndoHistory::Undo(TQuestionList& list) {
   if (!CanUndo()) return {list.ItemIndex, false};
   TStep& step = steps_[--position_];
+  ++revision_;
   for (auto change = step.Changes.rbegin(); change != step.Changes.rend(); ++change) Apply(list, *change, false);
   return {step.SelectionBefore, step.DocumentChange};
 }
@@ -107,6 +109,7 @@ TUndoHistory::TResult TUndoHistory::Undo(TQuestionList& list) {
 TUndoHistory::TResult TUndoHistory::Redo(TQuestionList& list) {
   if (!CanRedo()) return {list.ItemIndex, false};
   TStep& step = steps_[position_++];
+  ++revision_;
   for (TChange& change : step.Changes) Apply(list, change, true);
   return {step.SelectionAfter, step.DocumentChange};
 }
@@ -116,6 +119,7 @@ void TUndoHistory::Clear() {
   position_ = 0;
   savedAt_ = 0;
   isRecording_ = false;
+  ++revision_;
 }
 
 }  // namespace editor

@@ -43,6 +43,8 @@ public:
   // The list now matches its file (it was loaded or saved); AtSavedPoint tells when it does again.
   void MarkSaved() { savedAt_ = static_cast<long>(position_); }
   bool AtSavedPoint() const { return savedAt_ == static_cast<long>(position_); }
+  // Changes whenever a step is recorded, undone or redone, or the history is cleared.
+  unsigned Revision() const { return revision_; }
 
 private:
   enum TKind { ckInsert, ckRemove, ckReplace, ckMove, ckCheck, ckCaption };
@@ -67,6 +69,7 @@ private:
   long savedAt_ = 0;     // -1 when no position matches the file
   TStep recording_;
   bool isRecording_ = false;
+  unsigned revision_ = 0;
 };
 
 }  // namespace editor

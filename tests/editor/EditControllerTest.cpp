@@ -204,6 +204,84 @@ TEST_F(EditControllerTest, UpdateNeedsACorrectAnswer) {
   EXPECT_EQ(e.List.FileState, dsUntitledModified);
 }
 
+TEST_F(EditControllerTest, EscapeAsksBeforeDiscardingChanges) {
+  TEditController& e = StartWith({"one"});
+  // Nothing changed: Escape cancels at once, and the document is as it was.
+  e.SetEditStatus(ebEdit);
+  e.SelectTab(2);
+  e.EscapeKey();
+  EXPECT_EQ(e.EditMode, emBrowse);
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  // Typed text, an answer or a topic chosen each count as a change.
+  const std::string typed(180, 'x');
+  for (const auto& change : std::vector<std::function<void()>>{[&] { e.SetEditText(typed); },
+                                                               [&] { e.SetAnswerSelection(1); },
+                                                               [&] { e.SetTopicTicked(4, true); }}) {
+    e.SetEditStatus(ebEdit);
+    change();
+    messages.Answers = {TMsgResult::No};
+    e.EscapeKey();
+    EXPECT_EQ(messages.Shown.back(), "Discard the changes to this question?");
+    EXPECT_EQ(messages.Buttons.back(), TMsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(e.EditMode, emEdit);
+    messages.Answers = {TMsgResult::Yes};
+    e.EscapeKey();
+    EXPECT_EQ(e.EditMode, emBrowse);
+    EXPECT_EQ(e.List.Question(0), QuestionWithText("one"));
+  }
+  // Typing the text back as it was is no change.
+  e.SetEditStatus(ebEdit);
+  e.SetEditText("one!");
+  e.SetEditText("one");
+  const size_t asked = messages.Shown.size();
+  e.EscapeKey();
+  EXPECT_EQ(messages.Shown.size(), asked);
+  EXPECT_EQ(e.EditMode, emBrowse);
+}
+
+TEST_F(EditControllerTest, UndoAfterCancelBringsTheEditBack) {
+  TEditController& e = StartWith({"one", "two"});
+  e.QlistboxClick(1);
+  e.SetEditStatus(ebEdit);
+  e.SelectTab(2);
+  e.SetEditText("typed B");
+  e.SelectTab(3);
+  e.SetEditText("typed C");
+  e.SetAnswerSelection(2);
+  e.SetEditStatus(ebCancel);  // the button asks nothing, as before
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_EQ(e.List.FileState, dsSaved);
+  e.QlistboxClick(0);  // looking elsewhere does not lose it
+  EXPECT_EQ(e.QuestionsMenuState().UndoName, "Cancel");
+  e.Undo();
+  EXPECT_EQ(e.EditMode, emEdit);
+  EXPECT_EQ(e.List.ItemIndex, 1);
+  EXPECT_EQ(e.TabIndex, 3);
+  EXPECT_EQ(e.EditText, "typed C");
+  EXPECT_EQ(e.AnswerIndex, 2);
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+  e.SetEditStatus(ebUpdate);
+  EXPECT_EQ(e.List.Question(1).GetAnswer(1), "typed B");
+  EXPECT_EQ(e.List.Question(1).GetAnswer(2), "typed C");
+  EXPECT_EQ(e.List.Question(1).CorrectAnswer, 2);
+
+  // A new question too; once the list has changed otherwise, Undo takes back that change instead.
+  e.SetEditStatus(ebNew);
+  e.SetEditText("a new one");
+  e.SetEditStatus(ebCancel);
+  e.Undo();
+  EXPECT_EQ(e.EditMode, emNew);
+  EXPECT_EQ(e.EditText, "a new one");
+  e.SetEditStatus(ebCancel);
+  e.SetChecked(0, true);
+  e.Undo();
+  EXPECT_EQ(e.EditMode, emBrowse);
+  EXPECT_FALSE(e.List.Entries[0].Checked);
+  e.Undo();
+  EXPECT_EQ(e.List.Question(1).GetAnswer(2), "c of two");  // the update, taken back
+}
+
 TEST_F(EditControllerTest, TabChangesStoreAndLoadTheText) {
   TEditController& e = StartWith({"one"});
   e.SetEditStatus(ebEdit);

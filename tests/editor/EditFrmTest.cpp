@@ -185,6 +185,32 @@ TEST_F(EditFrmTest, TheQuestionsMenuShowsTheCommandsAndTheirKeys) {
   EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->count(), 2);
 }
 
+TEST_F(EditFrmTest, EscapeAsksBeforeDroppingTypedTextAndUndoBringsBackACancel) {
+  WriteBank(Questions() / "Test.vk", {"one"});
+  auto w = Window();
+  auto* edit = Child<QPlainTextEdit>(*w, "QEdit");
+  Child<QToolButton>(*w, "EditBtn")->click();
+  edit->moveCursor(QTextCursor::End);
+  edit->insertPlainText(" with 180 characters typed after it");
+  messages.Answers = {TMsgResult::No};
+  QAction* escape = nullptr;
+  for (QAction* action : w->findChildren<QAction*>())
+    if (action->shortcut() == QKeySequence(Qt::Key_Escape)) escape = action;
+  ASSERT_TRUE(escape);
+  escape->trigger();
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Shown[0], "Discard the changes to this question?");
+  EXPECT_EQ(w->Controller().EditMode, emEdit);
+  EXPECT_EQ(edit->toPlainText(), "one with 180 characters typed after it");
+  // The Cancel button drops the edit without a question; Undo brings it back.
+  Child<QToolButton>(*w, "CancelBtn")->click();
+  EXPECT_EQ(edit->toPlainText(), "one");
+  MenuItem(*w, "&Questions", "Und&o Cancel")->trigger();
+  EXPECT_EQ(w->Controller().EditMode, emEdit);
+  EXPECT_EQ(edit->toPlainText(), "one with 180 characters typed after it");
+  EXPECT_FALSE(edit->isReadOnly());
+}
+
 TEST_F(EditFrmTest, TheFilterBoxListsTheMatchesAndCountsThem) {
   WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
   auto w = Window();

@@ -98,7 +98,7 @@ TEST_F(PicturesTest, ADifferentPictureOfTheSameNameIsKeptBesideItUnlessReplaced)
   messages.Answers = {Y::No};
   e.AddPicture();
   EXPECT_EQ(messages.Buttons.back(), TMsgButtons::YesNoDefaultNo);
-  EXPECT_NE(messages.Shown.back().find("used by 2 questions"), std::string::npos) << messages.Shown.back();
+  EXPECT_NE(messages.Shown.back().find("used by 2 questions in this bank"), std::string::npos) << messages.Shown.back();
   EXPECT_EQ(e.WorkQuestion.PictureName, "gear-2.png");
   EXPECT_EQ(e.WorkQuestion.PictureRect, (TRect{0, 0, 200, 150}));
   update();

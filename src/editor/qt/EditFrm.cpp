@@ -571,7 +571,9 @@ void TEditFrm::CreateMenus() {
   EditItem = item("&Edit", {QKeySequence(Qt::Key_F2)}, [](auto& c) { c.SetEditStatus(ebEdit); });
   UpdateItem = item("&Update", {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
                     [](auto& c) { c.SetEditStatus(ebUpdate); });
-  CancelItem = item("&Cancel", {QKeySequence(Qt::Key_Escape)}, [](auto& c) { c.SetEditStatus(ebCancel); });
+  // The item and its key Escape ask before they drop a changed working copy; the Cancel button
+  // does not, and Undo brings back what it dropped.
+  CancelItem = item("&Cancel", {QKeySequence(Qt::Key_Escape)}, [](auto& c) { c.EscapeKey(); });
   HtmlItem = questionsMenu->addAction("&HTML preview");
   HtmlItem->setShortcut(QKeySequence(Qt::Key_F5));
   HtmlItem->setCheckable(true);
