@@ -87,6 +87,7 @@ private:
 class TByteWriter {
 public:
   explicit TByteWriter(std::string& out) : out_(out) {}
+  void WriteU8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
   void WriteU16(uint16_t v) {
     const char b[2] = {static_cast<char>(v), static_cast<char>(v >> 8)};
     out_.append(b, 2);

@@ -11,8 +11,9 @@ namespace editor {
 
 using questions::TMechQuestion;
 
-TEditController::TEditController(TEditorServices services, const common::TProgramFolders& folders)
-    : services_(services) {
+TEditController::TEditController(TEditorServices services, const common::TProgramFolders& folders,
+                                 fs::path recoveryFolder)
+    : services_(services), recoveryFolder_(std::move(recoveryFolder)) {
   QuestionsDir = common::ResolvePathNoCase(folders.Data / "Questions");
   common::SeedUserData(folders, "HTML");  // a folder that cannot be made shows when a picture is added
   HtmlRoot = common::ResolvePathNoCase(folders.UserData / "HTML");
@@ -31,7 +32,9 @@ void TEditController::Startup(const std::optional<fs::path>& bank) {
   std::error_code ec;
   if (fs::is_regular_file(defaultFile, ec)) {
     try {
+      const common::TFileStamp stamp = common::StampFile(defaultFile);
       List.LoadQuestionFile(defaultFile);
+      diskStamp_ = stamp;
       FileName = defaultFile.string();
       ResetHistory();
     } catch (const std::exception& error) {
@@ -131,10 +134,8 @@ void TEditController::CancelEdit() {
   // What was given up stays at hand: Undo brings it back until the list changes otherwise.
   cancelledEdit_.reset();
   if (WorkChanged())
-    cancelledEdit_ = TCancelledEdit{EditMode,     List.ItemIndex, WorkQuestion,    workStart_,    workSlots_,
-                                    TabIndex,     EditText,       AnswerIndex,     TopicTicks,    wideTexts_,
-                                    pendingPicture_, PicBox,      PictureFile,     PicFileLabel,  PicSizeLabel,
-                                    ThumbnailTicked, stateBeforeEdit_, history_.Revision()};
+    cancelledEdit_ = TCancelledEdit{CaptureEdit(), pendingPicture_ ? pendingPicture_->Picture : nullptr, stateBeforeEdit_,
+                                    history_.Revision()};
   EditMode = emBrowse;
   List.FileState = stateBeforeEdit_;  // nothing was stored: the document is as it was
   ShowQuestion();
@@ -142,32 +143,69 @@ void TEditController::CancelEdit() {
 
 bool TEditController::CanRestoreCancelledEdit() const {
   if (!cancelledEdit_ || cancelledEdit_->HistoryRevision != history_.Revision()) return false;
-  return cancelledEdit_->Mode == emNew || (cancelledEdit_->ItemIndex >= 0 && static_cast<size_t>(cancelledEdit_->ItemIndex) < List.Count());
+  const int index = cancelledEdit_->State.ItemIndex;
+  return cancelledEdit_->State.Mode == emNew || (index >= 0 && static_cast<size_t>(index) < List.Count());
 }
 
 void TEditController::RestoreCancelledEdit() {
   TCancelledEdit edit = std::move(*cancelledEdit_);
   cancelledEdit_.reset();
-  List.ItemIndex = edit.ItemIndex;
-  if (edit.Mode == emEdit) ShowQuestion();  // the list shows the question being edited
-  EditMode = edit.Mode;
-  HtmlShown = false;
-  WorkQuestion = std::move(edit.Work);
-  workStart_ = std::move(edit.WorkStart);
-  workSlots_ = edit.WorkSlots;
-  TabIndex = edit.TabIndex;
-  PutEditText(std::move(edit.EditText));
-  AnswerIndex = edit.AnswerIndex;
-  TopicTicks = edit.TopicTicks;
-  wideTexts_ = std::move(edit.WideTexts);
-  pendingPicture_ = std::move(edit.PendingPicture);
-  PicBox = std::move(edit.PicBox);
-  PictureFile = std::move(edit.PictureFile);
-  PicFileLabel = std::move(edit.PicFileLabel);
-  PicSizeLabel = std::move(edit.PicSizeLabel);
-  ThumbnailTicked = edit.ThumbnailTicked;
+  ResumeEdit(std::move(edit.State), std::move(edit.Picture));
   stateBeforeEdit_ = edit.StateBeforeEdit;
   MarkModified();
+}
+
+TEditState TEditController::CaptureEdit() const {
+  TEditState state;
+  state.Mode = EditMode;
+  state.ItemIndex = List.ItemIndex;
+  state.Work = WorkQuestion;
+  state.WorkStart = workStart_;
+  state.WorkSlots = workSlots_;
+  state.TabIndex = TabIndex;
+  state.EditText = EditText;
+  state.AnswerIndex = AnswerIndex;
+  state.TopicTicks = TopicTicks;
+  state.WideTexts = wideTexts_;
+  if (pendingPicture_) {
+    state.PictureSource = pendingPicture_->Source;
+    state.ReplacePicture = pendingPicture_->Replace;
+  }
+  state.ThumbnailTicked = ThumbnailTicked;
+  return state;
+}
+
+void TEditController::ResumeEdit(TEditState state, std::shared_ptr<const TLoadedPicture> picture) {
+  List.ItemIndex = state.ItemIndex;
+  ShowQuestion();  // the list and the preview show the question being edited
+  EditMode = state.Mode;
+  HtmlShown = false;
+  WorkQuestion = std::move(state.Work);
+  workStart_ = std::move(state.WorkStart);
+  workSlots_ = state.WorkSlots;
+  TabIndex = state.TabIndex;
+  PutEditText(std::move(state.EditText));
+  AnswerIndex = state.AnswerIndex;
+  TopicTicks = state.TopicTicks;
+  wideTexts_ = std::move(state.WideTexts);
+  ThumbnailTicked = state.ThumbnailTicked;
+  if (!state.PictureSource.empty()) {
+    try {
+      if (!picture) picture = services_.Pictures.Load(state.PictureSource);
+      pendingPicture_ = TPendingPicture{state.PictureSource, picture, state.ReplacePicture};
+    } catch (const std::exception&) {
+      // The chosen file is gone: the picture box says that the question's picture is not found.
+    }
+  }
+  if (!pendingPicture_) {
+    ShowPicture(WorkQuestion.PictureName);
+    return;
+  }
+  PicBox.Picture = picture;
+  PicBox.Placeholder = false;
+  CalcPictureRects(*picture);
+  PictureFile = WorkQuestion.PictureName;
+  PicFileLabel = "FileName: " + common::Win1252ToUtf8(PictureFile);
 }
 
 void TEditController::ShowQuestion() {
@@ -302,7 +340,8 @@ void TEditController::StoreNewQuestion() {
 }
 
 void TEditController::AutoSaveIfWanted() {
-  if (AutoSave && List.FileState == questions::dsSavedModified) List.SaveQuestionFile(FileName);
+  // Through Save, which notices a file changed by another program.
+  if (AutoSave && List.FileState == questions::dsSavedModified) Save();
 }
 
 void TEditController::DeleteCurrentQuestion() {

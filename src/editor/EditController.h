@@ -11,6 +11,8 @@
 
 #include "common/ProgramFolders.h"
 #include "editor/EditorLayout.h"
+#include "editor/EditState.h"
+#include "editor/RecoveryFile.h"
 #include "editor/EditorPlatform.h"
 #include "editor/QuestionFilter.h"
 #include "editor/UndoHistory.h"
@@ -19,12 +21,10 @@
 
 namespace editor {
 
-enum TEditMode { emBrowse, emNew, emEdit };
 enum TEditButton { ebNew, ebEdit, ebUpdate, ebCancel };
 
 inline constexpr const char* WindowCaption = "Duzoruvuro - Question Editor";
 inline constexpr const char* Untitled = "untitled";
-inline constexpr int TextTabCount = 6;  // "Question text" and "Answer A" to "Answer E"
 
 // What UpdateControls enables, and the mode text.
 struct TControlStates {
@@ -72,12 +72,25 @@ class TEditController {
 public:
   // The sample bank is read from the shipped "Questions" folder; pages and pictures live in the
   // user's "HTML" and "HTML/Images" (the shipped ones for a program run from its build folder).
-  TEditController(TEditorServices services, const common::TProgramFolders& folders);
+  // The recovery copy of unsaved work is kept in recoveryFolder (nowhere when it is empty).
+  TEditController(TEditorServices services, const common::TProgramFolders& folders, fs::path recoveryFolder = {});
 
   // Loads the bank given (as Open does: the title shows its path), or else Questions/Test.vk when
   // present, and shows its first question. A file that cannot be loaded is reported, and the
   // editor starts with an empty, untitled list.
   void Startup(const std::optional<fs::path>& bank = std::nullopt);
+
+  // --- The recovery copy of unsaved work ---
+  // Run once when the window is built, before any bank is loaded: when a recovery copy is found,
+  // says whose work it holds and when it was written, and offers to restore it. True when the
+  // document was restored, as a changed and unsaved document; nothing else is to be loaded then.
+  bool OfferRecovery();
+  // Writes the unsaved document and the edit in progress to the recovery copy when they changed
+  // since the last write, and removes the copy once nothing is unsaved. The window runs it every
+  // RecoveryInterval, so that a crash loses at most that much work.
+  void KeepRecoveryCopy();
+  static constexpr int RecoveryIntervalMs = 10000;
+  fs::path RecoveryPath() const;
 
   // Runs a command; an error it raises is shown in an error box and the editor carries on.
   void Run(const std::function<void()>& command);
@@ -205,27 +218,20 @@ private:
     bool Replace = false;  // overwrite the images folder's file of the same name
   };
 
-  // An edit that Cancel gave up, with all it held, for Undo to bring back while nothing else
-  // has changed the list since.
+  // An edit that Cancel gave up, for Undo to bring back while nothing else has changed the list.
   struct TCancelledEdit {
-    TEditMode Mode = emEdit;
-    int ItemIndex = -1;
-    questions::TMechQuestion Work, WorkStart;
-    size_t WorkSlots = questions::DefaultAnswerSlots;
-    int TabIndex = 0;
-    std::string EditText;
-    int AnswerIndex = -1;
-    uint16_t TopicTicks = 0;
-    std::array<std::u16string, TextTabCount> WideTexts;
-    std::optional<TPendingPicture> PendingPicture;
-    TPictureBox PicBox;
-    std::string PictureFile, PicFileLabel, PicSizeLabel;
-    bool ThumbnailTicked = true;
+    TEditState State;
+    std::shared_ptr<const TLoadedPicture> Picture;  // the picture chosen for it, as read
     questions::TFileState StateBeforeEdit = questions::dsUntitled;
     unsigned HistoryRevision = 0;
   };
 
   TEditorServices services_;
+  fs::path recoveryFolder_;
+  bool ownsRecoveryCopy_ = false;      // the copy in the folder is this run's (written or restored)
+  uint64_t recoveryHash_ = 0;          // of the last copy written, without its time
+  bool recoveryFailureShown_ = false;  // a failing write is reported once, not every time
+  std::optional<common::TFileStamp> diskStamp_;  // the bank as last opened or saved
   size_t workSlots_ = questions::DefaultAnswerSlots;  // answer slots of the question being edited
   questions::TFileState stateBeforeEdit_ = questions::dsUntitled;  // what Cancel goes back to
   // The typed texts of the working copy's slots that hold characters outside Windows-1252; empty
@@ -240,6 +246,8 @@ private:
 
   void ListChanged();  // the list's entries changed: filter again and let the window know
   void ResetHistory(); // a new document
+  void RestoreRecoveryCopy(TRecoveryCopy copy);
+  void DropRecoveryCopy();
   void AfterUndoStep(const TUndoHistory::TResult& result);
   void SetEntryChecks(const char* name, bool checked);
 
@@ -254,6 +262,9 @@ private:
   void CancelEdit();
   bool CanRestoreCancelledEdit() const;
   void RestoreCancelledEdit();
+  TEditState CaptureEdit() const;
+  // Takes up an edit again; picture is the chosen picture as read (null: it is read again).
+  void ResumeEdit(TEditState state, std::shared_ptr<const TLoadedPicture> picture);
   void FinishStoredQuestion();
   void AutoSaveIfWanted();
   bool StoreEditInProgress();  // false when the teacher went back to editing

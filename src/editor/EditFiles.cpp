@@ -1,5 +1,6 @@
 // The file commands: New, Open, Save, Save As, Import, the exports, and the prompts that keep
 // unsaved changes from being lost.
+#include "common/FileStamp.h"
 #include "common/Files.h"
 #include "editor/EditController.h"
 
@@ -105,6 +106,7 @@ void TEditController::New() {
   EditMode = emBrowse;
   FileName = Untitled;
   List.FileState = questions::dsUntitled;
+  diskStamp_.reset();
   ResetHistory();
   SetTitle();
   ListChanged();
@@ -123,7 +125,10 @@ void TEditController::Open() {
 
 bool TEditController::OpenBank(const fs::path& path) {
   try {
+    // Stamped first: a change made while the file is read shows as a change when saving.
+    const common::TFileStamp stamp = common::StampFile(path);
     List.LoadQuestionFile(path);  // on failure the list stays as it was
+    diskStamp_ = stamp;
   } catch (const std::exception& error) {
     ShowError(common::UserMessage(error));
     return false;
@@ -138,6 +143,11 @@ bool TEditController::OpenBank(const fs::path& path) {
 
 void TEditController::SaveListTo(const fs::path& path) {
   List.SaveQuestionFile(path);
+  try {
+    diskStamp_ = common::StampFile(path);
+  } catch (const std::exception&) {
+    diskStamp_.reset();  // written, but not readable back: nothing to compare with next time
+  }
   history_.MarkSaved();
   // An edit in progress is not in the file: the document still has a change to save, unless the
   // edit is cancelled.
@@ -145,10 +155,22 @@ void TEditController::SaveListTo(const fs::path& path) {
     stateBeforeEdit_ = List.FileState;
     MarkModified();
   }
+  KeepRecoveryCopy();  // gone once nothing is unsaved
 }
 
 bool TEditController::Save() {
   if (List.FileState != questions::dsSaved && List.FileState != questions::dsSavedModified) return SaveAs();
+  if (diskStamp_ && common::ChangedSince(FileName, *diskStamp_)) {
+    const std::string text = FileName +
+                             " has been changed by another program since it was opened or last saved.\r\n\r\n"
+                             "Yes replaces it with this document, and the other program's changes are lost.\r\n"
+                             "No saves this document under another name.\r\nCancel does not save.";
+    switch (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoCancel)) {
+      case TMsgResult::Yes: break;
+      case TMsgResult::No: return SaveAs();
+      default: return false;
+    }
+  }
   SaveListTo(FileName);
   return true;
 }
@@ -260,8 +282,10 @@ bool TEditController::QuerySaveChanges() {
 }
 
 bool TEditController::QueryClose() {
-  if (!List.Modified()) return Ask("Exit program", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
-  return AskToSave("Do you want to save the changes before closing?");
+  const bool close = !List.Modified() ? Ask("Exit program", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes
+                                      : AskToSave("Do you want to save the changes before closing?");
+  if (close) DropRecoveryCopy();  // a normal end: what was not saved, the teacher chose not to save
+  return close;
 }
 
 }  // namespace editor

@@ -42,6 +42,8 @@ public:
   void Clear();
   // The list now matches its file (it was loaded or saved); AtSavedPoint tells when it does again.
   void MarkSaved() { savedAt_ = static_cast<long>(position_); }
+  // The list matches its file at no point of the history (a document restored from a recovery copy).
+  void MarkUnsaved() { savedAt_ = -1; }
   bool AtSavedPoint() const { return savedAt_ == static_cast<long>(position_); }
   // Changes whenever a step is recorded, undone or redone, or the history is cleared.
   unsigned Revision() const { return revision_; }

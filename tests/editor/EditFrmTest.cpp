@@ -211,6 +211,26 @@ TEST_F(EditFrmTest, EscapeAsksBeforeDroppingTypedTextAndUndoBringsBackACancel) {
   EXPECT_FALSE(edit->isReadOnly());
 }
 
+TEST_F(EditFrmTest, StartUpOffersTheRecoveryCopyBeforeTheBank) {
+  WriteBank(Questions() / "Test.vk", {"one"});
+  recovery = dir / "userdata";
+  {
+    TEditController& e = Start();
+    e.SetEditStatus(ebEdit);
+    e.SetEditText("one, and what was typed before the crash");
+    e.KeepRecoveryCopy();
+  }
+  messages.Answers = {TMsgResult::Yes};
+  TEditFrmOptions options{base, &messages, &dialogs};
+  options.RecoveryFolder = recovery;
+  TEditFrm w(options);
+  w.show();
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(Child<QPlainTextEdit>(w, "QEdit")->toPlainText(), "one, and what was typed before the crash");
+  EXPECT_FALSE(Child<QPlainTextEdit>(w, "QEdit")->isReadOnly());
+  EXPECT_EQ(Text(w, "EditLabel"), "Editing question 1");
+}
+
 TEST_F(EditFrmTest, TheFilterBoxListsTheMatchesAndCountsThem) {
   WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
   auto w = Window();

@@ -95,6 +95,7 @@ protected:
   TFakePictures pictures;
   TPageKeeper viewer;
   ISpellService* spell = nullptr;
+  fs::path recovery;  // the controller's recovery folder; none when empty
   std::unique_ptr<TEditController> ed;
 };
 

@@ -274,3 +274,54 @@ TEST_F(FileCommandsTest, ExportsLeaveTheDocumentAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bank changed by another program since it was opened or saved is not overwritten without a word.
+TEST_F(FileCommandsTest, SaveNoticesABankChangedByAnotherProgram) {
+  const fs::path bank = Questions() / "Test.vk";
+  struct Case {
+    const char* change;     // what the other program does
+    std::optional<Y> answer;  // nothing: no question expected
+    bool ours;              // the bank holds this document afterwards
+  };
+  for (const Case& c : std::vector<Case>{{"same size", Y::Cancel, false},
+                                         {"longer", Y::Yes, true},
+                                         {"same size", Y::No, false},
+                                         {"touch", std::nullopt, true},
+                                         {"remove", std::nullopt, true}}) {
+    SCOPED_TRACE(testing::Message() << c.change << " " << (c.answer ? int(*c.answer) : -1));
+    messages.Shown.clear();
+    TEditController& e = StartWith({"one", "two"});
+    e.QlistboxClick(0);
+    messages.Answers = {Y::Yes};
+    e.DeleteCurrentQuestion();
+    messages.Shown.clear();
+    const std::string change = c.change;
+    if (change == "same size") WriteBank(bank, {"ONE", "TWO"});
+    if (change == "longer") WriteBank(bank, {"one", "two", "three"});
+    if (change == "touch") fs::last_write_time(bank, fs::last_write_time(bank) + std::chrono::seconds(5));
+    if (change == "remove") fs::remove(bank);
+    const std::string theirs = fs::exists(bank) ? testsupport::ReadFile(bank) : "";
+    if (c.answer) messages.Answers = {*c.answer};
+    if (c.answer == Y::No) dialogs.Saves = {dir / "mine"};
+    EXPECT_EQ(e.Save(), c.answer != Y::Cancel);
+    if (c.answer) {
+      ASSERT_EQ(messages.Shown.size(), 1u);
+      EXPECT_EQ(messages.Shown[0].rfind(bank.string() + " has been changed by another program", 0), 0u) << messages.Shown[0];
+    } else {
+      EXPECT_TRUE(messages.Shown.empty());
+    }
+    EXPECT_EQ(SavedCount(bank) == 1, c.ours);
+    if (!c.ours) EXPECT_EQ(testsupport::ReadFile(bank), theirs);
+    if (c.answer == Y::No) EXPECT_EQ(SavedCount(dir / "mine.vk"), 1u);
+    // Saved, the bank is ours again: the next save asks nothing.
+    if (c.answer != Y::Cancel) {
+      messages.Shown.clear();
+      e.Save();
+      EXPECT_TRUE(messages.Shown.empty());
+    }
+  }
+}
+
+}  // namespace

@@ -199,8 +199,13 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   spelling_ = std::make_unique<TEditorSpelling>(*QEdit, *messages, options.Folders, options.RegistryFile);
   spelling_->BeforeCheck = [this] { SyncFromController(); };  // the text, its tab and its question show
   controller_ = std::make_unique<TEditController>(
-      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Folders);
-  controller_->Startup(options.Bank);
+      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Folders,
+      options.RecoveryFolder);
+  // Unsaved work kept from a run that did not end normally comes first; otherwise the bank.
+  if (!controller_->OfferRecovery()) controller_->Startup(options.Bank);
+  auto* recoveryTimer = new QTimer(this);
+  connect(recoveryTimer, &QTimer::timeout, this, [this] { controller_->Run([this] { controller_->KeepRecoveryCopy(); }); });
+  recoveryTimer->start(TEditController::RecoveryIntervalMs);
   folders_ = options.Folders;
   helpViewer_ = std::make_unique<TQtHelpViewer>(this, options.Folders.Data / "Help");
   help_ = std::make_unique<TEditorHelp>(*helpViewer_, options.Folders.Data);

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
   editor::TEditFrmOptions options{common::ProgramFolders()};
   if (!arguments.positionalArguments().isEmpty())
     options.Bank = std::filesystem::path(arguments.positionalArguments().front().toStdString());
+  options.RecoveryFolder = common::UserDataHome();
   editor::TEditFrm window(options);
   window.show();
   return app.exec();

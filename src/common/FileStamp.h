@@ -1,0 +1,28 @@
+#pragma once
+// What a file looked like when the program last read or wrote it, so that a change made by another
+// program since (a colleague on a shared folder, a sync client) can be noticed before it is
+// overwritten.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace common {
+
+struct TFileStamp {
+  uint64_t Size = 0;
+  int64_t Time = 0;   // last write, in the file clock's ticks
+  uint64_t Hash = 0;  // of the content
+  bool operator==(const TFileStamp&) const = default;
+};
+
+uint64_t ContentHash(std::string_view data);
+
+// The stamp of the file as it is now. Throws EFileError when it cannot be read.
+TFileStamp StampFile(const std::filesystem::path& path);
+
+// Whether the file's content differs from the stamped one. A file whose size and time are as
+// stamped counts as unchanged without being read; one that is gone counts as unchanged, since
+// writing it loses nothing.
+bool ChangedSince(const std::filesystem::path& path, const TFileStamp& stamp);
+
+}  // namespace common

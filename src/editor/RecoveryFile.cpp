@@ -1,0 +1,156 @@
+#include "editor/RecoveryFile.h"
+
+#include <algorithm>
+
+#include "common/ByteStream.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::string_view Magic = "DUZRECOVERY1\n";
+// Beyond any real document: a damaged count cannot claim more memory than the data could hold.
+constexpr uint32_t MaxEntries = static_cast<uint32_t>(questions::MaxQuestionCount);
+
+void WriteText(common::TByteWriter& out, std::string_view text) {
+  out.WriteU32(static_cast<uint32_t>(text.size()));
+  out.WriteBytes(text);
+}
+
+std::string ReadText(common::TByteReader& in) {
+  const uint32_t length = in.ReadU32();
+  return std::string(in.ReadBytes(length));
+}
+
+void WriteI64(common::TByteWriter& out, int64_t value) {
+  out.WriteU32(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+  out.WriteU32(static_cast<uint32_t>(static_cast<uint64_t>(value) >> 32));
+}
+
+int64_t ReadI64(common::TByteReader& in) {
+  const uint64_t low = in.ReadU32();
+  return static_cast<int64_t>(low | (static_cast<uint64_t>(in.ReadU32()) << 32));
+}
+
+void WriteQuestion(common::TByteWriter& out, const questions::TMechQuestion& question) { question.SaveToStream(out); }
+
+questions::TMechQuestion ReadQuestion(common::TByteReader& in) {
+  questions::TMechQuestion question{questions::TMechQuestion::TBlank{}};
+  question.LoadFromStream(in);
+  return question;
+}
+
+int ReadIndex(common::TByteReader& in, int low, int high) {
+  const int32_t value = in.ReadI32();
+  if (value < low || value > high) throw EBadRecoveryFile("The recovery copy holds a value out of range.");
+  return value;
+}
+
+void WriteEdit(common::TByteWriter& out, const TEditState& edit) {
+  out.WriteU8(static_cast<uint8_t>(edit.Mode));
+  out.WriteI32(edit.ItemIndex);
+  WriteQuestion(out, edit.Work);
+  WriteQuestion(out, edit.WorkStart);
+  out.WriteU32(static_cast<uint32_t>(edit.WorkSlots));
+  out.WriteI32(edit.TabIndex);
+  WriteText(out, edit.EditText);
+  out.WriteI32(edit.AnswerIndex);
+  out.WriteU16(edit.TopicTicks);
+  for (const std::u16string& wide : edit.WideTexts)
+    WriteText(out, std::string_view(reinterpret_cast<const char*>(wide.data()), wide.size() * 2));
+  const std::u8string source = edit.PictureSource.u8string();
+  WriteText(out, std::string_view(reinterpret_cast<const char*>(source.data()), source.size()));
+  out.WriteU8(edit.ReplacePicture);
+  out.WriteU8(edit.ThumbnailTicked);
+}
+
+TEditState ReadEdit(common::TByteReader& in, size_t entries) {
+  TEditState edit;
+  const uint8_t mode = in.ReadU8();
+  if (mode != emNew && mode != emEdit) throw EBadRecoveryFile("The recovery copy holds an unknown edit mode.");
+  edit.Mode = static_cast<TEditMode>(mode);
+  edit.ItemIndex = ReadIndex(in, -1, static_cast<int>(entries) - 1);
+  if (edit.Mode == emEdit && edit.ItemIndex < 0) throw EBadRecoveryFile("The recovery copy edits no question.");
+  edit.Work = ReadQuestion(in);
+  edit.WorkStart = ReadQuestion(in);
+  edit.WorkSlots = static_cast<size_t>(ReadIndex(in, 0, questions::MaxAnswerSlots));
+  edit.TabIndex = ReadIndex(in, 0, TextTabCount - 1);
+  edit.EditText = ReadText(in);
+  edit.AnswerIndex = ReadIndex(in, -1, questions::DefaultAnswerSlots - 1);
+  edit.TopicTicks = in.ReadU16();
+  for (std::u16string& wide : edit.WideTexts) {
+    const std::string bytes = ReadText(in);
+    if (bytes.size() % 2) throw EBadRecoveryFile("The recovery copy holds a broken text.");
+    wide.resize(bytes.size() / 2);
+    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(wide.data()));
+  }
+  const std::string source = ReadText(in);
+  edit.PictureSource = std::filesystem::path(std::u8string(source.begin(), source.end()));
+  edit.ReplacePicture = in.ReadU8() != 0;
+  edit.ThumbnailTicked = in.ReadU8() != 0;
+  // The working copy always has the answer slots of the edit page's tabs.
+  if (edit.Work.Answers.size() < questions::DefaultAnswerSlots) edit.Work.Answers.resize(questions::DefaultAnswerSlots);
+  return edit;
+}
+
+}  // namespace
+
+std::string RecoveryBytes(const TRecoveryCopy& copy, const std::vector<questions::TQuestionEntry>& entries) {
+  std::string data(Magic);
+  common::TByteWriter out(data);
+  WriteText(out, copy.BankName);
+  WriteI64(out, copy.WrittenAt);
+  out.WriteU8(copy.BankStamp.has_value());
+  if (copy.BankStamp) {
+    WriteI64(out, static_cast<int64_t>(copy.BankStamp->Size));
+    WriteI64(out, copy.BankStamp->Time);
+    WriteI64(out, static_cast<int64_t>(copy.BankStamp->Hash));
+  }
+  out.WriteU32(static_cast<uint32_t>(entries.size()));
+  for (const questions::TQuestionEntry& entry : entries) {
+    WriteText(out, entry.Caption);
+    out.WriteU8(entry.Checked);
+    WriteQuestion(out, *entry.Question);
+  }
+  out.WriteI32(copy.ItemIndex);
+  out.WriteU8(copy.Edit.has_value());
+  if (copy.Edit) WriteEdit(out, *copy.Edit);
+  return data;
+}
+
+TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
+  if (data.substr(0, Magic.size()) != Magic) throw EBadRecoveryFile("This is not a recovery copy of this program.");
+  common::TByteReader in(data.substr(Magic.size()));
+  try {
+    TRecoveryCopy copy;
+    copy.BankName = ReadText(in);
+    copy.WrittenAt = ReadI64(in);
+    if (in.ReadU8()) {
+      common::TFileStamp stamp;
+      stamp.Size = static_cast<uint64_t>(ReadI64(in));
+      stamp.Time = ReadI64(in);
+      stamp.Hash = static_cast<uint64_t>(ReadI64(in));
+      copy.BankStamp = stamp;
+    }
+    const uint32_t count = in.ReadU32();
+    // Each entry takes at least a caption length, its check mark and the smallest record.
+    if (count > MaxEntries || count > in.Remaining() / 35) throw EBadRecoveryFile("The recovery copy is cut short.");
+    for (uint32_t i = 0; i < count; ++i) {
+      questions::TQuestionEntry entry;
+      entry.Caption = ReadText(in);
+      entry.Checked = in.ReadU8() != 0;
+      entry.Question = std::make_unique<questions::TMechQuestion>(ReadQuestion(in));
+      copy.Entries.push_back(std::move(entry));
+    }
+    copy.ItemIndex = ReadIndex(in, -1, static_cast<int>(count) - 1);
+    if (in.ReadU8()) copy.Edit = ReadEdit(in, count);
+    if (!in.AtEnd()) throw EBadRecoveryFile("The recovery copy has data after its end.");
+    return copy;
+  } catch (const common::ETruncated&) {
+    throw EBadRecoveryFile("The recovery copy is cut short.");
+  } catch (const std::bad_alloc&) {
+    throw EBadRecoveryFile("The recovery copy is too large to read.");
+  }
+}
+
+}  // namespace editor

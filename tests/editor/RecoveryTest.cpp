@@ -1,0 +1,163 @@
+// The recovery copy of unsaved work: kept aside while the teacher works, offered back after a crash.
+#include "EditorTestSupport.h"
+#include "editor/RecoveryFile.h"
+
+using namespace editortest;
+using Y = TMsgResult;
+
+namespace {
+
+class RecoveryTest : public EditorFixture {
+protected:
+  RecoveryTest() { recovery = dir / "userdata"; }
+  fs::path Copy() const { return recovery / RecoveryFileName; }
+  // A new run of the editor on the same folders, as after a crash: the old controller is dropped
+  // without closing.
+  TEditController& Restart() {
+    ed.reset();
+    messages.Shown.clear();
+    ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer, nullptr, spell}, base,
+                                           recovery);
+    return *ed;
+  }
+};
+
+TEST_F(RecoveryTest, AnEditInProgressIsKeptAsideAndRestoredAfterACrash) {
+  TEditController& e = StartWith({"one", "two", "three"});
+  const std::string bank = testsupport::ReadFile(Questions() / "Test.vk");
+  e.KeepRecoveryCopy();
+  EXPECT_FALSE(fs::exists(Copy()));  // nothing unsaved, nothing kept
+  e.SetChecked(2, true);
+  e.QlistboxClick(1);
+  messages.Answers = {Y::Yes};
+  e.DeleteCurrentQuestion();
+  e.QlistboxClick(0);
+  e.SetEditStatus(ebEdit);
+  e.SelectTab(2);
+  e.SetEditText("typed into B");
+  e.SelectTab(3);
+  e.SetBoxText(u"typed \u03B8 into C");
+  e.SetAnswerSelection(2);
+  e.KeepRecoveryCopy();
+  ASSERT_TRUE(fs::exists(Copy()));
+  EXPECT_EQ(testsupport::ReadFile(Questions() / "Test.vk"), bank);  // the bank itself is not touched
+
+  TEditController& r = Restart();
+  messages.Answers = {Y::Yes};
+  ASSERT_TRUE(r.OfferRecovery());
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_NE(messages.Shown[0].find("belongs to " + (Questions() / "Test.vk").string() + " and was written on "),
+            std::string::npos)
+      << messages.Shown[0];
+  EXPECT_EQ(Captions(r), (std::vector<std::string>{"Question 1", "Question 3"}));
+  EXPECT_TRUE(r.List.Entries[1].Checked);
+  EXPECT_EQ(r.EditMode, emEdit);
+  EXPECT_EQ(r.List.ItemIndex, 0);
+  EXPECT_EQ(r.TabIndex, 3);
+  EXPECT_EQ(r.BoxText(), u"typed \u03B8 into C");
+  EXPECT_EQ(r.AnswerIndex, 2);
+  EXPECT_EQ(r.List.FileState, questions::dsSavedModified);
+  EXPECT_EQ(r.Title, std::string(WindowCaption) + (Questions() / "Test.vk").string());
+  // Stored and saved, the work is safe in the bank and the copy goes.
+  messages.Answers = {Y::Yes};  // the typed theta, as a character reference
+  r.SetEditStatus(ebUpdate);
+  EXPECT_EQ(r.List.Question(0).GetAnswer(1), "typed into B");
+  EXPECT_EQ(r.List.Question(0).GetAnswer(2), "typed &#952; into C");
+  EXPECT_TRUE(r.Save());
+  EXPECT_FALSE(fs::exists(Copy()));
+  questions::TQuestionList saved;
+  saved.LoadQuestionFile(Questions() / "Test.vk");
+  EXPECT_EQ(saved.Count(), 2u);
+}
+
+TEST_F(RecoveryTest, DiscardingIsConfirmedAndACleanCloseLeavesNoCopy) {
+  TEditController& e = Start();
+  e.SetEditStatus(ebNew);
+  e.SetEditText("a new question");
+  e.KeepRecoveryCopy();
+  const std::string written = testsupport::ReadFile(Copy());
+  e.KeepRecoveryCopy();  // nothing changed: not written again
+  EXPECT_EQ(testsupport::ReadFile(Copy()), written);
+
+  // No, then No to discarding: restored after all.
+  TEditController& r = Restart();
+  messages.Answers = {Y::No, Y::No};
+  EXPECT_TRUE(r.OfferRecovery());
+  EXPECT_NE(messages.Shown[0].find("belongs to an untitled document"), std::string::npos);
+  EXPECT_EQ(messages.Buttons[1], TMsgButtons::YesNoDefaultNo);
+  EXPECT_EQ(r.EditMode, emNew);
+  EXPECT_EQ(r.EditText, "a new question");
+  EXPECT_EQ(r.List.FileState, questions::dsUntitledModified);
+  // Closing normally without saving: the teacher chose so, and the copy goes.
+  messages.Answers = {Y::No};
+  EXPECT_TRUE(r.QueryClose());
+  EXPECT_FALSE(fs::exists(Copy()));
+
+  // Discarded for good.
+  Restart().SetEditStatus(ebNew);
+  ed->KeepRecoveryCopy();
+  TEditController& d = Restart();
+  messages.Answers = {Y::No, Y::Yes};
+  EXPECT_FALSE(d.OfferRecovery());
+  EXPECT_FALSE(fs::exists(Copy()));
+  d.Startup();
+  EXPECT_EQ(d.List.Count(), 0u);
+}
+
+TEST_F(RecoveryTest, ADamagedCopyIsReportedAndKeptAside) {
+  fs::create_directories(recovery);
+  testsupport::WriteFile(Copy(), "DUZRECOVERY1\nxx");
+  TEditController& e = Start();
+  EXPECT_FALSE(e.OfferRecovery());
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Icons[0], TMsgIcon::Error);
+  EXPECT_NE(messages.Shown[0].find("cut short"), std::string::npos) << messages.Shown[0];
+  EXPECT_TRUE(fs::exists(recovery / "recovery.vkr.damaged"));
+  EXPECT_FALSE(fs::exists(Copy()));
+}
+
+TEST(RecoveryFileTest, EveryCutOrChangedByteIsAClearErrorOrAWholeCopy) {
+  std::vector<questions::TQuestionEntry> entries;
+  entries.push_back({"Question 1", std::make_unique<questions::TMechQuestion>(QuestionWithText("one")), true});
+  entries.push_back({"Question 4", std::make_unique<questions::TMechQuestion>(QuestionWithText("four")), false});
+  TRecoveryCopy copy;
+  copy.BankName = "/banks/gears.vk";
+  copy.WrittenAt = 1765000000;
+  copy.BankStamp = common::TFileStamp{120, 77, 0x1234567890ull};
+  copy.ItemIndex = 1;
+  TEditState edit;
+  edit.Mode = emEdit;
+  edit.ItemIndex = 1;
+  edit.Work = QuestionWithText("four, edited");
+  edit.TabIndex = 2;
+  edit.EditText = "b typed";
+  edit.WideTexts[2] = u"b \u03B8";
+  edit.PictureSource = "/home/t/gear.png";
+  copy.Edit = edit;
+  const std::string data = RecoveryBytes(copy, entries);
+
+  const TRecoveryCopy back = ParseRecoveryCopy(data);
+  EXPECT_EQ(back.BankName, copy.BankName);
+  EXPECT_EQ(back.WrittenAt, copy.WrittenAt);
+  EXPECT_EQ(back.BankStamp, copy.BankStamp);
+  ASSERT_EQ(back.Entries.size(), 2u);
+  EXPECT_EQ(back.Entries[1].Caption, "Question 4");
+  EXPECT_TRUE(back.Entries[0].Checked);
+  ASSERT_TRUE(back.Edit);
+  EXPECT_EQ(back.Edit->Work.Text, "four, edited");
+  EXPECT_EQ(back.Edit->WideTexts[2], u"b \u03B8");
+  EXPECT_EQ(back.Edit->PictureSource, fs::path("/home/t/gear.png"));
+
+  for (size_t length = 0; length < data.size(); ++length)
+    EXPECT_THROW(ParseRecoveryCopy(data.substr(0, length)), EBadRecoveryFile) << length;
+  for (size_t at = 0; at < data.size(); ++at) {
+    std::string changed = data;
+    changed[at] = static_cast<char>(~changed[at]);
+    try {
+      ParseRecoveryCopy(changed);
+    } catch (const EBadRecoveryFile&) {
+    }
+  }
+}
+
+}  // namespace
