@@ -11,6 +11,7 @@
 
 #include "common/ProgramFolders.h"
 #include "editor/EditorLayout.h"
+#include "editor/EditorSession.h"
 #include "editor/EditState.h"
 #include "editor/RecoveryFile.h"
 #include "editor/EditorPlatform.h"
@@ -156,6 +157,8 @@ public:
   void Open();
   // Opens the bank at path as Open does after the choice; false (the error shown) when it cannot.
   bool OpenBank(const fs::path& path);
+  // Opens entry index of the recent files, as Open does; a file that is gone is said and removed.
+  void OpenRecent(size_t index);
   bool Save();    // false when the user cancelled; errors are thrown
   bool SaveAs();  // false when the user cancelled; errors are thrown
   void Import();
@@ -195,6 +198,7 @@ public:
   std::string Title = WindowCaption;
   bool AutoSave = false;
   fs::path QuestionsDir, ImagesDir, PictureDir, HtmlRoot;
+  TRecentFiles RecentFiles;  // kept between sessions by the window
 
   int TabIndex = 0;
   std::string EditText;            // the text box, as record text

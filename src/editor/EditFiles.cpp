@@ -138,7 +138,21 @@ bool TEditController::OpenBank(const fs::path& path) {
   ResetHistory();
   ShowFirstQuestion();
   SetTitle();
+  RecentFiles.Add(path);
   return true;
+}
+
+void TEditController::OpenRecent(size_t index) {
+  if (index >= RecentFiles.Items().size()) return;
+  const fs::path path = RecentFiles.Items()[index];
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    Ask(path.string() + "\r\nThis file no longer exists; it is removed from the recent files.", TMsgIcon::Information,
+        TMsgButtons::OK);
+    RecentFiles.Remove(path);
+    return;
+  }
+  if (QuerySaveChanges()) OpenBank(path);
 }
 
 void TEditController::SaveListTo(const fs::path& path) {
@@ -181,6 +195,7 @@ bool TEditController::SaveAs() {
   SaveListTo(*path);
   FileName = path->string();
   SetTitle();
+  RecentFiles.Add(*path);
   return true;
 }
 

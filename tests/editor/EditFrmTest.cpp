@@ -15,10 +15,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
 
 #include "EditorTestSupport.h"
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/EditFrm.h"
+#include "editor/qt/WindowMemory.h"
 #include "htmlviewer/qt/PageViewer.h"
 #include "spell/qt/SpellTextBox.h"
 
@@ -29,7 +32,8 @@ namespace {
 class EditFrmTest : public EditorFixture {
 protected:
   std::unique_ptr<TEditFrm> Window() {
-    auto window = std::make_unique<TEditFrm>(TEditFrmOptions{base, &messages, &dialogs});
+    // Each test has a settings store of its own: what one window remembers must not reach another.
+    auto window = std::make_unique<TEditFrm>(TEditFrmOptions{base, &messages, &dialogs, dir / "registry.ini"});
     window->show();
     return window;
   }
@@ -521,4 +525,45 @@ TEST_F(EditFrmTest, TheAboutBoxShowsThePictureAndTheVersion) {
 
   TAboutFrm empty(nullptr, base / "nowhere");
   EXPECT_TRUE(empty.Image1->pixmap().isNull()) << "no picture, an empty picture area";
+}
+
+// ---- Remembered between sessions ----
+
+TEST_F(EditFrmTest, RecentFilesAndTheWindowsPlaceAreRememberedBetweenSessions) {
+  WriteBank(dir / "gears.vk", {"gears"});
+  WriteBank(dir / "levers & links.vk", {"levers"});
+  QList<int> splitterSizes;
+  {
+    auto w = Window();
+    dialogs.Opens = {dir / "gears.vk", dir / "levers & links.vk"};
+    MenuItem(*w, "&File", "Open...")->trigger();
+    MenuItem(*w, "&File", "Open...")->trigger();
+    w->setGeometry(60, 50, 700, 500);
+    auto* split = Child<QSplitter>(*w, "MainSplitter");
+    split->setSizes({200, 500});
+    splitterSizes = split->sizes();
+    messages.Answers = {TMsgResult::Yes};  // "Exit program"
+    w->close();
+  }
+  auto w = Window();
+  EXPECT_EQ(w->geometry().size(), QSize(700, 500));
+  EXPECT_EQ(Child<QSplitter>(*w, "MainSplitter")->sizes(), splitterSizes);
+  auto* recent = Child<QMenu>(*w, "RecentMenu");
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 2);
+  EXPECT_EQ(recent->actions()[0]->text().toStdString(), "&1 " + (dir / "levers && links.vk").string());
+  recent->actions()[1]->trigger();
+  EXPECT_EQ(w->windowTitle().toStdString(), "Duzoruvuro - Question Editor" + (dir / "gears.vk").string());
+  // The Open dialog starts where it was last left.
+  dialogs.Opens = {std::nullopt};
+  MenuItem(*w, "&File", "Open...")->trigger();
+  EXPECT_EQ(dialogs.Seen.back().InitialDir, dir.path());
+}
+
+TEST_F(EditFrmTest, AWindowLargerThanItsScreenIsBroughtInside) {
+  auto w = Window();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  w->setGeometry(area.right() - 100, area.bottom() - 100, area.width() + 300, area.height() + 200);
+  KeepOnScreen(*w);
+  EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y();
 }

@@ -38,6 +38,7 @@
 #include "editor/EditorText.h"
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/QtPlatform.h"
+#include "editor/qt/WindowMemory.h"
 #include "htmlviewer/layout/PageSettingsStore.h"
 #include "htmlviewer/qt/QtCanvas.h"
 #include "questions/MechQuestion.h"
@@ -140,6 +141,10 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   if (!messages) messages = (ownMessages_ = std::make_unique<TQtMessages>(this)).get();
   IFileDialogs* dialogs = options.Dialogs;
   if (!dialogs) dialogs = (ownDialogs_ = std::make_unique<TQtFileDialogs>(this)).get();
+  registryFile_ = options.RegistryFile.empty() ? common::TRegistryStore::DefaultFile() : options.RegistryFile;
+  session_.Load(common::TRegistryStore(registryFile_));
+  rememberingDialogs_ = std::make_unique<TRememberingFileDialogs>(*dialogs, session_);
+  dialogs = rememberingDialogs_.get();
 
   QFont font("Arial");
   font.setPixelSize(qRound(8 * logicalDpiY() / 72.0));
@@ -150,7 +155,8 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(CreateToolBar());
-  auto* split = new QSplitter(Qt::Horizontal, central);
+  auto* split = MainSplitter = new QSplitter(Qt::Horizontal, central);
+  split->setObjectName("MainSplitter");
   split->setHandleWidth(5);
   split->setChildrenCollapsible(false);
   split->addWidget(CreateLeftPanel());
@@ -193,6 +199,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
     item->setSizeHint(QSize(0, 14));
   }
   PlaceWindow();
+  RestoreWindow(*this, {MainSplitter, EditSplitter}, session_);
   SetTabOrder();
 
   printer_ = std::make_unique<TQtPrinter>(this, (options.Folders.UserData / "HTML").string());
@@ -201,6 +208,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   controller_ = std::make_unique<TEditController>(
       TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Folders,
       options.RecoveryFolder);
+  controller_->RecentFiles = session_.Recent;
   // Unsaved work kept from a run that did not end normally comes first; otherwise the bank.
   if (!controller_->OfferRecovery()) controller_->Startup(options.Bank);
   auto* recoveryTimer = new QTimer(this);
@@ -540,6 +548,10 @@ void TEditFrm::CreateMenus() {
   PrintCheckedItem = PrintMenu->addAction("Selected questions");
   PrintSetupItem = file->addAction("Print Setup...");
   file->addSeparator();
+  RecentMenu = file->addMenu("Recent files");
+  RecentMenu->setObjectName("RecentMenu");
+  connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  file->addSeparator();
   ExitItem = file->addAction("Exit");
   command(NewItem, [](auto& c) { c.New(); });
   command(OpenItem, [](auto& c) { c.Open(); });
@@ -716,10 +728,35 @@ void TEditFrm::PlaceWindow() {
   } else {
     const TBounds& b = placement.Bounds;
     setGeometry(b.Left, b.Top, b.Width, b.Height);
+    KeepOnScreen(*this);  // a screen scaled up can be smaller than the window
   }
   const int client = height() - menuBar()->sizeHint().height();
   const int top = TopPanelHeight(client, ToolBarHeight, StatusBarHeight);
   EditSplitter->setSizes({top, std::max(1, client - ToolBarHeight - StatusBarHeight - top - 12)});
+}
+
+void TEditFrm::FillRecentMenu() {
+  RecentMenu->clear();
+  const std::vector<fs::path>& files = controller_->RecentFiles.Items();
+  for (size_t i = 0; i < files.size(); ++i) {
+    const QString name = QString::fromStdString(files[i].string()).replace('&', "&&");
+    QAction* item = RecentMenu->addAction(QString("&%1 %2").arg(i + 1).arg(name));
+    connect(item, &QAction::triggered, this, [this, i] { Command([i](auto& c) { c.OpenRecent(i); }); });
+  }
+  if (files.empty()) RecentMenu->addAction("(none)")->setEnabled(false);
+}
+
+// The window's place and the recent files go into the settings store; a store that cannot be
+// written loses only them.
+void TEditFrm::SaveSession() {
+  session_.Recent = controller_->RecentFiles;
+  RememberWindow(*this, {MainSplitter, EditSplitter}, session_);
+  try {
+    common::TRegistryStore store(registryFile_);
+    session_.Save(store);
+    store.Flush();
+  } catch (const common::Exception&) {
+  }
 }
 
 void TEditFrm::SetUiTexts() {
@@ -959,6 +996,7 @@ void TEditFrm::closeEvent(QCloseEvent* event) {
   controller_->Run([&] { close = controller_->QueryClose(); });
   SyncFromController();
   if (close) {
+    SaveSession();
     helpViewer_->CloseAll();  // help goes with the window it helps with
     event->accept();
   } else {

@@ -80,6 +80,9 @@ protected:
 private:
   std::unique_ptr<IMessages> ownMessages_;
   std::unique_ptr<IFileDialogs> ownDialogs_;
+  fs::path registryFile_;  // the user's settings store
+  TEditorSession session_;  // what is remembered between sessions
+  std::unique_ptr<TRememberingFileDialogs> rememberingDialogs_;
   TFilePictureLoader pictureLoader_;
   // The preview viewer, shown on the HTML page of the main area, as the controller sees it.
   class TViewerAdapter : public IPageViewer {
@@ -117,7 +120,8 @@ private:
   TPictureBoxWidget* QPic;
   QCheckBox* TNailChk;
   QStackedWidget* MainPC;
-  QSplitter* EditSplitter;
+  QSplitter *MainSplitter, *EditSplitter;
+  QMenu* RecentMenu;
   QAction *NewItem, *OpenItem, *SaveItem, *SaveAsItem, *ImportItem, *ExportQuestionItem, *ExportHtmlItem;
   QMenu *ExportMenu, *PrintMenu;
   QMenu* ExchangeMenu;  // exports for learning platforms
@@ -136,6 +140,8 @@ private:
   QWidget* CreatePicturePanel();
   void CreateMenus();
   void PlaceWindow();
+  void FillRecentMenu();
+  void SaveSession();
   static void ApplyViewerSettings(htmlviewer::TPageViewer& viewer, const fs::path& registryFile);
   void SetUiTexts();
   void UpdateFileMenu();
