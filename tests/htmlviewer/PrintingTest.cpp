@@ -2,6 +2,7 @@
 // printer of 96 dots per inch, so that one logical unit is one dot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/Exception.h"
@@ -436,4 +437,37 @@ TEST(Printing, ALongDocumentInPartsPrintsAsItWouldWhole) {
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   }
+}
+
+// Paper has no scroll bar: a word wider than the page (a long number, a formula, a link) is broken
+// where the line ends, in a paragraph as in the question pages' table cell, and nothing of it or of
+// the sentence around it is lost. The screen keeps the word whole and scrolls.
+TEST(Printing, AWordWiderThanThePageIsBrokenWhereTheLineEnds) {
+  std::string digits;
+  for (int i = 0; i < 30; ++i) digits += "1234567890";
+  const std::string sentence = "Before it " + digits + " and the sentence after it.";
+  for (const std::string& html :
+       {"<p>" + sentence + "</p>",
+        "<table border=0 width=\"100%\"><tr><td width=\"25%\">pic</td><td width=\"75%\">" + sentence + "</td></tr></table>"}) {
+    SCOPED_TRACE(html.substr(0, 40));
+    TPrinted printed(html, 400);
+    std::string all;
+    for (const auto& sheet : printed.printer.Sheets())
+      for (const std::string& text : sheet) all += text;
+    all.erase(std::remove(all.begin(), all.end(), ' '), all.end());
+    EXPECT_NE(all.find("Beforeit" + digits + "andthesentenceafterit."), std::string::npos) << all;
+    // The number is cut into lines, each within the page.
+    for (const auto& sheet : printed.printer.Sheets())
+      for (const std::string& text : sheet) EXPECT_LT(text.size(), 100u) << text;
+    TFakeTextMeasurer measurer;
+    THtmlPage paper(measurer);
+    paper.LoadHtml(html);
+    paper.LayOut(400, TLongWords::lwBreak);
+    EXPECT_LE(paper.MaxWidth(), 400);
+  }
+  TFakeTextMeasurer measurer;
+  THtmlPage screen(measurer);
+  screen.LoadHtml("<p>" + sentence + "</p>");
+  screen.LayOut(400);
+  EXPECT_GT(screen.MaxWidth(), 1000);
 }

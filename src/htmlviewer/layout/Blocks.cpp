@@ -66,9 +66,9 @@ void TBlock::ShareProperties() {
   Content.OwnerTag = Props->PropTag;
 }
 
-int32_t TBlock::FindWidth(int32_t available, TProperties::TBox& box) {
+int32_t TBlock::FindWidth(int32_t available, TProperties::TBox& box, TLongWords longWords) {
   int32_t contentMin, contentMax;
-  Content.MeasureWidths(contentMin, contentMax);
+  Content.MeasureWidths(contentMin, contentMax, longWords);
   int32_t& ml = box[piMarginLeft];
   int32_t& mr = box[piMarginRight];
   const int32_t spacing = box[piBorderLeftWidth] + box[piPaddingLeft] + box[piPaddingRight] + box[piBorderRightWidth];
@@ -117,7 +117,7 @@ int32_t TBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t wi
   box_ = Props->ConvertMargins(width, 1000, Document->Styles);
   box_[piMarginTop] = MarginTop;
   box_[piMarginBottom] = MarginBottom;
-  contentWidth_ = std::max(0, FindWidth(width, box_));
+  contentWidth_ = std::max(0, FindWidth(width, box_, context.LongWords));
   const int32_t ml = Resolved(box_[piMarginLeft]), mr = Resolved(box_[piMarginRight]);
   const int32_t bl = box_[piBorderLeftWidth], br = box_[piBorderRightWidth];
   const int32_t pl = box_[piPaddingLeft], pr = box_[piPaddingRight];
@@ -236,14 +236,14 @@ void TBlock::DrawBackgroundImage(ICanvas& canvas, int32_t left, int32_t top, int
   TileBackground(canvas, *background_, Props->BackgroundPosition(Document->Styles), box, box);
 }
 
-void TBlock::MeasureWidths(int32_t& min, int32_t& max) {
-  if (widthsKnown_) {
+void TBlock::MeasureWidths(int32_t& min, int32_t& max, TLongWords longWords) {
+  if (widthsKnown_ && widthsFor_ == longWords) {
     min = minWidth_;
     max = maxWidth_;
     return;
   }
   int32_t contentMin, contentMax;
-  Content.MeasureWidths(contentMin, contentMax);
+  Content.MeasureWidths(contentMin, contentMax, longWords);
   const TProperties::TBox box = Props->ConvertMargins(0, 0, Document->Styles);
   const int32_t sides = Resolved(box[piMarginLeft]) + box[piBorderLeftWidth] + box[piPaddingLeft] +
                         Resolved(box[piMarginRight]) + box[piBorderRightWidth] + box[piPaddingRight];
@@ -255,6 +255,7 @@ void TBlock::MeasureWidths(int32_t& min, int32_t& max) {
     max = std::max(max, contentMax + 35);
   }
   widthsKnown_ = true;
+  widthsFor_ = longWords;
   minWidth_ = min;
   maxWidth_ = max;
 }
@@ -354,7 +355,7 @@ void TBlockLI::DrawExtras(TPaintContext& context) {
 
 // ---- Body ----
 
-int32_t TBodyBlock::FindWidth(int32_t available, TProperties::TBox& box) {
+int32_t TBodyBlock::FindWidth(int32_t available, TProperties::TBox& box, TLongWords) {
   for (int side : {piMarginLeft, piMarginRight})
     if (box[side] == AutoMargin) box[side] = 0;
   return available - box[piMarginLeft] - box[piMarginRight] - box[piBorderLeftWidth] - box[piBorderRightWidth] -

@@ -38,19 +38,20 @@ public:
   // Where its border box starts: below its clearance and top margin.
   int32_t BorderTop() const;
   void ForEachCell(const std::function<void(TCellBasic&)>& visit) override { visit(Content); }
-  void MeasureWidths(int32_t& min, int32_t& max) override;
+  void MeasureWidths(int32_t& min, int32_t& max, TLongWords longWords) override;
   void Offset(int32_t dx, int32_t dy) override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return "block"; }
 
 protected:
   // The content width for the available width; resolves auto margins into box.
-  virtual int32_t FindWidth(int32_t available, TProperties::TBox& box);
+  virtual int32_t FindWidth(int32_t available, TProperties::TBox& box, TLongWords longWords);
   virtual void DrawExtras(TPaintContext& context) {}
   void DrawBackgroundImage(ICanvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
   TProperties::TBox box_;
   bool widthsKnown_ = false;
+  TLongWords widthsFor_ = TLongWords::lwOverflow;  // the kind of layout they were measured for
   int32_t minWidth_ = 0, maxWidth_ = 0;
   int32_t clearance_ = 0;
   int32_t contentWidth_ = 0;
@@ -91,7 +92,7 @@ public:
   const char* Kind() const override { return "body"; }
 
 protected:
-  int32_t FindWidth(int32_t available, TProperties::TBox& box) override;
+  int32_t FindWidth(int32_t available, TProperties::TBox& box, TLongWords longWords) override;
 };
 
 class THRBlock : public TBlock {

@@ -222,11 +222,11 @@ const TSection* TCellBasic::TextSectionAt(int32_t x, int32_t y) const {
   return nullptr;
 }
 
-void TCellBasic::MeasureWidths(int32_t& min, int32_t& max) {
+void TCellBasic::MeasureWidths(int32_t& min, int32_t& max, TLongWords longWords) {
   min = max = 0;
   for (auto& section : Sections) {
     int32_t sectionMin, sectionMax;
-    section->MeasureWidths(sectionMin, sectionMax);
+    section->MeasureWidths(sectionMin, sectionMax, longWords);
     min = std::max(min, sectionMin);
     max = std::max(max, sectionMax);
   }
@@ -263,8 +263,8 @@ TSectionList::~TSectionList() {
   for (const std::string& name : usedImages_) ImageCache->ReleaseUse(name);
 }
 
-int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth) {
-  TLayoutContext context(Measurer());
+int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth, TLongWords longWords) {
+  TLayoutContext context(Measurer(), longWords);
   for (TFormControlObj* control : FormControls) {
     control->SizeControl(Measurer());
     control->Placed = false;

@@ -44,10 +44,15 @@ struct TPageBreakContext;
 // Horizontal alignment of lines in a text section, or of a table in its block (none, centre, right).
 enum TJustify : uint8_t { jNone, jLeft, jCenter, jRight, jFull };
 
+// What a line does with a word wider than itself: on screen it stands out and the page scrolls
+// sideways; paper has no scroll bar, so a printed line breaks it where the line ends.
+enum class TLongWords : uint8_t { lwOverflow, lwBreak };
+
 // What a layout pass carries down the tree.
 struct TLayoutContext {
-  explicit TLayoutContext(ITextMeasurer& measurer) : Measurer(measurer) {}
+  TLayoutContext(ITextMeasurer& measurer, TLongWords longWords) : Measurer(measurer), LongWords(longWords) {}
   ITextMeasurer& Measurer;
+  TLongWords LongWords;
   int32_t CharPos = 0;                   // the document position of the next character laid out
   int32_t* FirstLineBaseline = nullptr;  // set while a list item is laid out: its first baseline goes here
 };
@@ -116,7 +121,7 @@ public:
   virtual std::string TitleAt(int32_t x, int32_t y) const;
   // Moves the laid-out section (relative and absolute positioning).
   virtual void Offset(int32_t dx, int32_t dy);
-  virtual void MeasureWidths(int32_t& min, int32_t& max) {
+  virtual void MeasureWidths(int32_t& min, int32_t& max, TLongWords) {
     min = 0;
     max = 0;
   }
@@ -149,7 +154,7 @@ public:
   std::string TitleAt(int32_t x, int32_t y) const;
   // The text section at the point, or the last one above it; nullptr when none is.
   const TSection* TextSectionAt(int32_t x, int32_t y) const;
-  void MeasureWidths(int32_t& min, int32_t& max);
+  void MeasureWidths(int32_t& min, int32_t& max, TLongWords longWords);
   void Dump(std::string& out, int depth) const;
 
 private:
@@ -226,7 +231,7 @@ public:
 
   // Lays the document out for a width; gives its height, and the widest line in maxWidth. Animated
   // pictures start again from their first frame.
-  int32_t DoLayout(int32_t width, int32_t& maxWidth);
+  int32_t DoLayout(int32_t width, int32_t& maxWidth, TLongWords longWords = TLongWords::lwOverflow);
   // The animation timer's tick: steps every animation whose time has come; true when one changed
   // and the page needs painting again.
   bool StepAnimations();

@@ -25,7 +25,15 @@ int32_t TLineBuilder::FindLineEnd(int32_t pos, int32_t fit, int32_t y, bool& ret
     if (j == pos && !IsPlaceholder(c)) break;
     return absorbSpaces(j + 1);
   }
-  // One long word: the line ends at the first break opportunity after it.
+  // One word longer than the line. A float may leave a wider line lower down; otherwise a printed
+  // line breaks the word where the line ends, and a line on screen runs on to the word's end.
+  if (context_.LongWords == TLongWords::lwBreak) {
+    if (im_.NextWiderY(y) > y) {
+      retryLower = true;
+      return pos;
+    }
+    return next;
+  }
   int32_t end = next;
   for (; end < n; ++end) {
     const char16_t before = section_.Buff[end - 1], at = section_.Buff[end];

@@ -108,9 +108,9 @@ std::string THtmlPage::ExpandName(const std::string& name) const {
   return file;
 }
 
-int32_t THtmlPage::LayOut(int32_t width) {
+int32_t THtmlPage::LayOut(int32_t width, TLongWords longWords) {
   width_ = width;
-  return document_->DoLayout(width, maxWidth_);
+  return document_->DoLayout(width, maxWidth_, longWords);
 }
 
 void THtmlPage::Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset) {

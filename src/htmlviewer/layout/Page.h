@@ -72,7 +72,8 @@ public:
   void LoadText(const std::string& source);
   void Clear();
   // Lays the document out for a width; gives its height. MaxWidth is then the widest line.
-  int32_t LayOut(int32_t width);
+  // A printed page breaks words wider than a line (longWords), the screen does not.
+  int32_t LayOut(int32_t width, TLongWords longWords = TLongWords::lwOverflow);
   // Paints the part within clip of the page scrolled down by yOffset.
   void Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset);
   void Paint(TPaintContext& context) { document_->Paint(context); }

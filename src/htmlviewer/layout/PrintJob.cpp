@@ -162,7 +162,7 @@ private:
 
 TPrintResult TPrintJob::Print(THtmlPage& page) {
   TRun run(*this);
-  page.LayOut(run.Frame().Width);
+  page.LayOut(run.Frame().Width, TLongWords::lwBreak);
   const TPageList pages = Paginate(page.Document(), run.Frame().Height);
   const int count = static_cast<int>(pages.Count());
   run.CountPages(count);
@@ -217,7 +217,7 @@ std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, T
     const size_t n = std::min(size, count - first);
     const bool lastPart = first + n == count;
     page.LoadHtml(source.Html(first, n));
-    page.LayOut(run.Frame().Width);
+    page.LayOut(run.Frame().Width, TLongWords::lwBreak);
     TPageList pages = Paginate(page.Document(), run.Frame().Height);
     const size_t pageCount = pages.Count();
     size_t next = first + n;
@@ -257,7 +257,7 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
       // A document of one part is still laid out from the planning.
       if (parts.size() > 1) {
         page.LoadHtml(source.Html(part.First, part.Count));
-        page.LayOut(run.Frame().Width);
+        page.LayOut(run.Frame().Width, TLongWords::lwBreak);
       }
       run.PrintPages(page.Document(), part.Breaks, 0, part.Pages, static_cast<int>(total));
       const size_t through = i + 1 < parts.size() ? parts[i + 1].First : source.Count;

@@ -177,12 +177,12 @@ void ThtmlTable::BuildGrid() {
   }
 }
 
-void ThtmlTable::MeasureCells() {
+void ThtmlTable::MeasureCells(TLongWords longWords) {
   for (auto& row : Rows)
     for (auto& cell : row->Cells) {
       if (cell->Dummy) continue;
       int32_t min, max;
-      cell->Cell.MeasureWidths(min, max);
+      cell->Cell.MeasureWidths(min, max, longWords);
       cell->Min = AddClamped(min, CellSpacing + cell->HSpace());
       cell->Max = AddClamped(max, CellSpacing + cell->HSpace());
     }
@@ -377,8 +377,8 @@ int32_t ThtmlTable::SpanWidth(size_t column, int span) const {
   return static_cast<int32_t>(std::min<int64_t>(width, MaxCoordinate));
 }
 
-void ThtmlTable::MeasureWidths(int32_t& min, int32_t& max) {
-  MeasureCells();
+void ThtmlTable::MeasureWidths(int32_t& min, int32_t& max, TLongWords longWords) {
+  MeasureCells(longWords);
   const TColumnRange r = ColumnRanges(SpecWidth > 0 && !WidthPercent ? SpecWidth : 0);
   min = AddClamped(r.MinSum(), CellSpacing);
   max = AddClamped(r.MaxSum(), CellSpacing);
@@ -387,14 +387,14 @@ void ThtmlTable::MeasureWidths(int32_t& min, int32_t& max) {
     max = std::max(max, SpecWidth);
   }
   int32_t captionMin, captionMax;
-  Caption.Cell.MeasureWidths(captionMin, captionMax);
+  Caption.Cell.MeasureWidths(captionMin, captionMax, longWords);
   min = std::max(min, captionMin);
   max = std::max(max, captionMin);
 }
 
 int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                            int32_t& maxWidth) {
-  MeasureCells();
+  MeasureCells(context.LongWords);
   X = x;
   Width = width;
   StartCurs = context.CharPos;
@@ -405,7 +405,7 @@ int32_t ThtmlTable::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_
     columnStarts_[c + 1] = AddClamped(columnStarts_[c], ColumnWidths[c]);
   TableWidth = AddClamped(columnStarts_.back(), CellSpacing);
   int32_t captionMin, captionMax;
-  Caption.Cell.MeasureWidths(captionMin, captionMax);
+  Caption.Cell.MeasureWidths(captionMin, captionMax, context.LongWords);
   const int32_t totalWidth = std::max(TableWidth, captionMin);
   rowsIndent_ = (totalWidth - TableWidth) / 2;
   // List items take the table's bottom as their first baseline, not a line inside a cell.
@@ -666,14 +666,14 @@ TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attribute
 
 ThtmlTable* TTableBlock::Table() const { return static_cast<ThtmlTable*>(Content.Sections.front().get()); }
 
-int32_t TTableBlock::FindWidth(int32_t available, TProperties::TBox& box) {
+int32_t TTableBlock::FindWidth(int32_t available, TProperties::TBox& box, TLongWords longWords) {
   for (int side : {piMarginLeft, piMarginRight})
     if (box[side] == AutoMargin) box[side] = 0;
   const int32_t space = std::max(0, available - box[piMarginLeft] - box[piMarginRight] - box[piBorderLeftWidth] -
                                         box[piBorderRightWidth] - box[piPaddingLeft] - box[piPaddingRight]);
   ThtmlTable* table = Table();
   int32_t min, max;
-  table->MeasureWidths(min, max);
+  table->MeasureWidths(min, max, longWords);
   int32_t width;
   if (box[piWidth] != AutoMargin && box[piWidth] > 0) width = box[piWidth];
   else if (table->SpecWidth > 0)

@@ -112,7 +112,7 @@ public:
   int32_t Draw(TPaintContext& context, int32_t x, int32_t y) override;
   void FindPageEnd(TPageBreakContext& page) const override;
   void ForEachCell(const std::function<void(TCellBasic&)>& visit) override;
-  void MeasureWidths(int32_t& min, int32_t& max) override;
+  void MeasureWidths(int32_t& min, int32_t& max, TLongWords longWords) override;
   void Offset(int32_t dx, int32_t dy) override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return "table"; }
@@ -127,7 +127,7 @@ private:
     int64_t MinSum() const;
     int64_t MaxSum() const;
   };
-  void MeasureCells();
+  void MeasureCells(TLongWords longWords);
   TColumnRange ColumnRanges(int32_t denominator) const;
   std::vector<int32_t> ColumnWidthsFor(int32_t available);
   std::vector<int32_t> ExactFit(const TColumnRange& ranges, int32_t target) const;
@@ -158,7 +158,7 @@ public:
   const char* Kind() const override { return "tableblock"; }
 
 protected:
-  int32_t FindWidth(int32_t available, TProperties::TBox& box) override;
+  int32_t FindWidth(int32_t available, TProperties::TBox& box, TLongWords longWords) override;
 };
 
 }  // namespace htmlviewer

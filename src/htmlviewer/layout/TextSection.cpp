@@ -339,8 +339,22 @@ int32_t TSection::Draw(TPaintContext& context, int32_t, int32_t y) {
   return y + SectionHeight;
 }
 
-void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth) {
-  if (!minMaxValid_) {
+int32_t TSection::WidestCharacter(int32_t pos, int32_t end) const {
+  int32_t widest = 0;
+  for (int32_t i = pos; i < end;) {
+    const int32_t count = IsHighSurrogate(Buff[i]) && i + 1 < end ? 2 : 1;
+    widest = std::max(widest, WidthOf(i, count));
+    i += count;
+  }
+  return widest;
+}
+
+void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth, TLongWords longWords) {
+  // A printed line breaks a word it cannot hold, so a long one (a number, a formula, a link)
+  // needs no more room than its widest character; shorter words keep theirs, so that a narrow
+  // column does not cut ordinary words.
+  constexpr int32_t LongWordChars = 30;
+  if (!minMaxValid_ || minMaxFor_ != longWords) {
     for (auto& image : Objects) image->LayOut(0);
     int32_t floats = 0, widestImage = 0;
     for (auto& image : Objects) {
@@ -363,7 +377,10 @@ void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth) {
       if (!ends) continue;
       int32_t wordEnd = i;
       if (i < n && (Buff[i] == u'-' || Buff[i] == u'?')) ++wordEnd;
-      widestWord = std::max(widestWord, WidthOf(start, wordEnd - start) + (start == 0 ? indent : 0));
+      const int32_t room = longWords == TLongWords::lwBreak && wordEnd - start > LongWordChars
+                               ? WidestCharacter(start, wordEnd)
+                               : WidthOf(start, wordEnd - start);
+      widestWord = std::max(widestWord, room + (start == 0 ? indent : 0));
       start = i + 1;
     }
     if (Preformatted) {
@@ -374,6 +391,7 @@ void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth) {
       min_ = std::max({floats, widestImage, widestWord});
     }
     minMaxValid_ = true;
+    minMaxFor_ = longWords;
   }
   minWidth = min_;
   maxWidth = max_;

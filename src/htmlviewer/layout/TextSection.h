@@ -122,7 +122,7 @@ public:
                  int32_t& maxWidth) override;
   int32_t Draw(TPaintContext& context, int32_t x, int32_t y) override;
   void FindPageEnd(TPageBreakContext& page) const override;
-  void MeasureWidths(int32_t& min, int32_t& max) override;
+  void MeasureWidths(int32_t& min, int32_t& max, TLongWords longWords) override;
   void Offset(int32_t dx, int32_t dy) override;
   const TUrlTarget* LinkAt(int32_t x, int32_t y) const override;
   std::string TitleAt(int32_t x, int32_t y) const override;
@@ -139,6 +139,8 @@ public:
   int32_t PieceEnd(int32_t pos, int32_t limit) const;
   // The width of count characters from pos (floating images count nothing).
   int32_t WidthOf(int32_t pos, int32_t count) const;
+  // The width of the widest character from pos to end.
+  int32_t WidestCharacter(int32_t pos, int32_t end) const;
   // How many characters from pos fit into available pixels on the line at y.
   int32_t CountThatFits(int32_t pos, int32_t available) const;
   // The character (buffer index) under a point of the laid-out section, or -1; floating pictures
@@ -174,6 +176,7 @@ private:
   std::vector<bool> KeptCharacters() const;
   void DropCharacters(const std::vector<bool>& keep);
   bool minMaxValid_ = false;
+  TLongWords minMaxFor_ = TLongWords::lwOverflow;  // the kind of layout min_ and max_ are for
   int32_t min_ = 0, max_ = 0;
   TStyleList& styles_;
   int textTransform_ = 0;  // of the current font run: 1 upper case, 2 lower case
