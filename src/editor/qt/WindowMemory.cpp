@@ -35,8 +35,11 @@ void KeepOnScreen(QWidget& window) {
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  // The frame (title bar, borders) is known only once the window is shown; before, use the client.
-  const QRect frame = window.frameGeometry(), client = window.geometry();
+  // The frame (title bar, borders) is known only once the window has been shown; before that,
+  // leave room for a usual one.
+  const QRect client = window.geometry();
+  QRect frame = window.frameGeometry();
+  if (frame == client) frame = client.marginsAdded(QMargins(4, 30, 4, 4));
   const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                          frame.bottom() - client.bottom());
   const QSize room = area.size().shrunkBy(margins);
@@ -44,7 +47,7 @@ void KeepOnScreen(QWidget& window) {
   if (size != client.size()) window.resize(size);
   const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - size.width() - margins.left() - margins.right()));
   const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height() - margins.top() - margins.bottom()));
-  if (left != frame.left() || top != frame.top()) window.move(left, top);
+  if (left != frame.left() || top != frame.top()) window.move(left, top);  // a window's position is its frame's
 }
 
 }  // namespace editor
