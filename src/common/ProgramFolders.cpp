@@ -55,6 +55,14 @@ bool SeedUserData(const TProgramFolders& folders, const fs::path& relative) {
   return complete && !ec;
 }
 
+fs::path BanksFolder(const TProgramFolders& folders) {
+  if (folders.Kind == TInstallKind::ikPortable) return ResolvePathNoCase(folders.Data / "Questions");
+  const fs::path home = EnvPath("HOME");
+  std::error_code ec;
+  if (home.empty()) return fs::current_path(ec);
+  return fs::is_directory(home / "Documents", ec) ? home / "Documents" : home;
+}
+
 fs::path PagesRoot(const TProgramFolders& folders) {
   std::error_code ec;
   const fs::path user = folders.UserData / "HTML";

@@ -38,6 +38,11 @@ TProgramFolders FoldersForExecutable(const std::filesystem::path& exeFolder);
 // files are kept. Portable, it does nothing. False when something could not be copied.
 bool SeedUserData(const TProgramFolders& folders, const std::filesystem::path& relative);
 
+// Where the file dialogs of the user's banks start: the shipped "Questions" folder for a program
+// run from its build folder; installed, the user's Documents folder (or home when it has none),
+// never the read-only shipped one.
+std::filesystem::path BanksFolder(const TProgramFolders& folders);
+
 // The pages' server root: the user's HTML folder, or the shipped one while the user has none.
 std::filesystem::path PagesRoot(const TProgramFolders& folders);
 

@@ -15,6 +15,7 @@ TEditController::TEditController(TEditorServices services, const common::TProgra
                                  fs::path recoveryFolder)
     : services_(services), recoveryFolder_(std::move(recoveryFolder)) {
   QuestionsDir = common::ResolvePathNoCase(folders.Data / "Questions");
+  BanksDir = common::BanksFolder(folders);
   common::SeedUserData(folders, "HTML");  // a folder that cannot be made shows when a picture is added
   HtmlRoot = common::ResolvePathNoCase(folders.UserData / "HTML");
   ImagesDir = common::ResolvePathNoCase(HtmlRoot / "Images");

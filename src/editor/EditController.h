@@ -198,6 +198,7 @@ public:
   std::string Title = WindowCaption;
   bool AutoSave = false;
   fs::path QuestionsDir, ImagesDir, PictureDir, HtmlRoot;
+  fs::path BanksDir;  // where the question file dialogs start
   TRecentFiles RecentFiles;  // kept between sessions by the window
 
   int TabIndex = 0;

@@ -44,7 +44,7 @@ std::string ImportReport(const questions::TImportResult& result, const fs::path&
 }  // namespace
 
 TFileDialog TEditController::QuestionFileDialog(const std::string& title) const {
-  return {title, QuestionFileFilter, "*.vk", QuestionsDir};
+  return {title, QuestionFileFilter, "*.vk", BanksDir};
 }
 
 TFileMenuState TEditController::FileMenuState() const {
@@ -202,7 +202,7 @@ bool TEditController::SaveAs() {
 void TEditController::Import() {
   if (EditMode != emBrowse) return;
   const std::optional<fs::path> chosen =
-      services_.Dialogs.OpenFile({"Open a question file", ImportFilter, "*.vk", QuestionsDir});
+      services_.Dialogs.OpenFile({"Open a question file", ImportFilter, "*.vk", BanksDir});
   if (!chosen) return;
   const size_t before = List.Count();
   std::vector<size_t> wereChecked;
@@ -244,8 +244,8 @@ void TEditController::ExportQuestionFile() {
 
 void TEditController::ExportExchange(questions::TExchangeFormat format) {
   const bool xml = format == questions::TExchangeFormat::efMoodleXml;
-  const TFileDialog dialog = xml ? TFileDialog{"Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml", QuestionsDir}
-                                 : TFileDialog{"Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt", QuestionsDir};
+  const TFileDialog dialog = xml ? TFileDialog{"Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml", BanksDir}
+                                 : TFileDialog{"Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt", BanksDir};
   const std::optional<fs::path> path = AskSavePath(dialog, xml ? ".xml" : ".txt");
   if (!path) return;
   const std::vector<const questions::TMechQuestion*> checked = List.CheckedQuestions();
@@ -263,7 +263,7 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
 
 void TEditController::ExportCheckedHtml() {
   const std::optional<fs::path> path =
-      AskSavePath({"Save question file as HTML", "HTML file (*.htm)|*.htm", "*.htm", QuestionsDir}, ".htm");
+      AskSavePath({"Save question file as HTML", "HTML file (*.htm)|*.htm", "*.htm", BanksDir}, ".htm");
   if (!path) return;
   common::WriteFileAtomic(*path, questions::DocumentHtml(List.CheckedQuestions()) + "\r\n");
 }

@@ -71,3 +71,19 @@ TEST(ProgramFolders, InstalledTheUserGetsCopiesOfTheSamplesAndKeepsTheirOwnFiles
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgramFolders, BankDialogsStartInTheUsersDocumentsWhenInstalled) {
+  TTempDir dir;
+  const std::string home = getenv("HOME") ? getenv("HOME") : "";
+  setenv("HOME", dir.path().c_str(), 1);
+  const common::TProgramFolders installed(TInstallKind::ikInstalled, dir.path() / "share", dir.path() / "user");
+  EXPECT_EQ(common::BanksFolder(installed), dir.path());
+  fs::create_directories(dir.path() / "Documents");
+  EXPECT_EQ(common::BanksFolder(installed), dir.path() / "Documents");
+  EXPECT_EQ(common::BanksFolder(common::TProgramFolders(dir.path() / "build")), dir.path() / "build" / "Questions");
+  setenv("HOME", home.c_str(), 1);
+}
+
+}  // namespace
