@@ -1,5 +1,6 @@
 #include "common/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -60,12 +61,15 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return F
 
 }  // namespace
 
-TFileSource::TFileSource(const fs::path& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+// Not blocking: opening a pipe without a writer would wait; a pipe or a device is refused then.
+TFileSource::TFileSource(const fs::path& path)
+    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
   if (fd_ < 0) ThrowFileError("Cannot open", path, errno);
   struct stat info {};
-  if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
     ::close(fd_);
+    if (error == 0) throw EFileError("Cannot read \"" + path.string() + "\": it is not a regular file");
     ThrowFileError("Cannot read", path, error);
   }
   size_ = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
@@ -102,6 +106,65 @@ std::string ReadWholeFile(const fs::path& path) {
   }
   data.resize(filled);
   return data;
+}
+
+std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
+  // Not blocking: opening a pipe without a writer would wait.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) ThrowFileError("Cannot open", path, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) ThrowFileError("Cannot read", path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot read", path, EISDIR);
+  if (!S_ISREG(info.st_mode)) throw EFileError("Cannot read \"" + path.string() + "\": it is not a regular file");
+  const auto tooLarge = [&] {
+    const auto megabytes = [](uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; };
+    throw EFileError("Cannot read \"" + path.string() + "\": it is larger than " + megabytes(maxBytes));
+  };
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) tooLarge();
+  std::string data(static_cast<size_t>(info.st_size), '\0');
+  size_t filled = 0;
+  for (;;) {
+    if (filled == data.size()) {  // the file may have grown since
+      if (filled > maxBytes) tooLarge();
+      data.resize(static_cast<size_t>(std::min<uint64_t>(maxBytes + 1, data.size() + 65536)));
+    }
+    const ssize_t got = ::read(fd.get(), data.data() + filled, data.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowFileError("Cannot read", path, errno);
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  if (filled > maxBytes) tooLarge();
+  data.resize(filled);
+  return data;
+}
+
+namespace {
+
+// The real path of an existing entry, or empty.
+fs::path RealPath(const fs::path& path) {
+  std::error_code ec;
+  fs::path real = fs::canonical(path, ec);
+  return ec ? fs::path() : real;
+}
+
+}  // namespace
+
+fs::path ResolveInside(const fs::path& path, const std::vector<fs::path>& roots) {
+  if (path.empty()) return {};
+  const fs::path real = RealPath(path);
+  if (real.empty()) return {};
+  for (const fs::path& root : roots) {
+    if (root.empty()) continue;
+    const fs::path realRoot = RealPath(root);
+    if (realRoot.empty()) continue;
+    // Inside means below it, component by component ("/srv/html2" is not inside "/srv/html").
+    auto [rootEnd, at] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+    if (rootEnd == realRoot.end() && at != real.end()) return real;
+  }
+  return {};
 }
 
 namespace {

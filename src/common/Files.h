@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/ByteStream.h"
 
@@ -29,6 +30,15 @@ private:
 
 // The whole content of a file. Throws EFileError naming the file and the reason.
 std::string ReadWholeFile(const fs::path& path);
+
+// The whole content of a file given as untrusted input: only a regular file of at most maxBytes is
+// read, since a device such as /dev/zero reads without end and a pipe can wait for ever. Throws
+// EFileError naming the file and the reason.
+std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes);
+
+// The real path of path (links, "." and ".." resolved) when it names an existing entry inside one
+// of roots, which are resolved the same way; empty otherwise. Roots that are empty are ignored.
+fs::path ResolveInside(const fs::path& path, const std::vector<fs::path>& roots);
 
 // Writes data to path so that the path holds either the old content or the new one, never a
 // mixture: a temporary file in the same folder is written, flushed and renamed over the target.

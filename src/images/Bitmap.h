@@ -27,6 +27,9 @@ namespace images {
 constexpr int32_t MaxImageWidth = 16384;
 constexpr int32_t MaxImageHeight = 16384;
 constexpr uint64_t MaxDecodedBytes = 128ull << 20;  // one bitmap's pixels, or all frames of a GIF
+// The largest picture file that is read: an uncompressed BMP of the largest bitmap with its header
+// and palette. Anything larger cannot be a picture we would show.
+constexpr uint64_t MaxImageFileBytes = MaxDecodedBytes + (1 << 20);
 
 // The base of every image error; each format's error class derives from it.
 class EImageError : public common::Exception {

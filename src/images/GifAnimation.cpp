@@ -141,7 +141,7 @@ std::unique_ptr<TGifAnimation> LoadGifFromStream(std::string_view data, bool& si
 std::unique_ptr<TGifAnimation> LoadGifFromFile(const std::filesystem::path& path, bool& singleFrame, TClock clock) {
   singleFrame = true;
   try {
-    return LoadGifFromStream(common::ReadWholeFile(path), singleFrame, std::move(clock));
+    return LoadGifFromStream(common::ReadRegularFile(path, MaxImageFileBytes), singleFrame, std::move(clock));
   } catch (const common::Exception&) {
     return nullptr;
   }

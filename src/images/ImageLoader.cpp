@@ -101,7 +101,7 @@ std::unique_ptr<TBitmap> LoadImageFromFile(const std::filesystem::path& path, TT
   mask.reset();
   std::string data;
   try {
-    data = common::ReadWholeFile(path);
+    data = common::ReadRegularFile(path, MaxImageFileBytes);
   } catch (const common::EFileError&) {
     return nullptr;
   }

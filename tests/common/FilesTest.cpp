@@ -111,6 +111,52 @@ TEST(ReadWholeFile, ReadsEverythingAndNamesMissingFiles) {
   }
 }
 
+TEST(ReadRegularFile, ReadsOnlyRegularFilesWithinTheBound) {
+  TTempDir dir;
+  WriteFileAtomic(dir / "ten", "0123456789");
+  EXPECT_EQ(ReadRegularFile(dir / "ten", 10), "0123456789");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  // Each of these read without end, waited for ever or took the whole file before.
+  const struct {
+    fs::path path;
+    uint64_t limit;
+    std::string reason;
+  } refused[] = {
+      {dir / "ten", 9, "larger than 1 MB"},
+      {"/dev/zero", 1 << 20, "not a regular file"},
+      {dir / "pipe", 1 << 20, "not a regular file"},
+      {dir.path(), 1 << 20, "Is a directory"},
+      {dir / "absent", 1 << 20, "No such file"},
+  };
+  for (const auto& c : refused) {
+    try {
+      ReadRegularFile(c.path, c.limit);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const EFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(ResolveInside, GivesTheRealPathOnlyBelowARoot) {
+  TTempDir dir;
+  fs::create_directories(dir / "root/sub");
+  fs::create_directories(dir / "root2");
+  WriteFileAtomic(dir / "root/sub/a.gif", "a");
+  WriteFileAtomic(dir / "root2/b.gif", "b");
+  WriteFileAtomic(dir / "outside.gif", "o");
+  fs::create_symlink(dir / "outside.gif", dir / "root/link.gif");
+  fs::create_symlink(dir / "root/sub/a.gif", dir / "root2/in.gif");
+  const fs::path root = fs::canonical(dir / "root");
+  EXPECT_EQ(ResolveInside(dir / "root/sub/../sub/a.gif", {dir / "root"}), root / "sub/a.gif");
+  EXPECT_EQ(ResolveInside(dir / "root2/in.gif", {"", dir / "root"}), root / "sub/a.gif");  // a link into the root
+  for (const fs::path& path : {dir / "root/../outside.gif", dir / "root/link.gif", dir / "root2/b.gif",
+                               dir / "root/sub/none.gif", dir / "root", fs::path("/dev/zero")})
+    EXPECT_EQ(ResolveInside(path, {dir / "root"}), fs::path()) << path;
+  EXPECT_EQ(ResolveInside(dir / "root/sub/a.gif", {}), fs::path());
+}
+
 TEST(ResolvePathNoCase, FindsEachComponentWhateverItsCase) {
   TTempDir dir;
   fs::create_directories(dir / "HTML/IMAGES");

@@ -1,7 +1,9 @@
 // Layout with the deterministic fake font: a 12-point line is 18 pixels (ascent 14, descent 4),
 // characters are 8 pixels wide, spaces 4.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -334,6 +336,42 @@ TEST(Layout, RootedImageNamesIgnoreLetterCase) {
   EXPECT_NE(document.GetTheImage("/Images/button.gif"), nullptr);
   EXPECT_NE(document.GetTheImage("/images/BUTTON.gif"), nullptr);
   EXPECT_EQ(document.GetTheImage("/Images/missing.gif"), nullptr);
+}
+
+TEST(Layout, PicturesComeOnlyFromRegularFilesInsideTheServerRoot) {
+  testsupport::TTempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "HTML/Images/folder.gif");
+  const fs::path button = testsupport::Fixture("../../data/HTML/Images/button.gif");
+  fs::copy_file(button, dir / "HTML/Images/ok.gif");
+  fs::copy_file(button, dir / "outside.gif");
+  fs::create_symlink(dir / "outside.gif", dir / "HTML/Images/link.gif");
+  ASSERT_EQ(::mkfifo((dir / "HTML/Images/fifo.gif").c_str(), 0600), 0);
+  {
+    std::ofstream huge(dir / "HTML/Images/huge.gif");  // sparse: takes no disk
+  }
+  fs::resize_file(dir / "HTML/Images/huge.gif", images::MaxImageFileBytes + 1);
+  TFakeTextMeasurer measurer;
+  TStyleList styles(measurer);
+  TSectionList document(styles);
+  document.ServerRoot = (dir / "HTML").string();
+  EXPECT_NE(document.GetTheImage("/Images/ok.gif"), nullptr);
+  EXPECT_NE(document.GetTheImage("file:///Images/ok.gif"), nullptr);
+  // Outside the root, through "..", "//", "file:", a link, or no regular file of a sane size: the
+  // broken-picture icon, at once (before, /dev/zero and the pipe were read without end).
+  const std::string outside = (dir / "outside.gif").string();
+  for (const std::string& source : std::vector<std::string>{
+           "/Images/../../outside.gif", "/" + outside, "file://" + outside, "/Images/link.gif",
+           "../../../../../../dev/zero", "//dev/zero", "file:////dev/zero", "/Images/folder.gif", "/Images/fifo.gif",
+           "/Images/huge.gif"})
+    EXPECT_EQ(document.GetTheImage(source), nullptr) << source;
+  // A body background and a style's background picture go the same way.
+  THtmlPage page(measurer);
+  page.ServerRoot = document.ServerRoot;
+  page.LoadHtml("<body background=\"//dev/zero\"><div style=\"background-image: url(file:////dev/zero)\">x</div>"
+                "<img src=\"../../../../../dev/zero\"><img src=\"/Images/ok.gif\">");
+  page.LayOut(300);
+  EXPECT_EQ(page.ImageCache().Count(), 1);
 }
 
 TEST(Layout, AnimatedPicturesStepOnTheDocumentClock) {

@@ -351,15 +351,21 @@ images::TBitmapItem* TSectionList::GetTheImage(const std::string& source, bool t
   return copy.get();
 }
 
+std::filesystem::path TSectionList::LocalFile(const std::string& name) const {
+  std::string file = HTMLServerToDos(name, ServerRoot);
+  const bool rooted = !name.empty() && (name[0] == '/' || name[0] == '\\');
+  const std::filesystem::path folder = CurrentFile.empty() ? std::filesystem::path() : std::filesystem::path(CurrentFile).parent_path();
+  if (!rooted && !file.empty() && file[0] != '/' && !folder.empty()) file = (folder / file).string();
+  return common::ResolveInside(common::ResolvePathNoCase(file), {ServerRoot, folder});
+}
+
 images::TBitmapItem* TSectionList::LoadCachedImage(const std::string& source) {
   // Cached by the file it names: the same relative name means another file on another page.
-  std::string file = HTMLServerToDos(source, ServerRoot);
-  const bool rooted = !source.empty() && (source[0] == '/' || source[0] == '\\');
-  if (!rooted && !file.empty() && file[0] != '/' && !CurrentFile.empty())
-    file = (std::filesystem::path(CurrentFile).parent_path() / file).string();
+  const std::string file = LocalFile(source).string();
+  if (file.empty()) return nullptr;
   int index = ImageCache->IndexOf(file);
   if (index < 0) {
-    auto item = images::LoadImageItem(common::ResolvePathNoCase(file), false, Clock);
+    auto item = images::LoadImageItem(file, false, Clock);
     if (!item) return nullptr;
     index = ImageCache->AddObject(file, std::move(item));
     usedImages_.push_back(file);  // adding counts a use of its own

@@ -252,6 +252,10 @@ public:
   // without transparency of its own is then a masked copy, made once per page, and the uses
   // without TRANSP keep the opaque one.
   images::TBitmapItem* GetTheImage(const std::string& source, bool transparent = false);
+  // The file a page names for a picture or a style sheet, resolved through "//", "file:", ".." and
+  // links: only an existing entry inside ServerRoot or the folder of the page's own file is
+  // given, and an empty path for anything else, so that a page cannot read the rest of the disk.
+  std::filesystem::path LocalFile(const std::string& name) const;
   // Every text line laid out, in document order (for the layout dump and tests).
   std::string DumpLayout() const;
 

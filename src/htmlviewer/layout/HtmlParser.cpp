@@ -214,16 +214,12 @@ std::string THtmlParser::ReadStyleSheet(const std::string& name) {
     return std::move(*text);
   }
   if (IsFullURL(name) && !StartsWith(LowerCase(name), "file:")) throw common::Exception("only files can be read.");
-  std::string file = HTMLServerToDos(name, document_.ServerRoot);
-  const bool rooted = name[0] == '/' || name[0] == '\\';
-  if (!rooted && !file.empty() && file[0] != '/' && !document_.CurrentFile.empty())
-    file = (std::filesystem::path(document_.CurrentFile).parent_path() / file).string();
-  const std::filesystem::path path = common::ResolvePathNoCase(file);
+  const std::filesystem::path path = document_.LocalFile(name);
   std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw common::Exception("the file cannot be found.");
+  const uintmax_t size = path.empty() ? 0 : std::filesystem::file_size(path, error);
+  if (path.empty() || error) throw common::Exception("the file cannot be found.");
   CheckStyleSheetSize(size);
-  return common::ReadWholeFile(path);
+  return common::ReadRegularFile(path, MaxStyleSheetSize);
 }
 
 void THtmlParser::ParseTitle() {

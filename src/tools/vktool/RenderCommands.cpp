@@ -59,7 +59,7 @@ struct TLaidOutPage {
     document.ServerRoot = options.root;
     document.CurrentFile = options.page;
     try {
-      document.LoadHtml(common::ReadWholeFile(options.page));
+      document.LoadHtml(common::ReadRegularFile(options.page, MaxPageSize));
     } catch (const common::EFileError&) {
       throw;  // it names the file already
     } catch (const common::Exception& error) {
@@ -173,7 +173,7 @@ int RunPrint(TArgs& args) {
                               questions::PrintedQuestionClass};
     result = PrintHtmlPages(source, printer, request);
   } else {
-    result = PrintHtmlPages(common::ReadWholeFile(file), printer, request);
+    result = PrintHtmlPages(common::ReadRegularFile(file, MaxPageSize), printer, request);
   }
   if (result.Printed == 0)
     throw common::Exception("Nothing was printed: the document has " + std::to_string(result.Pages) +
