@@ -290,6 +290,8 @@ private:
   void SetTitle() { Title = WindowCaption + FileName; }
   void ShowFirstQuestion();
   std::optional<fs::path> AskSavePath(const TFileDialog& dialog, std::string_view ext);
+  // Says so and gives true when path is the open question file, which no export may replace.
+  bool IsOpenFile(const fs::path& path);
   TFileDialog QuestionFileDialog(const std::string& title) const;
   questions::TRect CalcPictureRects(const TLoadedPicture& picture);
   void ShowPlaceholder();

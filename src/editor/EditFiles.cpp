@@ -210,9 +210,12 @@ void TEditController::Import() {
     if (List.Entries[i].Checked) wereChecked.push_back(i);
   questions::TImportResult result;
   try {
-    // A damaged file is refused whole, before any picture is written.
+    // A damaged file is refused whole, before any picture is written; pictures written before a
+    // failure are taken away again.
     result = questions::ReadExchangeFile(*chosen);
-    questions::StorePictures(result, ImagesDir);
+    common::TNewFiles pictures;
+    questions::StorePictures(result, ImagesDir, pictures);
+    pictures.Keep();
   } catch (const std::exception& error) {
     ShowError(common::UserMessage(error));
     return;
@@ -231,14 +234,18 @@ void TEditController::Import() {
     Ask(ImportReport(result, *chosen), TMsgIcon::Information, TMsgButtons::OK);
 }
 
+// An export never replaces the open question file, whatever its format: the bank would be lost.
+bool TEditController::IsOpenFile(const fs::path& path) {
+  if (List.FileState == questions::dsUntitled || List.FileState == questions::dsUntitledModified ||
+      !common::SameFile(path, FileName))
+    return false;
+  ShowError(path.string() + " is the open question file.\r\nExport the questions under another name.");
+  return true;
+}
+
 void TEditController::ExportQuestionFile() {
   const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
-  if (!path) return;
-  if (List.FileState != questions::dsUntitled && List.FileState != questions::dsUntitledModified &&
-      common::SameFile(*path, FileName)) {
-    ShowError(path->string() + " is the open question file.\r\nExport the questions under another name.");
-    return;
-  }
+  if (!path || IsOpenFile(*path)) return;
   List.SaveCheckedQuestions(*path);
 }
 
@@ -247,7 +254,7 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
   const TFileDialog dialog = xml ? TFileDialog{"Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml", BanksDir}
                                  : TFileDialog{"Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt", BanksDir};
   const std::optional<fs::path> path = AskSavePath(dialog, xml ? ".xml" : ".txt");
-  if (!path) return;
+  if (!path || IsOpenFile(*path)) return;
   const std::vector<const questions::TMechQuestion*> checked = List.CheckedQuestions();
   const questions::TExportResult result =
       questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir);
@@ -264,7 +271,7 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
 void TEditController::ExportCheckedHtml() {
   const std::optional<fs::path> path =
       AskSavePath({"Save question file as HTML", "HTML file (*.htm)|*.htm", "*.htm", BanksDir}, ".htm");
-  if (!path) return;
+  if (!path || IsOpenFile(*path)) return;
   common::WriteFileAtomic(*path, questions::DocumentHtml(List.CheckedQuestions()) + "\r\n");
 }
 

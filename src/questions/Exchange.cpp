@@ -4,13 +4,30 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/NewFiles.h"
 #include "questions/ExchangeQuestion.h"
 #include "questions/QuestionList.h"
 
 namespace questions {
 namespace {
 
-bool StartsWithMarkup(std::string_view data) {
+// The start of a UTF-16 text with a byte order mark, as far as it is ASCII; other text unchanged.
+std::string AsciiStart(std::string_view data) {
+  const bool little = data.starts_with("\xFF\xFE"), big = data.starts_with("\xFE\xFF");
+  if (!little && !big) return std::string(data.substr(0, 256));
+  std::string ascii;
+  for (size_t i = 2; i + 1 < data.size() && ascii.size() < 256; i += 2) {
+    const char low = data[little ? i : i + 1], high = data[little ? i + 1 : i];
+    if (high != 0 || (low & 0x80)) break;
+    ascii += low;
+  }
+  return ascii;
+}
+
+// XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself).
+bool StartsWithMarkup(std::string_view bytes) {
+  const std::string start = AsciiStart(bytes);
+  std::string_view data = start;
   if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
   while (!data.empty() && (data.front() == ' ' || data.front() == '\t' || data.front() == '\r' || data.front() == '\n'))
     data.remove_prefix(1);
@@ -33,59 +50,89 @@ std::optional<std::string> PictureBeside(const fs::path& folder, std::string_vie
   if (relative.empty() || relative.is_absolute()) return std::nullopt;
   for (const fs::path& part : relative)
     if (part == "..") return std::nullopt;
-  const fs::path file = common::ResolvePathNoCase(folder / relative);
+  const fs::path file = common::ResolveInside(common::ResolvePathNoCase(folder / relative), {folder});
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > MaxExchangePictureSize || ec) return std::nullopt;
-  return common::ReadWholeFile(file);
-}
-
-// A folder for pictures, made when missing; a failure is told the way file errors are.
-void MakeFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) throw common::EFileError("Cannot make the folder \"" + folder.string() + "\": " + ec.message());
+  if (file.empty() || !fs::is_regular_file(file, ec)) return std::nullopt;
+  if (fs::file_size(file, ec) > MaxExchangePictureSize) throw EPictureTooLarge(file.string());
+  try {
+    return common::ReadRegularFile(file, MaxExchangePictureSize);
+  } catch (const common::EFileError&) {
+    return std::nullopt;
+  }
 }
 
 // File names compared as the images folder compares them: letter case ignored.
 std::string FoldName(std::string_view win1252) { return common::Win1252ToLower(win1252); }
 
-// The images folder's names, and the bytes of those already compared or written.
+// The longest picture name written, in UTF-8 bytes: well inside the 255 that file systems allow,
+// with room for the temporary name of an atomic save.
+constexpr size_t MaxPictureNameBytes = 200;
+
+// stem + suffix + ext (Windows-1252), with the stem shortened as far as the name needs to fit.
+// An extension too long to be one counts as part of the stem.
+std::string FittedName(std::string stem, const std::string& suffix, std::string ext) {
+  if (ext.size() > 16) {
+    stem += ext;
+    ext.clear();
+  }
+  auto bytes = [&] { return common::Win1252ToUtf8(stem + suffix + ext).size(); };
+  while (bytes() > MaxPictureNameBytes && stem.size() > 1) stem.pop_back();
+  return stem + suffix + ext;
+}
+
+// The images folder's names, and the bytes of those already compared or written. What it writes
+// is added to made, for the caller to keep once the whole work has succeeded.
 class TPictureFolder {
 public:
-  explicit TPictureFolder(const fs::path& folder) : folder_(folder) {
-    MakeFolder(folder_);
+  TPictureFolder(const fs::path& folder, common::TNewFiles& made) : folder_(folder), made_(made) {
+    made_.MakeFolder(folder_);
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
       names_.emplace(FoldName(common::Utf8ToWin1252(it->path().filename().string())), it->path().filename());
     if (ec) throw common::EFileError("Cannot read the folder \"" + folder_.string() + "\": " + ec.message());
   }
 
-  // The name under which bytes are kept: wanted, or the first free "stem-N.ext" after it.
+  // The name under which bytes are kept: wanted (shortened when it is too long for a file name),
+  // or the first free "stem-N.ext" after it. A name taken by something that is no picture file
+  // (a folder, a dangling link) counts as taken.
   std::string Store(const std::string& wanted, const std::string& bytes) {
     const fs::path asPath(common::Win1252ToUtf8(wanted));
     const std::string stem = common::Utf8ToWin1252(asPath.stem().string());
     const std::string ext = common::Utf8ToWin1252(asPath.extension().string());
     for (int n = 1;; ++n) {
-      const std::string name = n == 1 ? wanted : stem + "-" + std::to_string(n) + ext;
+      const std::string name = FittedName(stem, n == 1 ? "" : "-" + std::to_string(n), ext);
       const std::string key = FoldName(name);
       const auto found = names_.find(key);
       if (found == names_.end()) {
         const fs::path file = folder_ / common::Win1252ToUtf8(name);
         common::WriteFileAtomic(file, bytes);
+        made_.Add(file);
         names_.emplace(key, file.filename());
         known_.emplace(key, bytes);
         return name;
       }
-      auto known = known_.find(key);
-      if (known == known_.end()) known = known_.emplace(key, common::ReadWholeFile(folder_ / found->second)).first;
-      if (known->second == bytes) return name;
+      if (Holds(key, found->second, bytes)) return name;
     }
   }
 
 private:
+  bool Holds(const std::string& key, const fs::path& name, const std::string& bytes) {
+    auto known = known_.find(key);
+    if (known == known_.end()) {
+      std::optional<std::string> content;
+      try {
+        content = common::ReadRegularFile(folder_ / name, MaxExchangePictureSize);
+      } catch (const common::EFileError&) {
+      }
+      known = known_.emplace(key, std::move(content)).first;
+    }
+    return known->second == bytes;
+  }
+
   fs::path folder_;
+  common::TNewFiles& made_;
   std::map<std::string, fs::path> names_;
-  std::map<std::string, std::string> known_;
+  std::map<std::string, std::optional<std::string>> known_;
 };
 
 }  // namespace
@@ -102,16 +149,19 @@ TExchangeFormat DetectExchangeFormat(std::string_view data, const fs::path& file
 
 TImportResult ReadExchangeFile(const fs::path& file) {
   const std::string name = common::BareFileName(file);
-  std::error_code ec;
-  const uintmax_t size = fs::file_size(file, ec);
   // Platform files are parsed whole in memory, so their size is bounded; a question file is not.
-  if (!ec && size > MaxExchangeFileSize) {
+  // Only a regular file is read: a device or a pipe would read without end or wait for ever.
+  uint64_t limit = MaxExchangeFileSize;
+  {
     common::TFileSource source(file);
-    common::TByteReader in(source, source.Size());
-    if (in.ReadU32() != QuestionFileMagic)
-      throw EExchangeError(name, 0, "the file is larger than " + std::to_string(MaxExchangeFileSize >> 20) + " MB");
+    if (source.Size() > limit) {
+      common::TByteReader in(source, source.Size());
+      if (in.ReadU32() != QuestionFileMagic)
+        throw EExchangeError(name, 0, "the file is larger than " + std::to_string(MaxExchangeFileSize >> 20) + " MB");
+      limit = source.Size();
+    }
   }
-  const std::string data = common::ReadWholeFile(file);
+  const std::string data = common::ReadRegularFile(file, limit);
   switch (DetectExchangeFormat(data, file)) {
     case TExchangeFormat::efQuestionFile: {
       TImportResult result;
@@ -127,11 +177,11 @@ TImportResult ReadExchangeFile(const fs::path& file) {
   return ReadGift(data, name, [&folder](std::string_view source) { return PictureBeside(folder, source); });
 }
 
-void StorePictures(TImportResult& result, const fs::path& folder) {
+void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made) {
   std::optional<TPictureFolder> pictures;
   for (TImportedQuestion& imported : result.Questions) {
     if (imported.PictureBytes.empty()) continue;
-    if (!pictures) pictures.emplace(folder);
+    if (!pictures) pictures.emplace(folder, made);
     imported.Question.PictureName = pictures->Store(imported.Question.PictureName, imported.PictureBytes);
   }
 }
@@ -151,13 +201,21 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
     const fs::path folder = GiftPictureFolder(file);
     const std::vector<TExportItem> items =
         MakeExportItems(questions, PercentEncode(folder.filename().string()) + "/", imagesDir, result.Notes);
-    // The pictures go first: the file never refers to a picture that is not there.
+    // The pictures go first: the file never refers to a picture that is not there. A failure
+    // takes away the pictures and the folder that were new.
     std::map<std::string, const std::string*> pictures;
     for (const TExportItem& item : items)
       if (!item.PictureName.empty()) pictures.emplace(item.PictureName, &item.PictureBytes);
-    if (!pictures.empty()) MakeFolder(folder);
-    for (const auto& [name, bytes] : pictures) common::WriteFileAtomic(folder / name, *bytes);
+    common::TNewFiles made;
+    if (!pictures.empty()) made.MakeFolder(folder);
+    for (const auto& [name, bytes] : pictures) {
+      std::error_code ec;
+      const bool existed = fs::exists(folder / name, ec);
+      common::WriteFileAtomic(folder / name, *bytes);
+      if (!existed) made.Add(folder / name);
+    }
     common::WriteFileAtomic(file, WriteGift(items));
+    made.Keep();
     result.Written = items.size();
   } else {
     common::WriteFileAtomic(file, WriteQuestionFile(questions));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Exception.h"
+#include "common/NewFiles.h"
 #include "questions/MechQuestion.h"
 
 namespace questions {
@@ -19,7 +20,8 @@ enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift };
 
 // Larger files are refused before anything is parsed.
 constexpr size_t MaxExchangeFileSize = size_t{256} << 20;
-// A picture larger than this is not taken in.
+// A picture larger than this is not taken in, nor written out, whatever the format: the question
+// goes without it, and the import or export says so.
 constexpr size_t MaxExchangePictureSize = size_t{16} << 20;
 
 // A file that cannot be read as the format it claims to be: "bank.xml, line 12: reason".
@@ -58,9 +60,11 @@ TExchangeFormat DetectExchangeFormat(std::string_view data, const fs::path& file
 TImportResult ReadExchangeFile(const fs::path& file);
 
 // Writes the questions' pictures into folder. A picture never replaces a different picture of the
-// same name (letter case ignored): it gets a free name ("lever-2.png") and the question follows.
-// The same bytes under the same name are not written again.
-void StorePictures(TImportResult& result, const fs::path& folder);
+// same name (letter case ignored), nor anything else of that name: it gets a free name
+// ("lever-2.png"), shortened when it is too long for a file name, and the question follows. The
+// same bytes under the same name are not written again. The files and folders made are added to
+// made: until it is kept, a failure of the import takes them away again.
+void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made);
 
 struct TExportResult {
   size_t Written = 0;              // questions in the file

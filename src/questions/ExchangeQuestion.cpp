@@ -193,8 +193,21 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
   const TImgTag& tag = pictures.front();
   const std::string source = PercentDecode(tag.Source);
   const std::string name = PictureNameOf(source);
-  const std::optional<std::string> bytes = lookup(source);
   const std::string shownName = common::Win1252ToUtf8(name);
+  std::optional<std::string> bytes;
+  bool tooLarge = false;
+  try {
+    bytes = lookup(source);
+    tooLarge = bytes && bytes->size() > MaxExchangePictureSize;
+  } catch (const EPictureTooLarge&) {
+    tooLarge = true;
+  }
+  if (tooLarge) {
+    Note("question " + std::to_string(raw.Number) + ": its picture " + shownName + " is larger than " +
+         std::to_string(MaxExchangePictureSize >> 20) + " MB and was left out");
+    text.erase(tag.Begin, tag.End - tag.Begin);
+    return true;
+  }
   if (bytes && !IsPicture(*bytes)) {
     Skip(raw, "its picture " + shownName + " is not a PNG, GIF, JPEG or BMP picture");
     return false;
@@ -428,11 +441,14 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
       const std::string name = common::Win1252ToUtf8(q.PictureName);
       const fs::path file = common::ResolvePathNoCase(imagesDir / name);
       std::error_code ec;
-      const bool usable = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec) &&
-                          fs::file_size(file, ec) <= MaxExchangePictureSize && !ec;
-      if (usable) {
+      const bool found = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec);
+      const bool tooLarge = found && fs::file_size(file, ec) > MaxExchangePictureSize;
+      if (tooLarge) {
+        notes.push_back(number + ": its picture " + name + " is larger than " +
+                        std::to_string(MaxExchangePictureSize >> 20) + " MB; the question was written without it");
+      } else if (found) {
         item.PictureName = name;
-        item.PictureBytes = common::ReadWholeFile(file);
+        item.PictureBytes = common::ReadRegularFile(file, MaxExchangePictureSize);
         item.Text = std::string(PictureCellStart) + "<img src=\"" + std::string(pictureSource) + PercentEncode(name) +
                     "\" width=\"" + std::to_string(q.PictureRect.Right) + "\" height=\"" +
                     std::to_string(q.PictureRect.Bottom) + "\">" + std::string(TextCellStart) + text +

@@ -32,7 +32,13 @@ struct TRawQuestion {
 };
 
 // The bytes of the picture an img element's source refers to, or nothing when it is not there.
+// A lookup may throw EPictureTooLarge rather than read a picture past MaxExchangePictureSize.
 using TPictureLookup = std::function<std::optional<std::string>(std::string_view decodedSource)>;
+
+class EPictureTooLarge : public common::Exception {
+public:
+  using common::Exception::Exception;
+};
 
 // Gathers what a reader finds into an import result.
 class TImportCollector {

@@ -94,14 +94,11 @@ public:
   TImportResult Read(std::string_view data) {
     if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName_, 0, "the file is too large");
     if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
-    CheckUtf8(data);
     size_t lineNumber = 0;
     while (!data.empty()) {
-      const size_t end = data.find('\n');
-      std::string_view line = data.substr(0, end);
-      data = end == std::string_view::npos ? std::string_view() : data.substr(end + 1);
+      const std::string_view line = TakeLine(data);
       ++lineNumber;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (!IsValidUtf8(line)) Fail(lineNumber, "the text is not UTF-8");
       ReadLine(line, lineNumber);
     }
     FinishBlock();
@@ -111,14 +108,18 @@ public:
 private:
   [[noreturn]] void Fail(size_t line, const std::string& reason) const { throw EExchangeError(fileName_, line, reason); }
 
-  void CheckUtf8(std::string_view data) const {
-    size_t line = 1, start = 0;
-    for (size_t i = 0; i <= data.size(); ++i) {
-      if (i < data.size() && data[i] != '\n') continue;
-      if (!IsValidUtf8(data.substr(start, i - start))) Fail(line, "the text is not UTF-8");
-      ++line;
-      start = i + 1;
+  // The first line of data, taken off it. Lines end in LF, CR LF or a lone CR (old Mac editors);
+  // files that mix them are read line by line all the same.
+  static std::string_view TakeLine(std::string_view& data) {
+    const size_t end = data.find_first_of("\r\n");
+    const std::string_view line = data.substr(0, end);
+    if (end == std::string_view::npos) {
+      data = {};
+    } else {
+      const bool crlf = data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n';
+      data.remove_prefix(end + (crlf ? 2 : 1));
     }
+    return line;
   }
 
   void ReadLine(std::string_view line, size_t lineNumber) {

@@ -126,15 +126,53 @@ void RefuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*
   xmlStopParser(ctxt);
 }
 
+// What is wrong, in our words: the XML library's own messages speak of its options ("use
+// XML_PARSE_HUGE option") and shout ("indicate encoding !").
+std::string ReasonOf(const xmlError& error) {
+  const auto text = [](const char* s) { return s ? std::string(s) : std::string(); };
+  const std::string message = text(error.message);
+  switch (error.code) {
+    case XML_ERR_TAG_NAME_MISMATCH:
+      return "the element <" + text(error.str1) + "> opened on line " + std::to_string(error.int1) +
+             " is not closed before </" + text(error.str2) + ">";
+    case XML_ERR_TAG_NOT_FINISHED:
+      return "the file ends before the element <" + text(error.str1) + "> opened on line " +
+             std::to_string(error.int1) + " is closed";
+    case XML_ERR_DOCUMENT_EMPTY: return "the file holds no XML";
+    case XML_ERR_DOCUMENT_START: return "the file does not start as XML does";
+    case XML_ERR_DOCUMENT_END:
+    case XML_ERR_EXTRA_CONTENT: return "something follows the end of the quiz";
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_INVALID_ENCODING:
+      return "a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it "
+             "declares none)";
+    case XML_ERR_UNSUPPORTED_ENCODING: return "the file's encoding cannot be read";
+    case XML_ERR_INVALID_CHARREF: return "a character reference (&#...;) names no character that XML allows";
+    case XML_ERR_UNDECLARED_ENTITY: return "the entity &" + text(error.str1) + "; is not defined";
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+    case XML_ERR_NAME_REQUIRED: return "a < or & does not start markup (write &lt; or &amp; in text)";
+    case XML_ERR_LT_IN_ATTRIBUTE: return "an attribute's value holds a < (write &lt;)";
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: return "an attribute has no value in quotes";
+    case XML_ERR_ATTRIBUTE_REDEFINED: return "an element has the same attribute twice";
+    case XML_ERR_STRING_NOT_CLOSED: return "a value in quotes is not closed";
+    case XML_ERR_GT_REQUIRED: return "a tag is not closed with >";
+    case XML_ERR_COMMENT_NOT_FINISHED: return "a comment (<!--) is not closed";
+    case XML_ERR_CDATA_NOT_FINISHED: return "a CDATA section is not closed";
+    default: break;
+  }
+  if (message.find("depth") != std::string::npos) return "the elements are nested more than 256 deep";
+  if (message.find("huge") != std::string::npos) return "a text is longer than 10 MB";
+  return "the XML is not well-formed (the XML reader's error " + std::to_string(error.code) + ")";
+}
+
 void KeepFirstError(void* context, xmlError* error) {
   auto* ctxt = static_cast<xmlParserCtxt*>(context);
   auto* state = static_cast<TParseState*>(ctxt->_private);
   if (state->Failed || !error || error->level < XML_ERR_ERROR) return;
   state->Failed = true;
   state->Line = static_cast<size_t>(std::max(error->line, 0));
-  state->Reason = error->message ? error->message : "the XML is not well-formed";
-  while (!state->Reason.empty() && (state->Reason.back() == '\n' || state->Reason.back() == ' '))
-    state->Reason.pop_back();
+  state->Reason = ReasonOf(*error);
 }
 
 std::unique_ptr<xmlDoc, TDocFree> ParseSafely(std::string_view data, std::string_view fileName) {

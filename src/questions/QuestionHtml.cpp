@@ -32,7 +32,7 @@ void TMechQuestion::AppendBodyHtml(std::string& out) const {
   out += std::to_string(PictureRect.Bottom);
   out += "\"></td><td width=\"75%\" valign=\"top\" align=\"left\">";
   out += Text;
-  out += "  </tr></table>";
+  out += "  </td></tr></table>";
 }
 
 std::string TMechQuestion::PreviewHtml(int number) const {
@@ -45,12 +45,22 @@ std::string TMechQuestion::PreviewHtml(int number) const {
   AppendBodyHtml(out);
   out += "<p><font color=\"#FF0000\">Click on one of the buttons below to select an answer</font></p>"
          "<ol type=\"A\">";
+  constexpr std::string_view Button =
+      "<img border=\"0\" src=\"/Images/button.gif\" align=\"middle\" width=\"20\" height=\"18\">";
   for (size_t slot = 0; slot < Answers.size(); ++slot) {
     if (Answers[slot].empty()) continue;
-    out += "<li><a href=\"";
-    out += static_cast<char>('A' + slot);
-    out += "\"><img border=\"0\" src=\"/Images/button.gif\" align=\"middle\" width=\"20\" height=\"18\"></a>"
-           " &nbsp;";
+    // A file may hold far more slots than letters: those past Z are shown without a link to choose them.
+    if (slot < 26) {
+      out += "<li><a href=\"";
+      out += static_cast<char>('A' + slot);
+      out += "\">";
+      out += Button;
+      out += "</a> &nbsp;";
+    } else {
+      out += "<li>";
+      out += Button;
+      out += " &nbsp;";
+    }
     out += Answers[slot];
     out += "</li>";
   }

@@ -66,3 +66,22 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheTickedQuestionsOrAll) {
   EXPECT_EQ(questions::ReadExchangeFile(dir / "all.txt").Questions.size(), 3u);
   EXPECT_EQ(e.List.FileState, questions::dsSaved);  // an export leaves the document alone
 }
+
+TEST_F(ExchangeCommandsTest, NoExportReplacesTheOpenQuestionFile) {
+  TEditController& e = StartWith({"one", "two"});
+  const std::string bank = testsupport::ReadFile(Questions() / "Test.vk");
+  // The dialogs settle the extension, so only another name for the same file can reach it.
+  for (const char* ext : {".xml", ".txt", ".htm"}) fs::create_symlink(Questions() / "Test.vk", dir / ("bank" + std::string(ext)));
+  dialogs.Saves = {dir / "bank", dir / "bank", dir / "bank"};
+  messages.Answers = {TMsgResult::Yes, TMsgResult::Yes, TMsgResult::Yes};  // "already exists. Do you want to replace it?"
+  e.ExportExchange(TExchangeFormat::efMoodleXml);
+  e.ExportExchange(TExchangeFormat::efGift);
+  e.ExportCheckedHtml();
+  ASSERT_EQ(messages.Icons.size(), 6u);
+  for (size_t i = 1; i < 6; i += 2) {
+    EXPECT_EQ(messages.Icons[i], TMsgIcon::Error);
+    EXPECT_NE(messages.Shown[i].find("Export the questions under another name."), std::string::npos) << messages.Shown[i];
+  }
+  EXPECT_EQ(testsupport::ReadFile(Questions() / "Test.vk"), bank);
+  EXPECT_FALSE(fs::exists(dir / "bank_images"));
+}

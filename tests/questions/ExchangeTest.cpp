@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "questions/Exchange.h"
 #include "questions/ExchangeQuestion.h"
@@ -23,6 +24,13 @@ std::vector<const TMechQuestion*> Pointers(const TQuestions& questions) {
   return all;
 }
 
+// Stores the pictures for good, as an import that succeeded does.
+void Store(TImportResult& result, const fs::path& folder) {
+  common::TNewFiles made;
+  StorePictures(result, folder, made);
+  made.Keep();
+}
+
 // Exports, reads back and stores the pictures in a fresh folder, as vktool and the editor do.
 TImportResult RoundTrip(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
                         const fs::path& imagesDir, const TTempDir& dir) {
@@ -31,7 +39,7 @@ TImportResult RoundTrip(const std::vector<const TMechQuestion*>& questions, TExc
   EXPECT_EQ(exported.Written, questions.size());
   EXPECT_TRUE(exported.Notes.empty()) << exported.Notes.front();
   TImportResult imported = ReadExchangeFile(file);
-  StorePictures(imported, dir / "imported");
+  Store(imported, dir / "imported");
   return imported;
 }
 
@@ -147,6 +155,28 @@ TEST(Exchange, GiftShapesThatAreNotSingleAnswerMultipleChoiceAreListed) {
   EXPECT_EQ(result.Questions[0].Question.Text, "1 &lt; 2");
 }
 
+TEST(Exchange, GiftLinesEndInLfCrLfOrALoneCrAndMayMix) {
+  const std::vector<std::string> lines = {"// made on an old Mac", "::A::First {=a ~b}", "", "::B::Second",
+                                          "{=c ~d}", "", "::TF::Third {T}", "", "::C::Fourth {~e =f}"};
+  const std::vector<std::vector<std::string>> endings = {{"\n"}, {"\r\n"}, {"\r"}, {"\r\n", "\n", "\r"}};
+  for (const std::vector<std::string>& ends : endings) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
+    const TImportResult result = ReadText(text, "mac.gift");
+    ASSERT_EQ(result.Questions.size(), 3u) << testing::PrintToString(text);
+    EXPECT_EQ(result.Questions[1].Question.Text, "Second");
+    EXPECT_EQ(result.Questions[2].Question.CorrectAnswer, 1);
+    EXPECT_EQ(SkippedLines(result), (std::vector<std::string>{"question 3 \"TF\" (truefalse): it is a true-false question"}));
+    // Errors name the line however the lines end.
+    try {
+      ReadText(text + ends[0] + "::D::Fifth {=g" + ends[0] + "~h" + ends[0], "mac.gift");
+      ADD_FAILURE() << "an open brace was accepted";
+    } catch (const EExchangeError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("mac.gift, line 11: the answers opened", 0), 0u) << e.what();
+    }
+  }
+}
+
 TEST(Exchange, MoodleXmlWithMixedTypesAndPictures) {
   const std::string png = ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png"));
   const std::string xml = std::string(
@@ -208,11 +238,11 @@ TEST(Exchange, MoodleXmlWithMixedTypesAndPictures) {
   // A different picture of the same name is never replaced; the same bytes are not stored twice.
   fs::create_directory(dir / "images");
   WriteFile(dir / "images" / "GEAR WHEEL.png", "another picture");
-  StorePictures(result, dir / "images");
+  Store(result, dir / "images");
   EXPECT_EQ(result.Questions[0].Question.PictureName, "gear wheel-2.png");
   EXPECT_EQ(ReadFile(dir / "images" / "GEAR WHEEL.png"), "another picture");
   EXPECT_EQ(ReadFile(dir / "images" / "gear wheel-2.png"), png);
-  StorePictures(result, dir / "images");
+  Store(result, dir / "images");
   EXPECT_EQ(result.Questions[0].Question.PictureName, "gear wheel-2.png");
   EXPECT_FALSE(fs::exists(dir / "images" / "gear wheel-3.png"));
 }
@@ -231,10 +261,18 @@ TEST(Exchange, DamagedOrHostileFilesAreRefusedWithLineAndReason) {
     std::string message;
   };
   const Case cases[] = {
-      {"bad.xml", "<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\">\n</quiz>\n", "bad.xml, line 4: "},
+      // The XML reader's own wording ("use XML_PARSE_HUGE option", "indicate encoding !") never
+      // reaches the user.
+      {"bad.xml", "<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\">\n</quiz>\n",
+       "bad.xml, line 4: the element <question> opened on line 3 is not closed before </quiz>"},
+      {"open.xml", "<?xml version=\"1.0\"?>\n<quiz>\n<question>\n", "open.xml, line 4: the file ends before the element <question> opened on line 3 is closed"},
+      {"latin1.xml", "<?xml version=\"1.0\"?>\n<quiz>\n<question><name><text>Caf\xE9</text></name></question></quiz>",
+       "latin1.xml, line 3: a character is not allowed here, or the text is not in the encoding the file declares"},
+      {"entity.xml", "<?xml version=\"1.0\"?>\n<quiz>&nbsp;</quiz>", "entity.xml, line 2: the entity &nbsp; is not defined"},
+      {"amp.xml", "<?xml version=\"1.0\"?>\n<quiz>\nA & B</quiz>", "amp.xml, line 3: a < or & does not start markup"},
       {"laughs.xml", laughs, "laughs.xml, line 2: a document type declaration is not accepted"},
       {"external.xml", external, "external.xml, line 2: a document type declaration is not accepted"},
-      {"deep.xml", deep, "deep.xml, line "},
+      {"deep.xml", deep, "deep.xml, line 258: the elements are nested more than 256 deep"},
       {"root.xml", "<?xml version=\"1.0\"?>\n<html/>", "root.xml, line 2: the document is not a Moodle XML quiz"},
       {"brace.gift", "::a:: fine {=a ~b}\n\n::b:: text {=a\n~b\n\n}\n", "brace.gift, line 3: the answers opened"},
       {"title.gift", "\n::unclosed title {=a ~b}\n", "title.gift, line 2: the title that starts with :: is not closed"},
@@ -261,6 +299,106 @@ TEST(Exchange, DamagedOrHostileFilesAreRefusedWithLineAndReason) {
   } catch (const EExchangeError& e) {
     EXPECT_EQ(std::string(e.what()), "huge.xml: the file is larger than 256 MB");
   }
+}
+
+TEST(Exchange, PicturesPastTheLimitAreLeftOutAndToldInEveryFormat) {
+  TTempDir dir;
+  // Moodle XML carries the picture inside the file, in as many pieces as it likes; the reader
+  // gives its bytes to the collector, which weighs them the way it weighs a GIFT file's.
+  TRawQuestion raw;
+  raw.Number = 1;
+  raw.Text = "<p>Big <img src=\"@@PLUGINFILE@@/big.png\"></p>";
+  raw.Answers = {{"a", 100}, {"b", 0}};
+  TImportCollector collector;
+  collector.Add(raw, [](std::string_view) { return "\x89PNG" + std::string(MaxExchangePictureSize - 3, 'x'); });
+  // GIFT finds it beside the file (sparse: it costs no disk).
+  fs::create_directory(dir / "pics");
+  WriteFile(dir / "pics/big.png", "\x89PNG");
+  fs::resize_file(dir / "pics/big.png", MaxExchangePictureSize + 1);
+  WriteFile(dir / "big.gift", "::Big::[html]<p>Big <img src=\"pics/big.png\"></p> {=a ~b}\n");
+  for (const TImportResult& result : {collector.Finish(), ReadExchangeFile(dir / "big.gift")}) {
+    ASSERT_EQ(result.Questions.size(), 1u);
+    EXPECT_EQ(result.Questions[0].Question.PictureName, "");
+    EXPECT_EQ(result.Questions[0].Question.Text, "<p>Big </p>");
+    EXPECT_TRUE(result.Questions[0].PictureBytes.empty());
+    EXPECT_EQ(result.Notes, (std::vector<std::string>{"question 1: its picture big.png is larger than 16 MB and was left out"}));
+  }
+  // Nor is such a picture written out.
+  TQuestions questions;
+  questions.push_back(std::make_unique<TMechQuestion>());
+  questions[0]->Answers[0] = "a";
+  questions[0]->CorrectAnswer = 0;
+  questions[0]->PictureName = "big.png";
+  for (TExchangeFormat format : BothFormats) {
+    const TExportResult result = ExportQuestions(Pointers(questions), format, dir / NameOf(format), dir / "pics");
+    EXPECT_EQ(result.Notes, (std::vector<std::string>{"question 1: its picture big.png is larger than 16 MB; the question was written without it"}));
+    EXPECT_LT(fs::file_size(dir / NameOf(format)), 10000u);
+  }
+}
+
+TEST(Exchange, MoodleXmlInUtf16WithAByteOrderMark) {
+  const std::u16string xml = common::Utf8ToUtf16(
+      "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<quiz>\n<question type=\"multichoice\"><name><text>Wide</text></name>"
+      "<questiontext format=\"html\"><text>Which gear \xE2\x80\x93 \xC3\xA9?</text></questiontext>"
+      "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer></question>\n</quiz>\n");
+  for (const bool little : {true, false}) {
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : xml) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    const TImportResult result = ReadText(bytes, "wide.xml");
+    ASSERT_EQ(result.Questions.size(), 1u) << little;
+    EXPECT_EQ(result.Questions[0].Question.Text, "Which gear \x96 \xE9?");  // Windows-1252
+    EXPECT_EQ(result.Questions[0].Question.CorrectAnswer, 0);
+  }
+}
+
+TEST(Exchange, AwkwardNamesInTheImagesFolderGetAFreeShortName) {
+  TTempDir dir;
+  const fs::path images = dir / "images";
+  fs::create_directories(images / "lever.gif");                          // a folder
+  fs::create_symlink(dir / "nowhere.gif", images / "LEVER-2.gif");       // a dangling link
+  TImportResult result;
+  for (const std::string& name : {std::string("lever.gif"), std::string(300, 'n') + ".gif"}) {
+    TImportedQuestion imported{TMechQuestion(), "GIF89a " + name};
+    imported.Question.PictureName = name;
+    result.Questions.push_back(std::move(imported));
+  }
+  Store(result, images);
+  EXPECT_EQ(result.Questions[0].Question.PictureName, "lever-3.gif");
+  const std::string& shortened = result.Questions[1].Question.PictureName;
+  EXPECT_EQ(shortened, std::string(196, 'n') + ".gif");
+  for (const TImportedQuestion& q : result.Questions)
+    EXPECT_EQ(ReadFile(images / q.Question.PictureName), q.PictureBytes);
+  EXPECT_TRUE(fs::is_directory(images / "lever.gif"));
+}
+
+TEST(Exchange, AFailedImportOrExportLeavesNoNewPictures) {
+  TTempDir dir;
+  questions::TQuestionList bank;
+  bank.LoadQuestionFile(testsupport::BuiltProgram("Questions/Test.vk"));
+  // The GIFT file cannot be written where a folder stands: its pictures, written first, go again.
+  fs::create_directory(dir / "bank.gift");
+  EXPECT_THROW(ExportQuestions(bank.AllQuestions(), TExchangeFormat::efGift, dir / "bank.gift",
+                               testsupport::BuiltProgram("HTML/Images")),
+               common::EFileError);
+  EXPECT_FALSE(fs::exists(dir / "bank_images"));
+  // An import whose work fails after its pictures were stored takes them and their folder away,
+  // and leaves what was there before.
+  const fs::path exported = dir / "bank.xml";
+  ExportQuestions(bank.AllQuestions(), TExchangeFormat::efMoodleXml, exported, testsupport::BuiltProgram("HTML/Images"));
+  TImportResult result = ReadExchangeFile(exported);
+  fs::create_directories(dir / "old/images");
+  WriteFile(dir / "old/images/gears.png", "another picture");
+  for (const fs::path& folder : {dir / "new/images", dir / "old/images"}) {
+    common::TNewFiles made;
+    StorePictures(result, folder, made);
+    EXPECT_TRUE(fs::exists(folder / "lever.png"));
+  }
+  EXPECT_FALSE(fs::exists(dir / "new"));
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir / "old/images"), fs::directory_iterator()),
+            std::vector<fs::path>{dir / "old/images/gears.png"});
 }
 
 TEST(Exchange, ExportNotesWhatItLeavesOut) {

@@ -35,7 +35,7 @@ TEST(QuestionHtml, PictureTableInBothBuilders) {
   const std::string body =
       "<table border=\"0\" width=\"100%\"><tr> <td width=\"25%\" valign=\"top\" align=\"left\">"
       "<img src=\"/Images/x.png\" width=\"200\" height=\"150\"></td><td width=\"75%\" valign=\"top\" "
-      "align=\"left\">T  </tr></table>";
+      "align=\"left\">T  </td></tr></table>";
   EXPECT_NE(q.PreviewHtml(1).find(body), std::string::npos);
   EXPECT_EQ(q.PrintHtml(), body + "<ol type=\"A\"></ol>");
 }
@@ -79,4 +79,18 @@ TEST(QuestionHtml, DocumentNumbersBySequencePosition) {
   EXPECT_EQ(DocumentHtml({&b, &a}),
             "<html><body><p><b>Question 1</b></p>" + b.PrintHtml() + "<p><b>Question 2</b></p>" + a.PrintHtml() +
                 "</body></html>");
+}
+
+TEST(QuestionHtml, OnlySlotsThatHaveALetterGetALink) {
+  TMechQuestion q;
+  q.Text = "Q";
+  q.Answers.assign(1000, "x");
+  const std::string preview = q.PreviewHtml(1);
+  EXPECT_EQ(Count(preview, "<li>"), 1000u);
+  EXPECT_EQ(Count(preview, "<a href=\""), 26u);
+  EXPECT_NE(preview.find("<a href=\"Z\">"), std::string::npos);
+  for (size_t at = preview.find("<a href=\""); at != std::string::npos; at = preview.find("<a href=\"", at + 1)) {
+    const char letter = preview[at + 9];
+    EXPECT_TRUE(letter >= 'A' && letter <= 'Z' && preview[at + 10] == '"') << preview.substr(at, 12);
+  }
 }

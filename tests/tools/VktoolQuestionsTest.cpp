@@ -1,5 +1,6 @@
 // vktool's question commands, run as a user would run them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "questions/QuestionList.h"
 #include "support/TestSupport.h"
@@ -89,11 +90,17 @@ TEST(Vktool, ExportAndImport) {
   ASSERT_EQ(copied.Count(), 2u);
   EXPECT_EQ(copied.Question(1).Text, "gamma \xE9");
 
-  // Exporting over the bank being read, also through a link, is refused and loses nothing.
+  // Exporting over the bank being read, in any form, also through a link, is refused and loses
+  // nothing.
   fs::create_symlink(banks.three, banks.dir / "link.vk");
-  for (const fs::path& output : {banks.three, banks.dir / "link.vk"}) {
-    r = Vktool({"export", banks.three.string(), "--only", "1", "-o", output.string()});
-    EXPECT_EQ(r.exitCode, 1);
+  const std::vector<std::vector<std::string>> forms = {
+      {"--only", "1"}, {"--format", "gift"}, {"--format", "moodle-xml"}, {"--format", "gift", "--only", "2"}};
+  for (const fs::path& output : {banks.three, banks.dir / "link.vk"})
+  for (const std::vector<std::string>& form : forms) {
+    std::vector<std::string> call = {"export", banks.three.string(), "-o", output.string()};
+    call.insert(call.end(), form.begin(), form.end());
+    r = Vktool(call);
+    EXPECT_EQ(r.exitCode, 1) << form[1];
     EXPECT_NE(r.err.find("Export the questions under another name."), std::string::npos) << r.err;
     questions::TQuestionList kept;
     kept.LoadQuestionFile(banks.three);
@@ -133,8 +140,19 @@ TEST(Vktool, ImportListsSkippedQuestionsAndWritesNothingForADamagedFile) {
   fs::remove(out);
   r = Vktool({"import", gift.string(), damaged.string(), "-o", out.string()});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "damaged.xml, line 4: Opening and ending tag mismatch: question line 3 and quiz\n");
+  EXPECT_EQ(r.err, "damaged.xml, line 4: the element <question> opened on line 3 is not closed before </quiz>\n");
   EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(Vktool, ImportThatCannotWriteTheBankLeavesNoPictures) {
+  TTempDir dir;
+  const fs::path gift = dir / "bank.gift";
+  TRunResult r = Vktool({"export", SampleBank().string(), "--format", "gift", "-o", gift.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  r = Vktool({"import", gift.string(), "--images", (dir / "images").string(), "-o", (dir / "missing/out.vk").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("out.vk"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "images"));
 }
 
 TEST(Vktool, HelpAfterACommandShowsThatCommandsUsage) {
@@ -163,11 +181,17 @@ TEST(Vktool, AMistakeInACallShowsTheUsageThatHelpShows) {
 TEST(Vktool, BadFilesAndMisuse) {
   TBanks banks;
   const fs::path out = banks.dir / "out.vk";
+  ASSERT_EQ(::mkfifo((banks.dir / "pipe").c_str(), 0600), 0);
   struct Case { std::vector<std::string> args; int exitCode; std::string err; } cases[] = {
       {{"info", banks.bad.string()}, 1, "notes.txt\r\nThis is not a valid question file.\n"},
       {{"import", banks.three.string(), banks.bad.string(), "-o", out.string()}, 1, "notes.txt\r\n"},
       {{"export", banks.bad.string(), "--only", "1", "-o", out.string()}, 1, "notes.txt\r\n"},
       {{"info", (banks.dir / "missing.vk").string()}, 1, "missing.vk"},
+      // Devices and pipes read without end or wait for ever: only regular files are read.
+      {{"import", "/dev/zero", "-o", out.string()}, 1, "\"/dev/zero\": it is not a regular file"},
+      {{"import", (banks.dir / "pipe").string(), "-o", out.string()}, 1, "pipe\": it is not a regular file"},
+      {{"info", (banks.dir / "pipe").string()}, 1, "pipe\": it is not a regular file"},
+      {{"print", "/dev/zero", "-o", out.string()}, 1, "\"/dev/zero\": it is not a regular file"},
       {{"preview", banks.three.string(), "4"}, 2, "outside 1..3"},
       {{"preview", banks.three.string()}, 2, "usage"},
       {{"export", banks.three.string(), "--only", "1,x", "-o", out.string()}, 2, "not a position"},

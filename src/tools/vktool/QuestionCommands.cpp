@@ -126,12 +126,12 @@ int RunExport(TArgs& args) {
   const fs::path images = ImagesFolder(args);
   const std::string output = RequireOutput(args);
   const std::string file = args.Expect(1)[0];
+  if (!format && !only) throw EUsage("export needs --only with the positions to export, or --format");
+  // As in the editor: exporting over the bank being read, in any format, would replace it.
+  if (common::SameFile(output, file))
+    throw common::Exception(output + " is the open question file.\r\nExport the questions under another name.");
   if (!format) {
-    if (!only) throw EUsage("export needs --only with the positions to export, or --format");
     TQuestionList list = LoadList(file);
-    // As in the editor: exporting over the bank being read would lose every question not chosen.
-    if (common::SameFile(output, file))
-      throw common::Exception(output + " is the open question file.\r\nExport the questions under another name.");
     for (size_t position : ParsePositions(*only, list.Count())) list.Entries[position - 1].Checked = true;
     list.SaveCheckedQuestions(output);
     return 0;
@@ -155,8 +155,9 @@ int RunImport(TArgs& args) {
   std::vector<questions::TImportResult> results;
   for (const std::string& file : files) results.push_back(questions::ReadExchangeFile(file));
   std::vector<const TMechQuestion*> all;
+  common::TNewFiles pictures;  // taken away again if the bank cannot be written
   for (size_t i = 0; i < files.size(); ++i) {
-    questions::StorePictures(results[i], images);
+    questions::StorePictures(results[i], images, pictures);
     const std::string name = common::BareFileName(files[i]);
     for (const questions::TSkippedQuestion& skipped : results[i].Skipped)
       std::cerr << name << ": skipped " << questions::DescribeSkipped(skipped) << "\n";
@@ -164,6 +165,7 @@ int RunImport(TArgs& args) {
     for (const questions::TImportedQuestion& imported : results[i].Questions) all.push_back(&imported.Question);
   }
   WriteOutput(output, questions::WriteQuestionFile(all));
+  pictures.Keep();
   return 0;
 }
 
