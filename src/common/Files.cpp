@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@ public:
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
   int Close() {
     int result = 0;
     if (fd_ >= 0) result = ::close(fd_);
@@ -59,20 +61,30 @@ std::u16string FoldCase(const std::string& utf8Name) {
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return FoldCase(a) == FoldCase(b); }
 
+// The state of an open file that is to be read whole: a regular file, since a device such as
+// /dev/zero reads without end and a pipe can wait for ever. Throws EFileError otherwise.
+struct stat StatRegularFile(int fd, const fs::path& path) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) ThrowFileError("Cannot read", path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot read", path, EISDIR);
+  if (!S_ISREG(info.st_mode)) throw EFileError("Cannot read \"" + path.string() + "\": it is not a regular file");
+  return info;
+}
+
+// Opened without blocking: opening a pipe without a writer would wait.
+int OpenForReading(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) ThrowFileError("Cannot open", path, errno);
+  return fd;
+}
+
 }  // namespace
 
-// Not blocking: opening a pipe without a writer would wait; a pipe or a device is refused then.
-TFileSource::TFileSource(const fs::path& path)
-    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-  if (fd_ < 0) ThrowFileError("Cannot open", path, errno);
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    ::close(fd_);
-    if (error == 0) throw EFileError("Cannot read \"" + path.string() + "\": it is not a regular file");
-    ThrowFileError("Cannot read", path, error);
-  }
+TFileSource::TFileSource(const fs::path& path) : path_(path) {
+  FileDescriptor fd(OpenForReading(path));
+  const struct stat info = StatRegularFile(fd.get(), path);
   size_ = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+  fd_ = fd.Release();
 }
 
 TFileSource::~TFileSource() { ::close(fd_); }
@@ -109,13 +121,8 @@ std::string ReadWholeFile(const fs::path& path) {
 }
 
 std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
-  // Not blocking: opening a pipe without a writer would wait.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) ThrowFileError("Cannot open", path, errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) ThrowFileError("Cannot read", path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot read", path, EISDIR);
-  if (!S_ISREG(info.st_mode)) throw EFileError("Cannot read \"" + path.string() + "\": it is not a regular file");
+  FileDescriptor fd(OpenForReading(path));
+  const struct stat info = StatRegularFile(fd.get(), path);
   const auto tooLarge = [&] {
     const auto megabytes = [](uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; };
     throw EFileError("Cannot read \"" + path.string() + "\": it is larger than " + megabytes(maxBytes));
