@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
 
 #include "common/CodePage1252.h"
+#include "htmlviewer/parse/Vocabulary.h"
 
 namespace editor {
 
@@ -36,6 +39,75 @@ bool ContainsNoCase(std::string_view text, std::string_view lowerWord) {
   return false;
 }
 
+// One case of a character, for the letters that have two: Western European ones, and the Latin,
+// Greek and Cyrillic ones beyond.
+char32_t FoldCase(char32_t ch) {
+  if (ch < 0x100) return (ch >= 'A' && ch <= 'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) ? ch + 0x20 : ch;
+  if (ch >= 0x100 && ch <= 0x17F && ch != 0x130 && ch != 0x131 && ch != 0x138 && ch != 0x149) {
+    if (ch == 0x178) return 0xFF;
+    const bool oddPairs = (ch >= 0x139 && ch <= 0x148) || (ch >= 0x179 && ch <= 0x17E);
+    return oddPairs ? (ch % 2 ? ch + 1 : ch) : (ch % 2 ? ch : ch + 1);
+  }
+  if (ch >= 0x391 && ch <= 0x3A9 && ch != 0x3A2) return ch + 0x20;
+  if (ch == 0x3C2) return 0x3C3;  // final sigma
+  if (ch == 0x386) return 0x3AC;
+  if (ch >= 0x388 && ch <= 0x38A) return ch + 0x25;
+  if (ch == 0x38C) return 0x3CC;
+  if (ch == 0x38E || ch == 0x38F) return ch + 0x3F;
+  if (ch >= 0x410 && ch <= 0x42F) return ch + 0x20;
+  if (ch >= 0x400 && ch <= 0x40F) return ch + 0x50;
+  return ch;
+}
+
+// The character of the reference at text[pos] ("&#952;", "&#x3B8;", "&theta;"), with pos moved past
+// it; nothing, with pos unchanged, when no reference starts there.
+std::optional<char32_t> ReadReference(std::string_view text, size_t& pos) {
+  if (text[pos] != '&' || pos + 2 >= text.size()) return std::nullopt;
+  size_t end = pos + 1;
+  std::optional<char32_t> ch;
+  if (text[end] == '#') {
+    const bool hex = text[end + 1] == 'x' || text[end + 1] == 'X';
+    end += hex ? 2 : 1;
+    uint32_t value = 0;
+    const size_t digits = end;
+    for (; end < text.size() && end - digits < 8; ++end) {
+      const char c = text[end];
+      const int digit = c >= '0' && c <= '9' ? c - '0' : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10 : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      if (digit < 0) break;
+      value = value * (hex ? 16 : 10) + static_cast<uint32_t>(digit);
+    }
+    if (end == digits || value > 0x10FFFF) return std::nullopt;
+    ch = value;
+  } else {
+    while (end < text.size() && end - pos <= 8 && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
+    if (end >= text.size() || text[end] != ';') return std::nullopt;
+    const std::optional<char16_t> named = htmlviewer::FindNamedReference(text.substr(pos + 1, end - pos - 1));
+    if (!named) return std::nullopt;
+    ch = *named;
+  }
+  if (end < text.size() && text[end] == ';') ++end;
+  pos = end;
+  return ch;
+}
+
+// The text as the pages show its characters, in one case.
+std::u32string ShownCharacters(std::string_view text) {
+  std::u32string shown;
+  shown.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    if (const std::optional<char32_t> ch = ReadReference(text, pos)) {
+      shown += FoldCase(*ch);
+      continue;
+    }
+    shown += FoldCase(common::Win1252ToChar16(static_cast<unsigned char>(text[pos++])));
+  }
+  return shown;
+}
+
+bool IsWindows1252(char32_t ch) {
+  return ch < 0x10000 && common::Win1252ToChar16(static_cast<unsigned char>(common::Char16ToWin1252(static_cast<char16_t>(ch)))) == ch;
+}
+
 }  // namespace
 
 TQuestionFilter::TQuestionFilter(const TFilterCriteria& criteria) : criteria_(criteria) {
@@ -43,8 +115,13 @@ TQuestionFilter::TQuestionFilter(const TFilterCriteria& criteria) : criteria_(cr
   size_t pos = 0;
   while ((pos = lower.find_first_not_of(' ', pos)) != std::string::npos) {
     const size_t end = std::min(lower.find(' ', pos), lower.size());
-    words_.push_back(lower.substr(pos, end - pos));
+    const std::string word = lower.substr(pos, end - pos);
     pos = end;
+    const std::u32string shown = ShownCharacters(word);
+    if (std::any_of(shown.begin(), shown.end(), [](char32_t ch) { return !IsWindows1252(ch); }))
+      shownWords_.push_back(shown);
+    else
+      words_.push_back(word);
   }
 }
 
@@ -59,10 +136,17 @@ bool TQuestionFilter::Matches(const questions::TMechQuestion& q) const {
     for (size_t a = 0; !found && a < q.Answers.size(); ++a) found = ContainsNoCase(q.Answers[a], word);
     if (!found) return false;
   }
-  return true;
+  if (shownWords_.empty()) return true;
+  std::vector<std::u32string> texts{ShownCharacters(q.Text)};
+  for (const std::string& answer : q.Answers) texts.push_back(ShownCharacters(answer));
+  return std::all_of(shownWords_.begin(), shownWords_.end(), [&](const std::u32string& word) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::u32string& text) { return text.find(word) != std::u32string::npos; });
+  });
 }
 
 bool TQuestionFilter::Narrows(const TQuestionFilter& wider) const {
+  // Words read through character references match in ways their bytes do not tell.
+  if (!shownWords_.empty() || !wider.shownWords_.empty()) return false;
   if ((criteria_.Topics & wider.criteria_.Topics) != wider.criteria_.Topics) return false;
   if (wider.criteria_.HasPicture && !criteria_.HasPicture) return false;
   if (wider.criteria_.NoCorrectAnswer && !criteria_.NoCorrectAnswer) return false;

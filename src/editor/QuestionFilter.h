@@ -12,7 +12,9 @@
 namespace editor {
 
 struct TFilterCriteria {
-  std::string Words;    // Windows-1252, separated by spaces
+  // Windows-1252, separated by spaces; a character outside it is written as a numeric character
+  // reference ("&#952;") and matches the questions that show it, however their text refers to it.
+  std::string Words;
   uint16_t Topics = 0;  // bit i: the question must be in topic area i
   bool HasPicture = false;
   bool NoCorrectAnswer = false;
@@ -30,6 +32,9 @@ public:
 
 private:
   std::vector<std::string> words_;  // lower case
+  // Words with characters outside Windows-1252, as characters in one case; such a word is looked
+  // for in the text as the pages show it, with character references read.
+  std::vector<std::u32string> shownWords_;
   TFilterCriteria criteria_;
 };
 

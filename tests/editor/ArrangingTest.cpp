@@ -1,5 +1,6 @@
 // Finding and arranging questions: the filter, duplicate, moves, and undo and redo.
 #include "EditorTestSupport.h"
+#include "editor/EditorText.h"
 #include "editor/QuestionFilter.h"
 
 using namespace editortest;
@@ -133,6 +134,26 @@ TEST_F(ArrangingTest, TheFilterListsTheMatchesAndCountsThem) {
   EXPECT_TRUE(e.Visible().empty());
   e.Undo();
   EXPECT_EQ(e.Visible(), std::vector<size_t>{3});
+}
+
+// Characters outside the code page are stored as character references; typed into the filter (which
+// writes them as the window does), they find exactly the questions that show them.
+TEST(QuestionFilterTest, CharactersOutsideTheCodePageMatchWhatThePagesShow) {
+  questions::TQuestionList bank;
+  for (const char* text : {"the angle &#952; in degrees", "angle &theta; named", "angle &#x3B8 in hex",
+                           "capital &#920; too", "is theta? a question mark", "tan &#952;&#178; and &#960;"})
+    bank.Add("", std::make_unique<questions::TMechQuestion>(QuestionWithText(text)));
+  struct Case { std::u16string typed; std::vector<size_t> matches; };
+  for (const Case& c : std::vector<Case>{{u"θ", {0, 1, 2, 3, 5}},
+                                         {u"Θ", {0, 1, 2, 3, 5}},
+                                         {u"angle θ", {0, 1, 2}},
+                                         {u"θ²", {5}},
+                                         {u"π tan", {5}},
+                                         {u"ω", {}},
+                                         {u"?", {4}}}) {
+    const TFilterCriteria criteria{BoxTextToRecord(c.typed, TUnstorable::usReference)};
+    EXPECT_EQ(FilterEntries(bank, TQuestionFilter(criteria)), c.matches) << criteria.Words;
+  }
 }
 
 TEST(FirstWordsTest, OneLineWithoutMarkup) {

@@ -257,6 +257,14 @@ TEST_F(EditFrmTest, TheFilterBoxListsTheMatchesAndCountsThem) {
   EXPECT_EQ(Text(*w, "FilterPanel"), "");
 }
 
+TEST_F(EditFrmTest, TheFilterFindsCharactersOutsideTheCodePage) {
+  WriteBank(Questions() / "Test.vk", {"the angle &#952;", "what? a question mark", "no Greek"});
+  auto w = Window();
+  Child<QLineEdit>(*w, "FilterBox")->setText(QString(QChar(0x03B8)));
+  EXPECT_EQ(w->Controller().Visible(), std::vector<size_t>{0});
+  EXPECT_EQ(Text(*w, "FilterPanel"), "1 of 3 questions match");
+}
+
 TEST_F(EditFrmTest, TabMovesOnAndArrowsChooseTheCorrectAnswer) {
   WriteBank(Questions() / "Test.vk", {"one"});
   auto w = Window();

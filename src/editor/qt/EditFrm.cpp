@@ -380,7 +380,8 @@ QWidget* TEditFrm::CreateFilterBar(QWidget* parent) {
 void TEditFrm::ApplyFilter() {
   if (syncing_) return;
   TFilterCriteria criteria;
-  criteria.Words = common::Utf8ToWin1252(FilterBox->text().toStdString());
+  // A character outside the code page is looked for as the questions store it, as a reference.
+  criteria.Words = BoxTextToRecord(FilterBox->text().toStdU16String(), TUnstorable::usReference);
   for (int i = 0; i < questions::TopicCount; ++i)
     if (FilterTopics[i]->isChecked()) criteria.Topics |= static_cast<uint16_t>(1u << i);
   criteria.HasPicture = FilterPictureItem->isChecked();
