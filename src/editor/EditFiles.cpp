@@ -108,6 +108,7 @@ void TEditController::New() {
   List.FileState = questions::dsUntitled;
   diskStamp_.reset();
   ResetHistory();
+  if (services_.Spell) services_.Spell->ForgetChangeAllPairs();
   SetTitle();
   ListChanged();
   ShowQuestion();
@@ -136,6 +137,7 @@ bool TEditController::OpenBank(const fs::path& path) {
   FileName = path.string();
   EditMode = emBrowse;
   ResetHistory();
+  if (services_.Spell) services_.Spell->ForgetChangeAllPairs();
   ShowFirstQuestion();
   SetTitle();
   RecentFiles.Add(path);

@@ -117,6 +117,9 @@ public:
   virtual void EndCheckSequence() = 0;
   // The user cancelled the run: the remaining checks would return at once.
   virtual bool Cancelled() const = 0;
+  // Another document replaces the open one: what Change All decided for the old one must not
+  // change the new one unseen (what Ignore All ignores stays ignored).
+  virtual void ForgetChangeAllPairs() = 0;
 };
 
 // A viewer that keeps the last page it was given; used until a page widget is shown.

@@ -424,6 +424,24 @@ TEST_F(EditFrmSpellingTest, TheDialogCorrectsTheQuestionInTheList) {
   EXPECT_TRUE(fs::exists(base / "Spell" / "mechanism.adu"));  // the user's dictionary, created on first use
 }
 
+TEST_F(EditFrmSpellingTest, ChangeAllInOneBankDoesNotChangeTheNextBankUnseen) {
+  WriteBank(Questions() / "Test.vk", {"The lever is a simpel machine"});
+  WriteBank(dir / "other.vk", {"Another simpel machine, and teh pulley"});
+  auto w = SpellingWindow();
+  ClickLater(*w, "ChangeAllButton");
+  MenuItem(*w, "&Tools", "Spell check current question")->trigger();
+  ASSERT_EQ(w->Controller().List.Question(0).Text, "The lever is a simple machine");
+  messages.Answers = {TMsgResult::No};  // do not save the first bank
+  dialogs.Opens = {dir / "other.vk"};
+  MenuItem(*w, "&File", "Open...")->trigger();
+  ASSERT_EQ(w->Controller().List.Question(0).Text, "Another simpel machine, and teh pulley");
+  // The check stops at the word again instead of changing it unseen: Ignore, then Cancel at "teh".
+  ClickLater(*w, "IgnoreButton");
+  QTimer::singleShot(0, w.get(), [&] { ClickLater(*w, "CancelButton"); });
+  MenuItem(*w, "&Tools", "Spell check current question")->trigger();
+  EXPECT_EQ(w->Controller().List.Question(0).Text, "Another simpel machine, and teh pulley");
+}
+
 TEST_F(EditFrmSpellingTest, WithoutTheMainDictionaryTheEditorSaysSoAndGoesOn) {
   WriteBank(Questions() / "Test.vk", {"teh lever"});
   auto w = SpellingWindow(false);

@@ -35,6 +35,7 @@ public:
   }
   void EndCheckSequence() override { ++Ends; }
   bool Cancelled() const override { return cancelled_; }
+  void ForgetChangeAllPairs() override {}
 
   std::map<std::string, std::string> Fixes{{"teh", "the"}, {"gaer", "gear"}};
   TTexts Seen;

@@ -33,6 +33,7 @@ public:
   std::string CheckText(const std::string& text, const std::function<void()>& show) override;
   void EndCheckSequence() override;
   bool Cancelled() const override { return engine_.Cancelled(); }
+  void ForgetChangeAllPairs() override { engine_.ForgetChangeAll(); }
 
   // Runs when the check stops in a text, after the controller chose it, so that the window
   // shows the text, its tab and question.

@@ -306,6 +306,17 @@ void TCheckEngine::ChangeAll(const std::string& replacement) {
   ContinueCheck();
 }
 
+void TCheckEngine::ForgetChangeAll() {
+  TCustomDictionary& list = checker_.Dictionaries().IgnoreAll();
+  std::vector<std::string> words;
+  for (size_t i = 0, count = list.AutoCorrectCount(); i < count; ++i) {
+    std::string replacement, word;
+    list.GetAutoCorrect(i, replacement, word);
+    words.push_back(std::move(word));
+  }
+  for (const std::string& word : words) list.RemoveAutoCorrect(word);
+}
+
 void TCheckEngine::Add() {
   if (!WaitsForUser() || repeated_ || !WordStillThere()) return;
   AddUndo(saAdd, {}, false);

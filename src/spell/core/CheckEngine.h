@@ -128,6 +128,9 @@ public:
   void IgnoreAll();
   void Change(const std::string& replacement);
   void ChangeAll(const std::string& replacement);
+  // Forgets the replacements Change All made for the rest of the run (the words ignored with Ignore
+  // All stay ignored): a new document is only changed where the user sees the change.
+  void ForgetChangeAll();
   void Add();
   void AutoCorrect(const std::string& replacement);
   void IgnoreRepeated();
