@@ -150,6 +150,29 @@ TEST_F(SpellDialogTest, ShowsTheWordSuggestionsAndTheButtonsThatApply) {
   EXPECT_FALSE(controller.Visible);
 }
 
+TEST_F(SpellDialogTest, OptionsPromptTheSameWordAgainAndKeepTheUndoHistory) {
+  TFakeTextBox box("the gaer and the xqxqxq turns");
+  int optionsShown = 0;
+  controller.OnShowOptions = [&] { ++optionsShown; };
+  Answer([&] { controller.ClickChange(); },  // something to undo
+         [&] {
+           EXPECT_EQ(controller.NotFoundText, "xqxqxq");
+           controller.ClickOptions();
+         },
+         [&] {
+           EXPECT_EQ(optionsShown, 1);
+           EXPECT_EQ(controller.NotFoundText, "xqxqxq");  // the same word, not the next one
+           EXPECT_TRUE(controller.UndoButton.Enabled);
+           controller.ClickUndo();
+         },
+         [&] {
+           EXPECT_EQ(controller.NotFoundText, "gaer");
+           controller.ClickCancel();
+         });
+  engine.Check(box, amWholeText);
+  EXPECT_EQ(box.Text(), "the gaer and the xqxqxq turns");
+}
+
 TEST_F(SpellDialogTest, TheWordUnderTheStoredPositionMovesTheDialog) {
   config.SetDialogPosition(290, 150);  // a dialog there would cover the word
   TFakeTextBox box("gaer");

@@ -240,6 +240,12 @@ void TCheckEngine::StopAtWord(const std::string& word, bool repeated) {
   }
 }
 
+void TCheckEngine::PromptAgain() {
+  if (!WaitsForUser() || !dialogShown_ || !Dialog) return;
+  PrepareDictionaries();  // changed settings reach the suggestions
+  Dialog->Prompt(currentWord_, repeated_, *parser_);
+}
+
 bool TCheckEngine::WaitsForUser() const { return checking_ && waiting_ && parser_; }
 
 // The user may have edited the text while the dialog waited. A command acts only on the word it

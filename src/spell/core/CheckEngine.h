@@ -140,6 +140,9 @@ public:
   // Goes on after the user edited the text while the dialog waited: from the earlier of the
   // word and the caret.
   void Resume();
+  // The word the check waits at, prompted again with fresh suggestions (after the options were
+  // changed); the check stays where it is and its undo history is kept.
+  void PromptAgain();
 
   // Keeps the dictionaries open and loaded between checks; switching it off releases (saves and
   // unloads) them at once.

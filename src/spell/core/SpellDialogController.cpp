@@ -258,7 +258,7 @@ void TSpellDialogController::ClickOptions() {
   if (!OptionsButton.Enabled || !OnShowOptions) return;
   OnShowOptions();
   // The options may have changed the dictionaries: the same word, with fresh suggestions.
-  engine_.Resume();
+  engine_.PromptAgain();
 }
 
 void TSpellDialogController::ClickHelp() {
