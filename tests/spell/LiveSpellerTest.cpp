@@ -123,7 +123,7 @@ TEST(LiveSpeller, IgnoreHoldsAfterTheSameWordOnlyAndAddIsWrittenAtOnce) {
   EXPECT_EQ(repaints, 3);
 }
 
-TEST(LiveSpeller, MenuOffersAtMostFiveSuggestionsAndNothingInAReadOnlyBox) {
+TEST(LiveSpeller, MenuOffersAtMostFiveSuggestionsAndOnlyWhatKeepsTheTextInAReadOnlyBox) {
   TLiveFixture f;
   EXPECT_FALSE(f.live.PopupAt(0, "the gear", 5));  // a word that passes
   auto popup = f.live.PopupAt(0, "the gers", 6);
@@ -148,9 +148,23 @@ TEST(LiveSpeller, MenuOffersAtMostFiveSuggestionsAndNothingInAReadOnlyBox) {
 
   f.live.SetReadOnly(true);
   popup = f.live.PopupAt(0, "the gers", 6);
-  ASSERT_TRUE(popup);  // the word is marked...
-  EXPECT_TRUE(popup->items.empty());  // ...but nothing is offered
-  EXPECT_TRUE(f.live.Choose(*popup, spell::spReplace, 0, 1, nullptr).empty());
+  ASSERT_TRUE(popup);
+  options.clear();
+  for (const auto& item : popup->items)
+    if (!item.separator) options.push_back(item.option);
+  EXPECT_EQ(options, (std::vector<spell::TSpellPopupOption>{spell::spIgnore, spell::spIgnoreAll, spell::spAdd, spell::spDialog}));
+  EXPECT_TRUE(f.live.Choose(*popup, spell::spReplace, 0, 1, nullptr).empty());  // the text stays
+  EXPECT_TRUE(f.live.Choose(*popup, spell::spAdd, -1, 1, nullptr).empty());
+  EXPECT_EQ(f.Marks(0, "the gers"), "");  // but the word was added
+}
+
+TEST(LiveSpeller, AnIgnoreFromTheDialogHoldsForTheMarksAfterTheSameWordOnly) {
+  TLiveFixture f;
+  EXPECT_EQ(f.Marks(0, "the levr and a levr"), "levr,levr");
+  f.live.IgnoreWordAt(0, "the levr and a levr", 4);
+  EXPECT_EQ(f.Marks(0, "the levr and a levr"), "levr");
+  EXPECT_EQ(f.Marks(1, "a levr"), "levr");
+  EXPECT_EQ(f.Marks(2, "the levr"), "");
 }
 
 TEST(LiveSpeller, ChangeAllReplacesEveryOccurrenceOfTheWord) {

@@ -69,11 +69,16 @@ TEST_F(SpellTextBoxTest, MarksWithoutTouchingTheTextTheCaretOrTheUndoHistory) {
   EXPECT_FALSE(box.document()->isUndoAvailable());
   EXPECT_EQ(box.textCursor().position(), 5);
 
-  // A read-only box shows its marks too, and nothing more.
+  // A read-only box shows its marks too; its menu ignores or adds the word but changes nothing.
   box.setReadOnly(true);
   EXPECT_EQ(Marked(), (TNames{"gaer", "levr", "the"}));
   const std::unique_ptr<QMenu> menu = box.CreateMenuAt(PointOf(6));
-  EXPECT_NE(menu->objectName(), "LiveSpellMenu");
+  EXPECT_EQ(menu->objectName(), "LiveSpellMenu");
+  QStringList items;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) items << action->text();
+  EXPECT_EQ(items.size(), 4) << items.join('|').toStdString();
+  EXPECT_TRUE(items.front().contains("gnore")) << items.front().toStdString();
 
   // Switched off in the options: no marks.
   config.SetOptions({soLiveCorrect});

@@ -58,6 +58,10 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   };
   live_.OnError = [this](const std::string& text) { ShowError("", text); };
   box.OnCheckSelection = [this] { CheckSelection(); };
+  // Ignore in the dialog, while the word is still selected: live spelling stops marking it there.
+  engine_.OnParserIgnoreWord = [this](bool before, spell::TWordEditState state) {
+    if (before && state == spell::wsIgnore && box_) box_->SelectedWordIgnored();
+  };
   box.SetLiveSpeller(&live_);
   dialogController_.OnShowOptions = [this] { ShowOptions(); };
 
@@ -150,8 +154,15 @@ void TEditorSpelling::CheckSelection() {
   if (!box_ || Checking()) return;
   // One word from the menu: no message at its end.
   const spell::TSpellEndMessage endMessage = engine_.EndMessage;
+  const spell::TSpellDialogCommands commands = dialogController_.CommandsEnabled;
   engine_.EndMessage = spell::emNever;
-  const auto restore = qScopeGuard([this, endMessage] { engine_.EndMessage = endMessage; });
+  // A read-only box keeps its text: its word can be ignored or added, not changed.
+  if (box_->isReadOnly())
+    dialogController_.CommandsEnabled = commands.Without({spell::sdcChange, spell::sdcChangeAll, spell::sdcAutoCorrect});
+  const auto restore = qScopeGuard([this, endMessage, commands] {
+    engine_.EndMessage = endMessage;
+    dialogController_.CommandsEnabled = commands;
+  });
   spell::TTextBoxParser parser(*box_);
   engine_.Check(parser, spell::amSelection);
   AfterCheck();

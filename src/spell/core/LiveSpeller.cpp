@@ -211,7 +211,9 @@ std::optional<TLivePopup> TLiveSpeller::PopupAt(int line, const std::string& tex
     popup->repeated = at.repeated;
     return false;
   });
-  if (!popup || readOnly_) return popup;  // a read-only box only shows its marks
+  if (!popup) return popup;
+  // A read-only box keeps its text: its menu only ignores, adds or opens the dialog.
+  const TSpellPopupOptions options = readOnly_ ? MenuOptions.Without({spReplace, spChangeAll, spAutoCorrect}) : MenuOptions;
 
   using TItem = TLivePopup::TItem;
   std::vector<TItem>& items = popup->items;
@@ -220,8 +222,8 @@ std::optional<TLivePopup> TLiveSpeller::PopupAt(int line, const std::string& tex
   };
   if (popup->repeated) {
     // A repeated word is taken out together with the blank before it.
-    if (MenuOptions.Has(spReplace)) items.push_back({spReplace, -1, Text(lsDlgDelete), true, false, {}});
-    if (MenuOptions.Has(spIgnore)) items.push_back({spIgnore, -1, Text(lsMnIgnore), true, false, {}});
+    if (options.Has(spReplace)) items.push_back({spReplace, -1, Text(lsDlgDelete), true, false, {}});
+    if (options.Has(spIgnore)) items.push_back({spIgnore, -1, Text(lsMnIgnore), true, false, {}});
     return popup;
   }
   popup->suggestions = checker_.GetSuggestions(popup->word, MaxPopupSuggestions);
@@ -232,21 +234,21 @@ std::optional<TLivePopup> TLiveSpeller::PopupAt(int line, const std::string& tex
       list.push_back({option, static_cast<int>(i), common::Win1252ToUtf8(popup->suggestions[i]), true, false, {}});
     return list;
   };
-  if (MenuOptions.Has(spReplace)) {
+  if (options.Has(spReplace)) {
     if (popup->suggestions.empty()) items.push_back({spReplace, -1, Text(lsMnNoSuggestions), false, false, {}});
     else items = suggestionItems(spReplace);
     separator();
   }
   const bool hasCustom = checker_.Dictionaries().ActiveCustom() != nullptr;
-  if (MenuOptions.Has(spIgnore)) items.push_back({spIgnore, -1, Text(lsMnIgnore), true, false, {}});
-  if (MenuOptions.Has(spIgnoreAll)) items.push_back({spIgnoreAll, -1, Text(lsMnIgnoreAll), true, false, {}});
-  if (MenuOptions.Has(spAdd)) items.push_back({spAdd, -1, Text(lsMnAdd), hasCustom, false, {}});
+  if (options.Has(spIgnore)) items.push_back({spIgnore, -1, Text(lsMnIgnore), true, false, {}});
+  if (options.Has(spIgnoreAll)) items.push_back({spIgnoreAll, -1, Text(lsMnIgnoreAll), true, false, {}});
+  if (options.Has(spAdd)) items.push_back({spAdd, -1, Text(lsMnAdd), hasCustom, false, {}});
   separator();
-  if (MenuOptions.Has(spChangeAll) && !popup->suggestions.empty())
+  if (options.Has(spChangeAll) && !popup->suggestions.empty())
     items.push_back({spChangeAll, -1, Text(lsMnChangeAll), true, false, suggestionItems(spChangeAll)});
-  if (MenuOptions.Has(spAutoCorrect) && !popup->suggestions.empty() && hasCustom)
+  if (options.Has(spAutoCorrect) && !popup->suggestions.empty() && hasCustom)
     items.push_back({spAutoCorrect, -1, Text(lsMnAutoCorrect), true, false, suggestionItems(spAutoCorrect)});
-  if (MenuOptions.Has(spDialog)) items.push_back({spDialog, -1, Text(lsMnSpelling), true, false, {}});
+  if (options.Has(spDialog)) items.push_back({spDialog, -1, Text(lsMnSpelling), true, false, {}});
   if (!items.empty() && items.back().separator) items.pop_back();
   return popup;
 }
@@ -263,7 +265,7 @@ void TLiveSpeller::SaveActiveCustom() {
 std::vector<TLiveEdit> TLiveSpeller::Choose(const TLivePopup& popup, TSpellPopupOption option, int suggestion,
                                             int lineCount, const std::function<std::string(int line)>& lineText) {
   std::vector<TLiveEdit> edits;
-  if (readOnly_) return edits;
+  if (readOnly_ && (option == spReplace || option == spChangeAll || option == spAutoCorrect)) return edits;
   const bool hasSuggestion = suggestion >= 0 && suggestion < static_cast<int>(popup.suggestions.size());
   const std::string chosen = hasSuggestion ? popup.suggestions[static_cast<size_t>(suggestion)] : std::string();
   TDictionarySet& set = checker_.Dictionaries();
@@ -310,14 +312,27 @@ std::vector<TLiveEdit> TLiveSpeller::Choose(const TLivePopup& popup, TSpellPopup
       Invalidate();
       break;
     case spIgnore:
-      ignored_[popup.word].insert(popup.previousWord);
-      if (popup.line < static_cast<int>(caches_.size())) caches_[static_cast<size_t>(popup.line)].needsRecheck = true;
-      Invalidate();
+      RememberIgnored(popup.line, popup.word, popup.previousWord);
       break;
     case spDialog:
     case spCancel: break;
   }
   return edits;
+}
+
+void TLiveSpeller::RememberIgnored(int line, const std::string& word, const std::string& previousWord) {
+  ignored_[word].insert(previousWord);
+  if (line < static_cast<int>(caches_.size())) caches_[static_cast<size_t>(line)].needsRecheck = true;
+  Invalidate();
+}
+
+void TLiveSpeller::IgnoreWordAt(int line, const std::string& text, int column) {
+  if (!DictionariesReady()) return;
+  WalkWords(text, BackOverRuns(text, column, 2), column + 1, [&](TWordAt& at) {
+    if (column < at.start || column > at.end) return true;
+    RememberIgnored(line, at.word, at.previous);
+    return false;
+  });
 }
 
 std::optional<TLiveEdit> TLiveSpeller::CorrectionAt(int line, const std::string& text, int caretColumn, char typed) {

@@ -39,6 +39,11 @@ public:
   constexpr void Set(TSpellPopupOption option, bool on) {
     bits_ = static_cast<uint8_t>(on ? bits_ | (1u << option) : bits_ & ~(1u << option));
   }
+  constexpr TSpellPopupOptions Without(std::initializer_list<TSpellPopupOption> options) const {
+    TSpellPopupOptions result = *this;
+    for (const TSpellPopupOption option : options) result.Set(option, false);
+    return result;
+  }
 
 private:
   uint8_t bits_ = 0;
@@ -119,6 +124,10 @@ public:
   // correction of the word before the delimiter, when it has one.
   std::optional<TLiveEdit> CorrectionAt(int line, const std::string& text, int caretColumn, char typed);
 
+  // An Ignore chosen in the spelling dialog for the word at the column: it holds for the marks too,
+  // as an Ignore from the menu does (after the same word before it only).
+  void IgnoreWordAt(int line, const std::string& text, int column);
+
   // Whether a word passes, after the word before it (an Ignore from the menu holds only there).
   bool LiveWordTest(const std::string& word, const std::string& previousWord);
 
@@ -147,6 +156,7 @@ private:
                     std::vector<TSpellingError>& found);
   void SaveActiveCustom();
   void Invalidate();
+  void RememberIgnored(int line, const std::string& word, const std::string& previousWord);
   std::string Text(TSpellLanguageString id) const;
 
   TWordChecker& checker_;

@@ -138,7 +138,8 @@ void TSpellDialogController::Prompt(const std::string& word, bool repeated, cons
   EnableCommands(!repeated);
   if (repeated) {
     OptionsButton.Enabled = CommandsEnabled.Has(sdcOptions);
-    IgnoreButton.Enabled = ChangeButton.Enabled = true;
+    IgnoreButton.Enabled = CommandsEnabled.Has(sdcIgnore);
+    ChangeButton.Enabled = CommandsEnabled.Has(sdcChange);
     NotFoundLabel = engine_.UIText(lsDlgRepeatedWord);
   } else {
     NotFoundLabel = engine_.UIText(lsDlgNotFound);

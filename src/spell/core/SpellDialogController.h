@@ -46,6 +46,11 @@ public:
   constexpr void Set(TSpellDialogCommand command, bool on) {
     bits_ = on ? bits_ | (1u << command) : bits_ & ~(1u << command);
   }
+  constexpr TSpellDialogCommands Without(std::initializer_list<TSpellDialogCommand> commands) const {
+    TSpellDialogCommands result = *this;
+    for (const TSpellDialogCommand command : commands) result.Set(command, false);
+    return result;
+  }
 
 private:
   uint32_t bits_ = 0;

@@ -66,6 +66,14 @@ std::string TSpellTextBox::LineText(int line) const {
   return BoxToWin1252(document()->findBlockByNumber(line).text());
 }
 
+void TSpellTextBox::SelectedWordIgnored() {
+  const QTextCursor cursor = textCursor();
+  if (!live_ || !cursor.hasSelection()) return;
+  const QTextBlock block = document()->findBlock(cursor.selectionStart());
+  live_->IgnoreWordAt(block.blockNumber(), LineText(block.blockNumber()), cursor.selectionStart() - block.position());
+  viewport()->update();
+}
+
 std::vector<TSpellTextBox::TMark> TSpellTextBox::VisibleMarks() {
   std::vector<TMark> marks;
   if (!live_ || !live_->SpellingActive()) return marks;

@@ -27,6 +27,8 @@ public:
 
   // The menu's "Spelling..." item: the marked word is selected, the host checks the selection.
   std::function<void()> OnCheckSelection;
+  // The spelling dialog ignored the selected word once: the marks ignore it there too.
+  void SelectedWordIgnored();
   // Live spelling changed the text (a correction or a choice from the menu).
   std::function<void()> OnLiveEdit;
 
