@@ -156,6 +156,8 @@ public:
   void New();
   void Open();
   // Opens the bank at path as Open does after the choice; false (the error shown) when it cannot.
+  // Of a damaged bank, the questions that read whole are offered as a new untitled document
+  // (true when they are taken).
   bool OpenBank(const fs::path& path);
   // Opens entry index of the recent files, as Open does; a file that is gone is said and removed.
   void OpenRecent(size_t index);
@@ -252,6 +254,9 @@ private:
   void ListChanged();  // the list's entries changed: filter again and let the window know
   void ResetHistory(); // a new document
   void RestoreRecoveryCopy(TRecoveryCopy copy);
+  // Offers the questions of a damaged bank that read whole as a new untitled document; true when
+  // the teacher took them.
+  bool RecoverWholeQuestions(const fs::path& path);
   void DropRecoveryCopy();
   void AfterUndoStep(const TUndoHistory::TResult& result);
   void SetEntryChecks(const char* name, bool checked);

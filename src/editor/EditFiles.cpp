@@ -130,6 +130,9 @@ bool TEditController::OpenBank(const fs::path& path) {
     const common::TFileStamp stamp = common::StampFile(path);
     List.LoadQuestionFile(path);  // on failure the list stays as it was
     diskStamp_ = stamp;
+  } catch (const questions::EBadFile& error) {
+    ShowError(common::UserMessage(error));
+    return RecoverWholeQuestions(path);
   } catch (const std::exception& error) {
     ShowError(common::UserMessage(error));
     return false;
@@ -141,6 +144,36 @@ bool TEditController::OpenBank(const fs::path& path) {
   ShowFirstQuestion();
   SetTitle();
   RecentFiles.Add(path);
+  return true;
+}
+
+bool TEditController::RecoverWholeQuestions(const fs::path& path) {
+  questions::TSalvage salvage;
+  try {
+    salvage = questions::SalvageQuestionFileAt(path);
+  } catch (const std::exception&) {
+    return false;  // not a question file at all: nothing to recover
+  }
+  if (!salvage.Damaged || salvage.Questions.empty()) return false;
+  const size_t count = salvage.Questions.size();
+  const std::string text =
+      Plural(count, "question") + (salvage.ClaimValid ? " of the " + std::to_string(salvage.Claimed) : std::string()) +
+      " in " + common::BareFileName(path) + " read whole; the damage starts at byte " +
+      std::to_string(salvage.DamageOffset) +
+      (salvage.ClaimValid ? ", in question " + std::to_string(count + 1) : ", in the number of questions") +
+      ".\r\n\r\nRecover them into a new untitled document? The damaged file is left as it is.";
+  if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
+  List.Clear();
+  for (auto& question : salvage.Questions) List.Add(questions::QuestionCaption(List.Count() + 1), std::move(question));
+  FileName = Untitled;
+  List.FileState = questions::dsUntitledModified;  // nothing of it is saved anywhere yet
+  diskStamp_.reset();
+  EditMode = emBrowse;
+  ResetHistory();
+  history_.MarkUnsaved();
+  if (services_.Spell) services_.Spell->ForgetChangeAllPairs();
+  ShowFirstQuestion();
+  SetTitle();
   return true;
 }
 

@@ -38,6 +38,43 @@ TQuestions ReadQuestionFileAt(const fs::path& path) {
 
 }  // namespace
 
+TSalvage SalvageQuestionFile(std::string_view data, const fs::path& file) {
+  common::TByteReader in(data);
+  TSalvage salvage;
+  try {
+    if (in.ReadU32() != QuestionFileMagic) throw EBadFile(file);
+  } catch (const common::ETruncated&) {
+    throw EBadFile(file);
+  }
+  salvage.DamageOffset = in.Position();
+  if (in.Remaining() < 4) {
+    salvage.Damaged = true;
+    return salvage;
+  }
+  salvage.Claimed = in.ReadI32();
+  // A count that cannot be right is damage too; the records after it may still read.
+  salvage.ClaimValid = salvage.Claimed >= 0 && salvage.Claimed <= MaxQuestionCount &&
+                       static_cast<uint64_t>(salvage.Claimed) <= in.Remaining() / MinimumRecordSize;
+  const uint64_t wanted = salvage.ClaimValid ? static_cast<uint64_t>(salvage.Claimed) : uint64_t{MaxQuestionCount};
+  while (salvage.Questions.size() < wanted) {
+    salvage.DamageOffset = in.Position();
+    if (!salvage.ClaimValid && in.AtEnd()) break;
+    try {
+      auto question = std::make_unique<TMechQuestion>(TMechQuestion::TBlank{});
+      question->LoadFromStream(in);
+      salvage.Questions.push_back(std::move(question));
+    } catch (const common::ETruncated&) {
+      salvage.Damaged = true;
+      return salvage;
+    }
+  }
+  salvage.DamageOffset = salvage.ClaimValid ? in.Position() : 4;
+  salvage.Damaged = !salvage.ClaimValid;
+  return salvage;
+}
+
+TSalvage SalvageQuestionFileAt(const fs::path& path) { return SalvageQuestionFile(common::ReadWholeFile(path), path); }
+
 EBadFile::EBadFile(const fs::path& file)
     : common::Exception(common::BareFileName(file) + "\r\nThis is not a valid question file.") {}
 

@@ -42,6 +42,19 @@ TQuestions ReadQuestionFile(std::string_view data, const fs::path& file);
 
 std::string QuestionCaption(size_t number);  // "Question 7"
 
+// What can be had of a damaged question file: the questions before the damage, which read whole.
+struct TSalvage {
+  TQuestions Questions;
+  bool Damaged = false;       // false: the file reads whole
+  int32_t Claimed = 0;        // the number of questions the file says it holds
+  bool ClaimValid = true;     // false when that number itself cannot be right
+  uint64_t DamageOffset = 0;  // the byte where the first question that does not read whole starts
+};
+// Reads a question file's records up to the first one that does not read whole. Throws EBadFile
+// naming file when the data is not a question file at all (its identifying value is wrong).
+TSalvage SalvageQuestionFile(std::string_view data, const fs::path& file);
+TSalvage SalvageQuestionFileAt(const fs::path& path);
+
 class TQuestionList {
 public:
   std::vector<TQuestionEntry> Entries;

@@ -325,3 +325,40 @@ TEST_F(FileCommandsTest, SaveNoticesABankChangedByAnotherProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged bank is refused as before, and the questions that read whole are offered as a new
+// untitled document; the damaged file stays as it was.
+TEST_F(FileCommandsTest, TheWholeQuestionsOfADamagedBankCanBeRecovered) {
+  WriteBank(dir / "good.vk", {"one", "two", "three"});
+  const std::string whole = testsupport::ReadFile(dir / "good.vk");
+  const fs::path cut = dir / "cut.vk";
+  testsupport::WriteFile(cut, whole.substr(0, whole.size() - 5));
+  for (const Y answer : {Y::No, Y::Yes}) {
+    messages.Shown.clear();
+    TEditController& e = StartWith({"open before"});
+    dialogs.Opens = {cut};
+    messages.Answers = {answer};
+    e.Open();
+    ASSERT_EQ(messages.Shown.size(), 2u);
+    EXPECT_EQ(messages.Shown[0], "cut.vk\r\nThis is not a valid question file.");
+    EXPECT_EQ(messages.Shown[1].rfind("2 questions of the 3 in cut.vk read whole; the damage starts at byte ", 0), 0u)
+        << messages.Shown[1];
+    EXPECT_NE(messages.Shown[1].find(", in question 3."), std::string::npos);
+    if (answer == Y::No) {
+      EXPECT_EQ(e.List.Question(0).Text, "open before");
+      continue;
+    }
+    EXPECT_EQ(Captions(e), (std::vector<std::string>{"Question 1", "Question 2"}));
+    EXPECT_EQ(e.List.Question(1).Text, "two");
+    EXPECT_EQ(e.FileName, "untitled");
+    EXPECT_EQ(e.List.FileState, dsUntitledModified);
+    EXPECT_EQ(testsupport::ReadFile(cut), whole.substr(0, whole.size() - 5));
+    // Saving asks for a name: never over the damaged file unasked.
+    dialogs.Saves = {std::nullopt};
+    EXPECT_FALSE(e.Save());
+  }
+}
+
+}  // namespace

@@ -207,3 +207,28 @@ TEST(Vktool, BadFilesAndMisuse) {
     EXPECT_FALSE(fs::exists(out)) << "no partial output";
   }
 }
+
+// A bank cut off by a failed copy: info refuses it, info --salvage lists what reads whole and says
+// where the damage starts.
+TEST(Vktool, InfoSalvageListsTheQuestionsThatReadWhole) {
+  TBanks banks;
+  const std::string whole = ReadFile(banks.three);
+  const fs::path cut = banks.dir / "cut.vk";
+  WriteFile(cut, whole.substr(0, whole.size() - 10));
+  TRunResult r = Vktool({"info", cut.string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("This is not a valid question file."), std::string::npos) << r.err;
+  r = Vktool({"info", cut.string(), "--salvage"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out.rfind("cut.vk: 2 questions read whole\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("beta"), std::string::npos);
+  EXPECT_EQ(r.out.find("gamma"), std::string::npos);
+  // The header, then two records: 34 bytes of fields, five answer lengths, the text, "yes" and "no".
+  const size_t third = 8 + (34 + 20 + 5 + 5) + (34 + 20 + 4 + 5);
+  EXPECT_NE(r.out.find("The damage starts at byte " + std::to_string(third) + ", in question 3 of the 3 the file says it holds.\n"),
+            std::string::npos)
+      << r.out;
+  r = Vktool({"info", banks.three.string(), "--salvage"});  // a whole bank: as info
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, Vktool({"info", banks.three.string()}).out);
+}

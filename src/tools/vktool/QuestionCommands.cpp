@@ -83,19 +83,40 @@ std::vector<const TMechQuestion*> SelectQuestions(const TQuestionList& list, con
   return chosen;
 }
 
+// Where a damaged file's damage starts, after the questions before it.
+std::string DamageReport(const questions::TSalvage& salvage) {
+  std::string text = "The damage starts at byte " + std::to_string(salvage.DamageOffset);
+  if (!salvage.ClaimValid) return text + ", in the number of questions (" + std::to_string(salvage.Claimed) + ").";
+  return text + ", in question " + std::to_string(salvage.Questions.size() + 1) + " of the " +
+         std::to_string(salvage.Claimed) + " the file says it holds.";
+}
+
 int RunInfo(TArgs& args) {
   const bool json = args.TakeFlag("--json");
+  const bool salvaging = args.TakeFlag("--salvage");
   const std::string file = args.Expect(1)[0];
-  const TQuestionList list = LoadList(file);
+  TQuestionList list;
+  questions::TSalvage salvage;
+  if (salvaging) {
+    // What reads whole of a damaged file, then where the damage starts.
+    salvage = questions::SalvageQuestionFileAt(file);
+    for (auto& question : salvage.Questions) list.Add(questions::QuestionCaption(list.Count() + 1), std::move(question));
+  } else {
+    list = LoadList(file);
+  }
   if (json) {
     std::string out = "{\"questions\":[";
     for (size_t i = 0; i < list.Count(); ++i) out += (i ? "," : "") + QuestionJson(list.Question(i));
-    std::cout << out << "]}\n";
-    return 0;
+    out += "]";
+    if (salvage.Damaged) out += ",\"damage\":{\"offset\":" + std::to_string(salvage.DamageOffset) + "}";
+    std::cout << out << "}\n";
+    return salvage.Damaged ? 1 : 0;
   }
-  std::cout << common::BareFileName(file) << ": " << list.Count() << (list.Count() == 1 ? " question\n" : " questions\n");
+  std::cout << common::BareFileName(file) << ": " << list.Count() << (list.Count() == 1 ? " question" : " questions")
+            << (salvage.Damaged ? " read whole\n" : "\n");
   for (size_t i = 0; i < list.Count(); ++i) PrintQuestionText(list.Question(i), i + 1, list.Entries[i].Caption);
-  return 0;
+  if (salvage.Damaged) std::cout << DamageReport(salvage) << "\n";
+  return salvage.Damaged ? 1 : 0;
 }
 
 int RunPreview(TArgs& args) {

@@ -17,7 +17,7 @@ namespace vktool {
 namespace {
 
 const TCommandEntry Commands[] = {
-    {"info", "info FILE.vk [--json]", RunInfo},
+    {"info", "info FILE.vk [--json] [--salvage]", RunInfo},
     {"preview", "preview FILE.vk N", RunPreview},
     {"document", "document FILE.vk [--only 2,5]", RunDocument},
     {"export", "export FILE.vk --only 2,5 -o OUT.vk", RunExport},
