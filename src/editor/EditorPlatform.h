@@ -23,7 +23,8 @@ enum class TMsgResult { OK, Yes, No, Cancel };
 class IMessages {
 public:
   virtual ~IMessages() = default;
-  virtual TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons) = 0;
+  // A title left empty is the program's name.
+  virtual TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title = {}) = 0;
 };
 
 // One file dialog's settings. Filter is a list of description|pattern pairs separated by "|".

@@ -420,6 +420,7 @@ TEST_F(EditFrmSpellingTest, TheDialogCorrectsTheQuestionInTheList) {
   EXPECT_EQ(w->Controller().List.Question(0).GetAnswer(2), "c of The lever is a simple machine");
   EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "The lever is a simple machine");
   EXPECT_EQ(messages.Shown.back(), "The spelling check is complete.");
+  EXPECT_EQ(messages.Titles.back(), "Spelling");
   EXPECT_EQ(w->Controller().List.FileState, questions::dsSavedModified);
   EXPECT_TRUE(fs::exists(base / "Spell" / "mechanism.adu"));  // the user's dictionary, created on first use
 }

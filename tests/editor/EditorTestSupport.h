@@ -24,8 +24,10 @@ public:
   std::vector<std::string> Shown;
   std::vector<TMsgIcon> Icons;
   std::vector<TMsgButtons> Buttons;
-  TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons) override {
+  std::vector<std::string> Titles;
+  TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title = {}) override {
     Shown.push_back(text);
+    Titles.push_back(title);
     Icons.push_back(icon);
     Buttons.push_back(buttons);
     if (buttons == TMsgButtons::OK) return TMsgResult::OK;

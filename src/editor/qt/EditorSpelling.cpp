@@ -107,8 +107,8 @@ void TEditorSpelling::ShowOptions() {
 void TEditorSpelling::ShowDictionaries() {
   spell::TDictionaryListController controller(checker_, config_);
   controller.UILanguage = engine_.UILanguage;
-  controller.OnConfirm = [this](const std::string&, const std::string& text) {
-    return messages_.Show(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes;
+  controller.OnConfirm = [this](const std::string& title, const std::string& text) {
+    return messages_.Show(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo, title) == TMsgResult::Yes;
   };
   controller.OnNotice = [this](const std::string& text) { ShowInformation("", text); };
   controller.OnEdit = [this](spell::TCustomDictionary& dictionary, bool ignoreAll) { EditDictionary(dictionary, ignoreAll); };
@@ -174,16 +174,21 @@ void TEditorSpelling::AfterCheck() {
   if (box_) box_->viewport()->update();
 }
 
-void TEditorSpelling::ShowInformation(const std::string&, const std::string& text) {
-  messages_.Show(text, TMsgIcon::Information, TMsgButtons::OK);
+// The spelling messages are titled "Spelling", in the interface language.
+std::string TEditorSpelling::Title(const std::string& title) const {
+  return title.empty() ? engine_.UIText(spell::lsSpelling) : title;
 }
 
-void TEditorSpelling::ShowError(const std::string&, const std::string& text) {
-  messages_.Show(text, TMsgIcon::Error, TMsgButtons::OK);
+void TEditorSpelling::ShowInformation(const std::string& title, const std::string& text) {
+  messages_.Show(text, TMsgIcon::Information, TMsgButtons::OK, Title(title));
 }
 
-bool TEditorSpelling::AskYesNo(const std::string&, const std::string& text) {
-  return messages_.Show(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
+void TEditorSpelling::ShowError(const std::string& title, const std::string& text) {
+  messages_.Show(text, TMsgIcon::Error, TMsgButtons::OK, Title(title));
+}
+
+bool TEditorSpelling::AskYesNo(const std::string& title, const std::string& text) {
+  return messages_.Show(text, TMsgIcon::Confirmation, TMsgButtons::YesNo, Title(title)) == TMsgResult::Yes;
 }
 
 }  // namespace editor

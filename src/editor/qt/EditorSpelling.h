@@ -52,6 +52,7 @@ public:
   spell::TSpellConfig& Config() { return config_; }
 
 private:
+  std::string Title(const std::string& title) const;
   void ShowInformation(const std::string& title, const std::string& text) override;
   void ShowError(const std::string& title, const std::string& text) override;
   bool AskYesNo(const std::string& title, const std::string& text) override;

@@ -57,9 +57,9 @@ QString QtFileFilter(const std::string& filter) {
   return filters.join(";;");
 }
 
-TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons) {
+TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title) {
   QMessageBox box(parent_);
-  box.setWindowTitle(QApplication::applicationName());
+  box.setWindowTitle(title.empty() ? QApplication::applicationName() : QString::fromStdString(title));
   QString shown = QString::fromStdString(text);
   shown.replace("\r\n", "\n");
   box.setText(shown);

@@ -19,7 +19,7 @@ QString QtFileFilter(const std::string& filter);
 class TQtMessages : public IMessages {
 public:
   explicit TQtMessages(QWidget* parent) : parent_(parent) {}
-  TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons) override;
+  TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title = {}) override;
 
 private:
   QWidget* parent_;
