@@ -13,6 +13,14 @@ TBitmapItem::TBitmapItem(std::unique_ptr<TGifAnimation> animation)
     : Transparency(animation && animation->IsTransparent ? TTransparency::tpColor : TTransparency::tpNone),
       animation_(std::move(animation)) {}
 
+uint64_t TBitmapItem::SizeInBytes() const {
+  uint64_t bytes = 0;
+  for (const TBitmap* bitmap : {bitmap_.get(), mask_.get()})
+    if (bitmap) bytes += bitmap->SizeInBytes();
+  if (animation_) bytes += animation_->Strip().SizeInBytes() + animation_->StripMask().SizeInBytes();
+  return bytes;
+}
+
 std::string TStringBitmapList::Key(std::string_view name) {
   const size_t first = name.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return "";
@@ -74,6 +82,28 @@ void TStringBitmapList::BeginNewDocument() {
 void TStringBitmapList::SetCacheLimit(int n) {
   Purge(n);
   maxCache_ = n;
+}
+
+uint64_t TStringBitmapList::Bytes() const {
+  uint64_t bytes = 0;
+  for (const auto& entry : items_) bytes += entry.second->SizeInBytes();
+  return bytes;
+}
+
+bool TStringBitmapList::MakeRoom(uint64_t bytes) {
+  if (byteLimit_ == 0) return true;
+  uint64_t held = Bytes();
+  while (held + bytes > byteLimit_) {
+    // The unused item idle the longest goes first.
+    auto oldest = items_.end();
+    for (auto it = items_.begin(); it != items_.end(); ++it)
+      if (it->second->UsageCount <= 0 && (oldest == items_.end() || it->second->IdleCount > oldest->second->IdleCount))
+        oldest = it;
+    if (oldest == items_.end()) return false;
+    held -= oldest->second->SizeInBytes();
+    items_.erase(oldest);
+  }
+  return true;
 }
 
 void TStringBitmapList::SetSorted() {

@@ -22,6 +22,8 @@ public:
   TGifAnimation* Animation() const { return animation_.get(); }
   TBitmap* Mask() const { return mask_.get(); }
   void SetMask(std::unique_ptr<TBitmap> mask) { mask_ = std::move(mask); }
+  // The memory its pixels take: picture or animation strip, and masks.
+  uint64_t SizeInBytes() const;
   TTransparency Transparency;
   int IdleCount = 0;   // documents loaded since it was last asked for
   int UsageCount = 0;  // document objects that show it
@@ -56,11 +58,19 @@ public:
   // Keeps the names in sorted order from now on (lookups by binary search).
   void SetSorted();
 
+  // The pixels of all items, and a bound on them (0: none). A new picture goes in only if MakeRoom
+  // says so: unused items are freed, least recently used first, until it fits; false when it
+  // does not fit all the same.
+  uint64_t Bytes() const;
+  void SetByteLimit(uint64_t bytes) { byteLimit_ = bytes; }
+  bool MakeRoom(uint64_t bytes);
+
 private:
   void Purge(int limit);
   std::vector<std::pair<std::string, std::unique_ptr<TBitmapItem>>> items_;
   int maxCache_ = 4;
   bool sorted_ = false;
+  uint64_t byteLimit_ = 0;
 };
 
 // A picture whose lower-left pixel's colour is see-through, with the mask that makes it so.

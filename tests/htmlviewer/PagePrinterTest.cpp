@@ -1,4 +1,5 @@
 #include "htmlviewer/qt/PagePrinter.h"
+#include "htmlviewer/qt/QtCanvas.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -136,6 +137,34 @@ TEST(PagePrinter, ThePicturesOfAJobAreKeptUpToTheirCapacity) {
   EXPECT_NE(cache.Find(b, nullptr).cacheKey(), first);
   EXPECT_EQ(cache.Size(), 1u);  // a went to make room
   EXPECT_NE(cache.Find(a, nullptr).cacheKey(), first);
+}
+
+TEST(PagePrinter, AHugePictureShownSmallIsReducedBeforeItIsDrawn) {
+  testsupport::TQtTestApp app;
+  // Left half red, right half blue, the bottom right quarter see-through.
+  images::TBitmap picture(4, 2, images::TPixelFormat::pf24bit);
+  images::TBitmap mask = images::MakeMaskFor(picture, images::TRgb{1, 2, 3});
+  for (int32_t y = 0; y < 2; ++y)
+    for (int32_t x = 0; x < 4; ++x) picture.SetPixel24(x, y, x < 2 ? images::TRgb{255, 0, 0} : images::TRgb{0, 0, 255});
+  images::SetMaskBit(mask, 3, 1, true);
+  const QImage reduced = ToQImage(picture, &mask, TColorMode::Color, QSize(2, 1));
+  ASSERT_EQ(reduced.size(), QSize(2, 1));
+  EXPECT_EQ(reduced.pixel(0, 0), qRgba(255, 0, 0, 255));
+  EXPECT_EQ(reduced.pixel(1, 0), qRgba(0, 0, 255, 191));  // three of its four pixels are opaque
+  EXPECT_EQ(ToQImage(picture, &mask, TColorMode::Color, QSize(9, 9)).size(), QSize(4, 2));  // never enlarged
+
+  // Printed, a picture of 16384 x 1024 pixels at 160 x 10 is made an image of its printed size,
+  // not of 64 MB.
+  TPictureCache cache;
+  images::TBitmap huge(16384, 1024, images::TPixelFormat::pf8bit);
+  QImage drawn(400, 100, QImage::Format_ARGB32);
+  QPainter painter(&drawn);
+  painter.scale(2, 2);
+  TQtTextMeasurer measurer;
+  TQtCanvas canvas(painter, measurer, &cache);
+  canvas.Image(huge, nullptr, images::TRect{0, 0, 16384, 1024}, 0, 0, 160, 10);
+  EXPECT_EQ(cache.Find(huge, nullptr, TColorMode::Color, QSize(320, 20)).size(), QSize(320, 20));
+  EXPECT_EQ(cache.Size(), 1u) << "the reduced image was made once, when it was drawn";
 }
 
 TEST(PagePrinter, PanelsOfOneSizeKeepTheirOwnPictures) {

@@ -8,6 +8,8 @@
 #include "common/Exception.h"
 #include "htmlviewer/layout/Pagination.h"
 #include "htmlviewer/layout/PrintJob.h"
+#include "images/ImageCache.h"
+#include "support/TestSupport.h"
 
 using namespace htmlviewer;
 
@@ -437,6 +439,43 @@ TEST(Printing, ALongDocumentInPartsPrintsAsItWouldWhole) {
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   }
+}
+
+// A bank where every question has its own large picture: the job holds no more of them than its
+// limit, printing in smaller parts, and still prints every picture.
+TEST(Printing, AJobKeepsItsPicturesWithinItsLimit) {
+  testsupport::TTempDir dir;
+  const std::filesystem::path picture = testsupport::Fixture("../../data/HTML/Images/gears.png");
+  for (int i = 1; i <= 12; ++i) std::filesystem::copy_file(picture, dir / ("p" + std::to_string(i) + ".png"));
+  const uint64_t one = images::LoadImageItem(picture, false)->SizeInBytes();
+  const auto html = [](size_t first, size_t count) {
+    std::string out;
+    for (size_t i = first + 1; i <= first + count; ++i)
+      out += "<div class=\"item\" style=\"page-break-inside: avoid\"><p>i" + std::to_string(i) + "</p><img src=\"/p" +
+             std::to_string(i) + ".png\" width=\"40\" height=\"30\"></div>";
+    return out;
+  };
+  TPrintSettings settings = TPrinted::NoMargins();
+  settings.MaxPictureBytes = 3 * one + one / 2;
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  page.ServerRoot = dir.path().string();
+  TRecordedPrinter printer(measurer);
+  TPrintJob job(printer, settings);
+  uint64_t peak = 0;
+  job.OnPrintProgress = [&](int, double, bool&) { peak = std::max(peak, page.ImageCache().Bytes()); };
+  const TPrintResult result = job.Print(TPrintSource{12, html, "div.item"}, page);
+  EXPECT_GT(peak, 0u);
+  EXPECT_LE(peak, settings.MaxPictureBytes);
+  const auto& calls = printer.Calls();
+  const std::string drawn = "image " + std::to_string(images::LoadImageItem(picture, false)->Bitmap()->Width()) + "x";
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(drawn, 0) == 0; }), 12);
+  // Every question once, in order, though parts this small each start a page of their own.
+  std::vector<std::string> texts, expected;
+  for (const auto& sheet : printer.Sheets()) texts.insert(texts.end(), sheet.begin(), sheet.end());
+  for (int i = 1; i <= 12; ++i) expected.push_back("i" + std::to_string(i));
+  EXPECT_EQ(texts, expected);
+  EXPECT_EQ(result.Printed, result.Pages);
 }
 
 // Paper has no scroll bar: a word wider than the page (a long number, a formula, a link) is broken

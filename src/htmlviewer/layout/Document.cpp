@@ -367,6 +367,10 @@ images::TBitmapItem* TSectionList::LoadCachedImage(const std::string& source) {
   if (index < 0) {
     auto item = images::LoadImageItem(file, false, Clock);
     if (!item) return nullptr;
+    if (!ImageCache->MakeRoom(item->SizeInBytes())) {
+      PicturesLeftOut = true;
+      return nullptr;
+    }
     index = ImageCache->AddObject(file, std::move(item));
     usedImages_.push_back(file);  // adding counts a use of its own
   }

@@ -208,6 +208,8 @@ public:
   // The pictures of the pages shown one after the other; owned by the page object, or by the
   // document itself when it has none.
   images::TStringBitmapList* ImageCache = &ownCache_;
+  // Pictures were shown as broken because the cache's byte limit left no room for them.
+  bool PicturesLeftOut = false;
   // The page's forms, and all their controls in document order; what the host hears of them.
   std::vector<std::unique_ptr<ThtmlForm>> Forms;
   std::vector<TFormControlObj*> FormControls;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/CodePage1252.h"
 #include "common/Exception.h"
@@ -162,6 +163,7 @@ private:
 
 TPrintResult TPrintJob::Print(THtmlPage& page) {
   TRun run(*this);
+  page.ImageCache().SetByteLimit(settings_.MaxPictureBytes);
   page.LayOut(run.Frame().Width, TLongWords::lwBreak);
   const TPageList pages = Paginate(page.Document(), run.Frame().Height);
   const int count = static_cast<int>(pages.Count());
@@ -212,18 +214,24 @@ std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, T
                                                    TRun& run) {
   std::vector<TPart> parts;
   const size_t count = source.Count;
+  // Parts whose pictures pass the job's limit are made smaller, for the rest of the job.
+  size_t fitting = std::numeric_limits<size_t>::max();
   size_t size = partSize;
   for (size_t first = 0; first < count && !run.Ended();) {
     const size_t n = std::min(size, count - first);
     const bool lastPart = first + n == count;
     page.LoadHtml(source.Html(first, n));
     page.LayOut(run.Frame().Width, TLongWords::lwBreak);
+    if (page.Document().PicturesLeftOut && n > 1) {
+      size = fitting = n / 2;
+      continue;
+    }
     TPageList pages = Paginate(page.Document(), run.Frame().Height);
     const size_t pageCount = pages.Count();
     size_t next = first + n;
     if (!lastPart) {
-      if (pageCount == 1) {  // the part fits on one page: it is joined to more of the document
-        size *= 2;
+      if (pageCount == 1 && size < fitting) {  // the part fits on one page: it is joined to more of the document
+        size = std::min(size * 2, fitting);
         continue;
       }
       std::vector<int32_t> tops;
@@ -236,7 +244,7 @@ std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, T
     const size_t printed = next == first + n ? pageCount : pageCount - 1;
     parts.push_back(TPart{first, n, std::move(pages), printed});
     first = next;
-    size = partSize;
+    size = std::min(partSize, fitting);
     run.Progress(PlanningShare * static_cast<double>(first) / static_cast<double>(count) /
                  (PlanningShare + settings_.Passes()));
   }
@@ -245,6 +253,7 @@ std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, T
 
 TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_t partSize) {
   TRun run(*this);
+  page.ImageCache().SetByteLimit(settings_.MaxPictureBytes);
   const std::vector<TPart> parts = PlanParts(source, page, std::max<size_t>(partSize, 1), run);
   size_t total = 0;
   for (const TPart& part : parts) total += part.Pages;

@@ -55,6 +55,14 @@ private:
   int page_ = 0;
 };
 
+// The decoded pictures a print job keeps at once, in bytes. A picture can take up to 128 MB
+// (images::MaxDecodedBytes) and one is decoded beyond this while it is checked, so that a job's
+// pictures stay under 400 MB whatever the bank: a part of a long document whose pictures pass the
+// limit is printed in smaller parts (each starts a page, so such a bank takes more paper), and
+// only a single question whose own pictures pass it prints the rest of them as broken pictures.
+// Banks of pictures of the usual size (a few hundred pixels across) never come near it.
+constexpr uint64_t MaxPrintPictureBytes = uint64_t{256} << 20;
+
 struct TPrintSettings {
   int FromPage = 1, ToPage = 9999;
   double MarginLeft = 2.0, MarginTop = 2.0, MarginRight = 2.0, MarginBottom = 2.0;  // centimetres
@@ -67,6 +75,7 @@ struct TPrintSettings {
   int Passes() const { return Collate ? Copies : 1; }
   int SheetsPerPage() const { return Collate ? 1 : Copies; }
   std::string Title;  // the job's name
+  uint64_t MaxPictureBytes = MaxPrintPictureBytes;
 };
 
 // What the header and footer are drawn with, in logical units from the paper's top left for the

@@ -34,15 +34,20 @@ uint64_t ContentKey(const images::TBitmap& bitmap, const images::TBitmap* mask) 
 }  // namespace
 
 QImage TPictureCache::Find(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode) {
+  return Find(bitmap, mask, mode, QSize(bitmap.Width(), bitmap.Height()));
+}
+
+QImage TPictureCache::Find(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode, QSize size) {
+  size = size.boundedTo(QSize(bitmap.Width(), bitmap.Height())).expandedTo(QSize(1, 1));
   const uint64_t key = HashCombine(ContentKey(bitmap, mask), static_cast<uint64_t>(mode));
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->Key != key || it->Width != bitmap.Width() || it->Height != bitmap.Height()) continue;
+    if (it->Key != key || it->Width != size.width() || it->Height != size.height()) continue;
     TEntry found = std::move(*it);
     entries_.erase(it);
     entries_.push_back(std::move(found));
     return entries_.back().Image;
   }
-  entries_.push_back(TEntry{key, bitmap.Width(), bitmap.Height(), ToQImage(bitmap, mask, mode)});
+  entries_.push_back(TEntry{key, size.width(), size.height(), ToQImage(bitmap, mask, mode, size)});
   bytes_ += static_cast<size_t>(entries_.back().Image.sizeInBytes());
   size_t gone = 0;
   while (bytes_ > capacity_ && gone + 1 < entries_.size()) bytes_ -= static_cast<size_t>(entries_[gone++].Image.sizeInBytes());

@@ -20,6 +20,8 @@ public:
   // The image of bitmap, transparent where mask is set, in the colours of mode. The least recently
   // used pictures go when the images pass the capacity; the last one found always stays.
   QImage Find(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode = TColorMode::Color);
+  // The image reduced to at most size pixels (see ToQImage).
+  QImage Find(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode, QSize size);
   void Clear() {
     entries_.clear();
     bytes_ = 0;

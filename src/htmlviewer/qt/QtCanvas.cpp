@@ -1,6 +1,8 @@
 #include "htmlviewer/qt/QtCanvas.h"
 
 #include <QPen>
+#include <algorithm>
+#include <vector>
 
 namespace htmlviewer {
 
@@ -36,6 +38,47 @@ QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask, TCol
     for (int32_t x = 0; x < bitmap.Width(); ++x) {
       const bool transparent = mask && images::MaskBit(*mask, x, y);
       line[x] = transparent ? qRgba(0, 0, 0, 0) : Opaque(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2], mode);
+    }
+  }
+  return image;
+}
+
+QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode, QSize size) {
+  const int32_t width = bitmap.Width(), height = bitmap.Height();
+  size = size.boundedTo(QSize(width, height)).expandedTo(QSize(1, 1));
+  if (size == QSize(width, height)) return ToQImage(bitmap, mask, mode);
+  // Each pixel is the average of the opaque pixels it covers, and as opaque as their share. The
+  // source is read a row at a time and never converted whole.
+  enum { kRed, kGreen, kBlue, kOpaque, kAll, kSlots };
+  QImage image(size, QImage::Format_ARGB32);
+  std::vector<uint8_t> rgb(static_cast<size_t>(width) * 3);
+  std::vector<uint64_t> sums(static_cast<size_t>(size.width()) * kSlots);
+  std::vector<size_t> column(static_cast<size_t>(width));
+  for (int32_t x = 0; x < width; ++x) column[static_cast<size_t>(x)] = static_cast<size_t>(int64_t{x} * size.width() / width);
+  int32_t y = 0;
+  for (int out = 0; out < size.height(); ++out) {
+    std::fill(sums.begin(), sums.end(), 0);
+    for (; y < height && int64_t{y} * size.height() / height == out; ++y) {
+      bitmap.RgbRow(y, rgb.data());
+      for (int32_t x = 0; x < width; ++x) {
+        uint64_t* sum = &sums[column[static_cast<size_t>(x)] * kSlots];
+        ++sum[kAll];
+        if (mask && images::MaskBit(*mask, x, y)) continue;
+        const uint8_t* pixel = &rgb[3 * static_cast<size_t>(x)];
+        sum[kRed] += pixel[0];
+        sum[kGreen] += pixel[1];
+        sum[kBlue] += pixel[2];
+        ++sum[kOpaque];
+      }
+    }
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(out));
+    for (int x = 0; x < size.width(); ++x) {
+      const uint64_t* sum = &sums[static_cast<size_t>(x) * kSlots];
+      const uint64_t opaque = std::max<uint64_t>(sum[kOpaque], 1);
+      const QRgb colour = Opaque(static_cast<int>(sum[kRed] / opaque), static_cast<int>(sum[kGreen] / opaque),
+                                 static_cast<int>(sum[kBlue] / opaque), mode);
+      const int alpha = static_cast<int>(255 * sum[kOpaque] / std::max<uint64_t>(sum[kAll], 1));
+      line[x] = qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
     }
   }
   return image;
@@ -104,7 +147,17 @@ void TQtCanvas::Text(int32_t x, int32_t baseline, TFontId font, std::u16string_v
 
 void TQtCanvas::Image(const images::TBitmap& bitmap, const images::TBitmap* mask, const images::TRect& source,
                       int32_t l, int32_t t, int32_t r, int32_t b) {
-  painter_.drawImage(QRect(l, t, r - l, b - t), pictures_->Find(bitmap, mask, mode_),
+  const QRect target(l, t, r - l, b - t);
+  const bool whole = source.Left == 0 && source.Top == 0 && source.Right == bitmap.Width() && source.Bottom == bitmap.Height();
+  // A huge picture shown small (a 16384 x 8192 picture would take 512 MB as an image, and as much
+  // again in a PDF file) is reduced first to the pixels it covers on the device.
+  const QSize device = painter_.transform().mapRect(QRectF(target)).size().toSize();
+  if (whole && int64_t{bitmap.Width()} * bitmap.Height() > LargePicturePixels &&
+      (device.width() < bitmap.Width() || device.height() < bitmap.Height())) {
+    painter_.drawImage(target, pictures_->Find(bitmap, mask, mode_, device));
+    return;
+  }
+  painter_.drawImage(target, pictures_->Find(bitmap, mask, mode_),
                      QRect(source.Left, source.Top, source.Right - source.Left, source.Bottom - source.Top));
 }
 

@@ -12,6 +12,10 @@ namespace htmlviewer {
 QColor ToQColor(TColor color, TColorMode mode = TColorMode::Color);
 // The bitmap as a Qt image, transparent where mask is set.
 QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode = TColorMode::Color);
+// The same, reduced to at most size pixels (each the average of those it covers).
+QImage ToQImage(const images::TBitmap& bitmap, const images::TBitmap* mask, TColorMode mode, QSize size);
+// Pictures of more pixels than this are drawn reduced to their size on the device.
+constexpr int64_t LargePicturePixels = int64_t{4} << 20;
 
 class TQtCanvas : public ICanvas {
 public:
