@@ -201,33 +201,40 @@ int main(int argc, char** argv) {
                 words.size() / peerLookups, peerLookups / ourLookups);
   }
 
-  // Suggestions.
+  // Suggestions, in both orders beside Hunspell's.
   const std::vector<TMisspelling> misspellings = ReadMisspellings(listFile);
-  TQuality ourQuality, peerQuality;
-  const double ourSuggest = BestCpuSeconds(peerSuggestions ? 3 : 1, [&] {
-    ourQuality = {};
-    for (const TMisspelling& m : misspellings) ourQuality.Count(checker.GetSuggestions(m.typed), m);
-  });
+  TQuality peerQuality;
   const double peerSuggest = !peerSuggestions ? 0 : BestCpuSeconds(1, [&] {
     for (const TMisspelling& m : misspellings) peerQuality.Count(hunspell.suggest(m.typed), m);
   });
   const double n = static_cast<double>(misspellings.size());
   std::printf("suggestions for %zu real misspellings (%s)\n", misspellings.size(), listFile.filename().c_str());
-  for (const auto& [kind, ours] : ourQuality.kinds) {
-    const TQuality::TCounts& peer = peerQuality.kinds[kind];
-    std::printf("  %-5s %4zu words: right word first: ours %5.1f%%, Hunspell %5.1f%%; among the first five: ours %5.1f%%, "
-                "Hunspell %5.1f%%\n",
-                kind.c_str(), ours.words, Percent(ours.top1, ours.words), Percent(peer.top1, peer.words),
-                Percent(ours.top5, ours.words), Percent(peer.top5, peer.words));
-  }
-  if (peerSuggestions) {
-    bench::PrintRatio("  all misspellings", ourSuggest, "Hunspell suggest()", peerSuggest);
-    std::printf("  per misspelt word: ours %.3f ms, Hunspell %.3f ms: %.1f times faster (goal: at least 20)\n",
-                ourSuggest / n * 1e3, peerSuggest / n * 1e3, peerSuggest / ourSuggest);
-  } else {
-    std::printf("  per misspelt word: ours %.3f ms\n", ourSuggest / n * 1e3);
-  }
-  if (showMisses) {
+  const std::pair<spell::TSuggestionOrder, const char*> orders[] = {
+      {spell::TSuggestionOrder::sgEditDistance, "edit distance (the default)"},
+      {spell::TSuggestionOrder::sgTypingCloseness, "typing closeness (the option)"}};
+  for (const auto& [order, name] : orders) {
+    checker.SuggestionOrder = order;
+    TQuality ourQuality;
+    const double ourSuggest = BestCpuSeconds(peerSuggestions ? 3 : 1, [&] {
+      ourQuality = {};
+      for (const TMisspelling& m : misspellings) ourQuality.Count(checker.GetSuggestions(m.typed), m);
+    });
+    std::printf(" ordered by %s:\n", name);
+    for (const auto& [kind, ours] : ourQuality.kinds) {
+      const TQuality::TCounts& peer = peerQuality.kinds[kind];
+      std::printf("  %-5s %4zu words: right word first: ours %5.1f%%, Hunspell %5.1f%%; among the first five: ours "
+                  "%5.1f%%, Hunspell %5.1f%%\n",
+                  kind.c_str(), ours.words, Percent(ours.top1, ours.words), Percent(peer.top1, peer.words),
+                  Percent(ours.top5, ours.words), Percent(peer.top5, peer.words));
+    }
+    if (peerSuggestions) {
+      bench::PrintRatio("  all misspellings", ourSuggest, "Hunspell suggest()", peerSuggest);
+      std::printf("  per misspelt word: ours %.3f ms, Hunspell %.3f ms: %.1f times faster (goal: at least 20)\n",
+                  ourSuggest / n * 1e3, peerSuggest / n * 1e3, peerSuggest / ourSuggest);
+    } else {
+      std::printf("  per misspelt word: ours %.3f ms\n", ourSuggest / n * 1e3);
+    }
+    if (!showMisses) continue;
     for (const TMisspelling* m : ourQuality.misses) {
       std::printf("  missed %s %s -> %s:", m->kind.c_str(), m->typed.c_str(), m->intended.c_str());
       const std::vector<std::string> offered = checker.GetSuggestions(m->typed);

@@ -18,7 +18,9 @@ TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders)
   properties.ConfigFilename = "%AppDir%\\Spell.cfg";
   properties.ConfigRegistryKey = "Software\\Orvane\\Duzoruvuro";
   properties.ConfigDictionaryDir = EditorDictionaryFolders(folders);
-  properties.ConfigAvailableOptions = {soLiveSpelling, soLiveCorrect, soUpcase, soNumbers, soPrimaryOnly, soRepeated, soDUalCaps};
+  properties.ConfigAvailableOptions = {soLiveSpelling, soLiveCorrect, soUpcase, soNumbers,
+                                       soPrimaryOnly,  soRepeated,    soDUalCaps, TypingClosenessOption};
+  properties.ConfigUserOption1 = "Order suggestions by typing closeness";
   properties.ConfigUseMSWordCustom = true;
   properties.ConfigDefaultMain = {EditorMainDictionary};
   properties.ConfigDefaultCustom = {EditorCustomDictionary};
@@ -26,6 +28,10 @@ TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders)
   properties.ConfigDefaultOptions = EditorDefaultOptions;
   properties.ConfigDefaultUseMSWordCustom = false;
   return properties;
+}
+
+TSuggestionOrder EditorSuggestionOrder(TSpellOptions options) {
+  return options.Has(TypingClosenessOption) ? TSuggestionOrder::sgTypingCloseness : TSuggestionOrder::sgEditDistance;
 }
 
 TDictionaryNames EditorDictionaryNames() {

@@ -23,6 +23,12 @@ inline constexpr spell::TSpellOptions EditorDefaultOptions{spell::soLiveSpelling
                                                            spell::soInternet,     spell::soAbbreviations,
                                                            spell::soRepeated,     spell::soDUalCaps};
 
+// The editor's own spelling option (off by default): suggestions ordered by typing closeness
+// instead of edit distance.
+inline constexpr spell::TSpellOption TypingClosenessOption = spell::soUser1;
+// The order of suggestions that the options ask for.
+spell::TSuggestionOrder EditorSuggestionOrder(spell::TSpellOptions options);
+
 // The folders searched for the editor's dictionaries, the first receiving new ones: the program's
 // Spell folder ("%AppDir%\Spell") run from its build folder; installed, the user's Spell folder
 // and then the shipped one.

@@ -122,8 +122,9 @@ TEST(NearWords, OffersThemInTheCaseOfTheWordAndOnlyWhatTheCheckerAccepts) {
 }
 
 // Misspellings by sound and by memory, two or more slips away, on the British dictionary.
-TEST(NearWords, TheCheckerPutsTheMeantWordFirstForMisspellingsBySound) {
+TEST(NearWords, OrderedByTypingClosenessTheMeantWordComesFirstForMisspellingsBySound) {
   TWordChecker checker;
+  checker.SuggestionOrder = spell::TSuggestionOrder::sgTypingCloseness;
   checker.ApplyOptions({});
   checker.Dictionaries().Load({{spelltest::BritishDictionary().string()}, {}, "", {}});
   const struct {

@@ -161,8 +161,14 @@ TEST_F(SuggestionsTest, LearnedChoicesComeFirstAndExcludedWordsNever) {
   checker.LearnReplacement("xear", "near");
   EXPECT_EQ(checker.GetSuggestions("xear").front(), "near");
   checker.LearnReplacement("xear", "year");  // the latest choice wins; "near" stays a learned word
+  // One edit away each: the learned word wins the tie, the others take the order of the exchanges
+  // (the generator found "dear" first and "sear" second).
+  EXPECT_EQ(checker.GetSuggestions("xear"), (TWords{"year", "near", "fear", "gear", "hear", "bear", "pear", "sear",
+                                                    "tear", "wear", "dear"}));
+  checker.SuggestionOrder = TSuggestionOrder::sgTypingCloseness;  // equal typing costs keep the generator's order
   EXPECT_EQ(checker.GetSuggestions("xear"), (TWords{"year", "near", "dear", "sear", "bear", "fear", "gear", "hear",
                                                     "pear", "tear", "wear"}));
+  checker.SuggestionOrder = TSuggestionOrder::sgEditDistance;
   ASSERT_NE(checker.Dictionaries().LearningDictionary(), nullptr);
   EXPECT_TRUE(checker.Dictionaries().LearningDictionary()->IsAdded("near"));
 

@@ -105,6 +105,19 @@ TEST(VktoolSuggest, RanksCommonTypos) {
   EXPECT_NE(result.out.find("\nxqzv\t(no suggestions)\n"), std::string::npos) << result.out;
 }
 
+TEST(VktoolSuggest, OrdersByEditDistanceOrOnRequestByTypingCloseness) {
+  // "teh": every candidate is one edit away; typing closeness puts the likelier slips first.
+  const auto byDistance = Vktool({"suggest", "teh"});
+  const auto byTyping = Vktool({"suggest", "--ranking", "typing", "teh"});
+  ASSERT_EQ(byDistance.exitCode, 0) << byDistance.err;
+  ASSERT_EQ(byTyping.exitCode, 0) << byTyping.err;
+  EXPECT_EQ(byDistance.out.substr(0, 8), "teh	the	");
+  EXPECT_EQ(byTyping.out.substr(0, 8), "teh	the	");
+  EXPECT_NE(byDistance.out, byTyping.out);
+  EXPECT_EQ(Vktool({"suggest", "--ranking", "design", "teh"}).out, byDistance.out);
+  EXPECT_EQ(Vktool({"suggest", "--ranking", "alphabetical", "teh"}).exitCode, 2);
+}
+
 TEST(VktoolSpell, ChecksEveryQuestionOfABankForAScript) {
   TTempDir dir;
   WriteFile(dir / "words.txt", "the\ngear\nturns\na\nlever\ncam\nis\nround\n");

@@ -49,8 +49,10 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   dialog_ = std::make_unique<spell::TSpellDialog>(dialogController_, box.window());
 
   // Changed settings reach the marks in the box at once.
+  checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
   config_.OnChanged = [this, engineChanged = config_.OnChanged](bool reload) {
     if (engineChanged) engineChanged(reload);
+    checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
     live_.ConfigurationChanged();
   };
   live_.OnInvalidate = [this] {

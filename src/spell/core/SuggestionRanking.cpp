@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/CodePage1252.h"
+#include "spell/core/SuggestionsGenerator.h"
 #include "spell/core/TypingCost.h"
 
 namespace spell {
@@ -53,6 +54,25 @@ std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std
   result.reserve(ranked.size());
   for (TRanked& candidate : ranked) result.push_back(std::move(candidate.word));
   return result;
+}
+
+std::vector<std::string> RankByEditDistance(std::string_view typed, std::vector<std::string> candidates,
+                                            const TLearnedChoices& learned) {
+  std::vector<int> scores;
+  scores.reserve(candidates.size());
+  for (const std::string& candidate : candidates) {
+    const bool replacement = !learned.replacement.empty() && candidate == learned.replacement;
+    int score = replacement ? 0 : 2 * EditDistance(typed, candidate);
+    if (learned.chosen && learned.chosen(candidate)) score -= 1;
+    scores.push_back(score);
+  }
+  for (size_t j = 0; j + 1 < candidates.size(); ++j)
+    for (size_t k = j + 1; k < candidates.size(); ++k)
+      if (scores[k] < scores[j]) {
+        std::swap(scores[j], scores[k]);
+        std::swap(candidates[j], candidates[k]);
+      }
+  return candidates;
 }
 
 }  // namespace spell

@@ -1,13 +1,21 @@
 #pragma once
-// The order of suggestions: each candidate gets a score, the typing cost of the slips that turn it
-// into the misspelt word (vowels confused, a doubled letter, neighbouring keys...), made higher
-// for capitals or a possessive's apostrophe that the user did not type; lower scores come first.
+// The order of suggestions. By default each candidate scores its edit distance to the misspelt
+// word; the user may choose typing closeness instead: the typing cost of the slips that turn the
+// candidate into the misspelt word (vowels confused, a doubled letter, neighbouring keys...), made
+// higher for capitals or a possessive's apostrophe that the user did not type. Lower scores come
+// first.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace spell {
+
+enum class TSuggestionOrder : uint8_t {
+  sgEditDistance,     // fewest edits first
+  sgTypingCloseness,  // likeliest slips of the fingers first (with more candidates two or three slips away)
+};
 
 double SuggestionScore(std::string_view typed, std::string_view candidate);
 
@@ -16,9 +24,16 @@ struct TLearnedChoices {
   std::function<bool(const std::string&)> chosen;  // whether the user chose a word before
 };
 
-// Best first: the replacement learned for this very word, then by score, a word the user chose
-// before counting as slightly closer; equal scores keep the order of the candidates.
+// Best first by typing closeness: the replacement learned for this very word, then by score, a word
+// the user chose before counting as slightly closer; equal scores keep the order of the candidates.
 std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std::string> candidates,
                                          const TLearnedChoices& learned);
+
+// Best first by edit distance: twice the distance, the replacement learned for this very word at
+// 0, one less for a word the user chose before (so that it wins a tie). Candidates are ordered by
+// exchanges: each position in turn takes any later candidate that scores lower than it, which
+// decides the order of equal scores.
+std::vector<std::string> RankByEditDistance(std::string_view typed, std::vector<std::string> candidates,
+                                            const TLearnedChoices& learned);
 
 }  // namespace spell

@@ -256,9 +256,10 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   std::vector<std::string> list;
   const TAcceptWord accept = [this](const std::string& candidate) { return AcceptCandidate(candidate); };
   generator_.GenerateWithCase(word, max, accept, list);
-  // Words two or three slips away, and one slip away in another letter case, come from a walk
-  // through each main dictionary.
-  for (const auto& dictionary : dictionaries_.Mains()) AddNearWords(*dictionary, word, accept, NearWordSpread, list);
+  // Ordered by typing closeness, words two or three slips away, and one slip away in another
+  // letter case, come from a walk through each main dictionary.
+  if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness)
+    for (const auto& dictionary : dictionaries_.Mains()) AddNearWords(*dictionary, word, accept, NearWordSpread, list);
   const size_t edits = list.size();
   if (PhoneticSuggestions && dictionaries_.Primary()) {
     TMainDictionary& primary = *dictionaries_.Primary();
@@ -285,7 +286,9 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
     }
     learned.chosen = [learning](const std::string& candidate) { return learning->IsAdded(candidate); };
   }
-  std::vector<std::string> result = RankSuggestions(word, std::move(kept), learned);
+  std::vector<std::string> result = SuggestionOrder == TSuggestionOrder::sgTypingCloseness
+                                        ? RankSuggestions(word, std::move(kept), learned)
+                                        : RankByEditDistance(word, std::move(kept), learned);
   if (max >= 0 && result.size() > static_cast<size_t>(max)) result.resize(static_cast<size_t>(max));
   return result;
 }

@@ -13,6 +13,7 @@
 #include "spell/core/IgnoreRules.h"
 #include "spell/core/ParsingEngine.h"
 #include "spell/core/PhoneticsMap.h"
+#include "spell/core/SuggestionRanking.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellOptions.h"
 #include "spell/core/SuggestionsGenerator.h"
@@ -37,6 +38,7 @@ public:
   bool SuggestionsAutoReplace = false;
   bool PhoneticSuggestions = true;
   int MaxSuggestions = -1;
+  TSuggestionOrder SuggestionOrder = TSuggestionOrder::sgEditDistance;
   std::string QuoteChars = ">";
   std::function<void(std::string& word)> OnCaseModification;
   std::function<void()> OnAdjustPhoneticsMap;

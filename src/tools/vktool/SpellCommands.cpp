@@ -86,6 +86,14 @@ int RunDictInfo(TArgs& args) {
   return 0;
 }
 
+// --ranking design|typing: suggestions by edit distance (the default) or by typing closeness.
+spell::TSuggestionOrder TakeRanking(TArgs& args) {
+  const std::optional<std::string> ranking = args.TakeOption("--ranking");
+  if (!ranking || *ranking == "design") return spell::TSuggestionOrder::sgEditDistance;
+  if (*ranking == "typing") return spell::TSuggestionOrder::sgTypingCloseness;
+  throw EUsage("--ranking is design or typing, not \"" + *ranking + "\"");
+}
+
 // Checks texts as the editor does, with the editor's settings and dictionaries (read, never
 // written), and reports every word at which the spelling dialog would stop, with its suggestions
 // (for a repeated word: the pair, then the single word), instead of asking.
@@ -106,6 +114,7 @@ public:
     config_.SetProperties(properties);
     checker_.Dictionaries().ReadOnly = true;
     editor::ApplyEditorSettings(engine_);
+    checker_.SuggestionOrder = TakeRanking(args);
     engine_.EndMessage = spell::emNever;
     engine_.Host = this;
     engine_.Dialog = this;
