@@ -24,6 +24,11 @@ enum THelpContext : int64_t {
   hcTextBox = 1080,
   hcPreview = 1090,
   hcAbout = 1100,  // the page that the About box's link opens
+  // The Help buttons of the spelling dialogs.
+  hcSpellDialog = 1200,
+  hcSpellOptions = 1210,
+  hcDictionaries = 1220,
+  hcDictionaryEdit = 1230,
 };
 
 class TEditorHelp {

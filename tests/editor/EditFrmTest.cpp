@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -593,4 +594,34 @@ TEST_F(EditFrmTest, AWindowLargerThanItsScreenIsBroughtInside) {
   w->setGeometry(area.right() - 100, area.bottom() - 100, area.width() + 300, area.height() + 200);
   KeepOnScreen(*w);
   EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y();
+}
+
+TEST_F(EditFrmSpellingTest, TheSpellingDialogsHelpButtonsOpenTheirPages) {
+  fs::copy(testsupport::BuiltProgram("Help"), base / "Help", fs::copy_options::recursive);
+  WriteBank(Questions() / "Test.vk", {"The levr turns"});
+  auto w = SpellingWindow();
+  QTimer::singleShot(0, w.get(), [&] {
+    auto* dialog = w->findChild<QWidget*>("SpellDialog");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* help = Child<QAbstractButton>(*dialog, "HelpButton");
+    EXPECT_TRUE(help->isVisible());
+    help->click();
+    Child<QAbstractButton>(*dialog, "CancelButton")->click();
+  });
+  MenuItem(*w, "&Tools", "Spell check current question")->trigger();
+  ASSERT_NE(w->HelpWindow(), nullptr);
+  EXPECT_TRUE(w->HelpWindow()->isVisible());
+  EXPECT_EQ(fs::path(w->HelpWindow()->Viewer()->CurrentFile()).filename(), "spelling.htm");
+  const int atTheDialog = w->HelpWindow()->Viewer()->Position();
+  EXPECT_GT(atTheDialog, 0) << "scrolled to the spelling dialog's part";
+
+  // The options dialog's Help opens the options' part of the same page.
+  QTimer::singleShot(0, w.get(), [&] {
+    auto* options = QApplication::activeModalWidget();
+    ASSERT_TRUE(options);
+    Child<QAbstractButton>(*options, "HelpButton")->click();
+    static_cast<QDialog*>(options)->accept();
+  });
+  MenuItem(*w, "&Tools", "Spelling &options...")->trigger();
+  EXPECT_GT(w->HelpWindow()->Viewer()->Position(), atTheDialog);
 }

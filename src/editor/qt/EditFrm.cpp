@@ -205,6 +205,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   printer_ = std::make_unique<TQtPrinter>(this, (options.Folders.UserData / "HTML").string());
   spelling_ = std::make_unique<TEditorSpelling>(*QEdit, *messages, options.Folders, options.RegistryFile);
   spelling_->BeforeCheck = [this] { SyncFromController(); };  // the text, its tab and its question show
+  spelling_->OnHelp = [this](int context) { help_->Context(context); };
   controller_ = std::make_unique<TEditController>(
       TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Folders,
       options.RecoveryFolder);

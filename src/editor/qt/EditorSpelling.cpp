@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include "common/CodePage1252.h"
+#include "editor/EditorHelp.h"
 #include "editor/EditorText.h"
 #include "editor/SpellSettings.h"
 #include "spell/core/DictionaryEditController.h"
@@ -66,6 +67,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   };
   box.SetLiveSpeller(&live_);
   dialogController_.OnShowOptions = [this] { ShowOptions(); };
+  dialogController_.Help = DialogHelp(hcSpellDialog);
 
   int language = spell::ltEnglish;
   const std::string stored = config_.GetUserValue(LanguageValue);
@@ -94,6 +96,7 @@ void TEditorSpelling::ShowOptions() {
   spell::TSpellOptionsController controller(checker_, config_);
   controller.UILanguage = engine_.UILanguage;
   controller.OnShowDictionaries = [this] { ShowDictionaries(); };
+  controller.Help = DialogHelp(hcSpellOptions);
   controller.OnBrowseFolder = [this, &controller]() -> std::optional<std::string> {
     const QString folder = QFileDialog::getExistingDirectory(
         Owner(), QString::fromStdString(controller.Text(spell::lsDlgBrowseForMainTitle)));
@@ -114,6 +117,7 @@ void TEditorSpelling::ShowDictionaries() {
   };
   controller.OnNotice = [this](const std::string& text) { ShowInformation("", text); };
   controller.OnEdit = [this](spell::TCustomDictionary& dictionary, bool ignoreAll) { EditDictionary(dictionary, ignoreAll); };
+  controller.Help = DialogHelp(hcDictionaries);
   spell::TDictionariesDialog dialog(controller, Owner());
   dialog.exec();
   SaveSettings();
@@ -123,8 +127,15 @@ void TEditorSpelling::EditDictionary(spell::TCustomDictionary& dictionary, bool 
   spell::TDictionaryEditController controller(dictionary, ignoreAll, checker_.UseExcludeWords);
   controller.UILanguage = engine_.UILanguage;
   controller.OnError = [this](const std::string& text) { ShowError("", text); };
+  controller.Help = DialogHelp(hcDictionaryEdit);
   spell::TDictionaryEditDialog dialog(controller, Owner());
   dialog.exec();
+}
+
+spell::TDialogHelp TEditorSpelling::DialogHelp(int context) {
+  return {context, [this](int shown) {
+            if (OnHelp) OnHelp(shown);
+          }};
 }
 
 TEditorSpelling::~TEditorSpelling() {

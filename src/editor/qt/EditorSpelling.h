@@ -38,6 +38,8 @@ public:
   // Runs when the check stops in a text, after the controller chose it, so that the window
   // shows the text, its tab and question.
   std::function<void()> BeforeCheck;
+  // Shows the help page of a context: the spelling dialogs' Help buttons.
+  std::function<void(int context)> OnHelp;
   bool Checking() const { return engine_.Checking() || engine_.InSequence(); }
   void Cancel() { engine_.Cancel(); }
   spell::TCheckEngine& Engine() { return engine_; }
@@ -53,6 +55,7 @@ public:
 
 private:
   std::string Title(const std::string& title) const;
+  spell::TDialogHelp DialogHelp(int context);
   void ShowInformation(const std::string& title, const std::string& text) override;
   void ShowError(const std::string& title, const std::string& text) override;
   bool AskYesNo(const std::string& title, const std::string& text) override;

@@ -62,6 +62,7 @@ void TDictionaryEditController::Fill() {
   AddButton = Text(lsDlgAdd);
   DeleteButton = Text(lsDlgDelete);
   OKButton = Text(lsDlgOK);
+  HelpButton = Text(lsDlgHelp);
   AddedVisible = CommandsVisible.Has(sdcAddedEdit);
   AutoCorrectVisible = CommandsVisible.Has(sdcAutoCorrectEdit);
   ExcludedVisible = CommandsVisible.Has(sdcExcludedEdit) && useExcludeWords_ && !ignoreAll_;

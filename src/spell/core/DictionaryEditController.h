@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "spell/core/DialogHelp.h"
 #include "spell/core/CustomDictionary.h"
 #include "spell/core/SpellDialogController.h"
 #include "spell/core/SpellLanguage.h"
@@ -39,7 +40,9 @@ public:
   };
 
   std::string Caption, AddedPage, AutoCorrectPage, ExcludedPage, AddedExplanation, AutoCorrectExplanation,
-      ExcludedExplanation, AddedEditLabel, ReplaceLabel, WithLabel, ExcludedEditLabel, AddButton, DeleteButton, OKButton;
+      ExcludedExplanation, AddedEditLabel, ReplaceLabel, WithLabel, ExcludedEditLabel, AddButton, DeleteButton, OKButton,
+      HelpButton;
+  TDialogHelp Help;
   bool AddedVisible = true, AutoCorrectVisible = true, ExcludedVisible = true;
   TWordList Added, Excluded;
   TPairList AutoCorrect;

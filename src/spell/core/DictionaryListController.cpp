@@ -29,6 +29,7 @@ void TDictionaryListController::Fill() {
   DeleteButton = Text(lsDlgDelete);
   NewButton = Text(lsDlgNew);
   OKButton = Text(lsDlgOK);
+  HelpButton = Text(lsDlgHelp);
   Entries.clear();
   Selected = -1;
   EditEnabled = DeleteEnabled = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "spell/core/DialogHelp.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellDialogController.h"
 #include "spell/core/SpellLanguage.h"
@@ -33,7 +34,8 @@ public:
     bool ignoreAll = false;
     bool renamable = false;
   };
-  std::string Caption, GroupLabel, EditButton, DeleteButton, NewButton, OKButton;
+  std::string Caption, GroupLabel, EditButton, DeleteButton, NewButton, OKButton, HelpButton;
+  TDialogHelp Help;
   std::vector<TEntry> Entries;
   int Selected = -1;
   bool EditEnabled = false, DeleteEnabled = false;

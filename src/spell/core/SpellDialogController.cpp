@@ -95,7 +95,7 @@ void TSpellDialogController::SetUpTexts() {
     b.button.Caption = text(b.id);
     b.button.Visible = CommandsVisible.Has(b.command);
   }
-  HelpButton.Visible = HelpButton.Visible && HelpContext != 0;
+  HelpButton.Visible = HelpButton.Visible && Help.Offered();
   OptionsButton.Visible = OptionsButton.Visible && OnShowOptions != nullptr;
   HelpButton.Enabled = CommandsEnabled.Has(sdcHelp);
   CancelButton.Enabled = CommandsEnabled.Has(sdcCancel);
@@ -263,7 +263,7 @@ void TSpellDialogController::ClickOptions() {
 }
 
 void TSpellDialogController::ClickHelp() {
-  if (HelpButton.Enabled && OnShowHelp) OnShowHelp(HelpContext);
+  if (HelpButton.Enabled) Help.Open();
 }
 
 void TSpellDialogController::SelectSuggestion(int index) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "spell/core/DialogHelp.h"
 #include "spell/core/CheckEngine.h"
 
 namespace spell {
@@ -101,12 +102,11 @@ public:
   TSpellDialogAvoidPos SelectionAvoid = saAvoid;
   TSpellDialogCommands CommandsVisible = TSpellDialogCommands::All();
   TSpellDialogCommands CommandsEnabled = TSpellDialogCommands::All();
-  int HelpContext = 0;
+  TDialogHelp Help;
   // Where ipUserDefined puts the dialog.
   std::function<void(TRect& dialog)> OnPositionDialog;
   // The options dialog; without it the Options button is not shown.
   std::function<void()> OnShowOptions;
-  std::function<void(int context)> OnShowHelp;
 
   // ISpellDialog
   void Prompt(const std::string& word, bool repeated, const TControlParser& parser) override;

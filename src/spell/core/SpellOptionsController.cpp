@@ -19,6 +19,7 @@ void TSpellOptionsController::Fill() {
   DictionariesButton = Text(lsDlgDictionaries);
   ResetButton = Text(lsDlgResetDefaults);
   OKButton = Text(lsDlgOK);
+  HelpButton = Text(lsDlgHelp);
   checker_.Dictionaries().SetFolders(config_.DictionaryFolders());
   FillOptions();
   FillMainDictionaries();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "spell/core/DialogHelp.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellDialogController.h"
 #include "spell/core/SpellLanguage.h"
@@ -29,6 +30,7 @@ public:
   std::function<std::optional<std::string>()> OnBrowseFolder;
   // The custom dictionaries dialog.
   std::function<void()> OnShowDictionaries;
+  TDialogHelp Help;
 
   struct TOptionBox {
     TSpellOption option;
@@ -43,7 +45,9 @@ public:
   };
   // Texts (UTF-8).
   std::string Caption, OptionsLabel, DictionariesLabel, NameColumn, FileColumn, CustomLabel, DictionariesButton,
-      ResetButton, OKButton;
+      ResetButton, OKButton, HelpButton;
+  // The Help button shows with a help context and the sdcHelp command.
+  bool HelpVisible() const { return CommandsVisible.Has(sdcHelp) && Help.Offered(); }
   std::vector<TOptionBox> Options;
   std::vector<TMainItem> MainDictionaries;
   std::vector<std::string> CustomDictionaries;  // Windows-1252 names

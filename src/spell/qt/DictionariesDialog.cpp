@@ -48,6 +48,9 @@ TDictionariesDialog::TDictionariesDialog(TDictionaryListController& controller, 
   NewButton = button(group, "NewButton", 214, 72);
   OK = button(this, "OK", 230, 176);
   OK->setDefault(true);
+  HelpButton = button(this, "HelpButton", 149, 176);
+  HelpButton->setVisible(controller_.Help.Offered());
+  connect(HelpButton, &QPushButton::clicked, this, [this] { controller_.Help.Open(); });
 
   connect(CustomDictionaries, &QListWidget::currentRowChanged, this, [this](int row) {
     if (refreshing_) return;
@@ -88,6 +91,7 @@ void TDictionariesDialog::Refresh() {
   DeleteButton->setText(Qt8(c.DeleteButton));
   NewButton->setText(Qt8(c.NewButton));
   OK->setText(Qt8(c.OKButton));
+  HelpButton->setText(Qt8(c.HelpButton));
   CustomDictionaries->clear();
   for (const TDictionaryListController::TEntry& entry : c.Entries) {
     auto* item = new QListWidgetItem(Qt8(entry.caption), CustomDictionaries);

@@ -23,7 +23,7 @@ private:
   TDictionaryListController& controller_;
   bool refreshing_ = false;
   QListWidget* CustomDictionaries;
-  QPushButton *EditButton, *DeleteButton, *NewButton, *OK;
+  QPushButton *EditButton, *DeleteButton, *NewButton, *OK, *HelpButton;
 };
 
 // The prompt for the name of a new custom dictionary.

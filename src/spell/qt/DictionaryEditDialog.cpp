@@ -105,6 +105,9 @@ TDictionaryEditDialog::TDictionaryEditDialog(TDictionaryEditController& controll
   OK = Button(this, "OK", 231, 304);
   OK->setDefault(false);
   connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+  HelpButton = Button(this, "HelpButton", 150, 304);
+  HelpButton->setVisible(controller_.Help.Offered());
+  connect(HelpButton, &QPushButton::clicked, this, [this] { controller_.Help.Open(); });
   controller_.Fill();
   Refresh();
 }
@@ -219,6 +222,7 @@ void TDictionaryEditDialog::Refresh() {
   AddAutoCorrectButton->setEnabled(pairs.addEnabled);
   DeleteAutoCorrectButton->setEnabled(pairs.deleteEnabled);
   OK->setText(Qt8(c.OKButton));
+  HelpButton->setText(Qt8(c.HelpButton));
   refreshing_ = false;
 }
 

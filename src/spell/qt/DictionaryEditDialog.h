@@ -39,7 +39,7 @@ private:
   QLabel *AutoCorrectWordsExplain, *ReplaceEditLabel, *WithEditLabel;
   QLineEdit *ReplaceEdit, *WithEdit;
   QTreeWidget* AutoCorrectList;
-  QPushButton *AddAutoCorrectButton, *DeleteAutoCorrectButton, *OK;
+  QPushButton *AddAutoCorrectButton, *DeleteAutoCorrectButton, *OK, *HelpButton;
 };
 
 }  // namespace spell

@@ -82,6 +82,10 @@ TSpellOptionsDialog::TSpellOptionsDialog(TSpellOptionsController& controller, QW
   OK->setObjectName("OK");
   OK->setDefault(true);
   connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+  HelpButton = new QPushButton(this);
+  HelpButton->setObjectName("HelpButton");
+  HelpButton->setAutoDefault(false);
+  connect(HelpButton, &QPushButton::clicked, this, [this] { controller_.Help.Open(); });
   controller_.Fill();
   Refresh();
 }
@@ -119,6 +123,10 @@ void TSpellOptionsDialog::Refresh() {
   ResetButton->setVisible(c.CommandsVisible.Has(sdcResetDefaults));
   OK->setText(Qt8(c.OKButton));
   OK->setGeometry(238, 368 - shorter, 75, 23);
+  HelpButton->setText(Qt8(c.HelpButton));
+  HelpButton->setGeometry(157, 368 - shorter, 75, 23);
+  HelpButton->setVisible(c.HelpVisible());
+  HelpButton->setEnabled(c.CommandsEnabled.Has(sdcHelp));
   refreshing_ = false;
   FillMainList();
 }

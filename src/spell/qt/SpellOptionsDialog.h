@@ -31,7 +31,7 @@ private:
   QTreeWidget* MainDictionaries;
   QLabel* CustomLabel;
   QComboBox* CustomCombo;
-  QPushButton *DictionariesButton, *ResetButton, *OK;
+  QPushButton *DictionariesButton, *ResetButton, *OK, *HelpButton;
 };
 
 }  // namespace spell
