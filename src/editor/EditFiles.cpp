@@ -214,7 +214,7 @@ bool TEditController::Save() {
                              " has been changed by another program since it was opened or last saved.\r\n\r\n"
                              "Yes replaces it with this document, and the other program's changes are lost.\r\n"
                              "No saves this document under another name.\r\nCancel does not save.";
-    switch (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoCancel)) {
+    switch (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoCancelDefaultCancel)) {
       case TMsgResult::Yes: break;
       case TMsgResult::No: return SaveAs();
       default: return false;

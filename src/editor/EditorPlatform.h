@@ -14,8 +14,9 @@ namespace editor {
 namespace fs = std::filesystem;
 
 enum class TMsgIcon { None, Information, Confirmation, Error };
-// YesNoDefaultNo: Yes and No with No as the default button, for questions where Yes destroys work.
-enum class TMsgButtons { OK, YesNo, YesNoDefaultNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No as the default button, for questions where Yes destroys work;
+// YesNoCancelDefaultCancel likewise, where Yes and No both do something the user must choose.
+enum class TMsgButtons { OK, YesNo, YesNoDefaultNo, YesNoCancel, YesNoCancelDefaultCancel };
 enum class TMsgResult { OK, Yes, No, Cancel };
 
 // Message boxes. Texts are UTF-8; closing a box without a button counts as Cancel (or No when

@@ -309,6 +309,7 @@ TEST_F(FileCommandsTest, SaveNoticesABankChangedByAnotherProgram) {
     if (c.answer) {
       ASSERT_EQ(messages.Shown.size(), 1u);
       EXPECT_EQ(messages.Shown[0].rfind(bank.string() + " has been changed by another program", 0), 0u) << messages.Shown[0];
+      EXPECT_EQ(messages.Buttons.back(), TMsgButtons::YesNoCancelDefaultCancel);
     } else {
       EXPECT_TRUE(messages.Shown.empty());
     }

@@ -79,12 +79,18 @@ TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons
     case TMsgButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+    case TMsgButtons::YesNoCancelDefaultCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Ok: return TMsgResult::OK;
     case QMessageBox::Yes: return TMsgResult::Yes;
     case QMessageBox::No: return TMsgResult::No;
-    default: return buttons == TMsgButtons::YesNoCancel ? TMsgResult::Cancel : TMsgResult::No;
+    default:
+      return buttons == TMsgButtons::YesNoCancel || buttons == TMsgButtons::YesNoCancelDefaultCancel ? TMsgResult::Cancel
+                                                                                                   : TMsgResult::No;
   }
 }
 
