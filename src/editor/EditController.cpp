@@ -544,6 +544,15 @@ TToolsMenuState TEditController::ToolsMenuState() const {
   return s;
 }
 
+// "Question 12, Answer C": the text of tab `tab` of entry `index`, or of the new question.
+std::string TEditController::CheckedTextName(size_t index, int tab) const {
+  const std::string question = EditMode == emNew ? "New question"
+                               : index < List.Count() ? common::Win1252ToUtf8(List.Entries[index].Caption)
+                                                      : std::string();
+  const std::string text = tab == 0 ? "Question text" : std::string("Answer ") + static_cast<char>('A' + tab - 1);
+  return question.empty() ? text : question + ", " + text;
+}
+
 // Checks the six texts of a question (entry `index` of the list, or the working copy) tab by tab;
 // answers whether one changed. A text is shown, with its tab and question, only when the check
 // stops in it.
@@ -553,7 +562,7 @@ bool TEditController::CheckQuestionTexts(size_t index, TMechQuestion& question) 
     const std::string text = tab == 0 ? question.Text : question.GetAnswer(tab - 1);
     if (text.empty()) continue;  // an answer left empty has nothing to check
     bool shown = false;
-    const std::string checked = services_.Spell->CheckText(text, [&] {
+    const std::string checked = services_.Spell->CheckText(text, CheckedTextName(index, tab), [&] {
       if (EditMode == emBrowse && List.ItemIndex != static_cast<int>(index)) {
         List.ItemIndex = static_cast<int>(index);
         ShowQuestion();

@@ -301,6 +301,7 @@ private:
   questions::TRect CalcPictureRects(const TLoadedPicture& picture);
   void ShowPlaceholder();
   bool CheckQuestionTexts(size_t index, questions::TMechQuestion& question);
+  std::string CheckedTextName(size_t index, int tab) const;
   bool CheckListQuestion(size_t index);
   template <class F> void RunSpellSequence(F&& checks);
 };

@@ -112,10 +112,11 @@ public:
   virtual ~ISpellService() = default;
   // False when no check can run (the user has been told why).
   virtual bool BeginCheckSequence() = 0;
-  // Checks text in the text box; gives the checked text. `show` puts the text into the box (with
-  // its tab and question): it runs when the check first stops in the text, so that texts with
-  // nothing to ask about are checked without going through the window.
-  virtual std::string CheckText(const std::string& text, const std::function<void()>& show) = 0;
+  // Checks text in the text box; gives the checked text. `name` says which text it is ("Question
+  // 12, Answer C"), for the spelling dialog. `show` puts the text into the box (with its tab and
+  // question): it runs when the check first stops in the text, so that texts with nothing to ask
+  // about are checked without going through the window.
+  virtual std::string CheckText(const std::string& text, const std::string& name, const std::function<void()>& show) = 0;
   virtual void EndCheckSequence() = 0;
   // The user cancelled the run: the remaining checks would return at once.
   virtual bool Cancelled() const = 0;

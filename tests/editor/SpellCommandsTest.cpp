@@ -18,7 +18,8 @@ public:
     ++Begins;
     return Usable;
   }
-  std::string CheckText(const std::string& text, const std::function<void()>& show) override {
+  std::string CheckText(const std::string& text, const std::string& name, const std::function<void()>& show) override {
+    Names.push_back(name);
     std::string checked = text;
     for (const auto& [wrong, right] : Fixes)
       for (size_t at = checked.find(wrong); at != std::string::npos; at = checked.find(wrong, at + right.size()))
@@ -38,7 +39,7 @@ public:
   void ForgetChangeAllPairs() override {}
 
   std::map<std::string, std::string> Fixes{{"teh", "the"}, {"gaer", "gear"}};
-  TTexts Seen;
+  TTexts Seen, Names;
   size_t CancelAt = 0;
   bool Usable = true;
   bool StopInEveryText = true;  // else it stops only where it corrects
@@ -70,6 +71,8 @@ TEST_F(SpellCommandsTest, CurrentQuestionChecksTheTextThenAnswersAToEAndShowsThe
   e.SelectTab(2);
   e.SpellCheckCurrent();
   EXPECT_EQ(spelling.Seen, (TTexts{"2/0:teh gaer", "2/1:a gaer", "2/2:teh B"}));  // empty answers are skipped
+  // The spelling dialog says which text it checks.
+  EXPECT_EQ(spelling.Names, (TTexts{"Question 2, Question text", "Question 2, Answer A", "Question 2, Answer B"}));
   EXPECT_EQ(e.List.Question(1).Text, "the gear");
   EXPECT_EQ(e.List.Question(1).GetAnswer(0), "a gear");
   EXPECT_EQ(e.List.Question(1).GetAnswer(2), "");  // empty answers stay empty

@@ -148,9 +148,12 @@ bool TEditorSpelling::BeginCheckSequence() { return engine_.BeginCheckSequence()
 
 void TEditorSpelling::EndCheckSequence() { engine_.EndCheckSequence(); }
 
-std::string TEditorSpelling::CheckText(const std::string& text, const std::function<void()>& show) {
+std::string TEditorSpelling::CheckText(const std::string& text, const std::string& name,
+                                       const std::function<void()>& show) {
   // A check already running reads the text parser: it is not given another text.
   if (!box_ || engine_.Checking()) return text;
+  dialogController_.TextName = name;
+  const auto forget = qScopeGuard([this] { dialogController_.TextName.clear(); });
   textParser_.Load(text, [&] {
     show();
     if (BeforeCheck) BeforeCheck();

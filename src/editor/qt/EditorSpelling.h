@@ -30,7 +30,7 @@ public:
 
   // ISpellService
   bool BeginCheckSequence() override;
-  std::string CheckText(const std::string& text, const std::function<void()>& show) override;
+  std::string CheckText(const std::string& text, const std::string& name, const std::function<void()>& show) override;
   void EndCheckSequence() override;
   bool Cancelled() const override { return engine_.Cancelled(); }
   void ForgetChangeAllPairs() override { engine_.ForgetChangeAll(); }

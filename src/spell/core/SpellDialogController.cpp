@@ -131,6 +131,7 @@ void TSpellDialogController::Prompt(const std::string& word, bool repeated, cons
     Place(parser);
     Visible = true;
   }
+  Caption = engine_.UIText(lsSpelling) + (TextName.empty() ? "" : " - " + TextName);
   NotFoundText = common::Win1252ToUtf8(word);
   Suggestions.clear();
   SelectedSuggestion = -1;

@@ -107,6 +107,9 @@ public:
   std::function<void(TRect& dialog)> OnPositionDialog;
   // The options dialog; without it the Options button is not shown.
   std::function<void()> OnShowOptions;
+  // What the text being checked is, for the caption ("Spelling - Question 12, Answer C"); the host
+  // sets it before each check, empty when it has no name.
+  std::string TextName;
 
   // ISpellDialog
   void Prompt(const std::string& word, bool repeated, const TControlParser& parser) override;
