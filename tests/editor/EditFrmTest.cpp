@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -624,4 +625,24 @@ TEST_F(EditFrmSpellingTest, TheSpellingDialogsHelpButtonsOpenTheirPages) {
   });
   MenuItem(*w, "&Tools", "Spelling &options...")->trigger();
   EXPECT_GT(w->HelpWindow()->Viewer()->Position(), atTheDialog);
+}
+
+TEST_F(EditFrmSpellingTest, SpellingFromTheMenuOpensTheDialogUnderTheWord) {
+  WriteBank(Questions() / "Test.vk", {"The levr turns"});
+  auto w = SpellingWindow();
+  auto* box = Child<spell::TSpellTextBox>(*w, "QEdit");
+  QTextCursor word(box->document());
+  word.setPosition(4);
+  word.setPosition(8, QTextCursor::KeepAnchor);
+  box->setTextCursor(word);
+  const int wordBottom = box->viewport()->mapToGlobal(box->cursorRect(word).bottomLeft()).y();
+  int dialogTop = -1;
+  QTimer::singleShot(0, w.get(), [&] {
+    auto* dialog = w->findChild<QWidget*>("SpellDialog");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    dialogTop = dialog->frameGeometry().top();
+    Child<QAbstractButton>(*dialog, "CancelButton")->click();
+  });
+  box->OnCheckSelection();  // the menu's "Spelling..."
+  EXPECT_GE(dialogTop, wordBottom);
 }

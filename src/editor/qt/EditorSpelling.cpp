@@ -171,13 +171,16 @@ void TEditorSpelling::CheckSelection() {
   // One word from the menu: no message at its end.
   const spell::TSpellEndMessage endMessage = engine_.EndMessage;
   const spell::TSpellDialogCommands commands = dialogController_.CommandsEnabled;
+  const spell::TSpellDialogInitialPos place = dialogController_.InitialPos;
   engine_.EndMessage = spell::emNever;
+  dialogController_.InitialPos = spell::ipUnderSelection;  // under the word the menu was opened on
   // A read-only box keeps its text: its word can be ignored or added, not changed.
   if (box_->isReadOnly())
     dialogController_.CommandsEnabled = commands.Without({spell::sdcChange, spell::sdcChangeAll, spell::sdcAutoCorrect});
-  const auto restore = qScopeGuard([this, endMessage, commands] {
+  const auto restore = qScopeGuard([this, endMessage, commands, place] {
     engine_.EndMessage = endMessage;
     dialogController_.CommandsEnabled = commands;
+    dialogController_.InitialPos = place;
   });
   spell::TTextBoxParser parser(*box_);
   engine_.Check(parser, spell::amSelection);
