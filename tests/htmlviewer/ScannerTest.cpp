@@ -72,6 +72,10 @@ TEST(Scanner, CommentsAndDeclarations) {
   EXPECT_EQ(Symbols("<!DOCTYPE html><!-- a -- b -->x<!---->y"), V{"xy"});
   EXPECT_EQ(Symbols("a<!-- c -- \r\n >b"), V{"ab"});
   EXPECT_EQ(Symbols("a<!-- one - >b"), (V{"a", "!Open Comment at End of HTML File"}));
+  // The dash that ends a run of dashes and spaces may begin the closing "-->".
+  for (const char* page : {"a<!-- x -- -->b", "a<!-- x --\r\n--->b", "a<!-- x -- - -->b", "a<!----- -->b"})
+    EXPECT_EQ(Symbols(page), V{"ab"}) << page;
+  EXPECT_EQ(Symbols("a<!-- x -- ->b"), (V{"a", "!Open Comment at End of HTML File"}));
   EXPECT_EQ(Symbols("keep<!-- never closed"), (V{"keep", "!Open Comment at End of HTML File"}));
   EXPECT_EQ(Symbols("a\x01"), (V{"a", "!Not an HTML or Text document"}));
   EXPECT_EQ(Symbols(std::string("a\0<b>", 5)), (V{"a", "!Not an HTML or Text document"}));
@@ -166,6 +170,8 @@ TEST(Scanner, CommentsDoNotNestInsideAnIncludeDirective) {
   };
   EXPECT_EQ(read("<!--#x file=\"&#65<!-- inner -->\" -->after"), V{"after"});
   EXPECT_EQ(seen, V{"FILE=A<!-- inner -->"});
+  EXPECT_EQ(read("<!--#x n=1 -- -->after"), V{"after"});
+  EXPECT_EQ(seen, V{"N=1"});
   // The page ends inside the directive: an open comment, not a scan that never ends.
   EXPECT_EQ(read("<!--#x file=\"&#65<!-- inner -->"), V{"!Open Comment at End of HTML File"});
 }

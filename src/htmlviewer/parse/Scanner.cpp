@@ -119,6 +119,7 @@ void THtmlScanner::Advance() {
       ReadChar();
       ReadIncludeDirective();
     } else if (comment) {
+      ReadChar();  // past the opening "--", which cannot close the comment
       SkipDashRule();
     } else {
       while (Ch != '>') ReadChar();  // a declaration: up to its ">"
@@ -128,10 +129,11 @@ void THtmlScanner::Advance() {
 }
 
 // A comment ends at the first ">" after two or more dashes (spaces and line ends may stand between).
+// Reads from the current character on: the dash that stops a run of dashes and spaces, as in
+// "-- -->", may itself begin the closing dashes.
 void THtmlScanner::SkipDashRule() {
   for (;;) {
-    do ReadChar();
-    while (Ch != '-');
+    while (Ch != '-') ReadChar();
     ReadChar();
     if (Ch != '-') continue;
     while (Ch == '-') ReadChar();
@@ -162,13 +164,7 @@ void THtmlScanner::ReadIncludeDirective() {
     while (Ch == ' ' || Ch == '\r') ReadChar();
     params.push_back(name + "=" + ReadIncludeValue());
   }
-  if (Ch != '-') SkipDashRule();
-  else {
-    // Already at the closing dashes.
-    while (Ch == '-') ReadChar();
-    while (Ch == ' ' || Ch == '\r') ReadChar();
-    if (Ch != '>') SkipDashRule();
-  }
+  SkipDashRule();
   std::string text = OnInclude(command, params);
   if (!text.empty()) {
     include_ = std::move(text);
