@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,18 +98,19 @@ size_t TFileSource::Read(char* dst, size_t capacity) {
   }
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) ThrowFileError("Cannot open", path, errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) ThrowFileError("Cannot read", path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot read", path, EISDIR);
-  std::string data;
-  data.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
+namespace {
+
+// Reads fd to its end, from a string of the size the file had when it was opened (it may have
+// grown since), but never more than limit + 1 bytes: the caller tells a file past its limit.
+std::string ReadToEnd(int fd, const fs::path& path, uint64_t size, uint64_t limit) {
+  std::string data(static_cast<size_t>(std::min(size, limit)), '\0');
   size_t filled = 0;
   for (;;) {
-    if (filled == data.size()) data.resize(data.size() + 65536);  // the file may have grown
-    const ssize_t got = ::read(fd.get(), data.data() + filled, data.size() - filled);
+    if (filled == data.size()) {
+      if (filled > limit) break;
+      data.resize(static_cast<size_t>(std::min<uint64_t>(limit + 1, data.size() + 65536)));
+    }
+    const ssize_t got = ::read(fd, data.data() + filled, data.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       ThrowFileError("Cannot read", path, errno);
@@ -120,31 +122,27 @@ std::string ReadWholeFile(const fs::path& path) {
   return data;
 }
 
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) ThrowFileError("Cannot open", path, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) ThrowFileError("Cannot read", path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot read", path, EISDIR);
+  return ReadToEnd(fd.get(), path, info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0,
+                   std::numeric_limits<uint64_t>::max() - 1);
+}
+
 std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
   FileDescriptor fd(OpenForReading(path));
   const struct stat info = StatRegularFile(fd.get(), path);
-  const auto tooLarge = [&] {
+  const uint64_t size = static_cast<uint64_t>(info.st_size);
+  std::string data = size > maxBytes ? std::string() : ReadToEnd(fd.get(), path, size, maxBytes);
+  if (size > maxBytes || data.size() > maxBytes) {
     const auto megabytes = [](uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; };
     throw EFileError("Cannot read \"" + path.string() + "\": it is larger than " + megabytes(maxBytes));
-  };
-  if (static_cast<uint64_t>(info.st_size) > maxBytes) tooLarge();
-  std::string data(static_cast<size_t>(info.st_size), '\0');
-  size_t filled = 0;
-  for (;;) {
-    if (filled == data.size()) {  // the file may have grown since
-      if (filled > maxBytes) tooLarge();
-      data.resize(static_cast<size_t>(std::min<uint64_t>(maxBytes + 1, data.size() + 65536)));
-    }
-    const ssize_t got = ::read(fd.get(), data.data() + filled, data.size() - filled);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError("Cannot read", path, errno);
-    }
-    if (got == 0) break;
-    filled += static_cast<size_t>(got);
   }
-  if (filled > maxBytes) tooLarge();
-  data.resize(filled);
   return data;
 }
 

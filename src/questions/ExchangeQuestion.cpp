@@ -366,6 +366,8 @@ TImportResult TImportCollector::Finish() {
     Note("tags that are not topic areas were left out: " + list);
     unknownTags_.clear();
   }
+  // A file that yields nothing at all is said to, rather than imported as if all went well.
+  if (result_.Questions.empty() && result_.Skipped.empty()) Note("the file holds no questions");
   return std::move(result_);
 }
 

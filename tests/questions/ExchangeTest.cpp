@@ -175,6 +175,12 @@ TEST(Exchange, GiftLinesEndInLfCrLfOrALoneCrAndMayMix) {
       EXPECT_EQ(std::string(e.what()).rfind("mac.gift, line 11: the answers opened", 0), 0u) << e.what();
     }
   }
+  // A file that yields nothing says so.
+  for (const char* empty : {"// only a comment\r// and another\r", "<?xml version=\"1.0\"?>\n<quiz>\n</quiz>\n"}) {
+    const TImportResult result = ReadText(empty, empty[0] == '/' ? "empty.gift" : "empty.xml");
+    EXPECT_TRUE(result.Questions.empty());
+    EXPECT_EQ(result.Notes, std::vector<std::string>{"the file holds no questions"});
+  }
 }
 
 TEST(Exchange, MoodleXmlWithMixedTypesAndPictures) {

@@ -354,7 +354,8 @@ images::TBitmapItem* TSectionList::GetTheImage(const std::string& source, bool t
 std::filesystem::path TSectionList::LocalFile(const std::string& name) const {
   std::string file = HTMLServerToDos(name, ServerRoot);
   const bool rooted = !name.empty() && (name[0] == '/' || name[0] == '\\');
-  const std::filesystem::path folder = CurrentFile.empty() ? std::filesystem::path() : std::filesystem::path(CurrentFile).parent_path();
+  const std::filesystem::path folder =
+      CurrentFile.empty() ? std::filesystem::path() : std::filesystem::path(CurrentFile).parent_path();
   if (!rooted && !file.empty() && file[0] != '/' && !folder.empty()) file = (folder / file).string();
   return common::ResolveInside(common::ResolvePathNoCase(file), {ServerRoot, folder});
 }
