@@ -67,3 +67,28 @@ TEST(SpellOptionsController, ChangesGoToTheConfigurationAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpellOptionsController, HiddenCommandsGiveTheirRoomToTheDictionaries) {
+  TOptionsFixture f;
+  using spell::TSpellDialogCommands;
+  const auto layout = [&] { return f.options.Layout(); };
+  EXPECT_EQ(layout().mainListHeight, 97);
+  EXPECT_EQ(layout().groupHeight, 161);
+  EXPECT_TRUE(f.options.OKVisible());
+  EXPECT_FALSE(f.options.HelpVisible());  // no help context given
+
+  f.options.CommandsVisible = TSpellDialogCommands::All().Without({spell::sdcCustomDictionaries});
+  EXPECT_EQ(layout().mainListHeight, 97);  // the custom dictionary's row is still there
+  f.options.CommandsVisible = TSpellDialogCommands::All().Without({spell::sdcCustomDictionaries, spell::sdcCustomDictionary});
+  EXPECT_EQ(layout().mainListHeight, 139);  // down to the button's bottom
+
+  f.options.CommandsVisible = TSpellDialogCommands::All().Without({spell::sdcConfigOK});
+  EXPECT_FALSE(f.options.OKVisible());
+  EXPECT_EQ(layout().groupHeight, 191);  // no button row under the group: it reaches down to it
+  f.options.Help = {500, [](int) {}};
+  EXPECT_EQ(layout().groupHeight, 161);  // the Help button keeps its row
+}
+
+}  // namespace

@@ -107,4 +107,15 @@ void TSpellOptionsController::ResetDefaults() {
   Fill();
 }
 
+TSpellOptionsController::TLayout TSpellOptionsController::Layout() const {
+  constexpr int MainListHeight = 97, GroupHeight = 161;
+  constexpr int ButtonRowSpace = 368 + 23 - (200 + 161);  // from the group's bottom to the buttons' bottom
+  constexpr int CustomRowSpace = 132 + 23 - (16 + 97);    // from the list's bottom to the combo's bottom
+  TLayout layout{MainListHeight, GroupHeight};
+  if (!CommandsVisible.Has(sdcCustomDictionaries) && !CommandsVisible.Has(sdcCustomDictionary))
+    layout.mainListHeight += CustomRowSpace;
+  if (!OKVisible() && !HelpVisible()) layout.groupHeight += ButtonRowSpace;
+  return layout;
+}
+
 }  // namespace spell

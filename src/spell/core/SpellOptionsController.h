@@ -48,6 +48,13 @@ public:
       ResetButton, OKButton, HelpButton;
   // The Help button shows with a help context and the sdcHelp command.
   bool HelpVisible() const { return CommandsVisible.Has(sdcHelp) && Help.Offered(); }
+  bool OKVisible() const { return CommandsVisible.Has(sdcConfigOK); }
+  // Where the controls go, in the dialog's own pixels: hidden controls give their room to the
+  // dictionary list or the dictionaries group.
+  struct TLayout {
+    int mainListHeight, groupHeight;
+  };
+  TLayout Layout() const;
   std::vector<TOptionBox> Options;
   std::vector<TMainItem> MainDictionaries;
   std::vector<std::string> CustomDictionaries;  // Windows-1252 names

@@ -106,7 +106,9 @@ void TSpellOptionsDialog::Refresh() {
     OptionBoxes[i]->setText(Qt8(c.Options[i].caption));
     OptionBoxes[i]->setChecked(c.Options[i].checked);
   }
-  DictionariesGroup->setGeometry(8, 200 - shorter, 305, 161);
+  const TSpellOptionsController::TLayout layout = c.Layout();
+  DictionariesGroup->setGeometry(8, 200 - shorter, 305, layout.groupHeight);
+  MainDictionaries->setGeometry(8, 18, 289, layout.mainListHeight);
   DictionariesGroup->setTitle(Qt8(c.DictionariesLabel));
   MainDictionaries->setHeaderLabels({Qt8(c.NameColumn), Qt8(c.FileColumn)});
   CustomLabel->setText(Qt8(c.CustomLabel));
@@ -118,11 +120,16 @@ void TSpellOptionsDialog::Refresh() {
   CustomCombo->setCurrentIndex(c.ActiveCustom);
   DictionariesButton->setText(Qt8(c.DictionariesButton));
   DictionariesButton->setVisible(c.CommandsVisible.Has(sdcCustomDictionaries));
+  DictionariesButton->setEnabled(c.CommandsEnabled.Has(sdcCustomDictionaries));
+  CustomCombo->setEnabled(c.CommandsEnabled.Has(sdcCustomDictionary));
   ResetButton->setText(Qt8(c.ResetButton));
   ResetButton->setGeometry(8, 368 - shorter, 100, 23);
   ResetButton->setVisible(c.CommandsVisible.Has(sdcResetDefaults));
+  ResetButton->setEnabled(c.CommandsEnabled.Has(sdcResetDefaults));
   OK->setText(Qt8(c.OKButton));
   OK->setGeometry(238, 368 - shorter, 75, 23);
+  OK->setVisible(c.OKVisible());
+  OK->setEnabled(c.CommandsEnabled.Has(sdcConfigOK));
   HelpButton->setText(Qt8(c.HelpButton));
   HelpButton->setGeometry(157, 368 - shorter, 75, 23);
   HelpButton->setVisible(c.HelpVisible());
