@@ -21,6 +21,14 @@ enum class TMsgResult { OK, Yes, No, Cancel };
 
 // Message boxes. Texts are UTF-8; closing a box without a button counts as Cancel (or No when
 // the box has no Cancel button).
+// The display the editor shows on.
+class IScreen {
+public:
+  virtual ~IScreen() = default;
+  // Bits per pixel: a display of 8 or fewer shows pictures reduced to its palette.
+  virtual int ColorDepth() const = 0;
+};
+
 class IMessages {
 public:
   virtual ~IMessages() = default;

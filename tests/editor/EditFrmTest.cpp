@@ -25,6 +25,7 @@
 #include "editor/qt/EditFrm.h"
 #include "editor/qt/WindowMemory.h"
 #include "htmlviewer/qt/PageViewer.h"
+#include "images/ScreenPalette.h"
 #include "spell/qt/SpellTextBox.h"
 
 using namespace editortest;
@@ -645,4 +646,19 @@ TEST_F(EditFrmSpellingTest, SpellingFromTheMenuOpensTheDialogUnderTheWord) {
   });
   box->OnCheckSelection();  // the menu's "Spelling..."
   EXPECT_GE(dialogTop, wordBottom);
+}
+
+TEST_F(EditFrmTest, ADisplayOfFewColoursGetsPicturesReducedToItsPalette) {
+  struct TFakeScreen : IScreen {
+    int depth;
+    explicit TFakeScreen(int bits) : depth(bits) {}
+    int ColorDepth() const override { return depth; }
+  };
+  for (const int bits : {4, 8, 16, 24}) {
+    const TFakeScreen screen(bits);
+    TEditFrmOptions options{base, &messages, &dialogs, dir / "registry.ini"};
+    options.Screen = &screen;
+    TEditFrm window(options);
+    EXPECT_EQ(images::ScreenColorClass(), bits <= 8 ? bits : 24) << bits;
+  }
 }

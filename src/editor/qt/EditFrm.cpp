@@ -40,6 +40,7 @@
 #include "editor/qt/QtPlatform.h"
 #include "editor/qt/WindowMemory.h"
 #include "htmlviewer/layout/PageSettingsStore.h"
+#include "images/ScreenPalette.h"
 #include "htmlviewer/qt/QtCanvas.h"
 #include "questions/MechQuestion.h"
 #include "spell/qt/SpellTextBox.h"
@@ -141,6 +142,9 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   if (!messages) messages = (ownMessages_ = std::make_unique<TQtMessages>(this)).get();
   IFileDialogs* dialogs = options.Dialogs;
   if (!dialogs) dialogs = (ownDialogs_ = std::make_unique<TQtFileDialogs>(this)).get();
+  // Pictures are reduced to the palette of a display of 256 colours or fewer.
+  const TQtScreen display;
+  images::SetScreenColorClass((options.Screen ? *options.Screen : static_cast<const IScreen&>(display)).ColorDepth());
   registryFile_ = options.RegistryFile.empty() ? common::TRegistryStore::DefaultFile() : options.RegistryFile;
   session_.Load(common::TRegistryStore(registryFile_));
   rememberingDialogs_ = std::make_unique<TRememberingFileDialogs>(*dialogs, session_);

@@ -54,6 +54,7 @@ struct TEditFrmOptions {
   IFileDialogs* Dialogs = nullptr;    // null: Qt file dialogs
   fs::path RegistryFile{};            // empty: the user's own settings store
   std::optional<fs::path> Bank{};     // the bank to open instead of the sample bank
+  const IScreen* Screen = nullptr;    // null: the display's own
   fs::path RecoveryFolder{};          // where unsaved work is kept aside; empty: nowhere
 };
 

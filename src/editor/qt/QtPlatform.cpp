@@ -1,6 +1,8 @@
 #include "editor/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -55,6 +57,11 @@ QString QtFileFilter(const std::string& filter) {
     filters << description + " (" + patterns.join(u' ') + ")";
   }
   return filters.join(";;");
+}
+
+int TQtScreen::ColorDepth() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 24;
 }
 
 TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title) {

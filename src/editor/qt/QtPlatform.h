@@ -16,6 +16,12 @@ namespace editor {
 // "All (*.png;*.bmp;)|*.png;*.bmp;" becomes "All (*.png *.bmp)".
 QString QtFileFilter(const std::string& filter);
 
+// The screen the application's windows open on.
+class TQtScreen : public IScreen {
+public:
+  int ColorDepth() const override;
+};
+
 class TQtMessages : public IMessages {
 public:
   explicit TQtMessages(QWidget* parent) : parent_(parent) {}
