@@ -722,6 +722,27 @@ TEST(Page, PicturesStayCachedForAFewPagesAndSettingsAreClamped) {
   EXPECT_EQ(page.Document().TextSections().front()->X, 30);
 }
 
+TEST(Page, BodyMarginsStartFromTheViewersMargins) {
+  struct Case { const char* html; int32_t x, top; } cases[] = {
+      {"<body>text", 30, 20}, {"<body marginwidth=3>text", 3, 20}, {"<body marginheight=0>text", 30, 0},
+      {"text", 30, 20}, {"<style>body { margin-left: 7px }</style><body marginwidth=3>text", 7, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.html);
+    TFakeTextMeasurer measurer;
+    THtmlPage page(measurer);
+    page.Settings.MarginWidth = 30;
+    page.Settings.MarginHeight = 20;
+    page.LoadHtml(c.html);
+    const int32_t height = page.LayOut(300);
+    const TSection* text = page.Document().TextSections().front();
+    EXPECT_EQ(text->X, c.x);
+    ASSERT_FALSE(text->Lines.empty());
+    EXPECT_EQ(text->Lines.front().Top, c.top);
+    EXPECT_EQ(height, c.top + 18 + c.top);
+  }
+}
+
 namespace {
 std::vector<std::string> CallsStarting(const std::vector<std::string>& calls, const std::string& prefix) {
   std::vector<std::string> found;

@@ -239,7 +239,7 @@ void THtmlParser::ParseBodyTag() {
   DropFormControls();
   Push("body");
   const TStyleList& styles = document_.Styles;
-  int32_t marginWidth = 10, marginHeight = 5;
+  int32_t marginWidth = styles.MarginWidth(), marginHeight = styles.MarginHeight();
   for (const TAttribute& a : scanner_.Attributes.Items()) {
     switch (a.Which) {
       case TextAttrSym:

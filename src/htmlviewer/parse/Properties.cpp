@@ -754,6 +754,8 @@ void TStyleList::Initialize(const std::string& fontName, const std::string& preF
                             TColor visitedColor, TColor linkColor, TColor fontColor, double fontSize) {
   Clear();
   defaultFontSize_ = fontSize;
+  marginWidth_ = marginWidth;
+  marginHeight_ = marginHeight;
   fontSizes_.SetFontSizeBase(fontSize);
   auto set = [this](const std::string& keys, int index, TPropValue value) {
     std::string_view rest = keys;

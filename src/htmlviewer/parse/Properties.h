@@ -196,6 +196,9 @@ public:
   std::string ContextualKey(std::string_view selector);
 
   const TProperties& Default() const { return *defaultEntry_; }
+  // The viewer's page margins, where a BODY's own margins start from.
+  int32_t MarginWidth() const { return marginWidth_; }
+  int32_t MarginHeight() const { return marginHeight_; }
   double DefaultFontSize() const { return defaultFontSize_; }
   ITextMeasurer& Measurer() const { return measurer_; }
   int32_t PixelsPerInch() const;
@@ -221,6 +224,7 @@ private:
   TRules rules_;
   TProperties* defaultEntry_ = nullptr;
   double defaultFontSize_ = 12;
+  int32_t marginWidth_ = 10, marginHeight_ = 5;
   int sequence_ = 10;
   bool useHover_ = false;
   TFontSizeTables fontSizes_;
