@@ -1,4 +1,6 @@
 #include "spell/core/LiveSpeller.h"
+#include "spell/core/DictionaryListController.h"
+#include "spell/core/SpellOptionsController.h"
 
 #include <random>
 
@@ -194,6 +196,33 @@ TEST(LiveSpeller, AFinishedWordIsCorrectedFromTheAutoCorrectList) {
   f.live.SetReadOnly(false);
   f.config.SetOptions({spell::soLiveSpelling});
   EXPECT_FALSE(f.live.CorrectionAt(0, "a teh ", 6, ' '));
+}
+
+}  // namespace
+
+namespace {
+
+// A host can change any text of the interface: the menus and every dialog ask it.
+TEST(LiveSpeller, TheHostsTextHookReachesTheMenuAndTheDialogs) {
+  TLiveFixture f;
+  const spell::TGetStringHook hook = [](spell::TSpellLanguageString id, std::string& text) {
+    if (id == spell::lsMnIgnore || id == spell::lsDlgOK) text = "<" + text + ">";
+  };
+  f.live.OnGetString = hook;
+  auto popup = f.live.PopupAt(0, "the levr", 5);
+  ASSERT_TRUE(popup);
+  bool found = false;
+  for (const auto& item : popup->items) found = found || (item.option == spell::spIgnore && item.caption.front() == '<');
+  EXPECT_TRUE(found);
+
+  spell::TSpellOptionsController options(f.checker, f.config);
+  options.OnGetString = hook;
+  options.Fill();
+  EXPECT_EQ(options.OKButton.front(), '<');
+  spell::TDictionaryListController list(f.checker, f.config);
+  list.OnGetString = hook;
+  list.Fill();
+  EXPECT_EQ(list.OKButton.front(), '<');
 }
 
 }  // namespace

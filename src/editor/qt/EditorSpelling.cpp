@@ -68,6 +68,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   box.SetLiveSpeller(&live_);
   dialogController_.OnShowOptions = [this] { ShowOptions(); };
   dialogController_.Help = DialogHelp(hcSpellDialog);
+  live_.OnGetString = TextHook();
 
   int language = spell::ltEnglish;
   const std::string stored = config_.GetUserValue(LanguageValue);
@@ -95,6 +96,7 @@ void TEditorSpelling::SaveSettings() {
 void TEditorSpelling::ShowOptions() {
   spell::TSpellOptionsController controller(checker_, config_);
   controller.UILanguage = engine_.UILanguage;
+  controller.OnGetString = TextHook();
   controller.OnShowDictionaries = [this] { ShowDictionaries(); };
   controller.Help = DialogHelp(hcSpellOptions);
   controller.OnBrowseFolder = [this, &controller]() -> std::optional<std::string> {
@@ -112,6 +114,7 @@ void TEditorSpelling::ShowOptions() {
 void TEditorSpelling::ShowDictionaries() {
   spell::TDictionaryListController controller(checker_, config_);
   controller.UILanguage = engine_.UILanguage;
+  controller.OnGetString = TextHook();
   controller.OnConfirm = [this](const std::string& title, const std::string& text) {
     return messages_.Show(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo, title) == TMsgResult::Yes;
   };
@@ -126,10 +129,18 @@ void TEditorSpelling::ShowDictionaries() {
 void TEditorSpelling::EditDictionary(spell::TCustomDictionary& dictionary, bool ignoreAll) {
   spell::TDictionaryEditController controller(dictionary, ignoreAll, checker_.UseExcludeWords);
   controller.UILanguage = engine_.UILanguage;
+  controller.OnGetString = TextHook();
   controller.OnError = [this](const std::string& text) { ShowError("", text); };
   controller.Help = DialogHelp(hcDictionaryEdit);
   spell::TDictionaryEditDialog dialog(controller, Owner());
   dialog.exec();
+}
+
+// The host's changes to the interface's texts (the engine's OnGetString) reach every dialog and menu.
+spell::TGetStringHook TEditorSpelling::TextHook() {
+  return [this](spell::TSpellLanguageString id, std::string& text) {
+    if (engine_.OnGetString) engine_.OnGetString(id, text);
+  };
 }
 
 spell::TDialogHelp TEditorSpelling::DialogHelp(int context) {

@@ -56,6 +56,7 @@ public:
 private:
   std::string Title(const std::string& title) const;
   spell::TDialogHelp DialogHelp(int context);
+  spell::TGetStringHook TextHook();
   void ShowInformation(const std::string& title, const std::string& text) override;
   void ShowError(const std::string& title, const std::string& text) override;
   bool AskYesNo(const std::string& title, const std::string& text) override;

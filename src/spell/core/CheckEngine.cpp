@@ -45,11 +45,7 @@ TCheckEngine::TCheckEngine(TWordChecker& checker, TSpellConfig& config) : checke
 
 TCheckEngine::~TCheckEngine() { config_.OnChanged = nullptr; }
 
-std::string TCheckEngine::UIText(TSpellLanguageString id) const {
-  std::string text(SpellLanguageText(id, UILanguage));
-  if (OnGetString) OnGetString(id, text);
-  return text;
-}
+std::string TCheckEngine::UIText(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
 // Opens the dictionaries the configuration names (again, after it changed). Without every main
 // dictionary no check starts: it would stop at every word.

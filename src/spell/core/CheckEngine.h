@@ -104,7 +104,7 @@ public:
   std::function<void(int undoState, TSpellAction action, int& data)> OnParserUndoLast;
   // Replaces the completion message; true when the host showed its own.
   std::function<bool()> OnShowEndMessage;
-  std::function<void(TSpellLanguageString id, std::string& text)> OnGetString;
+  TGetStringHook OnGetString;
 
   // Checks a text source: mode amWholeText, amSelection or amFromCaret. Returns when the check is
   // over (synchronous check). False when no check ran: one is running already, the sequence was

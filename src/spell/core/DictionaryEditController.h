@@ -23,6 +23,7 @@ public:
   TDictionaryEditController(TCustomDictionary& dictionary, bool ignoreAll, bool useExcludeWords);
 
   TSpellLanguageType UILanguage = ltEnglish;
+  TGetStringHook OnGetString;  // the host may change any text
   TSpellDialogCommands CommandsVisible = TSpellDialogCommands::All();
   std::function<void(const std::string& text)> OnError;
 
@@ -59,7 +60,7 @@ public:
   void AddPair();
   void DeletePair();
 
-  std::string Text(TSpellLanguageString id) const { return std::string(SpellLanguageText(id, UILanguage)); }
+  std::string Text(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
 private:
   TWordList& ListOf(TWordPage page) { return page == wpExcluded ? Excluded : Added; }

@@ -20,6 +20,7 @@ public:
   TDictionaryListController(TWordChecker& checker, TSpellConfig& config);
 
   TSpellLanguageType UILanguage = ltEnglish;
+  TGetStringHook OnGetString;  // the host may change any text
   TSpellDialogCommands CommandsVisible = TSpellDialogCommands::All();
   // A Yes/No question and a notice to the user (UTF-8).
   std::function<bool(const std::string& title, const std::string& text)> OnConfirm;
@@ -51,7 +52,7 @@ public:
   bool New(const std::string& name);
   void Edit(int index);
 
-  std::string Text(TSpellLanguageString id) const { return std::string(SpellLanguageText(id, UILanguage)); }
+  std::string Text(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
 private:
   int Find(const std::string& name) const;

@@ -35,7 +35,7 @@ int OnOverRuns(const std::string& text, int column, int runs) {
 
 TLiveSpeller::TLiveSpeller(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {}
 
-std::string TLiveSpeller::Text(TSpellLanguageString id) const { return std::string(SpellLanguageText(id, UILanguage)); }
+std::string TLiveSpeller::Text(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
 void TLiveSpeller::SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 

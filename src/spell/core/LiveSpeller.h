@@ -81,6 +81,7 @@ public:
 
   TSpellPopupOptions MenuOptions{spDialog, spAutoCorrect, spChangeAll, spAdd, spIgnoreAll, spIgnore, spReplace};
   TSpellLanguageType UILanguage = ltEnglish;
+  TGetStringHook OnGetString;  // the host may change any text of the menu
   // The characters that finish a word for the automatic correction.
   std::string Delimiters = " .,;:\t";
   // Correct words that pass too, when they have an automatic correction.

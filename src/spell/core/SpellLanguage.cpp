@@ -1027,4 +1027,10 @@ std::string_view SpellLanguageName(int language) {
   return Names[static_cast<size_t>(language)];
 }
 
+std::string SpellUiText(TSpellLanguageString id, TSpellLanguageType language, const TGetStringHook& hook) {
+  std::string text(SpellLanguageText(id, language));
+  if (hook) hook(id, text);
+  return text;
+}
+
 }  // namespace spell

@@ -1,6 +1,8 @@
 #pragma once
 // Every text the spell checker shows, in fourteen languages. The texts are UTF-8; "&" marks the
 // keyboard accelerator of the letter after it, and leading or trailing spaces belong to the text.
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace spell {
@@ -97,6 +99,11 @@ constexpr int SpellLanguageStringCount = lsMnSpelling + 1;
 
 // The text of `id` in `language`; empty for an id or a language outside the table.
 std::string_view SpellLanguageText(int id, int language);
+// The host's chance to change any text of the interface before it is shown.
+using TGetStringHook = std::function<void(TSpellLanguageString id, std::string& text)>;
+// The text of `id` in `language`, as the hook leaves it.
+std::string SpellUiText(TSpellLanguageString id, TSpellLanguageType language, const TGetStringHook& hook);
+
 // The language's name in that language, for choosing it; empty outside the table.
 std::string_view SpellLanguageName(int language);
 

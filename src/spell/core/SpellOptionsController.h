@@ -24,6 +24,7 @@ public:
   TSpellOptionsController(TWordChecker& checker, TSpellConfig& config);
 
   TSpellLanguageType UILanguage = ltEnglish;
+  TGetStringHook OnGetString;  // the host may change any text
   TSpellDialogCommands CommandsVisible = TSpellDialogCommands::All();
   TSpellDialogCommands CommandsEnabled = TSpellDialogCommands::All();
   // A folder to search for main dictionaries, chosen by the user (none: cancelled).
@@ -71,7 +72,7 @@ public:
   void ShowDictionaries();
   void ResetDefaults();
 
-  std::string Text(TSpellLanguageString id) const { return std::string(SpellLanguageText(id, UILanguage)); }
+  std::string Text(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
 private:
   void FillOptions();

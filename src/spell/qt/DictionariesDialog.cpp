@@ -107,31 +107,32 @@ void TDictionariesDialog::Refresh() {
 }
 
 void TDictionariesDialog::NewDictionary() {
-  TNewCustomDictionary prompt(controller_.UILanguage, this);
+  TNewCustomDictionary prompt(controller_, this);
   if (prompt.exec() != QDialog::Accepted) return;
   controller_.New(common::Utf8ToWin1252(prompt.NameEdit->text().toStdString()));
   Refresh();
   CustomDictionaries->setFocus();
 }
 
-TNewCustomDictionary::TNewCustomDictionary(TSpellLanguageType language, QWidget* owner) : QDialog(owner, DialogFlags) {
+TNewCustomDictionary::TNewCustomDictionary(const TDictionaryListController& texts, QWidget* owner)
+    : QDialog(owner, DialogFlags) {
   setObjectName("NewCustomDictionary");
   setModal(true);
   UseDialogFont(*this);
   setFixedSize(231, 102);
-  setWindowTitle(Qt8(SpellLanguageText(lsNewCustomTitle, language)));
-  auto* label = new QLabel(Qt8(SpellLanguageText(lsDlgNewCustom, language)), this);
+  setWindowTitle(Qt8(texts.Text(lsNewCustomTitle)));
+  auto* label = new QLabel(Qt8(texts.Text(lsDlgNewCustom)), this);
   label->setObjectName("EditLabel");
   label->move(8, 16);
   NameEdit = new QLineEdit(this);
   NameEdit->setObjectName("NameEdit");
   NameEdit->setGeometry(8, 40, 217, 21);
   label->setBuddy(NameEdit);
-  auto* ok = new QPushButton(Qt8(SpellLanguageText(lsDlgOK, language)), this);
+  auto* ok = new QPushButton(Qt8(texts.Text(lsDlgOK)), this);
   ok->setObjectName("OKButton");
   ok->setGeometry(70, 72, 75, 23);
   ok->setDefault(true);
-  auto* cancel = new QPushButton(Qt8(SpellLanguageText(lsDlgCancel, language)), this);
+  auto* cancel = new QPushButton(Qt8(texts.Text(lsDlgCancel)), this);
   cancel->setObjectName("CancelButton");
   cancel->setGeometry(150, 72, 75, 23);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

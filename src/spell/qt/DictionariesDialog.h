@@ -29,7 +29,8 @@ private:
 // The prompt for the name of a new custom dictionary.
 class TNewCustomDictionary : public QDialog {
 public:
-  TNewCustomDictionary(TSpellLanguageType language, QWidget* owner);
+  // Its texts come from the dictionaries dialog's controller.
+  TNewCustomDictionary(const TDictionaryListController& texts, QWidget* owner);
   QLineEdit* NameEdit;
 };
 
