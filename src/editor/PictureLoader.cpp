@@ -5,7 +5,8 @@
 namespace editor {
 
 std::shared_ptr<const TLoadedPicture> TFilePictureLoader::Load(const fs::path& path) {
-  const std::string data = common::ReadWholeFile(path);
+  // The user may pick a device or a pipe: only a regular file of a picture's size is read.
+  const std::string data = common::ReadRegularFile(path, images::MaxImageFileBytes);
   const images::TImageType type = images::DetectImageType(data);
   if (type == images::TImageType::itGIF87 || type == images::TImageType::itGIF89) {
     std::string ext = path.extension().string();

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "EditorTestSupport.h"
@@ -243,8 +244,9 @@ TEST(PictureLoaderTest, ReadsBmpJpegAndPngAndExplainsTheRest) {
   testsupport::TTempDir dir;
   testsupport::WriteFile(dir / "damaged.png", testsupport::ReadFile(testsupport::Fixture("images/rgb8.png")).substr(0, 60));
   testsupport::WriteFile(dir / "text.jpg", "not a picture at all");
+  ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);  // reading it would wait for ever
   // Every failure names the file.
-  for (const char* name : {"damaged.png", "text.jpg", "missing.png"}) {
+  for (const char* name : {"damaged.png", "text.jpg", "missing.png", "pipe.png"}) {
     try {
       loader.Load(dir / name);
       ADD_FAILURE() << name << " was loaded";
@@ -253,6 +255,7 @@ TEST(PictureLoaderTest, ReadsBmpJpegAndPngAndExplainsTheRest) {
     }
   }
   EXPECT_THROW(loader.Load(dir / "missing.png"), common::EFileError);
+  EXPECT_THROW(loader.Load("/dev/zero"), common::EFileError);  // reading it would never end
 }
 
 }  // namespace

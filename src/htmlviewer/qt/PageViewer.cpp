@@ -260,8 +260,9 @@ void TPageViewer::Load(const std::string& file, const std::string& anchor) {
     ResetView();
     page_.CurrentFile = path.string();
     if (IsPictureFile(ext)) page_.LoadHtml("<img src=\"" + path.filename().string() + "\">");
-    else if (IsPageFile(ext)) page_.LoadHtml(common::ReadWholeFile(path));
-    else page_.LoadText(common::ReadWholeFile(path));
+    // A link may name a device or a pipe: only a regular file, no larger than a page may be, is read.
+    else if (IsPageFile(ext)) page_.LoadHtml(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
+    else page_.LoadText(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
   } catch (...) {
     QApplication::restoreOverrideCursor();
     throw;
