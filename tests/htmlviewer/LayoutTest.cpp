@@ -374,6 +374,59 @@ TEST(Layout, PicturesComeOnlyFromRegularFilesInsideTheServerRoot) {
   EXPECT_EQ(page.ImageCache().Count(), 1);
 }
 
+// BASE: the page's relative names are relative to it; what it lets a page read stays inside the
+// server root and the page's folder.
+TEST(Page, BaseResolvesPicturesLinksAndStyleSheets) {
+  testsupport::TTempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "HTML/Images");
+  fs::create_directories(dir / "HTML/pages/sub");
+  fs::create_directories(dir / "outside");
+  const fs::path button = testsupport::Fixture("../../data/HTML/Images/button.gif");
+  fs::copy_file(button, dir / "HTML/Images/ok.gif");
+  fs::copy_file(button, dir / "HTML/pages/sub/near.gif");
+  fs::copy_file(button, dir / "outside/far.gif");
+  testsupport::WriteFile(dir / "HTML/pages/sub/s.css", "p { color: #808080 }");
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  page.ServerRoot = (dir / "HTML").string();
+  page.CurrentFile = (dir / "HTML/pages/p.html").string();
+  struct Case { std::string base, src; bool found; } cases[] = {
+      {"/Images/", "ok.gif", true}, {"sub/", "near.gif", true}, {"sub/page.htm", "near.gif", true},
+      {"sub", "near.gif", true}, {"\\Images\\", "ok.gif", true},
+      {"sub/", "/Images/ok.gif", true},  // rooted names do not use the base
+      {"DosPath", "sub/near.gif", true},  // no base at all
+      {"../../outside/", "far.gif", false}, {"/../../outside/", "far.gif", false},
+      {"file://" + (dir / "outside/").string(), "far.gif", false}, {"//dev/", "zero", false},
+      {"http://example.com/x/", "ok.gif", false},
+  };
+  for (const Case& c : cases) {
+    page.LoadHtml("<base href=\"" + c.base + "\"><img src=" + c.src + ">");
+    page.LayOut(300);
+    const auto& image = *page.Document().TextSections().front()->Objects.front()->AsImage();
+    EXPECT_EQ(!image.Failed, c.found) << c.base << " " << c.src;
+    EXPECT_EQ(page.Document().GetTheImage(c.src) != nullptr, c.found) << c.base << " " << c.src;
+  }
+
+  page.LoadHtml("<base href=\"/Images/\">");
+  EXPECT_EQ(page.ExpandName("a.htm"), (dir / "HTML/Images/a.htm").string());
+  EXPECT_EQ(page.ExpandName("#top"), page.CurrentFile + "#top");  // anchors stay in the page
+  page.LoadHtml("<base href=\"http://example.com/dir/x.htm\">");
+  EXPECT_EQ(page.ExpandName("a.htm"), "http://example.com/dir/a.htm");
+  EXPECT_EQ(page.ExpandName("../b.htm#x"), "http://example.com/b.htm#x");
+  page.LoadHtml("<p>no base");
+  EXPECT_EQ(page.ExpandName("a.htm"), (dir / "HTML/pages/a.htm").string());
+
+  page.LoadHtml("<base href=sub/><link rel=stylesheet href=s.css><p>grey</p>");
+  EXPECT_TRUE(page.Errors().empty()) << page.Errors().front();
+  page.LayOut(300);
+  TRecordingCanvas canvas(measurer);
+  canvas.RecordTextColors = true;
+  page.Paint(canvas, TClipRect{0, 0, 300, 1000}, 0);
+  EXPECT_NE(std::find(canvas.Calls.begin(), canvas.Calls.end(), "text 10 33 grey in #808080"), canvas.Calls.end())
+      << testing::PrintToString(canvas.Calls);
+}
+
 TEST(Layout, AnimatedPicturesStepOnTheDocumentClock) {
   uint32_t now = 0;
   const images::TClock clock = [&now] { return now; };

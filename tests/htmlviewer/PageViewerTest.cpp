@@ -164,6 +164,14 @@ TEST(PageViewer, AnchorsScrollAndHistoryGoesBackAndForward) {
   EXPECT_FALSE(viewer.CanGoForward());
   EXPECT_FALSE(viewer.CanGoBack());
   EXPECT_EQ(viewer.Position(), position);
+
+  // A page's BASE leads its links.
+  std::filesystem::create_directory(dir / "sub");
+  std::ofstream(dir / "sub/three.html") << "<p>three</p>";
+  std::ofstream(dir / "base.html") << "<base href=\"sub/\"><p><a href=\"three.html\">three</a></p>";
+  viewer.LoadFile((dir / "base.html").string());
+  Click(viewer, LinkPoint(viewer, "three.html"));
+  EXPECT_EQ(std::filesystem::path(viewer.CurrentFile()).parent_path().filename(), "sub");
 }
 
 TEST(PageViewer, AWindowThatOnlyGetsShorterStillReachesTheBottom) {

@@ -8,6 +8,7 @@
 #include "htmlviewer/layout/Blocks.h"
 #include "htmlviewer/layout/Tables.h"
 #include "htmlviewer/layout/TextSection.h"
+#include "htmlviewer/parse/TextUtil.h"
 #include "htmlviewer/parse/UrlHelpers.h"
 
 namespace htmlviewer {
@@ -351,7 +352,23 @@ images::TBitmapItem* TSectionList::GetTheImage(const std::string& source, bool t
   return copy.get();
 }
 
-std::filesystem::path TSectionList::LocalFile(const std::string& name) const {
+std::string TSectionList::WithBase(std::string_view name) const {
+  const std::string_view base = Trim(BaseHref), relative = Trim(name);
+  if (base.empty() || EqualsNoCase(base, "DosPath") || relative.empty() || relative[0] == '#' || relative[0] == '/' ||
+      relative[0] == '\\' || IsFullURL(relative) || StartsWith(LowerCase(relative), "file:"))
+    return std::string(name);
+  if (IsFullURL(base) && !StartsWith(LowerCase(base), "file:")) return CombineURL(GetURLBase(base), relative);
+  // A folder as the page writes it (".." is left to the file system, within the bounds of LocalFile):
+  // up to its last separator, or the whole base when it has none.
+  std::string folder(base);
+  const size_t separator = folder.find_last_of("/\\");
+  if (separator == std::string::npos) folder += '/';
+  else folder.erase(separator + 1);
+  return folder + std::string(relative);
+}
+
+std::filesystem::path TSectionList::LocalFile(const std::string& source) const {
+  const std::string name = WithBase(source);
   std::string file = HTMLServerToDos(name, ServerRoot);
   const bool rooted = !name.empty() && (name[0] == '/' || name[0] == '\\');
   const std::filesystem::path folder =

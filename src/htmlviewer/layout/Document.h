@@ -198,6 +198,11 @@ public:
   std::vector<TImageObj*> AnimList;
   std::string ServerRoot;   // where "/"-rooted image names are found
   std::string CurrentFile;  // the page's own file, for relative names
+  // The page's BASE: its relative names are relative to this folder or URL instead of its file.
+  std::string BaseHref;
+  // A name the page gives with the BASE applied: a relative name joins the BASE's folder (or is
+  // resolved against its URL); names rooted at "/", full URLs, "file:" names and anchors stay.
+  std::string WithBase(std::string_view name) const;
   bool ShowImages = true;
   TColor Background = NoColor;
   // The body's background picture, which covers the whole window, and where its tiles start.
@@ -254,8 +259,8 @@ public:
   // without transparency of its own is then a masked copy, made once per page, and the uses
   // without TRANSP keep the opaque one.
   images::TBitmapItem* GetTheImage(const std::string& source, bool transparent = false);
-  // The file a page names for a picture or a style sheet, resolved through "//", "file:", ".." and
-  // links: only an existing entry inside ServerRoot or the folder of the page's own file is
+  // The file a page names for a picture or a style sheet, resolved through its BASE, "//", "file:",
+  // ".." and links: only an existing entry inside ServerRoot or the folder of the page's own file is
   // given, and an empty path for anything else, so that a page cannot read the rest of the disk.
   std::filesystem::path LocalFile(const std::string& name) const;
   // Every text line laid out, in document order (for the layout dump and tests).

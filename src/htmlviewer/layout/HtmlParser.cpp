@@ -145,7 +145,7 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
     else if (s == PSym) ParseParagraph(terminators);
     else if (BodyInline().test(s)) ParseInline();
     else if (s == BaseSym) {
-      if (const TAttribute* href = scanner_.Attributes.Find(HrefAttrSym)) Result.BaseHref = href->Text;
+      if (const TAttribute* href = scanner_.Attributes.Find(HrefAttrSym)) document_.BaseHref = href->Text;
       if (const TAttribute* target = scanner_.Attributes.Find(TargetAttrSym)) Result.BaseTarget = target->Text;
       Next();
     } else if (IsList(s)) {
@@ -213,7 +213,8 @@ std::string THtmlParser::ReadStyleSheet(const std::string& name) {
     CheckStyleSheetSize(text->size());
     return std::move(*text);
   }
-  if (IsFullURL(name) && !StartsWith(LowerCase(name), "file:")) throw common::Exception("only files can be read.");
+  if (const std::string named = document_.WithBase(name); IsFullURL(named) && !StartsWith(LowerCase(named), "file:"))
+    throw common::Exception("only files can be read.");
   const std::filesystem::path path = document_.LocalFile(name);
   std::error_code error;
   const uintmax_t size = path.empty() ? 0 : std::filesystem::file_size(path, error);

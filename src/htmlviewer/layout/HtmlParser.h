@@ -21,7 +21,6 @@ using TSymbolSet = std::bitset<SymbolCount>;
 struct TParseResult {
   std::vector<TMeta> Metas;
   std::string Title;
-  std::string BaseHref;
   std::string BaseTarget;
 };
 

@@ -100,9 +100,10 @@ std::string THtmlPage::ExpandName(const std::string& name) const {
   const std::string trimmed(Trim(name));
   if (trimmed.empty()) return CurrentFile;
   if (trimmed[0] == '#') return CurrentFile + trimmed;
-  if (IsFullURL(trimmed) && trimmed.rfind("file:", 0) != 0) return trimmed;
-  std::string file = HTMLServerToDos(trimmed, ServerRoot);
-  const bool rooted = trimmed[0] == '/' || trimmed[0] == '\\';
+  const std::string named = document_->WithBase(trimmed);
+  if (IsFullURL(named) && named.rfind("file:", 0) != 0) return named;
+  std::string file = HTMLServerToDos(named, ServerRoot);
+  const bool rooted = named[0] == '/' || named[0] == '\\';
   if (!rooted && !file.empty() && file[0] != '/' && !CurrentFile.empty())
     file = (std::filesystem::path(CurrentFile).parent_path() / file).string();
   return file;

@@ -626,11 +626,12 @@ void TPageViewer::FollowLink(const std::string& url) {
     if (PositionTo(anchor)) PushHistory(from);
     return;
   }
-  if (IsFullURL(name) && LowerCase(name).rfind("file:", 0) != 0) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(common::Win1252ToUtf8(url))));
+  const std::string file = page_.ExpandName(name);  // a page's BASE may make it a web address
+  if (IsFullURL(file) && LowerCase(file).rfind("file:", 0) != 0) {
+    const std::string address = anchor.empty() ? file : file + "#" + anchor;
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(common::Win1252ToUtf8(address))));
     return;
   }
-  const std::string file = page_.ExpandName(name);
   const std::string ext = Extension(file);
   try {
     if (IsPageFile(ext) && file == page_.CurrentFile) {
