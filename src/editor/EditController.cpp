@@ -414,9 +414,11 @@ void TEditController::SetTopicTicked(int topic, bool ticked) {
 
 TQuestionsMenuState TEditController::QuestionsMenuState() const {
   TQuestionsMenuState s;
-  for (const auto& entry : List.Entries) (entry.Checked ? s.ClearChecks : s.CheckAll) = true;
-  s.Renumber = List.Count() > 0;
   const bool browsing = EditMode == emBrowse;
+  // The list is locked while editing, and with it the commands that change it.
+  if (browsing)
+    for (const auto& entry : List.Entries) (entry.Checked ? s.ClearChecks : s.CheckAll) = true;
+  s.Renumber = browsing && List.Count() > 0;
   s.NewQuestion = browsing;
   s.Edit = s.Delete = s.Duplicate = browsing && HasSelection();
   s.Update = s.Cancel = !browsing;

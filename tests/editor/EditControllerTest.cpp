@@ -424,6 +424,14 @@ TEST_F(EditControllerTest, QuestionsMenu) {
   e.ClearChecks();
   EXPECT_EQ(state(), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(e.List.FileState, dsSaved);
+  // While editing the list is locked, and so are the commands that change it.
+  e.SetChecked(1, true);
+  for (TEditButton start : {ebEdit, ebNew}) {
+    e.SetEditStatus(start);
+    EXPECT_EQ(state(), (std::vector<bool>{false, false, false}));
+    e.SetEditStatus(ebCancel);
+  }
+  EXPECT_EQ(state(), (std::vector<bool>{true, true, true}));
   e.New();
   EXPECT_EQ(state(), (std::vector<bool>{false, false, false}));
 }
