@@ -204,6 +204,35 @@ TEST(Layout, PreKeepsSpacesAndLines) {
   EXPECT_TRUE(indented);
 }
 
+TEST(Layout, PreReadsScriptsParagraphsMapsAndForms) {
+  struct Case { const char* html; std::vector<std::string> lines; size_t maps, blocks; } cases[] = {
+      {"<pre>a<script>var t = \"<b>\";\nf();</script>b</pre>", {"ab"}, 0, 1},  // a script is no text
+      {"<pre>one<p>\ntwo</p>three</pre>", {"one", "two", "three"}, 0, 2},      // the line end after P goes
+      {"<pre>a<b>b</b><p>c<p>d</pre>e", {"ab", "c", "d", "e"}, 0, 3},           // nothing before P is lost
+      {"<pre>a<map name=m><area coords=\"0,0,5,5\" href=x>\n</map>b</pre>", {"ab"}, 1, 1},
+      {"<pre>a<map name=m><b><i></pre>b", {"a", "b"}, 0, 1},  // the symbol that abandons a map still counts
+      {"<pre>a<form action=x><input name=q>b</form>c</pre>", {"a", "b", "c"}, 0, 2},
+      {"<pre>a<form><p>b<form>c</pre>d", {"a", "b", "c", "d"}, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.html);
+    TPage page(c.html);
+    std::vector<std::string> lines;
+    for (TLine line : page.Lines()) {
+      std::erase(line.text, '\x02');  // a control stands in the line as one character
+      lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(page.document.MapList.size(), c.maps);
+    EXPECT_EQ(page.All<TBlock>().size() - 1, c.blocks);  // the body's block aside
+  }
+  TPage edges("<pre>one\n<p>two\n</p>three</pre>");
+  EXPECT_EQ(edges.All<TSection>().size(), 3u);  // no blank lines left at the edges of the P
+  TPage form("<pre><form action=x><input name=q></form><input name=r></pre>");
+  ASSERT_EQ(form.document.Forms.size(), 2u);  // the control after /FORM is in a form of its own
+  EXPECT_EQ(form.document.Forms[0]->Controls.size(), 1u);
+}
+
 TEST(Layout, RawContentAndItsEndTagLeaveNothingBehind) {
   for (const char* html : {"<p>a<script>if (x < 1) y();</script>b</p>", "<p>a<textarea>some <b>text</b></textarea>b</p>",
                            "<p>a<SCRIPT>x</SCRIPT  >b</p>", "<p>a<script>x</script><!-- note -->b</p>"}) {

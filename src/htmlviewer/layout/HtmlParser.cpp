@@ -362,8 +362,8 @@ void THtmlParser::ParseInline() {
       FontSwitch();
       break;
     case MapSym:
-      ParseMap();
-      return;
+      if (ParseMap()) break;
+      return;  // what abandoned the map belongs to the caller
     case PageSym:
       CloseSection();
       cell_->AddSection(std::make_unique<TPage>(&document_));

@@ -60,8 +60,17 @@ private:
   void ParseListBlock(HtmlSymbol kind, const TSymbolSet& terminators);
   void ParseListItem(TListKind kind, HtmlSymbol item, int number, const TSymbolSet& terminators, bool plain, char type);
   // Content read character by character or passed over (PreParser.cpp).
+  struct TPreState;
   void ParsePre();
-  void ParseMap();
+  bool ParsePreTag(TPreState& pre);
+  void OpenPreLine(bool indent);
+  void FlushPre(TPreState& pre);
+  void ClosePreSection(TPreState& pre);
+  void ClosePreSectionUnlessEmpty(TPreState& pre);
+  void EndPreLine(TPreState& pre);
+  void ClosePreParagraph(TPreState& pre);
+  void ClosePreForm(TPreState& pre);
+  bool ParseMap();
   void SkipRawContent(const char* endTag);
   // Forms (FormParser.cpp).
   ThtmlForm& CurrentForm();

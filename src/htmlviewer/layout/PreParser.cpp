@@ -42,44 +42,38 @@ void THtmlParser::ParseText() {
   Pop("pre");
 }
 
+// One PRE being read: the text of the current run, and the P and FORM opened inside it, each with a
+// block of its own (a P always inside the FORM).
+struct THtmlParser::TPreState {
+  TokenObj token;
+  size_t level = 0;  // the element stack with "pre" pushed
+  bool paragraphOpen = false;
+  bool formOpen = false;
+  bool skipLineEnd = false;  // a line end directly after BR or P belongs to the tag
+};
+
 void THtmlParser::ParsePre() {
   CloseSection();
   Push("pre");
-  const size_t level = stack_.Count();
+  TPreState pre;
+  pre.level = stack_.Count();
   OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
-  auto openLine = [&](bool indent) {
-    OpenSection(indent, nullptr);
-    section_->Preformatted = true;
-  };
-  openLine(true);
-  TokenObj token;
-  auto flush = [&] {
-    if (section_) section_->AddTokenText(token);
-    token.Clear();
-  };
-  auto lineEnd = [&] {
-    flush();
-    CloseSection();
-    openLine(false);
-  };
+  OpenPreLine(true);
   // The text of PRE is read character by character: spaces and line ends stay.
-  bool skipNextLineEnd = false;
   while (scanner_.Ch != EofChar) {
     const unsigned char ch = scanner_.Ch;
     if (ch == '\r') {
-      if (!skipNextLineEnd) lineEnd();
-      skipNextLineEnd = false;
+      if (!pre.skipLineEnd) EndPreLine(pre);
+      pre.skipLineEnd = false;
       scanner_.Advance();
       continue;
     }
-    skipNextLineEnd = false;
+    pre.skipLineEnd = false;
     if (ch == '&') {
       TCharCollection pending;
-      scanner_.ReadEntityToToken(token, pending, scanner_.CodePage);
-      token.AddString(pending, scanner_.CodePage);
-      continue;
-    }
-    if (ch != '<') {
+      scanner_.ReadEntityToToken(pre.token, pending, scanner_.CodePage);
+      pre.token.AddString(pending, scanner_.CodePage);
+    } else if (ch != '<') {
       if (ch < 9) {
         scanner_.Advance();
         continue;
@@ -89,77 +83,122 @@ void THtmlParser::ParsePre() {
         run.AddChar(static_cast<char>(scanner_.Ch), scanner_.SourcePos);
         scanner_.Advance();
       }
-      token.AddString(run, scanner_.CodePage);
-      continue;
+      pre.token.AddString(run, scanner_.CodePage);
+    } else {
+      Next();
+      if (!ParsePreTag(pre)) break;
     }
-    Next();
+  }
+  ClosePreParagraph(pre);
+  ClosePreForm(pre);
+  ClosePreSection(pre);
+  PopTo(pre.level);
+  Pop("pre");
+  LeaveBlock();
+  Next();
+}
+
+// A tag inside PRE (the current symbol); false when it ends the PRE.
+bool THtmlParser::ParsePreTag(TPreState& pre) {
+  for (;;) {  // a map abandoned at a foreign symbol leaves that symbol to be handled here
     const HtmlSymbol s = Sy();
-    if (s == PreEndSym || s == TDEndSym || s == THEndSym) break;
     switch (s) {
+      case PreEndSym: case TDEndSym: case THEndSym:
+        return false;
       case BSym: case ISym: case EmSym: case StrongSym: case USym: case CiteSym: case VarSym: case SSym:
       case StrikeSym: case SpanSym:
-        flush();
+        FlushPre(pre);
         Push(TagOf(s));
         BackgroundSwitch();
         FontSwitch();
         break;
       case BEndSym: case IEndSym: case EmEndSym: case StrongEndSym: case UEndSym: case CiteEndSym: case VarEndSym:
       case SEndSym: case StrikeEndSym: case SpanEndSym:
-        flush();
+        FlushPre(pre);
         Pop(TagOf(s));
         FontSwitch();
         break;
       case BRSym:
-        lineEnd();
-        skipNextLineEnd = true;
+        EndPreLine(pre);
+        pre.skipLineEnd = true;
+        break;
+      case PSym:
+        ClosePreParagraph(pre);
+        ClosePreSectionUnlessEmpty(pre);
+        pre.skipLineEnd = true;
+        Push("p");
+        OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
+        OpenPreLine(true);
+        pre.paragraphOpen = true;
+        break;
+      case PEndSym:
+        if (pre.paragraphOpen) {
+          ClosePreParagraph(pre);
+          OpenPreLine(true);
+        }
         break;
       case ImgSym: {
-        flush();
+        FlushPre(pre);
         Push("img");
         section_->AddImage(scanner_.Attributes, scanner_.TagPos)->ApplyProperties(Top());
         Pop("img");
         break;
       }
       case ASym:
-        flush();
+        FlushPre(pre);
         ParseLink();
         break;
       case AEndSym:
-        flush();
+        FlushPre(pre);
         EndLink();
         break;
       case TextSym:
-        token.AddUnicodeChar(u'<', scanner_.TagPos);
+        pre.token.AddUnicodeChar(u'<', scanner_.TagPos);
         break;
       case InputSym: case SelectSym: case TextareaSym:
-        flush();
+        FlushPre(pre);
         ParseFormControl();
         break;
       case PanelSym:
-        flush();
-        if (!section_) openLine(true);
+        FlushPre(pre);
+        if (!section_) OpenPreLine(true);
         section_->AddPanel(scanner_.Attributes, scanner_.TagPos);
         break;
       case FormSym:
+        ClosePreParagraph(pre);
+        ClosePreForm(pre);
+        ClosePreSection(pre);
+        Push("form");
+        OpenBlock(std::make_unique<TBlock>(&document_, scanner_.Attributes, *cell_, stack_.LastShared()));
         BeginForm();
+        OpenPreLine(true);
+        pre.formOpen = true;
         break;
       case FormEndSym:
+        ClosePreParagraph(pre);
+        ClosePreForm(pre);
         form_ = nullptr;
+        if (!section_) OpenPreLine(true);
+        break;
+      case MapSym:
+        if (!ParseMap()) continue;
+        break;
+      case ScriptSym:
+        SkipRawContent("</SCRIPT");
         break;
       case PageSym:
-        flush();
-        CloseSection();
+        ClosePreSection(pre);
         cell_->AddSection(std::make_unique<TPage>(&document_));
-        openLine(false);
+        OpenPreLine(false);
         break;
       case FontSym: case BasefontSym:
-        flush();
+        FlushPre(pre);
         ParseFont(s, true);
         FontSwitch();
         break;
       case FontEndSym:
-        if (stack_.Count() > level) {
-          flush();
+        if (stack_.Count() > pre.level) {
+          FlushPre(pre);
           Pop("font");
           FontSwitch();
         }
@@ -167,26 +206,67 @@ void THtmlParser::ParsePre() {
       default:
         break;
     }
+    return true;
   }
-  flush();
-  CloseSection();
-  PopTo(level);
-  Pop("pre");
-  LeaveBlock();
-  Next();
 }
 
-void THtmlParser::ParseMap() {
+void THtmlParser::OpenPreLine(bool indent) {
+  OpenSection(indent, nullptr);
+  section_->Preformatted = true;
+}
+
+void THtmlParser::FlushPre(TPreState& pre) {
+  if (section_) section_->AddTokenText(pre.token);
+  pre.token.Clear();
+}
+
+// The line so far goes to its cell (an empty one is dropped there).
+void THtmlParser::ClosePreSection(TPreState& pre) {
+  FlushPre(pre);
+  CloseSection();
+}
+
+// At the edges of a P the line a line end left empty is dropped rather than shown as a blank one.
+void THtmlParser::ClosePreSectionUnlessEmpty(TPreState& pre) {
+  FlushPre(pre);
+  if (section_ && section_->IsEmpty()) section_.reset();
+  CloseSection();
+}
+
+void THtmlParser::EndPreLine(TPreState& pre) {
+  ClosePreSection(pre);
+  OpenPreLine(false);
+}
+
+void THtmlParser::ClosePreParagraph(TPreState& pre) {
+  if (!pre.paragraphOpen) return;
+  ClosePreSectionUnlessEmpty(pre);
+  Pop("p");
+  LeaveBlock();
+  pre.paragraphOpen = false;
+}
+
+void THtmlParser::ClosePreForm(TPreState& pre) {
+  if (!pre.formOpen) return;
+  ClosePreSection(pre);
+  Pop("form");
+  LeaveBlock();
+  pre.formOpen = false;
+}
+
+// True when the map ended at its end tag or at the end of the page (the caller reads on); false
+// when a third foreign symbol abandoned it, which is left for the caller.
+bool THtmlParser::ParseMap() {
   auto map = std::make_unique<TMapItem>(scanner_.Attributes.Find(NameAttrSym) ? scanner_.Attributes.Find(NameAttrSym)->Text : "");
   Next();
   int foreign = 0;
   while (Sy() != MapEndSym && Sy() != EofSym) {
     if (Sy() == AreaSym) map->AddArea(scanner_.Attributes);
-    else if (Sy() != TextSym && ++foreign == 3) return;  // abandoned
+    else if (Sy() != TextSym && ++foreign == 3) return false;
     Next();
   }
   if (Sy() == MapEndSym) document_.MapList.push_back(std::move(map));
-  Next();
+  return true;
 }
 
 // SCRIPT: its content is not markup; everything up to the end tag is passed over. (A TEXTAREA's
