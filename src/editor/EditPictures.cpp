@@ -91,8 +91,8 @@ void TEditController::AddPicture() {
   const std::string pictureName = common::Utf8ToWin1252(fileName);
   if (!questions::IsPlainPictureName(pictureName) || common::Win1252ToUtf8(pictureName) != fileName) {
     ShowError("The picture's file name \"" + fileName +
-              "\" cannot be kept in a question: rename the file without quotes, <, >, &, "
-              "control characters, \"..\" or letters outside Western European ones.");
+              "\" cannot be kept in a question: rename the file without control characters, \"..\" "
+              "or letters outside Western European ones.");
     return;
   }
   std::shared_ptr<const TLoadedPicture> picture = services_.Pictures.Load(*source);

@@ -70,8 +70,8 @@ private:
 };
 
 // Whether a picture name read from a file is a plain file name that may reach a page or a path:
-// no folder part, no "..", no control characters and none of the characters " < > & that HTML
-// would read as markup.
+// no folder part, no ".." and no control characters. The pages escape what HTML would read as
+// markup.
 bool IsPlainPictureName(std::string_view name);
 
 // The printable page of several questions, numbered 1, 2, 3... in sequence order.

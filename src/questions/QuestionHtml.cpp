@@ -1,22 +1,39 @@
 // The HTML pages of questions, built by plain concatenation. Texts go in exactly as stored;
-// picture names only when they are plain file names.
+// picture names only when they are plain file names, and escaped.
 #include "questions/MechQuestion.h"
 
 #include <algorithm>
 
 namespace questions {
 
+namespace {
+
+// A file name inside a quoted attribute: the characters HTML would read as markup become
+// character references, which the page's reader turns back into the name.
+void AppendAttributeText(std::string& out, std::string_view text) {
+  for (const char ch : text) {
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += ch;
+    }
+  }
+}
+
+}  // namespace
+
 bool IsPlainPictureName(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos) return false;
   for (const unsigned char ch : name)
-    if (ch < 0x20 || ch == 0x7F || ch == '/' || ch == '\\' || ch == '"' || ch == '<' || ch == '>' || ch == '&')
-      return false;
+    if (ch < 0x20 || ch == 0x7F || ch == '/' || ch == '\\') return false;
   return true;
 }
 
 void TMechQuestion::AppendBodyHtml(std::string& out) const {
-  // A name that is not a plain file name could load a picture from elsewhere or inject markup:
-  // the question then shows as having no picture.
+  // A name that is not a plain file name could load a picture from elsewhere: the question then
+  // shows as having no picture.
   if (!IsPlainPictureName(PictureName)) {
     out += "<p>";
     out += Text;
@@ -25,7 +42,7 @@ void TMechQuestion::AppendBodyHtml(std::string& out) const {
   }
   out += "<table border=\"0\" width=\"100%\"><tr> <td width=\"25%\" valign=\"top\" align=\"left\">"
          "<img src=\"/Images/";
-  out += PictureName;
+  AppendAttributeText(out, PictureName);
   out += "\" width=\"";
   out += std::to_string(PictureRect.Right);
   out += "\" height=\"";

@@ -24,6 +24,8 @@
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/EditFrm.h"
 #include "editor/qt/WindowMemory.h"
+#include "htmlviewer/layout/ImageObj.h"
+#include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/qt/PageViewer.h"
 #include "images/ScreenPalette.h"
 #include "spell/qt/SpellTextBox.h"
@@ -383,6 +385,26 @@ TEST_F(EditFrmTest, TheHtmlButtonShowsThePageAndItsAnswerButtonsReport) {
   EXPECT_EQ(messages.Shown.back(), "Answer Bselected\r\nCorrect answer set as A");
   html->click();
   EXPECT_NE(pages->currentWidget(), viewer);
+}
+
+TEST_F(EditFrmTest, APictureNameWithHtmlCharactersShowsInTheBoxAndThePage) {
+  const std::string name = "nut&bolt <M6>.png";
+  fs::copy_file(testsupport::Fixture("images/rgb8.png"), Images() / name);
+  questions::TQuestionList list;
+  auto q = std::make_unique<questions::TMechQuestion>(QuestionWithText("Which bolt?"));
+  q->PictureName = name;
+  q->PictureRect = {0, 0, 50, 40};
+  list.Add("", std::move(q));
+  list.SaveQuestionFile(Questions() / "Test.vk");
+  auto w = Window();
+  EXPECT_EQ(Text(*w, "PicFileLabel").toStdString(), "FileName: " + name);
+  Child<QToolButton>(*w, "HTMLBtn")->click();
+  std::vector<std::pair<std::string, bool>> pictures;  // source, shown
+  for (const auto* section : Child<htmlviewer::TPageViewer>(*w, "Viewer")->Document()->TextSections())
+    for (const auto& object : section->Objects)
+      if (const auto* image = object->AsImage(); image && image->Source != "/Images/button.gif")
+        pictures.emplace_back(image->Source, !image->Failed);
+  EXPECT_EQ(pictures, (std::vector<std::pair<std::string, bool>>{{"/Images/" + name, true}}));
 }
 
 // ---- Spelling ----

@@ -179,11 +179,34 @@ TEST_F(PicturesTest, AFailedLoadOrCopyChangesNothing) {
 
 TEST_F(PicturesTest, ANameThatCannotBeStoredIsRefused) {
   TEditController& e = Editing();
-  dialogs.Pictures = {Picture(dir / "say \"cheese\".png", 10, 10), Picture(dir / "\xE4\xB8\x80.png", 10, 10)};
+  dialogs.Pictures = {Picture(dir / "\xE4\xB8\x80.png", 10, 10), Picture(dir / "a\tb.png", 10, 10)};
   e.AddPicture();
   e.AddPicture();
   EXPECT_EQ(messages.Shown.size(), 2u);
   EXPECT_EQ(e.WorkQuestion.PictureName, "");
+}
+
+// Characters that mean something in HTML are fine in a file name: the pages escape them.
+TEST_F(PicturesTest, NamesWithHtmlCharactersAreKeptAndFound) {
+  TEditController& e = Editing();
+  const char* names[] = {"nut&bolt.png", "say \"cheese\".png", "a<b>.png"};
+  for (const char* name : names) {
+    dialogs.Pictures = {Picture(dir / "elsewhere" / name, 40, 30)};
+    e.AddPicture();
+    EXPECT_EQ(e.WorkQuestion.PictureName, name);
+    e.SelectTab(1);
+    e.SetEditText("a bolt");
+    e.SetAnswerSelection(0);
+    e.SetEditStatus(ebUpdate);
+    e.SetEditStatus(ebNew);
+  }
+  e.SetEditStatus(ebCancel);
+  ASSERT_TRUE(messages.Shown.empty()) << messages.Shown.front();
+  for (int i = 0; i < 3; ++i) {
+    e.QlistboxClick(i);
+    EXPECT_EQ(e.PicFileLabel, std::string("FileName: ") + names[i]);
+    EXPECT_EQ(e.PicSizeLabel, "Actual size: 40 x 30");
+  }
 }
 
 TEST_F(PicturesTest, ShowingStoredPictureNames) {

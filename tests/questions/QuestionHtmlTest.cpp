@@ -41,16 +41,35 @@ TEST(QuestionHtml, PictureTableInBothBuilders) {
 }
 
 TEST(QuestionHtml, OnlyPlainPictureNamesReachThePage) {
-  for (const char* good : {"cam.png", "a b.jpg", "\xE9t\xE9.bmp"}) EXPECT_TRUE(IsPlainPictureName(good)) << good;
   TMechQuestion plain;
   plain.Text = "T";
-  for (const char* bad : {"", "..", "../../../outside/secret.png", "a/b.png", "a\\b.png", "x.png\" onload=\"y",
-                          "a<b.png", "a>b.png", "a&amp;b.png", "a\tb.png", "a\x7F.png"}) {
+  for (const char* bad : {"", "..", "../../../outside/secret.png", "a/b.png", "a\\b.png", "a\tb.png", "a\x7F.png"}) {
     EXPECT_FALSE(IsPlainPictureName(bad)) << bad;
     TMechQuestion q = plain;
     q.PictureName = bad;
     EXPECT_EQ(q.PreviewHtml(1), plain.PreviewHtml(1)) << bad;
     EXPECT_EQ(q.PrintHtml(), plain.PrintHtml()) << bad;
+  }
+}
+
+TEST(QuestionHtml, PictureNamesAreEscapedInThePage) {
+  struct Case { const char* name; const char* source; } cases[] = {
+      {"cam.png", "/Images/cam.png"},
+      {"a b.jpg", "/Images/a b.jpg"},
+      {"\xE9t\xE9.bmp", "/Images/\xE9t\xE9.bmp"},
+      {"nut&bolt.png", "/Images/nut&amp;bolt.png"},
+      {"a&amp;b.png", "/Images/a&amp;amp;b.png"},
+      {"a<b>.png", "/Images/a&lt;b&gt;.png"},
+      {"x.png\" onload=\"y", "/Images/x.png&quot; onload=&quot;y"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(IsPlainPictureName(c.name)) << c.name;
+    TMechQuestion q;
+    q.PictureName = c.name;
+    q.PictureRect = {0, 0, 20, 10};
+    const std::string img = std::string("<img src=\"") + c.source + "\" width=\"20\" height=\"10\">";
+    EXPECT_EQ(Count(q.PreviewHtml(1), img), 1u) << c.name;
+    EXPECT_EQ(Count(q.PrintHtml(), img), 1u) << c.name;
   }
 }
 
