@@ -107,3 +107,36 @@ TEST(DictionaryListController, EachActionAnnouncesOneChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DictionaryListController, AWordProcessorsListsAreUsedOrNotAndOpenedButNeverDeleted) {
+  namespace fs = std::filesystem;
+  TListFixture f;
+  testsupport::WriteFile(f.dir / "office.dic", "gaer\n");
+  const std::string office = (f.dir / "office.dic").string(), gone = (f.dir / "gone.dic").string();
+  f.config.WordProcessorDictionaries = [&] { return std::vector<std::string>{office, gone}; };
+  std::vector<fs::path> opened;
+  f.list.OnOpenFile = [&](const fs::path& file) { opened.push_back(file); };
+  f.list.Fill();
+  const int at = f.Index("office.dic");
+  ASSERT_GE(at, 0);
+  EXPECT_FALSE(f.list.Entries[at].checked);
+
+  f.list.SetChecked(at, true);
+  EXPECT_EQ(f.config.WordProcessorLists(), std::vector<std::string>{office});
+  f.list.SetChecked(f.Index("gone.dic"), true);  // a list that is not there is not used
+  EXPECT_EQ(f.config.WordProcessorLists(), std::vector<std::string>{office});
+
+  f.list.Select(at);
+  EXPECT_TRUE(f.list.EditEnabled);
+  EXPECT_FALSE(f.list.DeleteEnabled);
+  f.list.Delete(at);
+  EXPECT_TRUE(fs::exists(office));
+  f.list.Edit(at);
+  EXPECT_EQ(opened, std::vector<fs::path>{office});
+  f.list.SetChecked(at, false);
+  EXPECT_TRUE(f.config.WordProcessorLists().empty());
+}
+
+}  // namespace

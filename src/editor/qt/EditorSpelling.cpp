@@ -1,6 +1,8 @@
 #include "editor/qt/EditorSpelling.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QUrl>
 #include <QScopeGuard>
 #include <QTextDocument>
 
@@ -120,6 +122,9 @@ void TEditorSpelling::ShowDictionaries() {
   };
   controller.OnNotice = [this](const std::string& text) { ShowInformation("", text); };
   controller.OnEdit = [this](spell::TCustomDictionary& dictionary, bool ignoreAll) { EditDictionary(dictionary, ignoreAll); };
+  controller.OnOpenFile = [](const fs::path& file) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  };
   controller.Help = DialogHelp(hcDictionaries);
   spell::TDictionariesDialog dialog(controller, Owner());
   dialog.exec();

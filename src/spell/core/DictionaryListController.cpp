@@ -44,6 +44,12 @@ void TDictionaryListController::Fill() {
     const bool renamable = fs::path(name).parent_path().empty();
     Entries.push_back({common::Win1252ToUtf8(fs::path(name).filename().string()), name, checked, false, renamable});
   }
+  if (!config_.WordProcessorDictionaries) return;
+  const std::vector<std::string>& lists = config_.WordProcessorLists();
+  for (const std::string& path : config_.WordProcessorDictionaries()) {
+    const bool checked = std::find(lists.begin(), lists.end(), path) != lists.end();
+    Entries.push_back({common::Win1252ToUtf8(fs::path(path).filename().string()), path, checked, false, false, true});
+  }
 }
 
 int TDictionaryListController::Find(const std::string& name) const {
@@ -55,7 +61,7 @@ int TDictionaryListController::Find(const std::string& name) const {
 void TDictionaryListController::Select(int index) {
   Selected = index >= 0 && index < static_cast<int>(Entries.size()) ? index : -1;
   EditEnabled = Selected >= 0;
-  DeleteEnabled = Selected >= 0 && !Entries[Selected].ignoreAll;
+  DeleteEnabled = Selected >= 0 && !Entries[Selected].ignoreAll && !Entries[Selected].wordProcessor;
 }
 
 // When the dictionary that receives added words changed, the user learns which one it is now.
@@ -72,6 +78,16 @@ void TDictionaryListController::SetChecked(int index, bool on) {
   if (index < 0 || index >= static_cast<int>(Entries.size())) return;
   TEntry& entry = Entries[index];
   if (entry.ignoreAll || entry.checked == on) return;  // the list of this run is always used
+  if (entry.wordProcessor) {
+    std::error_code ec;
+    if (on && !fs::is_regular_file(entry.name, ec)) return;  // only a list that exists is used
+    std::vector<std::string> lists = config_.WordProcessorLists();
+    std::erase(lists, entry.name);
+    if (on) lists.push_back(entry.name);
+    config_.SetWordProcessorLists(std::move(lists));
+    entry.checked = on;
+    return;
+  }
   entry.checked = on;
   const std::string before = config_.ActiveCustomDictionary();
   std::vector<std::string> used = config_.CustomDictionaries();
@@ -104,7 +120,7 @@ bool TDictionaryListController::Rename(int index, const std::string& newName) {
 }
 
 void TDictionaryListController::Delete(int index) {
-  if (index < 0 || index >= static_cast<int>(Entries.size()) || Entries[index].ignoreAll) return;
+  if (index < 0 || index >= static_cast<int>(Entries.size()) || Entries[index].ignoreAll || Entries[index].wordProcessor) return;
   const std::string name = Entries[index].name;
   if (OnConfirm && !OnConfirm(Text(lsConfirmation), Text(lsRemoveCustomDict))) return;
   const std::string before = config_.ActiveCustomDictionary();
@@ -146,7 +162,12 @@ bool TDictionaryListController::New(const std::string& name) {
 }
 
 void TDictionaryListController::Edit(int index) {
-  if (index < 0 || index >= static_cast<int>(Entries.size()) || !OnEdit) return;
+  if (index < 0 || index >= static_cast<int>(Entries.size())) return;
+  if (Entries[index].wordProcessor) {
+    if (OnOpenFile) OnOpenFile(Entries[index].name);
+    return;
+  }
+  if (!OnEdit) return;
   TDictionarySet& set = checker_.Dictionaries();
   if (Entries[index].ignoreAll) {
     OnEdit(set.IgnoreAll(), true);

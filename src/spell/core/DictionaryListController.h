@@ -27,6 +27,8 @@ public:
   std::function<void(const std::string& text)> OnNotice;
   // Opens the word editing dialog on a dictionary (ignoreAll: the list of this run).
   std::function<void(TCustomDictionary& dictionary, bool ignoreAll)> OnEdit;
+  // Opens a word processor's dictionary file with the program the desktop gives it.
+  std::function<void(const fs::path& file)> OnOpenFile;
 
   struct TEntry {
     std::string caption;  // UTF-8
@@ -34,6 +36,7 @@ public:
     bool checked = false;
     bool ignoreAll = false;
     bool renamable = false;
+    bool wordProcessor = false;  // a word processor's own list: used read-only, never deleted
   };
   std::string Caption, GroupLabel, EditButton, DeleteButton, NewButton, OKButton, HelpButton;
   TDialogHelp Help;
