@@ -330,6 +330,7 @@ TEST(Printing, CopiesCancelFailuresAndRangesBeyondTheEnd) {
     TRecordedPrinter printer(measurer);
     printer.Paper.DpiX = 0;
     THtmlPage page(measurer);
+    page.LoadHtml("<p>x</p>");
     TPrintJob job(printer, {});
     try {
       job.Print(page);
@@ -337,6 +338,20 @@ TEST(Printing, CopiesCancelFailuresAndRangesBeyondTheEnd) {
     } catch (const common::Exception& e) {
       EXPECT_STREQ(e.what(), "Printer selected is not valid");
     }
+  }
+}
+
+TEST(Printing, AnEmptyDocumentPrintsNoBlankPage) {
+  for (const char* html : {"", "<html><head><title>t</title></head><body bgcolor=red></body></html>", "<p></p><div></div>",
+                           "<pre></pre>", "<!-- only a comment -->"}) {
+    TPrinted printed(html, 200);
+    EXPECT_EQ(printed.result.Pages, 0) << html;
+    EXPECT_EQ(printed.result.Printed, 0) << html;
+    EXPECT_TRUE(printed.printer.Calls().empty()) << html;  // no job is begun
+  }
+  for (const char* html : {"<hr>", "<img src=none.gif>", "<table border=1><tr><td></td></tr></table>"}) {
+    TPrinted printed(html, 200);
+    EXPECT_EQ(printed.result.Printed, 1) << html;
   }
 }
 

@@ -78,6 +78,13 @@ TEST(VktoolPrint, SavesThePdfLikeEveryOtherFile) {
   size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 4u) << "no scratch file is left behind";
+
+  // An empty page prints no blank sheet, and says so.
+  WriteFile(page, "<html><head><title>t</title></head><body></body></html>");
+  r = Vktool({"print", page.string(), "-o", (dir / "empty.pdf").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Nothing was printed: the document is empty."), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "empty.pdf"));
 }
 
 TEST(VktoolHtml, FindGivesMatchBoxesAndSelectGivesTheCopiedText) {

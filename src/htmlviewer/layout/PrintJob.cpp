@@ -9,6 +9,7 @@
 #include "common/MulDiv.h"
 #include "htmlviewer/layout/Blocks.h"
 #include "htmlviewer/layout/Pagination.h"
+#include "htmlviewer/layout/TextSection.h"
 
 namespace htmlviewer {
 
@@ -161,7 +162,24 @@ private:
   bool stop_ = false, cancel_ = false;
 };
 
+namespace {
+
+// Whether a cell holds nothing that prints: only blocks that hold nothing, and text sections
+// without text, pictures or controls (the empty line of an empty PRE). Rules and list items draw
+// something of their own.
+bool HoldsNothing(const TCellBasic& cell) {
+  return std::all_of(cell.Sections.begin(), cell.Sections.end(), [](const std::unique_ptr<TSectionBase>& section) {
+    if (const auto* text = dynamic_cast<const TSection*>(section.get())) return text->IsEmpty();
+    const auto* block = dynamic_cast<const TBlock*>(section.get());
+    return block && !dynamic_cast<const THRBlock*>(block) && !dynamic_cast<const TBlockLI*>(block) &&
+           HoldsNothing(block->Content);
+  });
+}
+
+}  // namespace
+
 TPrintResult TPrintJob::Print(THtmlPage& page) {
+  if (HoldsNothing(page.Document())) return {};  // an empty document: no job, no blank page
   TRun run(*this);
   page.ImageCache().SetByteLimit(settings_.MaxPictureBytes);
   page.LayOut(run.Frame().Width, TLongWords::lwBreak);

@@ -175,6 +175,7 @@ int RunPrint(TArgs& args) {
   } else {
     result = PrintHtmlPages(common::ReadRegularFile(file, MaxPageSize), printer, request);
   }
+  if (result.Pages == 0) throw common::Exception("Nothing was printed: the document is empty.");
   if (result.Printed == 0)
     throw common::Exception("Nothing was printed: the document has " + std::to_string(result.Pages) +
                             (result.Pages == 1 ? " page" : " pages") + ", and the range starts at page " +
