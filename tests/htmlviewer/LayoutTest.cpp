@@ -88,6 +88,15 @@ private:
   }
 };
 
+// What painting a page laid out 300 wide draws, text colours recorded.
+std::vector<std::string> PaintedCalls(THtmlPage& page, TFakeTextMeasurer& measurer) {
+  page.LayOut(300);
+  TRecordingCanvas canvas(measurer);
+  canvas.RecordTextColors = true;
+  page.Paint(canvas, TClipRect{0, 0, 300, 1000}, 0);
+  return canvas.Calls;
+}
+
 // A plain bitmap of the given size, served for every image name.
 TImageGetter ImagesOf(int32_t width, int32_t height) {
   auto item = std::make_shared<images::TBitmapItem>(
@@ -448,12 +457,9 @@ TEST(Page, BaseResolvesPicturesLinksAndStyleSheets) {
 
   page.LoadHtml("<base href=sub/><link rel=stylesheet href=s.css><p>grey</p>");
   EXPECT_TRUE(page.Errors().empty()) << page.Errors().front();
-  page.LayOut(300);
-  TRecordingCanvas canvas(measurer);
-  canvas.RecordTextColors = true;
-  page.Paint(canvas, TClipRect{0, 0, 300, 1000}, 0);
-  EXPECT_NE(std::find(canvas.Calls.begin(), canvas.Calls.end(), "text 10 33 grey in #808080"), canvas.Calls.end())
-      << testing::PrintToString(canvas.Calls);
+  const std::vector<std::string> calls = PaintedCalls(page, measurer);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "text 10 33 grey in #808080"), calls.end())
+      << testing::PrintToString(calls);
 }
 
 TEST(Layout, AnimatedPicturesStepOnTheDocumentClock) {
@@ -1142,12 +1148,9 @@ TEST(StyleSheets, LinkedSheetsAreReadFromBesideThePageAndBounded) {
   page.LoadHtml("<link rel=StyleSheet href=\"css/site.css\"><link rel=stylesheet href=missing.css>"
                 "<link rel=stylesheet href=css/huge.css><link rel=icon href=icon.css><p>grey</p>"
                 "<div class=pic>x</div>");
-  page.LayOut(300);
-  TRecordingCanvas canvas(measurer);
-  canvas.RecordTextColors = true;
-  page.Paint(canvas, TClipRect{0, 0, 300, 1000}, 0);
-  EXPECT_NE(std::find(canvas.Calls.begin(), canvas.Calls.end(), "text 10 33 grey in #808080"), canvas.Calls.end())
-      << testing::PrintToString(canvas.Calls);
+  const std::vector<std::string> calls = PaintedCalls(page, measurer);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "text 10 33 grey in #808080"), calls.end())
+      << testing::PrintToString(calls);
   EXPECT_EQ(asked, std::vector<std::string>{"css/bg.gif"});  // the sheet's pictures are named from its folder
   ASSERT_EQ(page.Errors().size(), 2u);  // the page itself is shown all the same
   EXPECT_EQ(page.Errors()[0], "The style sheet \"missing.css\" was not used: the file cannot be found.");
