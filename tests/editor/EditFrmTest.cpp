@@ -21,6 +21,7 @@
 #include <QSplitter>
 
 #include "EditorTestSupport.h"
+#include "common/RegistryStore.h"
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/EditFrm.h"
 #include "editor/qt/WindowMemory.h"
@@ -405,6 +406,34 @@ TEST_F(EditFrmTest, APictureNameWithHtmlCharactersShowsInTheBoxAndThePage) {
       if (const auto* image = object->AsImage(); image && image->Source != "/Images/button.gif")
         pictures.emplace_back(image->Source, !image->Failed);
   EXPECT_EQ(pictures, (std::vector<std::pair<std::string, bool>>{{"/Images/" + name, true}}));
+}
+
+TEST_F(EditFrmTest, ThePreviewUsesArialUnlessTheUserChoseAnotherFont) {
+  constexpr std::string_view key = "Software\\Orvane\\Duzoruvuro\\Viewer";
+  auto fonts = [&] {
+    auto w = Window();
+    const auto& settings = Child<htmlviewer::TPageViewer>(*w, "Viewer")->Settings();
+    return std::pair<std::string, std::string>{settings.FontName, settings.PreFontName};
+  };
+  using Fonts = std::pair<std::string, std::string>;
+  EXPECT_EQ(fonts(), Fonts("Arial", "Arial"));
+  {
+    common::TRegistryStore store(dir / "registry.ini");  // what the first run offered for editing
+    std::string stored;
+    EXPECT_TRUE(store.ReadString(key, "FontName", stored));
+    EXPECT_EQ(stored, "Arial");
+    // As an earlier version wrote them: they follow the new defaults.
+    store.WriteString(key, "FontName", "Times New Roman");
+    store.WriteString(key, "PreFontName", "Courier New");
+    store.Flush();
+  }
+  EXPECT_EQ(fonts(), Fonts("Arial", "Arial"));
+  {
+    common::TRegistryStore store(dir / "registry.ini");
+    store.WriteString(key, "FontName", "Verdana");  // the user's own choice stays
+    store.Flush();
+  }
+  EXPECT_EQ(fonts(), Fonts("Verdana", "Arial"));
 }
 
 // ---- Spelling ----

@@ -781,6 +781,32 @@ TEST(Page, SettingsAreKeptInTheSettingsStore) {
   EXPECT_EQ(read.CharSet, 1);
 }
 
+// The caller's defaults apply where the store holds nothing, and to font names that are the
+// viewer's own former defaults (written there before the caller had defaults of its own).
+TEST(Page, StoredFontNamesThatAreTheOldDefaultsFollowTheCallersDefaults) {
+  testsupport::TTempDir dir;
+  constexpr std::string_view key = "Software\\Test\\Viewer";
+  TPageSettings defaults;
+  defaults.FontName = defaults.PreFontName = "Arial";
+  defaults.FontSize = 11;
+  struct Case { const char* stored; const char* storedPre; const char* font; const char* pre; } cases[] = {
+      {nullptr, nullptr, "Arial", "Arial"},
+      {"Times New Roman", "Courier New", "Arial", "Arial"},
+      {"Verdana", "Lucida Console", "Verdana", "Lucida Console"},
+      {"times new roman", "Courier New ", "times new roman", "Courier New "},  // not exactly the old ones
+      {"", "", "Arial", "Arial"},
+  };
+  for (const Case& c : cases) {
+    common::TRegistryStore store(dir / (std::string("s") + (c.stored ? c.stored : "none") + ".ini"));
+    if (c.stored) store.WriteString(key, "FontName", c.stored);
+    if (c.storedPre) store.WriteString(key, "PreFontName", c.storedPre);
+    const TPageSettings read = ReadPageSettings(store, key, defaults);
+    EXPECT_EQ(read.FontName, c.font) << (c.stored ? c.stored : "none");
+    EXPECT_EQ(read.PreFontName, c.pre) << (c.stored ? c.stored : "none");
+    EXPECT_EQ(read.FontSize, 11);
+  }
+}
+
 TEST(Page, PicturesStayCachedForAFewPagesAndSettingsAreClamped) {
   testsupport::TTempDir dir;
   std::filesystem::copy_file(testsupport::Fixture("../../data/HTML/Images/button.gif"), dir / "b.gif");

@@ -60,6 +60,25 @@ TEST(PagePrinter, PrintsTheRangeTheDialogChoseAndKeepsTheOldFileWhenCancelled) {
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
+TEST(PagePrinter, PrintsWithTheFontsOfThePageSettingsGiven) {
+  testsupport::TQtTestApp app;
+  testsupport::TTempDir dir;
+  const std::string html = "<p>Which gear turns fastest?</p><pre>ratio 3:1</pre>";
+  auto fontsOf = [&](const TPrintRequest& request) {
+    auto printer = PdfPrinter(dir / "fonts.pdf");
+    EXPECT_EQ(PrintHtmlPages(html, *printer, request).Printed, 1);
+    const std::string pdf = common::ReadWholeFile(dir / "fonts.pdf");
+    std::vector<std::string> fonts;
+    for (const char* family : {"LiberationSans", "LiberationSerif", "LiberationMono"})
+      if (pdf.find(family) != std::string::npos) fonts.push_back(family);
+    return fonts;
+  };
+  TPrintRequest request{"Fonts", ""};
+  EXPECT_EQ(fontsOf(request), (std::vector<std::string>{"LiberationSerif", "LiberationMono"}));
+  request.Page.FontName = request.Page.PreFontName = "Arial";
+  EXPECT_EQ(fontsOf(request), (std::vector<std::string>{"LiberationSans"}));
+}
+
 TEST(PagePrinter, TakesMarginsRangeAndCopiesFromThePrintersDialogs) {
   testsupport::TQtTestApp app;
   testsupport::TTempDir dir;

@@ -38,8 +38,8 @@
 #include "editor/EditorText.h"
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/QtPlatform.h"
+#include "editor/qt/ViewerSettings.h"
 #include "editor/qt/WindowMemory.h"
-#include "htmlviewer/layout/PageSettingsStore.h"
 #include "images/ScreenPalette.h"
 #include "htmlviewer/qt/QtCanvas.h"
 #include "questions/MechQuestion.h"
@@ -173,7 +173,9 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
     Command([&](auto& c) { c.ViewerHotSpotClick(target); });
   };
   viewer_.Viewer = htmlTab;
-  ApplyViewerSettings(*htmlTab, options.RegistryFile);
+  // The preview's and the printed page's fonts, colours and margins, as the user keeps them.
+  const htmlviewer::TPageSettings viewerSettings = ReadViewerSettings(options.RegistryFile);
+  htmlTab->SetSettings(viewerSettings);
   MainPC->addWidget(htmlTab);
   MainPC->addWidget(new QWidget(MainPC));  // the print viewer's page, never shown
   split->addWidget(MainPC);
@@ -206,7 +208,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   RestoreWindow(*this, {MainSplitter, EditSplitter}, session_);
   SetTabOrder();
 
-  printer_ = std::make_unique<TQtPrinter>(this, (options.Folders.UserData / "HTML").string());
+  printer_ = std::make_unique<TQtPrinter>(this, (options.Folders.UserData / "HTML").string(), viewerSettings);
   spelling_ = std::make_unique<TEditorSpelling>(*QEdit, *messages, options.Folders, options.RegistryFile);
   spelling_->BeforeCheck = [this] { SyncFromController(); };  // the text, its tab and its question show
   spelling_->OnHelp = [this](int context) { help_->Context(context); };
@@ -227,22 +229,6 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   SetHelpContexts();
   SetUiTexts();
   SyncFromController();
-}
-
-// The preview's fonts, colours and margins come from the user's settings store; on a first run
-// the defaults are written there, where they can be changed.
-void TEditFrm::ApplyViewerSettings(htmlviewer::TPageViewer& viewer, const fs::path& registryFile) {
-  constexpr std::string_view key = "Software\\Orvane\\Duzoruvuro\\Viewer";
-  common::TRegistryStore store(registryFile.empty() ? common::TRegistryStore::DefaultFile() : registryFile);
-  if (htmlviewer::NoPageSettings(store, key)) {
-    htmlviewer::WritePageSettings(store, key, viewer.Settings());
-    try {
-      store.Flush();
-    } catch (const common::Exception&) {
-      // A settings folder that cannot be written only means the defaults are not offered for editing.
-    }
-  }
-  viewer.SetSettings(htmlviewer::ReadPageSettings(store, key));
 }
 
 TEditFrm::~TEditFrm() {

@@ -143,7 +143,6 @@ private:
   void PlaceWindow();
   void FillRecentMenu();
   void SaveSession();
-  static void ApplyViewerSettings(htmlviewer::TPageViewer& viewer, const fs::path& registryFile);
   void SetUiTexts();
   void UpdateFileMenu();
   void UpdateQuestionsMenu();

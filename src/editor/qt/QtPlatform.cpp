@@ -208,6 +208,7 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document) {
   htmlviewer::TPrintRequest request;
   request.Title = document.Title;
   request.ServerRoot = serverRoot_;
+  request.Page = page_;
   request.Progress = [&](int page, double fraction, bool& cancel) {
     // Before the first page, a long bank is laid out once to count its pages.
     progress.setLabelText(page > 0 ? QString("Printing page %1...").arg(page) : QString("Counting the pages..."));

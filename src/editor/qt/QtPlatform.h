@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editor/EditorPlatform.h"
+#include "htmlviewer/layout/Page.h"
 
 class QLabel;
 
@@ -34,7 +35,8 @@ private:
 // The platform's printers, printing to a PDF file among them, through the page printer.
 class TQtPrinter : public IPrinter {
 public:
-  TQtPrinter(QWidget* parent, std::string serverRoot) : parent_(parent), serverRoot_(std::move(serverRoot)) {}
+  TQtPrinter(QWidget* parent, std::string serverRoot, htmlviewer::TPageSettings page)
+      : parent_(parent), serverRoot_(std::move(serverRoot)), page_(std::move(page)) {}
   bool HasPrinter() override { return true; }  // a PDF file can always be printed to
   TPrintReport Print(const TPrintDocument& document) override;
   void Setup() override;
@@ -42,6 +44,7 @@ public:
 private:
   QWidget* parent_;
   std::string serverRoot_;
+  htmlviewer::TPageSettings page_;  // the printed page's fonts, colours and margins
   std::unique_ptr<QPrinter> printer_;  // kept, so that the set-up is remembered
   QPrinter& Printer();
 };

@@ -40,11 +40,15 @@ void ReadNumber(const std::string& text, T& field) {
 
 }  // namespace
 
-TPageSettings ReadPageSettings(const common::TRegistryStore& store, std::string_view key) {
-  TPageSettings settings;
+TPageSettings ReadPageSettings(const common::TRegistryStore& store, std::string_view key, const TPageSettings& defaults) {
+  TPageSettings settings = defaults;
+  const TPageSettings viewerDefaults;
   std::string text;
-  if (store.ReadString(key, "FontName", text) && !text.empty()) settings.FontName = text;
-  if (store.ReadString(key, "PreFontName", text) && !text.empty()) settings.PreFontName = text;
+  auto readFont = [&](const char* name, const std::string& viewerDefault, std::string& field) {
+    if (store.ReadString(key, name, text) && !text.empty() && text != viewerDefault) field = text;
+  };
+  readFont("FontName", viewerDefaults.FontName, settings.FontName);
+  readFont("PreFontName", viewerDefaults.PreFontName, settings.PreFontName);
   ForEachNumber(settings, [&](const char* name, auto& field) {
     if (store.ReadString(key, name, text)) ReadNumber(text, field);
   });

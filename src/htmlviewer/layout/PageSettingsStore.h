@@ -7,9 +7,12 @@
 
 namespace htmlviewer {
 
-// Reads the settings kept under key; values that are missing or not numbers keep their defaults,
-// and the result is clamped as THtmlPage::Apply does.
-TPageSettings ReadPageSettings(const common::TRegistryStore& store, std::string_view key);
+// Reads the settings kept under key; values that are missing or not numbers keep the defaults
+// given, and the result is clamped as THtmlPage::Apply does. A stored font name that is exactly
+// the viewer's own default was never chosen by the user (it is what a first run offered for
+// editing), so it follows the defaults given as well.
+TPageSettings ReadPageSettings(const common::TRegistryStore& store, std::string_view key,
+                               const TPageSettings& defaults = {});
 // Writes every setting under key (the store still needs a Flush).
 void WritePageSettings(common::TRegistryStore& store, std::string_view key, const TPageSettings& settings);
 // True when the store holds no settings under key yet.

@@ -198,6 +198,7 @@ TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request,
     THtmlPage page(measurer);
     page.ServerRoot = request.ServerRoot;
     page.PanelPainter = PanelPainterFor(request.OnPanelPrint);
+    page.Settings = request.Page;
     // A long document comes in parts: the pictures of a part go once the next one no longer uses
     // them, so that a bank where every question has its own picture does not keep them all.
     page.Settings.ImageCacheCount = 1;

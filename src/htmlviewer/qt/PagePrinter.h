@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/Files.h"
+#include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/PanelObj.h"
 #include "htmlviewer/layout/PrintJob.h"
 #include "htmlviewer/qt/PictureCache.h"
@@ -77,6 +78,8 @@ struct TPrintRequest {
   std::string Title;  // the job's name and the pages' header
   std::string ServerRoot;
   std::function<void(int page, double fraction, bool& cancel)> Progress{};
+  // The defaults of the printed page: fonts, colours, margins (its picture cache is the job's own).
+  TPageSettings Page{};
   // Paints a panel (PANEL) of the page into picture, which has the panel's size and is white;
   // false, or no handler, prints the panel as a plain framed box.
   std::function<bool(const TPanelObj& panel, QImage& picture)> OnPanelPrint{};
