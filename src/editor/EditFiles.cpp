@@ -59,7 +59,8 @@ TFileMenuState TEditController::FileMenuState() const {
 }
 
 void TEditController::PrintQuestions(bool checkedOnly) {
-  if (!services_.Printer || !services_.Printer->HasPrinter()) {
+  IPrinter* printer = services_.Printer;
+  if (!printer || (!printer->HasInstalledPrinter() && !printer->CanPrintToFile())) {
     Ask("No printer installed", TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
@@ -71,7 +72,7 @@ void TEditController::PrintQuestions(bool checkedOnly) {
   document.Html = [sequence](size_t first, size_t count) { return questions::PrintDocumentHtml(*sequence, first, count); };
   document.ItemClass = questions::PrintedQuestionClass;
   try {
-    const TPrintReport report = services_.Printer->Print(document);
+    const TPrintReport report = printer->Print(document);
     if (report.Outcome == TPrintOutcome::NothingInRange)
       Ask("Nothing was printed: the questions fill " + std::to_string(report.Pages) +
               (report.Pages == 1 ? " page" : " pages") + ", and the range asked for starts at page " +

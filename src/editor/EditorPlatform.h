@@ -107,7 +107,10 @@ struct TPrintReport {
 class IPrinter {
 public:
   virtual ~IPrinter() = default;
-  virtual bool HasPrinter() = 0;
+  // Whether the system lists a printer.
+  virtual bool HasInstalledPrinter() = 0;
+  // Whether a job can be written to a PDF file instead, with or without a printer.
+  virtual bool CanPrintToFile() = 0;
   // Shows the print dialog and prints; throws common::Exception when printing fails.
   virtual TPrintReport Print(const TPrintDocument& document) = 0;
   virtual void Setup() = 0;

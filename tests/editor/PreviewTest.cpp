@@ -61,12 +61,13 @@ TEST_F(PreviewTest, TheButtonShowsTheWorkingCopyInNewMode) {
 namespace {
 class TFakePrinter : public IPrinter {
 public:
-  bool Present = true;
+  bool Installed = true, ToFile = true;
   std::vector<std::string> Printed;  // every question, in parts of two
   std::vector<std::string> Titles;
   TPrintReport Report;
   std::string Failure;
-  bool HasPrinter() override { return Present; }
+  bool HasInstalledPrinter() override { return Installed; }
+  bool CanPrintToFile() override { return ToFile; }
   TPrintReport Print(const TPrintDocument& document) override {
     if (!Failure.empty()) throw common::Exception(Failure);
     std::string parts;
@@ -119,9 +120,16 @@ TEST_F(PreviewTest, PrintingAllOrTheTickedQuestions) {
   printing.PrintQuestions(false);
   EXPECT_EQ(messages.Shown.size(), shown + 2);  // a cancelled job says nothing
 
-  printer.Present = false;
-  const size_t printed = printer.Printed.size();
-  printing.PrintQuestions(false);
-  EXPECT_EQ(messages.Shown.back(), "No printer installed");
-  EXPECT_EQ(printer.Printed.size(), printed);
+  // Without a printer the job can still go to a file; only when neither is possible is it refused.
+  struct Case { bool installed, toFile, prints; } cases[] = {
+      {true, false, true}, {false, true, true}, {false, false, false}};
+  for (const Case& c : cases) {
+    printer.Installed = c.installed;
+    printer.ToFile = c.toFile;
+    const size_t printed = printer.Printed.size(), said = messages.Shown.size();
+    printing.PrintQuestions(false);
+    EXPECT_EQ(printer.Printed.size(), printed + (c.prints ? 1 : 0)) << c.installed << c.toFile;
+    if (c.prints) EXPECT_EQ(messages.Shown.size(), said);
+    else EXPECT_EQ(messages.Shown.back(), "No printer installed");
+  }
 }

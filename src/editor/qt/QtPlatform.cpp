@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 
 #include "editor/PicturePreview.h"
@@ -174,6 +175,8 @@ void TPicturePreviewPane::Show(const fs::path& path) {
   const QSize size = QSize(preview.Thumbnail.Width, preview.Thumbnail.Height).boundedTo(QSize(PreviewBox, PreviewBox));
   picture_->setPixmap(QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
+
+bool TQtPrinter::HasInstalledPrinter() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
 QPrinter& TQtPrinter::Printer() {
   if (!printer_) {

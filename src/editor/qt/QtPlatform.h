@@ -37,7 +37,8 @@ class TQtPrinter : public IPrinter {
 public:
   TQtPrinter(QWidget* parent, std::string serverRoot, htmlviewer::TPageSettings page)
       : parent_(parent), serverRoot_(std::move(serverRoot)), page_(std::move(page)) {}
-  bool HasPrinter() override { return true; }  // a PDF file can always be printed to
+  bool HasInstalledPrinter() override;
+  bool CanPrintToFile() override { return true; }  // Qt writes PDF files itself
   TPrintReport Print(const TPrintDocument& document) override;
   void Setup() override;
 
