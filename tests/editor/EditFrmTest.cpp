@@ -24,6 +24,7 @@
 #include "common/RegistryStore.h"
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/EditFrm.h"
+#include "editor/qt/QtPlatform.h"
 #include "editor/qt/WindowMemory.h"
 #include "htmlviewer/layout/ImageObj.h"
 #include "htmlviewer/layout/TextSection.h"
@@ -434,6 +435,26 @@ TEST_F(EditFrmTest, ThePreviewUsesArialUnlessTheUserChoseAnotherFont) {
     store.Flush();
   }
   EXPECT_EQ(fonts(), Fonts("Verdana", "Arial"));
+}
+
+TEST_F(EditFrmTest, TheWindowShowsTheHourglassWhileThePrintDialogIsOpen) {
+  QWidget window;
+  window.show();
+  TQtPrinter printer(&window, base.string(), {});
+  bool dialogSeen = false, hourglass = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    dialogSeen = dialog != nullptr;
+    hourglass = window.cursor().shape() == Qt::WaitCursor;
+    if (auto* box = qobject_cast<QDialog*>(dialog)) box->reject();
+  });
+  TPrintDocument document;
+  document.Count = 1;
+  document.Html = [](size_t, size_t) { return std::string("<p>Which gear?</p>"); };
+  EXPECT_EQ(printer.Print(document).Outcome, TPrintOutcome::Cancelled);
+  EXPECT_TRUE(dialogSeen);
+  EXPECT_TRUE(hourglass);
+  EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);  // the normal cursor again
 }
 
 // ---- Spelling ----

@@ -188,6 +188,17 @@ QPrinter& TQtPrinter::Printer() {
 }
 
 TPrintReport TQtPrinter::Print(const TPrintDocument& document) {
+  // The window shows the hourglass from the print dialog to the end of the job; the dialogs keep
+  // their own cursor, so that they can still be used.
+  struct TWindowHourglass {
+    QWidget* window;
+    explicit TWindowHourglass(QWidget* w) : window(w) {
+      if (window) window->setCursor(Qt::WaitCursor);
+    }
+    ~TWindowHourglass() {
+      if (window) window->unsetCursor();
+    }
+  } hourglass(parent_);
   QPrinter& printer = Printer();
   QPrintDialog dialog(&printer, parent_);
   // Pages and copies are honoured; there is no selection or current page to print.
