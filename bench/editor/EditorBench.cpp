@@ -13,7 +13,7 @@ using namespace editor;
 
 class TYesMessages : public IMessages {
 public:
-  TMsgResult Show(const std::string&, TMsgIcon, TMsgButtons buttons) override {
+  TMsgResult Show(const std::string&, TMsgIcon, TMsgButtons buttons, const std::string& = {}) override {
     return buttons == TMsgButtons::OK ? TMsgResult::OK : TMsgResult::Yes;
   }
 };

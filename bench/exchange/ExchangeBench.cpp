@@ -60,7 +60,9 @@ TTimes Measure(size_t count, const fs::path& folder) {
   auto clearBack = [&] { fs::remove_all(back); };
   auto import = [&](const fs::path& file) {
     questions::TImportResult result = questions::ReadExchangeFile(file);
-    questions::StorePictures(result, back);
+    common::TNewFiles pictures;
+    questions::StorePictures(result, back, pictures);
+    pictures.Keep();
     if (result.Questions.size() != count) std::printf("  !! %zu questions came back\n", result.Questions.size());
   };
   t.exportXml = bench::BestSeconds(3, [&] { questions::ExportQuestions(all, TExchangeFormat::efMoodleXml, xml, images); });
