@@ -118,3 +118,18 @@ TEST(VktoolHtml, FindGivesMatchBoxesAndSelectGivesTheCopiedText) {
   EXPECT_EQ(r.out, "gear turns. Another GEAR turns.\n\n");
   EXPECT_EQ(Vktool({"select", page, "--width", "400", "--from", "1;2", "--to", to}).exitCode, 2);
 }
+
+namespace {
+
+// A bank prints as the editor prints it: in Arial (Liberation Sans here), not the viewer's serif default.
+TEST(VktoolPrint, ABankPrintsInTheEditorsFont) {
+  TTempDir dir;
+  const fs::path pdf = dir / "bank.pdf";
+  const TRunResult r = Vktool({"print", BuiltProgram("Questions/Test.vk").string(), "--only", "1", "-o", pdf.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string bytes = ReadFile(pdf);
+  EXPECT_NE(bytes.find("LiberationSans"), std::string::npos);
+  EXPECT_EQ(bytes.find("LiberationSerif"), std::string::npos);
+}
+
+}  // namespace

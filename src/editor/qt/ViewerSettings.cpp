@@ -7,13 +7,6 @@
 
 namespace editor {
 
-htmlviewer::TPageSettings EditorPageDefaults() {
-  htmlviewer::TPageSettings settings;
-  settings.FontName = "Arial";
-  settings.PreFontName = "Arial";
-  return settings;
-}
-
 htmlviewer::TPageSettings ReadViewerSettings(const std::filesystem::path& registryFile) {
   constexpr std::string_view key = "Software\\Orvane\\Duzoruvuro\\Viewer";
   common::TRegistryStore store(registryFile.empty() ? common::TRegistryStore::DefaultFile() : registryFile);

@@ -10,6 +10,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "editor/EditorPageDefaults.h"
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/layout/Page.h"
@@ -165,6 +166,7 @@ int RunPrint(TArgs& args) {
   request.ServerRoot = root;
   TPrintResult result;
   if (bank) {
+    request.Page = editor::EditorPageDefaults();  // the bank as the editor prints it
     questions::TQuestionList list;
     list.LoadQuestionFile(file);
     const std::vector<const questions::TMechQuestion*> chosen = SelectQuestions(list, only);
