@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "spell/core/DialogHelp.h"
 #include "spell/core/CustomDictionary.h"
 #include "spell/core/SpellDialogController.h"
 #include "spell/core/SpellLanguage.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "spell/core/DialogHelp.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellDialogController.h"
 #include "spell/core/SpellLanguage.h"

@@ -57,6 +57,11 @@ private:
   uint32_t bits_ = 0;
 };
 
+// A spelling dialog's Help button shows when its sdcHelp command is visible and the host offers help.
+inline bool HelpButtonVisible(TSpellDialogCommands visible, const TDialogHelp& help) {
+  return visible.Has(sdcHelp) && help.Offered();
+}
+
 enum TSpellDialogInitialPos {
   ipScreenCenter,
   ipUnderSelection,

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "spell/core/DialogHelp.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellDialogController.h"
 #include "spell/core/SpellLanguage.h"
@@ -47,8 +46,6 @@ public:
   // Texts (UTF-8).
   std::string Caption, OptionsLabel, DictionariesLabel, NameColumn, FileColumn, CustomLabel, DictionariesButton,
       ResetButton, OKButton, HelpButton;
-  // The Help button shows with a help context and the sdcHelp command.
-  bool HelpVisible() const { return CommandsVisible.Has(sdcHelp) && Help.Offered(); }
   bool OKVisible() const { return CommandsVisible.Has(sdcConfigOK); }
   // Where the controls go, in the dialog's own pixels: hidden controls give their room to the
   // dictionary list or the dictionaries group.
@@ -56,6 +53,7 @@ public:
     int mainListHeight, groupHeight;
   };
   TLayout Layout() const;
+  bool HelpVisible() const { return HelpButtonVisible(CommandsVisible, Help); }
   std::vector<TOptionBox> Options;
   std::vector<TMainItem> MainDictionaries;
   std::vector<std::string> CustomDictionaries;  // Windows-1252 names

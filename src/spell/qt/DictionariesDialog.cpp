@@ -49,7 +49,7 @@ TDictionariesDialog::TDictionariesDialog(TDictionaryListController& controller, 
   OK = button(this, "OK", 230, 176);
   OK->setDefault(true);
   HelpButton = button(this, "HelpButton", 149, 176);
-  HelpButton->setVisible(controller_.Help.Offered());
+  HelpButton->setVisible(HelpButtonVisible(controller_.CommandsVisible, controller_.Help));
   connect(HelpButton, &QPushButton::clicked, this, [this] { controller_.Help.Open(); });
 
   connect(CustomDictionaries, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -106,7 +106,7 @@ TDictionaryEditDialog::TDictionaryEditDialog(TDictionaryEditController& controll
   OK->setDefault(false);
   connect(OK, &QPushButton::clicked, this, &QDialog::accept);
   HelpButton = Button(this, "HelpButton", 150, 304);
-  HelpButton->setVisible(controller_.Help.Offered());
+  HelpButton->setVisible(HelpButtonVisible(controller_.CommandsVisible, controller_.Help));
   connect(HelpButton, &QPushButton::clicked, this, [this] { controller_.Help.Open(); });
   controller_.Fill();
   Refresh();
