@@ -60,7 +60,7 @@ TFileMenuState TEditController::FileMenuState() const {
 
 void TEditController::PrintQuestions(bool checkedOnly) {
   IPrinter* printer = services_.Printer;
-  if (!printer || (!printer->HasInstalledPrinter() && !printer->CanPrintToFile())) {
+  if (!printer || (!printer->CanPrintToFile() && !printer->HasInstalledPrinter())) {  // the list is slow to ask
     Ask("No printer installed", TMsgIcon::Information, TMsgButtons::OK);
     return;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The recovery copy: the unsaved document and the edit in progress, written to the user's data
-// folder now and then, so that a crash or a killed process loses at most the last half minute.
+// folder every few seconds (RecoveryIntervalMs), so that a crash or a killed process loses little.
 // It is read back only by this program; still, a damaged copy gives a clear error, never a crash.
 #include <cstdint>
 #include <filesystem>

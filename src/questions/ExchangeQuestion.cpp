@@ -444,7 +444,8 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
       const fs::path file = common::ResolvePathNoCase(imagesDir / name);
       std::error_code ec;
       const bool found = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec);
-      const bool tooLarge = found && fs::file_size(file, ec) > MaxExchangePictureSize;
+      const uintmax_t size = found ? fs::file_size(file, ec) : 0;
+      const bool tooLarge = found && !ec && size > MaxExchangePictureSize;
       if (tooLarge) {
         notes.push_back(number + ": its picture " + name + " is larger than " +
                         std::to_string(MaxExchangePictureSize >> 20) + " MB; the question was written without it");

@@ -73,7 +73,13 @@ TSalvage SalvageQuestionFile(std::string_view data, const fs::path& file) {
   return salvage;
 }
 
-TSalvage SalvageQuestionFileAt(const fs::path& path) { return SalvageQuestionFile(common::ReadWholeFile(path), path); }
+// A damaged file is read whole to look for its intact questions: only a regular file of a bank's
+// size, never a device or a pipe.
+constexpr uint64_t MaxSalvagedFileBytes = uint64_t{256} << 20;
+
+TSalvage SalvageQuestionFileAt(const fs::path& path) {
+  return SalvageQuestionFile(common::ReadRegularFile(path, MaxSalvagedFileBytes), path);
+}
 
 EBadFile::EBadFile(const fs::path& file)
     : common::Exception(common::BareFileName(file) + "\r\nThis is not a valid question file.") {}
