@@ -1,4 +1,7 @@
 // The recovery copy of unsaved work: kept aside while the teacher works, offered back after a crash.
+#include <chrono>
+#include <thread>
+
 #include "EditorTestSupport.h"
 #include "editor/RecoveryFile.h"
 
@@ -75,9 +78,10 @@ TEST_F(RecoveryTest, DiscardingIsConfirmedAndACleanCloseLeavesNoCopy) {
   e.SetEditStatus(ebNew);
   e.SetEditText("a new question");
   e.KeepRecoveryCopy();
-  const std::string written = testsupport::ReadFile(Copy());
+  const auto written = fs::last_write_time(Copy());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a rewrite would show in the file's time
   e.KeepRecoveryCopy();  // nothing changed: not written again
-  EXPECT_EQ(testsupport::ReadFile(Copy()), written);
+  EXPECT_EQ(fs::last_write_time(Copy()), written);
 
   // No, then No to discarding: restored after all.
   TEditController& r = Restart();
