@@ -76,6 +76,10 @@ TEST(SpellOptionsController, HiddenCommandsGiveTheirRoomToTheDictionaries) {
   const auto layout = [&] { return f.options.Layout(); };
   EXPECT_EQ(layout().mainListHeight, 97);
   EXPECT_EQ(layout().groupHeight, 161);
+  f.options.Fill();  // seven options of ten: three boxes' room less
+  EXPECT_EQ(layout().dialogHeight, 397 - 48);
+  EXPECT_EQ(layout().groupTop, 200 - 48);
+  EXPECT_EQ(layout().buttonTop, 368 - 48);
   EXPECT_TRUE(f.options.OKVisible());
   EXPECT_FALSE(f.options.HelpVisible());  // no help context given
 

@@ -108,13 +108,13 @@ void TSpellOptionsController::ResetDefaults() {
 }
 
 TSpellOptionsController::TLayout TSpellOptionsController::Layout() const {
-  constexpr int MainListHeight = 97, GroupHeight = 161;
-  constexpr int ButtonRowSpace = 368 + 23 - (200 + 161);  // from the group's bottom to the buttons' bottom
-  constexpr int CustomRowSpace = 132 + 23 - (16 + 97);    // from the list's bottom to the combo's bottom
-  TLayout layout{MainListHeight, GroupHeight};
+  constexpr int DialogHeight = 397, GroupTop = 200, GroupHeight = 161, ButtonTop = 368, ButtonHeight = 23;
+  constexpr int ListTop = 16, ListHeight = 97, ComboBottom = 132 + 23;  // inside the group
+  const int shorter = HeightReduction();
+  TLayout layout{DialogHeight - shorter, GroupTop - shorter, GroupHeight, ListHeight, ButtonTop - shorter};
   if (!CommandsVisible.Has(sdcCustomDictionaries) && !CommandsVisible.Has(sdcCustomDictionary))
-    layout.mainListHeight += CustomRowSpace;
-  if (!OKVisible() && !HelpVisible()) layout.groupHeight += ButtonRowSpace;
+    layout.mainListHeight = ComboBottom - ListTop;
+  if (!OKVisible() && !HelpVisible()) layout.groupHeight = ButtonTop + ButtonHeight - GroupTop;
   return layout;
 }
 

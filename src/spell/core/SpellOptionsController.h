@@ -47,10 +47,10 @@ public:
   std::string Caption, OptionsLabel, DictionariesLabel, NameColumn, FileColumn, CustomLabel, DictionariesButton,
       ResetButton, OKButton, HelpButton;
   bool OKVisible() const { return CommandsVisible.Has(sdcConfigOK); }
-  // Where the controls go, in the dialog's own pixels: hidden controls give their room to the
-  // dictionary list or the dictionaries group.
+  // Where the controls go, in the dialog's own pixels: unused option boxes make the dialog shorter,
+  // and hidden controls give their room to the dictionary list or the dictionaries group.
   struct TLayout {
-    int mainListHeight, groupHeight;
+    int dialogHeight, groupTop, groupHeight, mainListHeight, buttonTop;
   };
   TLayout Layout() const;
   bool HelpVisible() const { return HelpButtonVisible(CommandsVisible, Help); }

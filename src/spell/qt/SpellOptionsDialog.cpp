@@ -12,11 +12,6 @@
 #include "spell/qt/Utf8Text.h"
 
 namespace spell {
-namespace {
-
-constexpr int DesignHeight = 397;
-
-}  // namespace
 
 TSpellOptionsDialog::TSpellOptionsDialog(TSpellOptionsController& controller, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -96,7 +91,8 @@ void TSpellOptionsDialog::Refresh() {
   setWindowTitle(Qt8(c.Caption));
   // Unused option boxes go, and the dialog is as much shorter.
   const int shorter = c.HeightReduction();
-  setFixedSize(320, DesignHeight - shorter);
+  const TSpellOptionsController::TLayout layout = c.Layout();
+  setFixedSize(320, layout.dialogHeight);
   OptionsGroup->setGeometry(8, 8, 305, 185 - shorter);
   OptionsGroup->setTitle(Qt8(c.OptionsLabel));
   for (size_t i = 0; i < OptionBoxes.size(); ++i) {
@@ -106,8 +102,7 @@ void TSpellOptionsDialog::Refresh() {
     OptionBoxes[i]->setText(Qt8(c.Options[i].caption));
     OptionBoxes[i]->setChecked(c.Options[i].checked);
   }
-  const TSpellOptionsController::TLayout layout = c.Layout();
-  DictionariesGroup->setGeometry(8, 200 - shorter, 305, layout.groupHeight);
+  DictionariesGroup->setGeometry(8, layout.groupTop, 305, layout.groupHeight);
   MainDictionaries->setGeometry(8, 18, 289, layout.mainListHeight);
   DictionariesGroup->setTitle(Qt8(c.DictionariesLabel));
   MainDictionaries->setHeaderLabels({Qt8(c.NameColumn), Qt8(c.FileColumn)});
@@ -123,15 +118,15 @@ void TSpellOptionsDialog::Refresh() {
   DictionariesButton->setEnabled(c.CommandsEnabled.Has(sdcCustomDictionaries));
   CustomCombo->setEnabled(c.CommandsEnabled.Has(sdcCustomDictionary));
   ResetButton->setText(Qt8(c.ResetButton));
-  ResetButton->setGeometry(8, 368 - shorter, 100, 23);
+  ResetButton->setGeometry(8, layout.buttonTop, 100, 23);
   ResetButton->setVisible(c.CommandsVisible.Has(sdcResetDefaults));
   ResetButton->setEnabled(c.CommandsEnabled.Has(sdcResetDefaults));
   OK->setText(Qt8(c.OKButton));
-  OK->setGeometry(238, 368 - shorter, 75, 23);
+  OK->setGeometry(238, layout.buttonTop, 75, 23);
   OK->setVisible(c.OKVisible());
   OK->setEnabled(c.CommandsEnabled.Has(sdcConfigOK));
   HelpButton->setText(Qt8(c.HelpButton));
-  HelpButton->setGeometry(157, 368 - shorter, 75, 23);
+  HelpButton->setGeometry(157, layout.buttonTop, 75, 23);
   HelpButton->setVisible(c.HelpVisible());
   HelpButton->setEnabled(c.CommandsEnabled.Has(sdcHelp));
   refreshing_ = false;
