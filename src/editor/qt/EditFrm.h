@@ -1,8 +1,7 @@
 #pragma once
-// The editor's main window: tool bar, question list, edit page with topics, correct answer,
-// picture panel, text tabs and text box, status bar and menus. It shows the controller's state
-// and hands every user action to the controller.
-#include <QImage>
+// The editor's main window: it composes the panels (tool bar, question list, topics and correct
+// answer, picture, text tabs), the preview, the status bar and the menus, shows the controller's
+// state through them and hands every user action to the controller.
 #include <QMainWindow>
 #include <memory>
 #include <optional>
@@ -11,42 +10,23 @@
 #include "editor/EditorHelp.h"
 #include "editor/qt/EditorSpelling.h"
 #include "editor/qt/HelpWindow.h"
+#include "editor/qt/PanelHost.h"
 #include "editor/qt/QtPlatform.h"
 #include "htmlviewer/qt/PageViewer.h"
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
-class QTabBar;
-class QToolButton;
-
-namespace spell {
-class TSpellTextBox;
-}
 
 namespace editor {
 
-// The picture box: the picture stretched to the box, or the empty placeholder.
-class TPictureBoxWidget : public QWidget {
-public:
-  explicit TPictureBoxWidget(QWidget* parent) : QWidget(parent) {}
-  void SetPicture(std::shared_ptr<const TLoadedPicture> picture, bool placeholder);
-
-protected:
-  void paintEvent(QPaintEvent* event) override;
-
-private:
-  std::shared_ptr<const TLoadedPicture> picture_;
-  QImage image_;
-  bool placeholder_ = false;
-};
+class TEditToolBar;
+class TQuestionListPanel;
+class TTopicAnswerPanel;
+class TPicturePanel;
+class TTextTabs;
 
 struct TEditFrmOptions {
   common::TProgramFolders Folders;    // the program's data and the user's
@@ -58,12 +38,12 @@ struct TEditFrmOptions {
   fs::path RecoveryFolder{};          // where unsaved work is kept aside; empty: nowhere
 };
 
-class TEditFrm : public QMainWindow {
+class TEditFrm : public QMainWindow, private IPanelHost {
 public:
   explicit TEditFrm(const TEditFrmOptions& options);
   ~TEditFrm() override;
 
-  TEditController& Controller() { return *controller_; }
+  TEditController& Controller() override { return *controller_; }
   TEditorHelp& Help() { return *help_; }
   THelpWindow* HelpWindow() const { return helpViewer_->Window(); }
   // Help on the control that has the focus (F1), or its short pop-up text (Shift+F1).
@@ -75,7 +55,6 @@ public:
 
 protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -102,24 +81,15 @@ private:
   std::unique_ptr<TEditorHelp> help_;  // destroyed before the viewer it routes to
   bool closeAfterCheck_ = false;  // the user closed the window while a spelling check waited
   bool syncing_ = true;  // widgets report nothing until they first show the controller's state
-  unsigned shownTextRevision_ = ~0u;
-  unsigned shownListRevision_ = ~0u;
   TEditMode shownMode_ = emBrowse;
 
-  QToolButton *FileOpenBtn, *FileSaveBtn, *NewBtn, *EditBtn, *UpdateBtn, *CancelBtn, *HTMLBtn;
-  QToolButton *AddPicBtn, *ClearPicBtn;
-  QLabel *EditLabel, *StatusPanel, *HintPanel, *FilterPanel, *PicFileLabel, *PicSizeLabel;
-  QLineEdit* FilterBox;
-  QToolButton* FilterBtn;
-  QAction* FilterTopics[questions::TopicCount];
-  QAction *FilterPictureItem, *FilterNoAnswerItem;
-  QListWidget *Qlistbox, *TopicListbox;
-  QButtonGroup* AnswerRG;
-  QWidget *AnswerBox, *TopPanel;
-  QTabBar* QTab;
-  spell::TSpellTextBox* QEdit;
-  TPictureBoxWidget* QPic;
-  QCheckBox* TNailChk;
+  TEditToolBar* ToolBar;
+  TQuestionListPanel* ListPanel;
+  TTopicAnswerPanel* TopicAnswer;
+  TPicturePanel* Picture;
+  TTextTabs* TextTabs;
+  QWidget* TopPanel;
+  QLabel *StatusPanel, *HintPanel, *FilterPanel;
   QStackedWidget* MainPC;
   QSplitter *MainSplitter, *EditSplitter;
   QMenu* RecentMenu;
@@ -133,12 +103,10 @@ private:
   QAction *MoveUpItem, *MoveDownItem, *UndoItem, *RedoItem, *FindItem;
   QAction *ContentsItem, *SearchItem, *AboutItem;
 
-  void Command(const std::function<void(TEditController&)>& command);
-  QWidget* CreateToolBar();
-  QWidget* CreateLeftPanel();
+  void Command(const TEditCommand& command) override;
+  bool Showing() const override { return syncing_; }
   QWidget* CreateEditPage();
   QWidget* CreateTopPanel();
-  QWidget* CreatePicturePanel();
   void CreateMenus();
   void PlaceWindow();
   void FillRecentMenu();
@@ -146,11 +114,8 @@ private:
   void SetUiTexts();
   void UpdateFileMenu();
   void UpdateQuestionsMenu();
-  void SyncList();
-  void ApplyFilter();
   void SetTabOrder();
   void SetHelpContexts();
-  QWidget* CreateFilterBar(QWidget* parent);
 };
 
 }  // namespace editor

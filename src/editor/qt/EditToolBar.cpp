@@ -1,0 +1,104 @@
+#include "editor/qt/EditToolBar.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+#include "editor/EditorLayout.h"
+#include "editor/qt/PanelWidgets.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int ButtonHeight = 36;
+
+QToolButton* ToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setAutoRaise(true);
+  button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIconSize(QSize(16, 16));
+  return button;
+}
+
+}  // namespace
+
+TEditToolBar::TEditToolBar(QWidget* parent, IPanelHost& host) : QFrame(parent), host_(host) {
+  setObjectName("ToolBar");
+  setFixedHeight(Height);
+  setFrameShape(QFrame::NoFrame);
+  auto* bottomLine = new QFrame(this);
+  bottomLine->setFrameShape(QFrame::HLine);
+  bottomLine->setFrameShadow(QFrame::Sunken);
+  bottomLine->setGeometry(0, Height - 3, 4000, 3);
+
+  FileOpenBtn = ToolButton(this, "FileOpenBtn", QStyle::SP_DialogOpenButton);
+  FileSaveBtn = ToolButton(this, "FileSaveBtn", QStyle::SP_DialogSaveButton);
+  VerticalLine(this)->setGeometry(105, 2, 2, ButtonHeight);
+  NewBtn = ToolButton(this, "NewBtn", QStyle::SP_FileIcon);
+  EditBtn = ToolButton(this, "EditBtn", QStyle::SP_FileDialogDetailedView);
+  UpdateBtn = ToolButton(this, "UpdateBtn", QStyle::SP_DialogApplyButton);
+  CancelBtn = ToolButton(this, "CancelBtn", QStyle::SP_DialogCancelButton);
+  HTMLBtn = ToolButton(this, "HTMLBtn", QStyle::SP_FileDialogContentsView);
+  HTMLBtn->setCheckable(true);
+
+  EditLabel = new QLabel(this);
+  EditLabel->setObjectName("EditLabel");
+  QFont labelFont("Arial");
+  labelFont.setPixelSize(16);
+  labelFont.setBold(true);
+  EditLabel->setFont(labelFont);
+  EditLabel->setGeometry(511, 6, 280, 24);
+
+  auto command = [this](QToolButton* button, TEditCommand run) {
+    connect(button, &QToolButton::clicked, this, [this, run] { host_.Command(run); });
+  };
+  command(FileOpenBtn, [](auto& c) { c.Open(); });
+  command(FileSaveBtn, [](auto& c) { c.Save(); });
+  command(NewBtn, [](auto& c) { c.SetEditStatus(ebNew); });
+  command(EditBtn, [](auto& c) { c.SetEditStatus(ebEdit); });
+  command(UpdateBtn, [](auto& c) { c.SetEditStatus(ebUpdate); });
+  command(CancelBtn, [](auto& c) { c.SetEditStatus(ebCancel); });
+  connect(HTMLBtn, &QToolButton::clicked, this,
+          [this](bool down) { host_.Command([down](auto& c) { c.HTMLBtnClick(down); }); });
+}
+
+void TEditToolBar::SetUiTexts() {
+  struct Button { QToolButton* button; const char* caption; const char* hint; };
+  for (const Button& b : {Button{NewBtn, "New", "Add a new question"},
+                          Button{EditBtn, "Edit", "Edit the current question"},
+                          Button{UpdateBtn, "Update", "Save changes to the current question"},
+                          Button{CancelBtn, "Cancel", "Cancel edit"}, Button{FileOpenBtn, "Open", "Open a file"},
+                          Button{FileSaveBtn, "Save", "Save the current file"},
+                          Button{HTMLBtn, "HTML", "Preview question as HTML"}}) {
+    b.button->setText(b.caption);
+    SetHint(b.button, b.hint);
+  }
+  const TToolButtons layout = ToolButtonLayout(QFontMetrics(font()).horizontalAdvance(u'm'));
+  constexpr int top = 2;
+  auto place = [](QToolButton* button, const TBounds& b) { button->setGeometry(b.Left, top, b.Width, ButtonHeight); };
+  place(FileOpenBtn, layout.Open);
+  place(FileSaveBtn, layout.Save);
+  place(NewBtn, layout.New);
+  place(EditBtn, layout.Edit);
+  place(UpdateBtn, layout.Update);
+  place(CancelBtn, layout.Cancel);
+  place(HTMLBtn, layout.Html);
+}
+
+void TEditToolBar::Show(const TEditController& controller, const TControlStates& states) {
+  HTMLBtn->setChecked(controller.HtmlShown);
+  NewBtn->setEnabled(states.NewBtn);
+  EditBtn->setEnabled(states.EditBtn);
+  UpdateBtn->setEnabled(states.UpdateBtn);
+  CancelBtn->setEnabled(states.CancelBtn);
+  EditLabel->setText(Qt8(states.EditLabel));
+}
+
+QList<QWidget*> TEditToolBar::TabChain() const {
+  return {FileOpenBtn, FileSaveBtn, NewBtn, EditBtn, UpdateBtn, CancelBtn, HTMLBtn};
+}
+
+}  // namespace editor

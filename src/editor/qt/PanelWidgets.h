@@ -1,0 +1,20 @@
+#pragma once
+// Small pieces the main window's panels share.
+#include <QString>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace editor {
+
+inline QString Qt8(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The hint shows as the tool tip and in the status bar.
+void SetHint(QWidget* widget, const char* hint);
+QFrame* VerticalLine(QWidget* parent);
+// The label above a list: "Question list", "Topic area".
+QLabel* HeadingLabel(const QString& text, QWidget* parent);
+
+}  // namespace editor

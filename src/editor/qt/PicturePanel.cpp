@@ -1,0 +1,62 @@
+#include "editor/qt/PicturePanel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+#include "editor/qt/PanelWidgets.h"
+
+namespace editor {
+
+TPicturePanel::TPicturePanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
+  setObjectName("PicturePanel");
+  AddPicBtn = new QToolButton(this);
+  AddPicBtn->setObjectName("AddPicBtn");
+  AddPicBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+  AddPicBtn->setGeometry(7, 6, 32, 29);
+  ClearPicBtn = new QToolButton(this);
+  ClearPicBtn->setObjectName("ClearPicBtn");
+  ClearPicBtn->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+  ClearPicBtn->setGeometry(45, 6, 32, 29);
+  PicFileLabel = new QLabel(this);
+  PicFileLabel->setObjectName("PicFileLabel");
+  PicFileLabel->move(84, 5);
+  PicSizeLabel = new QLabel(this);
+  PicSizeLabel->setObjectName("PicSizeLabel");
+  PicSizeLabel->move(82, 26);
+  QPic = new TPictureBoxWidget(this);
+  QPic->setObjectName("QPic");
+  QPic->setGeometry(7, 49, 200, 150);
+  TNailChk = new QCheckBox(this);
+  TNailChk->setObjectName("TNailChk");
+  TNailChk->move(220, 89);
+  TNailChk->setChecked(true);
+  connect(AddPicBtn, &QToolButton::clicked, this, [this] { host_.Command([](auto& c) { c.AddPicture(); }); });
+  connect(ClearPicBtn, &QToolButton::clicked, this, [this] { host_.Command([](auto& c) { c.ClearPicture(); }); });
+  connect(TNailChk, &QCheckBox::clicked, this, [this](bool ticked) {
+    if (!host_.Showing()) host_.Command([ticked](auto& c) { c.TNailChkClick(ticked); });
+  });
+}
+
+void TPicturePanel::SetUiTexts() {
+  SetHint(AddPicBtn, "Add a picture");
+  SetHint(ClearPicBtn, "Remove the picture from the question");
+  TNailChk->setText("Use thumbnail size");
+  SetHint(TNailChk, "Display reduced size picture");
+}
+
+void TPicturePanel::Show(const TEditController& c) {
+  const TBounds& box = c.PicBox.Bounds;
+  QPic->setGeometry(box.Left, box.Top, box.Width, box.Height);
+  QPic->SetPicture(c.PicBox.Picture, c.PicBox.Placeholder);
+  PicFileLabel->setText(Qt8(c.PicFileLabel));
+  PicFileLabel->adjustSize();
+  PicSizeLabel->setText(Qt8(c.PicSizeLabel));
+  PicSizeLabel->adjustSize();
+  TNailChk->setChecked(c.ThumbnailTicked);
+}
+
+QList<QWidget*> TPicturePanel::TabChain() const { return {AddPicBtn, ClearPicBtn, TNailChk}; }
+
+}  // namespace editor

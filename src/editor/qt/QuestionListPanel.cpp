@@ -1,0 +1,181 @@
+#include "editor/qt/QuestionListPanel.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editor/EditorText.h"
+#include "editor/qt/PanelWidgets.h"
+
+namespace editor {
+
+TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
+  setMinimumWidth(30);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* label = HeadingLabel("Question list", this);
+  label->setObjectName("QuestionListLabel");
+  layout->addWidget(label);
+  layout->addWidget(CreateFilterBar());
+  Qlistbox = new QListWidget(this);
+  Qlistbox->setObjectName("Qlistbox");
+  Qlistbox->setUniformItemSizes(true);
+  Qlistbox->installEventFilter(this);
+  Qlistbox->setDragDropMode(QAbstractItemView::InternalMove);
+  Qlistbox->setDefaultDropAction(Qt::MoveAction);
+  layout->addWidget(Qlistbox, 1);
+  connect(Qlistbox, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!host_.Showing()) host_.Command([index = EntryAt(row)](auto& c) { c.QlistboxClick(index); });
+  });
+  connect(Qlistbox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (host_.Showing()) return;
+    const int index = EntryAt(Qlistbox->row(item));
+    const bool checked = item->checkState() == Qt::Checked;
+    host_.Command([index, checked](auto& c) { c.SetChecked(index, checked); });
+  });
+  // A dropped entry: the list has moved the row itself; the controller moves the entry, and the
+  // list is then shown again from it.
+  connect(Qlistbox->model(), &QAbstractItemModel::rowsMoved, this,
+          [this](const QModelIndex&, int first, int, const QModelIndex&, int before) {
+            if (host_.Showing()) return;
+            const auto& visible = host_.Controller().Visible();
+            if (visible.empty()) return;
+            const size_t from = static_cast<size_t>(EntryAt(first));
+            size_t to = static_cast<size_t>(before) < visible.size() ? visible[static_cast<size_t>(before)] : visible.back() + 1;
+            if (to > from) --to;  // the entry leaves its place first
+            shownListRevision_ = ~0u;
+            host_.Command([from, to](auto& c) { c.MoveEntry(from, to); });
+          });
+}
+
+// Rows show the filter's matches: row r is entry Visible()[r].
+int TQuestionListPanel::EntryAt(int row) {
+  const auto& visible = host_.Controller().Visible();
+  return row >= 0 && static_cast<size_t>(row) < visible.size() ? static_cast<int>(visible[static_cast<size_t>(row)]) : -1;
+}
+
+QWidget* TQuestionListPanel::CreateFilterBar() {
+  auto* bar = FilterBar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 2, 0, 2);
+  row->setSpacing(2);
+  FilterBox = new QLineEdit(bar);
+  FilterBox->setObjectName("FilterBox");
+  FilterBox->setPlaceholderText("Filter");
+  FilterBox->setClearButtonEnabled(true);
+  FilterBox->installEventFilter(this);
+  SetHint(FilterBox, "Type words to list only the questions with them; Escape clears the filter");
+  row->addWidget(FilterBox, 1);
+  FilterBtn = new QToolButton(bar);
+  FilterBtn->setObjectName("FilterBtn");
+  FilterBtn->setText("Topics");
+  FilterBtn->setPopupMode(QToolButton::InstantPopup);
+  SetHint(FilterBtn, "List only questions in some topic areas, with a picture, or without a correct answer");
+  auto* menu = new QMenu(FilterBtn);
+  for (int i = 0; i < questions::TopicCount; ++i) {
+    FilterTopics[i] = menu->addAction(Qt8(questions::TopicName(i)));
+    FilterTopics[i]->setCheckable(true);
+  }
+  menu->addSeparator();
+  FilterPictureItem = menu->addAction("Has a picture");
+  FilterPictureItem->setCheckable(true);
+  FilterNoAnswerItem = menu->addAction("No correct answer");
+  FilterNoAnswerItem->setCheckable(true);
+  menu->addSeparator();
+  QAction* clear = menu->addAction("Clear the filter");
+  FilterBtn->setMenu(menu);
+  row->addWidget(FilterBtn);
+  connect(FilterBox, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  connect(menu, &QMenu::triggered, this, [this, clear](QAction* action) {
+    if (action == clear) {
+      for (QAction* topic : FilterTopics) topic->setChecked(false);
+      FilterPictureItem->setChecked(false);
+      FilterNoAnswerItem->setChecked(false);
+      FilterBox->clear();
+    }
+    ApplyFilter();
+  });
+  return bar;
+}
+
+void TQuestionListPanel::ApplyFilter() {
+  if (host_.Showing()) return;
+  TFilterCriteria criteria;
+  // A character outside the code page is looked for as the questions store it, as a reference.
+  criteria.Words = BoxTextToRecord(FilterBox->text().toStdU16String(), TUnstorable::usReference);
+  for (int i = 0; i < questions::TopicCount; ++i)
+    if (FilterTopics[i]->isChecked()) criteria.Topics |= static_cast<uint16_t>(1u << i);
+  criteria.HasPicture = FilterPictureItem->isChecked();
+  criteria.NoCorrectAnswer = FilterNoAnswerItem->isChecked();
+  FilterBtn->setText(criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer ? "Topics *" : "Topics");
+  host_.Command([&criteria](auto& c) { c.SetFilter(criteria); });
+}
+
+void TQuestionListPanel::SetUiTexts() {
+  SetHint(Qlistbox, "Click to select a question");
+}
+
+void TQuestionListPanel::ShowRows(const TEditController& c) {
+  const std::vector<size_t>& visible = c.Visible();
+  if (c.ListRevision != shownListRevision_) {
+    shownListRevision_ = c.ListRevision;
+    Qlistbox->setUpdatesEnabled(false);
+    while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
+    for (size_t row = 0; row < visible.size(); ++row) {
+      QListWidgetItem* item = Qlistbox->item(static_cast<int>(row));
+      if (!item) {
+        item = new QListWidgetItem(Qlistbox);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+        item->setSizeHint(QSize(0, 14));
+        item->setCheckState(Qt::Unchecked);  // an entry without a check state shows no check box
+      }
+      const QString label = Qt8(c.EntryLabel(visible[row]));
+      if (item->text() != label) item->setText(label);
+      const Qt::CheckState state = c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked;
+      if (item->checkState() != state) item->setCheckState(state);
+    }
+    Qlistbox->setUpdatesEnabled(true);
+  }
+  const auto shown = std::lower_bound(visible.begin(), visible.end(), static_cast<size_t>(c.List.ItemIndex));
+  const bool listed = c.List.ItemIndex >= 0 && shown != visible.end() && *shown == static_cast<size_t>(c.List.ItemIndex);
+  Qlistbox->setCurrentRow(listed ? static_cast<int>(shown - visible.begin()) : -1);
+}
+
+void TQuestionListPanel::Show(const TEditController& controller, const TControlStates& states) {
+  ShowRows(controller);
+  Qlistbox->setEnabled(states.ListEnabled);
+  FilterBox->setEnabled(states.ListEnabled);
+  FilterBtn->setEnabled(states.ListEnabled);
+}
+
+void TQuestionListPanel::FocusFilter() {
+  FilterBox->setFocus(Qt::ShortcutFocusReason);
+  FilterBox->selectAll();
+}
+
+QList<QWidget*> TQuestionListPanel::TabChain() const { return {FilterBox, FilterBtn, Qlistbox}; }
+
+bool TQuestionListPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == Qlistbox && key->key() == Qt::Key_Delete) {
+      host_.Command([](auto& c) { c.QlistboxDeleteKey(); });
+      return true;
+    }
+    if (watched == FilterBox && key->key() == Qt::Key_Escape && !FilterBox->text().isEmpty()) {
+      FilterBox->clear();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace editor

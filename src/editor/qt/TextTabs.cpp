@@ -1,0 +1,96 @@
+#include "editor/qt/TextTabs.h"
+
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "editor/qt/PanelWidgets.h"
+#include "spell/qt/SpellTextBox.h"
+
+namespace editor {
+
+namespace {
+
+constexpr const char* TabCaptions[TextTabCount] = {"Question text", "Answer A", "Answer B",
+                                                   "Answer C",      "Answer D", "Answer E"};
+
+// Whether a key pressed in the text box is an attempt to type: a modifier on its own is not, Tab
+// and Escape are not, and neither is Alt with a letter, which opens the menus.
+bool AttemptsToType(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+      return false;  // moving on, or leaving, is not typing
+    default:
+      return !(key.modifiers() & Qt::AltModifier);
+  }
+}
+
+}  // namespace
+
+TTextTabs::TTextTabs(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  QTab = new QTabBar(this);
+  QTab->setObjectName("QTab");
+  QTab->setFixedHeight(26);
+  QTab->setDrawBase(false);
+  QTab->setExpanding(false);
+  for (const char* caption : TabCaptions) QTab->addTab(caption);
+  layout->addWidget(QTab);
+  QEdit = new spell::TSpellTextBox(this);
+  QEdit->setObjectName("QEdit");
+  QFont editFont("Arial");
+  editFont.setPixelSize(13);
+  QEdit->setFont(editFont);
+  QEdit->setTabChangesFocus(true);  // Ctrl+Tab types a tab
+  QEdit->installEventFilter(this);
+  layout->addWidget(QEdit, 1);
+
+  connect(QTab, &QTabBar::currentChanged, this, [this](int tab) {
+    if (!host_.Showing()) host_.Command([tab](auto& c) { c.SelectTab(tab); });
+  });
+  connect(QEdit, &QPlainTextEdit::textChanged, this, [this] {
+    if (host_.Showing()) return;
+    // The raw text keeps no-break spaces, which the plain text turns into spaces.
+    host_.Controller().SetBoxText(QEdit->document()->toRawText().toStdU16String());
+  });
+}
+
+void TTextTabs::SetUiTexts() { SetHint(QEdit, "Type question / answer text in the box"); }
+
+void TTextTabs::Show(const TEditController& c, const TControlStates& states) {
+  QTab->setCurrentIndex(c.TabIndex);
+  if (c.EditTextRevision != shownTextRevision_) {
+    QEdit->setPlainText(QString::fromStdU16String(c.BoxText()));
+    shownTextRevision_ = c.EditTextRevision;
+  }
+  QEdit->setReadOnly(states.TextReadOnly);
+}
+
+QList<QWidget*> TTextTabs::TabChain() const { return {QTab, QEdit}; }
+
+bool TTextTabs::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != QEdit || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)) {
+    if (!QEdit->isReadOnly()) QEdit->insertPlainText("\t");
+    return true;
+  }
+  if (host_.Controller().EditMode == emBrowse && !(key->modifiers() & Qt::ControlModifier) && AttemptsToType(*key)) {
+    // The box is read-only while browsing: a key offers to start editing, and is not typed.
+    host_.Command([](auto& c) { c.QEditKeyDown(false); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace editor

@@ -1,0 +1,35 @@
+#pragma once
+// The text tabs: "Question text" and "Answer A" to "Answer E" above the one text box that shows
+// the chosen text.
+#include <QList>
+#include <QWidget>
+
+#include "editor/qt/PanelHost.h"
+
+class QTabBar;
+
+namespace spell {
+class TSpellTextBox;
+}
+
+namespace editor {
+
+class TTextTabs : public QWidget {
+public:
+  TTextTabs(QWidget* parent, IPanelHost& host);
+  void SetUiTexts();
+  void Show(const TEditController& controller, const TControlStates& states);
+  QList<QWidget*> TabChain() const;
+
+  QTabBar* QTab;
+  spell::TSpellTextBox* QEdit;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  IPanelHost& host_;
+  unsigned shownTextRevision_ = ~0u;
+};
+
+}  // namespace editor
