@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_CONTACT "Duzoruvuro developers <duzoruvuro@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for banks of multiple-choice questions about mechanisms")
 set(CPACK_PACKAGE_DESCRIPTION "Teachers write, browse and edit questions about levers, gears, cams,
 pulleys and other mechanisms, with pictures, preview each one as a page whose answer buttons can be
-clicked, print and export question sets (HTML, Moodle XML, GIFT) and check spelling, also as they
+clicked, print and export question sets (HTML, Moodle XML, GIFT, Aiken) and check spelling, also as they
 type. Includes vktool, the command-line tool for the same files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<const questions::TMechQuestion*> all;
     for (const auto& imported : result.Questions) all.push_back(&imported.Question);
     std::vector<std::string> notes;
-    (void)questions::WriteMoodleXml(questions::MakeExportItems(all, questions::PluginFilePrefix, "/nonexistent", notes));
+    (void)questions::WriteMoodleXml(questions::MakeExportItems(all, questions::TExchangeFormat::efMoodleXml, questions::PluginFilePrefix, "/nonexistent", notes));
   } catch (const questions::EExchangeError&) {
   }
   return 0;

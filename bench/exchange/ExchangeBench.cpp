@@ -1,5 +1,6 @@
-// Export to and import from Moodle XML and GIFT, for banks where every other question has a
-// picture, beside libxml2 merely parsing the same XML and beside reading the GIFT file's bytes.
+// Export to and import from Moodle XML, GIFT and Aiken, for banks where every other question has a
+// picture, beside libxml2 merely parsing the same XML and beside reading the GIFT and Aiken files'
+// bytes. Aiken carries no pictures.
 // The pictures are 200 distinct files, each written whole with an fsync: a cost that does not grow
 // with the number of questions.
 #include <cstdio>
@@ -47,7 +48,7 @@ questions::TQuestions MakeBank(size_t count) {
 }
 
 struct TTimes {
-  double exportXml, importXml, exportGift, importGift;
+  double exportXml, importXml, exportGift, importGift, exportAiken, importAiken;
 };
 
 TTimes Measure(size_t count, const fs::path& folder) {
@@ -56,7 +57,7 @@ TTimes Measure(size_t count, const fs::path& folder) {
   std::vector<const TMechQuestion*> all;
   for (const auto& q : bank) all.push_back(q.get());
   TTimes t{};
-  const fs::path xml = folder / "bank.xml", gift = folder / "bank.txt";
+  const fs::path xml = folder / "bank.xml", gift = folder / "bank.txt", aiken = folder / "aiken.txt";
   auto clearBack = [&] { fs::remove_all(back); };
   auto import = [&](const fs::path& file) {
     questions::TImportResult result = questions::ReadExchangeFile(file);
@@ -69,6 +70,8 @@ TTimes Measure(size_t count, const fs::path& folder) {
   t.importXml = bench::BestSeconds(3, [&] { import(xml); }, clearBack);
   t.exportGift = bench::BestSeconds(3, [&] { questions::ExportQuestions(all, TExchangeFormat::efGift, gift, images); });
   t.importGift = bench::BestSeconds(3, [&] { import(gift); }, clearBack);
+  t.exportAiken = bench::BestSeconds(3, [&] { questions::ExportQuestions(all, TExchangeFormat::efAiken, aiken, images); });
+  t.importAiken = bench::BestSeconds(3, [&] { import(aiken); }, clearBack);
 
   const std::string xmlBytes = common::ReadWholeFile(xml);
   const double parseOnly = bench::BestSeconds(3, [&] {
@@ -76,13 +79,19 @@ TTimes Measure(size_t count, const fs::path& folder) {
     xmlFreeDoc(doc);
   });
   const double readGift = bench::BestSeconds(3, [&] { (void)common::ReadWholeFile(gift); });
+  const double readAiken = bench::BestSeconds(3, [&] { (void)common::ReadWholeFile(aiken); });
+  const std::string aikenBytes = common::ReadWholeFile(aiken);
+  const double writeAiken = bench::BestSeconds(3, [&] { common::WriteFileAtomic(folder / "copy.txt", aikenBytes); });
   const double writeBytes = bench::BestSeconds(3, [&] { common::WriteFileAtomic(folder / "copy.xml", xmlBytes); });
-  std::printf("%zu questions, %zu with pictures: Moodle XML %.1f MB, GIFT %.1f MB\n", count, (count + 1) / 2,
-              static_cast<double>(fs::file_size(xml)) / 1e6, static_cast<double>(fs::file_size(gift)) / 1e6);
+  std::printf("%zu questions, %zu with pictures: Moodle XML %.1f MB, GIFT %.1f MB, Aiken %.1f MB\n", count,
+              (count + 1) / 2, static_cast<double>(fs::file_size(xml)) / 1e6,
+              static_cast<double>(fs::file_size(gift)) / 1e6, static_cast<double>(fs::file_size(aiken)) / 1e6);
   bench::PrintRatio("  export Moodle XML vs writing its bytes", t.exportXml, "write bytes", writeBytes);
   bench::PrintRatio("  import Moodle XML vs libxml2 parse only", t.importXml, "libxml2 parse", parseOnly);
   bench::PrintRatio("  export GIFT vs writing the XML's bytes", t.exportGift, "write bytes", writeBytes);
   bench::PrintRatio("  import GIFT vs reading its bytes", t.importGift, "read bytes", readGift);
+  bench::PrintRatio("  export Aiken vs writing its bytes", t.exportAiken, "write bytes", writeAiken);
+  bench::PrintRatio("  import Aiken vs reading its bytes", t.importAiken, "read bytes", readAiken);
   return t;
 }
 
@@ -95,9 +104,10 @@ int main() {
   const TTimes small = Measure(1000, folder);
   const TTimes large = Measure(10000, folder);
   std::printf("growth 1,000 -> 10,000 (linear is x10): export XML x%.1f, import XML x%.1f, export GIFT x%.1f, "
-              "import GIFT x%.1f\n",
+              "import GIFT x%.1f, export Aiken x%.1f, import Aiken x%.1f\n",
               large.exportXml / small.exportXml, large.importXml / small.importXml,
-              large.exportGift / small.exportGift, large.importGift / small.importGift);
+              large.exportGift / small.exportGift, large.importGift / small.importGift,
+              large.exportAiken / small.exportAiken, large.importAiken / small.importAiken);
   fs::remove_all(folder);
   return 0;
 }

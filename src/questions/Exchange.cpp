@@ -143,11 +143,12 @@ EExchangeError::EExchangeError(std::string_view file, size_t line, const std::st
 TExchangeFormat DetectExchangeFormat(std::string_view data, const fs::path& file) {
   if (data.size() >= 4 && data.substr(0, 4) == std::string_view("\x67\x2F\x01\x00", 4)) return TExchangeFormat::efQuestionFile;
   if (StartsWithMarkup(data)) return TExchangeFormat::efMoodleXml;
+  if (data.find('\0') == std::string_view::npos && LooksLikeAiken(data)) return TExchangeFormat::efAiken;
   if (LooksLikeGift(data)) return TExchangeFormat::efGift;
   throw EBadFile(file);
 }
 
-TImportResult ReadExchangeFile(const fs::path& file) {
+TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& progress) {
   const std::string name = common::BareFileName(file);
   // Platform files are parsed whole in memory, so their size is bounded; a question file is not.
   // Only a regular file is read: a device or a pipe would read without end or wait for ever.
@@ -169,18 +170,23 @@ TImportResult ReadExchangeFile(const fs::path& file) {
       return result;
     }
     case TExchangeFormat::efMoodleXml:
-      return ReadMoodleXml(data, name);
+      return ReadMoodleXml(data, name, progress);
+    case TExchangeFormat::efAiken:
+      return ReadAiken(data, name, progress);
     case TExchangeFormat::efGift:
       break;
   }
   const fs::path folder = file.parent_path();
-  return ReadGift(data, name, [&folder](std::string_view source) { return PictureBeside(folder, source); });
+  return ReadGift(data, name, [&folder](std::string_view source) { return PictureBeside(folder, source); }, progress);
 }
 
-void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made) {
+void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made,
+                   const common::TProgress& progress) {
   std::optional<TPictureFolder> pictures;
-  for (TImportedQuestion& imported : result.Questions) {
+  for (size_t i = 0; i < result.Questions.size(); ++i) {
+    TImportedQuestion& imported = result.Questions[i];
     if (imported.PictureBytes.empty()) continue;
+    common::Report(progress, i, result.Questions.size());
     if (!pictures) pictures.emplace(folder, made);
     imported.Question.PictureName = pictures->Store(imported.Question.PictureName, imported.PictureBytes);
   }
@@ -191,16 +197,21 @@ fs::path GiftPictureFolder(const fs::path& giftFile) {
 }
 
 TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
-                              const fs::path& file, const fs::path& imagesDir) {
+                              const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress) {
   TExportResult result;
   if (format == TExchangeFormat::efMoodleXml) {
-    const std::vector<TExportItem> items = MakeExportItems(questions, PluginFilePrefix, imagesDir, result.Notes);
+    const std::vector<TExportItem> items =
+        MakeExportItems(questions, format, PluginFilePrefix, imagesDir, result.Notes, progress);
     common::WriteFileAtomic(file, WriteMoodleXml(items));
+    result.Written = items.size();
+  } else if (format == TExchangeFormat::efAiken) {
+    const std::vector<TExportItem> items = MakeExportItems(questions, format, {}, imagesDir, result.Notes, progress);
+    common::WriteFileAtomic(file, WriteAiken(items, result.Notes));
     result.Written = items.size();
   } else if (format == TExchangeFormat::efGift) {
     const fs::path folder = GiftPictureFolder(file);
-    const std::vector<TExportItem> items =
-        MakeExportItems(questions, PercentEncode(folder.filename().string()) + "/", imagesDir, result.Notes);
+    const std::vector<TExportItem> items = MakeExportItems(
+        questions, format, PercentEncode(folder.filename().string()) + "/", imagesDir, result.Notes, progress);
     // The pictures go first: the file never refers to a picture that is not there. A failure
     // takes away the pictures and the folder that were new.
     std::map<std::string, const std::string*> pictures;
@@ -218,6 +229,7 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
     made.Keep();
     result.Written = items.size();
   } else {
+    common::Report(progress, 0, questions.size());
     common::WriteFileAtomic(file, WriteQuestionFile(questions));
     result.Written = questions.size();
   }

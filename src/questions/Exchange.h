@@ -1,7 +1,9 @@
 #pragma once
-// Exchange with learning platforms: question banks written as Moodle XML or GIFT and read back
-// from them (and from question files). Only single-answer multiple-choice questions with up to
-// five answers fit a question record; every other question of a file is skipped and listed.
+// Exchange with learning platforms: question banks written as Moodle XML, GIFT or Aiken and read
+// back from them (and from question files). Only single-answer multiple-choice questions with up
+// to five answers fit a question record; every other question of a file is skipped and listed.
+// A category whose last part names a topic area gives its questions that topic area, and a
+// question is exported in the category of its first topic area.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -10,13 +12,14 @@
 
 #include "common/Exception.h"
 #include "common/NewFiles.h"
+#include "common/Progress.h"
 #include "questions/MechQuestion.h"
 
 namespace questions {
 
 namespace fs = std::filesystem;
 
-enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift };
+enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift, efAiken };
 
 // Larger files are refused before anything is parsed.
 constexpr size_t MaxExchangeFileSize = size_t{256} << 20;
@@ -52,30 +55,34 @@ struct TImportResult {
 std::string DescribeSkipped(const TSkippedQuestion& skipped);
 
 // The format of a file's bytes: a question file by its identifying value, Moodle XML by its
-// markup, GIFT by its question syntax. Throws EBadFile naming file when it is none of them.
+// markup, Aiken by its ANSWER: lines, GIFT by its question syntax. Throws EBadFile naming file
+// when it is none of them.
 TExchangeFormat DetectExchangeFormat(std::string_view data, const fs::path& file);
 
-// Reads a file of any of the three formats. Nothing is written: pictures stay in memory until
-// StorePictures. Throws EBadFile, EExchangeError or common::EFileError.
-TImportResult ReadExchangeFile(const fs::path& file);
+// Reads a file of any of the formats. Nothing is written: pictures stay in memory until
+// StorePictures. Throws EBadFile, EExchangeError or common::EFileError, and whatever progress
+// throws to stop the work (common::ECancelled).
+TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& progress = {});
 
 // Writes the questions' pictures into folder. A picture never replaces a different picture of the
 // same name (letter case ignored), nor anything else of that name: it gets a free name
 // ("lever-2.png"), shortened when it is too long for a file name, and the question follows. The
 // same bytes under the same name are not written again. The files and folders made are added to
 // made: until it is kept, a failure of the import takes them away again.
-void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made);
+void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made,
+                   const common::TProgress& progress = {});
 
 struct TExportResult {
   size_t Written = 0;              // questions in the file
   std::vector<std::string> Notes;  // questions left out or changed, UTF-8
 };
 
-// Writes questions to file as Moodle XML (pictures embedded) or GIFT (pictures copied into a
-// folder beside the file, see GiftPictureFolder), every file whole or not at all. Pictures are
-// read from imagesDir. Throws common::EFileError when a file cannot be written.
+// Writes questions to file as Moodle XML (pictures embedded), GIFT (pictures copied into a
+// folder beside the file, see GiftPictureFolder) or Aiken (no pictures), every file whole or not
+// at all. Pictures are read from imagesDir. Throws common::EFileError when a file cannot be
+// written; when progress throws, nothing new is left behind.
 TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
-                              const fs::path& file, const fs::path& imagesDir);
+                              const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress = {});
 
 // The folder of pictures beside a GIFT file: "bank_images" for "bank.txt".
 fs::path GiftPictureFolder(const fs::path& giftFile);

@@ -140,8 +140,12 @@ bool IsPicture(std::string_view bytes) { return images::DetectImageType(bytes) !
 // outside Windows-1252 become HTML character references, which show the same on a page, and are
 // collected in outside.
 std::string ToStoredText(std::string_view utf8, TTextFormat format, std::set<char32_t>& outside) {
-  const std::string text = NormaliseLineBreaks(utf8);
-  const bool plain = format == TTextFormat::tfPlain || format == TTextFormat::tfMarkdown;
+  std::string text = NormaliseLineBreaks(utf8);
+  if (format == TTextFormat::tfMarkdown) {
+    text = MarkdownToHtml(text);
+    format = TTextFormat::tfAuto;  // HTML whose line breaks show as breaks
+  }
+  const bool plain = format == TTextFormat::tfPlain;
   const char* lineBreak = format == TTextFormat::tfHtml ? "\r\n" : "<br>\r\n";
   std::string stored;
   stored.reserve(text.size());
@@ -342,12 +346,9 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   for (size_t i = 0; i < raw.Answers.size(); ++i)
     q.Answers[i] = ToStoredText(raw.Answers[i].Text, raw.Answers[i].Format, outside);
   q.CorrectAnswer = correct;
-  for (const std::string& tag : raw.Tags) {
-    int topic = 0;
-    while (topic < TopicCount && !EqualsIgnoringAsciiCase(TopicName(topic), tag)) ++topic;
-    if (topic < TopicCount) q.Topics |= static_cast<uint16_t>(1u << topic);
-    else unknownTags_.insert(tag);
-  }
+  q.Topics = TopicsOf(raw);
+  answersWithFeedback_ += raw.AnswersWithFeedback;
+  questionsWithGeneralFeedback_ += raw.GeneralFeedback ? 1 : 0;
   if (!outside.empty()) {
     std::string chars;
     for (char32_t ch : outside) {
@@ -359,6 +360,48 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   result_.Questions.push_back(std::move(imported));
 }
 
+uint16_t TImportCollector::TopicsOf(const TRawQuestion& raw) {
+  uint16_t topics = 0;
+  for (const std::string& tag : raw.Tags) {
+    int topic = 0;
+    while (topic < TopicCount && !EqualsIgnoringAsciiCase(TopicName(topic), tag)) ++topic;
+    if (topic < TopicCount) topics |= static_cast<uint16_t>(1u << topic);
+    else unknownTags_.insert(tag);
+  }
+  if (const int topic = TopicOfCategory(raw.Category); topic >= 0) topics |= static_cast<uint16_t>(1u << topic);
+  return topics;
+}
+
+int TopicOfCategory(std::string_view path) {
+  // The last part of the path. The platform writes a '/' inside a name as "//".
+  size_t start = 0;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i] != '/') continue;
+    if (i + 1 < path.size() && path[i + 1] == '/') ++i;
+    else start = i + 1;
+  }
+  std::string_view last = path.substr(start);
+  while (!last.empty() && IsSpace(last.front())) last.remove_prefix(1);
+  while (!last.empty() && IsSpace(last.back())) last.remove_suffix(1);
+  for (int topic = 0; topic < TopicCount; ++topic)
+    if (EqualsIgnoringAsciiCase(TopicName(topic), last)) return topic;
+  return -1;
+}
+
+std::string CategoryOfTopics(uint16_t topics) {
+  for (int topic = 0; topic < TopicCount; ++topic)
+    if (topics & (1u << topic)) return "$course$/Mechanisms/" + TopicName(topic);
+  return "$course$/Mechanisms";
+}
+
+namespace {
+
+std::string Counted(size_t count, const char* word) {
+  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
 TImportResult TImportCollector::Finish() {
   if (!unknownTags_.empty()) {
     std::string list;
@@ -366,6 +409,10 @@ TImportResult TImportCollector::Finish() {
     Note("tags that are not topic areas were left out: " + list);
     unknownTags_.clear();
   }
+  if (answersWithFeedback_ > 0) Note("feedback on " + Counted(answersWithFeedback_, "answer") + " was not kept");
+  if (questionsWithGeneralFeedback_ > 0)
+    Note("general feedback on " + Counted(questionsWithGeneralFeedback_, "question") + " was not kept");
+  answersWithFeedback_ = questionsWithGeneralFeedback_ = 0;
   // A file that yields nothing at all is said to, rather than imported as if all went well.
   if (result_.Questions.empty() && result_.Skipped.empty()) Note("the file holds no questions");
   return std::move(result_);
@@ -414,16 +461,19 @@ std::string ExportText(std::string_view win1252, size_t& dropped) {
 
 }  // namespace
 
-std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions,
+std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
                                          std::string_view pictureSource, const fs::path& imagesDir,
-                                         std::vector<std::string>& notes) {
+                                         std::vector<std::string>& notes, const common::TProgress& progress) {
+  const bool aiken = format == TExchangeFormat::efAiken;
   std::vector<TExportItem> items;
   items.reserve(questions.size());
   for (size_t i = 0; i < questions.size(); ++i) {
+    common::Report(progress, i, questions.size());
     const TMechQuestion& q = *questions[i];
     const std::string number = "question " + std::to_string(i + 1);
     size_t dropped = 0;
     TExportItem item;
+    item.Number = i + 1;
     for (size_t slot = 0; slot < q.Answers.size(); ++slot) {
       if (q.Answers[slot].empty()) continue;
       if (static_cast<int32_t>(slot) == q.CorrectAnswer) item.Correct = static_cast<int>(item.Answers.size());
@@ -433,13 +483,22 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
       notes.push_back(number + " has no answers and was left out");
       continue;
     }
+    if (aiken && (item.Correct < 0 || item.Answers.size() < 2)) {
+      notes.push_back(number + (item.Correct < 0 ? " has no correct answer" : " has one answer only") +
+                      ", which Aiken cannot hold, and was left out");
+      continue;
+    }
     if (item.Correct < 0) notes.push_back(number + " has no correct answer: every answer is marked wrong");
     const std::string text = ExportText(q.Text, dropped);
     item.Name = NameFromText(text, i + 1);
+    item.Category = CategoryOfTopics(q.Topics);
     for (int topic = 0; topic < TopicCount; ++topic)
       if (q.Topics & (1u << topic)) item.Tags.push_back(TopicName(topic));
     item.Text = text;
-    if (!q.PictureName.empty()) {
+    if (!q.PictureName.empty() && aiken) {
+      notes.push_back(number + ": Aiken holds no pictures; the question was written without " +
+                      common::Win1252ToUtf8(q.PictureName));
+    } else if (!q.PictureName.empty()) {
       const std::string name = common::Win1252ToUtf8(q.PictureName);
       const fs::path file = common::ResolvePathNoCase(imagesDir / name);
       std::error_code ec;
@@ -465,6 +524,7 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
       notes.push_back(number + ": " + std::to_string(dropped) + " control character(s) that the file cannot hold were left out");
     items.push_back(std::move(item));
   }
+  common::Report(progress, questions.size(), questions.size());
   return items;
 }
 

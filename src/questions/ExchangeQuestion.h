@@ -1,6 +1,7 @@
 #pragma once
-// What the Moodle XML and GIFT readers and writers share: a question as the platform sees it
-// (UTF-8 HTML texts, answers with grades, tags) and its conversion to and from a question record.
+// What the Moodle XML, GIFT and Aiken readers and writers share: a question as the platform sees
+// it (UTF-8 texts, answers with grades, tags, its category) and its conversion to and from a
+// question record.
 #include <functional>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Progress.h"
 #include "questions/Exchange.h"
 
 namespace questions {
@@ -29,6 +31,9 @@ struct TRawQuestion {
   std::string Text;         // UTF-8 in Format
   std::vector<TAnswer> Answers;
   std::vector<std::string> Tags;
+  std::string Category;            // the platform's category path ("$course$/Mechanisms/Gears"), UTF-8
+  size_t AnswersWithFeedback = 0;  // feedback that a question record cannot hold
+  bool GeneralFeedback = false;
 };
 
 // The bytes of the picture an img element's source refers to, or nothing when it is not there.
@@ -47,19 +52,31 @@ public:
   // source is a file travelling with the exchange (see IsLocalPictureSource).
   void Add(TRawQuestion raw, const TPictureLookup& lookup);
   void Note(std::string note) { result_.Notes.push_back(std::move(note)); }
-  // The result, with one note for the tags that name no topic area.
+  // The result, with one note for the tags that name no topic area and one for the feedback that
+  // was not kept.
   TImportResult Finish();
 
 private:
   void Skip(const TRawQuestion& raw, std::string why);
   bool TakePicture(const TRawQuestion& raw, std::string& text, const TPictureLookup& lookup, TImportedQuestion& out);
+  uint16_t TopicsOf(const TRawQuestion& raw);
   TImportResult result_;
   std::set<std::string> unknownTags_;
+  size_t answersWithFeedback_ = 0, questionsWithGeneralFeedback_ = 0;
 };
+
+// The topic area that a category path names by its last part ("$course$/Mechanisms/Gears": Gears,
+// letter case ignored), or -1.
+int TopicOfCategory(std::string_view path);
+// The category a question is exported in: "$course$/Mechanisms/" and its first topic area's name,
+// or "$course$/Mechanisms" when it has none.
+std::string CategoryOfTopics(uint16_t topics);
 
 // A question as it is written to a file. Texts are UTF-8 HTML.
 struct TExportItem {
+  size_t Number = 0;                 // its position among the questions given to the export, from 1
   std::string Name;
+  std::string Category;
   std::string Text;                  // the picture included, in the question pages' layout
   std::vector<std::string> Answers;  // the filled slots, in order
   int Correct = -1;                  // index into Answers
@@ -68,14 +85,15 @@ struct TExportItem {
   std::string PictureBytes;
 };
 
-// The items for questions, numbered from 1; pictureSource is what comes before a picture's
-// URL-encoded name in its img element. Questions without answers are left out with a note, as
-// are pictures missing from imagesDir.
-std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions,
+// The items for questions, numbered from 1, as format holds them; pictureSource is what comes
+// before a picture's URL-encoded name in its img element. Questions without answers are left out
+// with a note, as are pictures missing from imagesDir. Aiken holds no pictures, and a question
+// without a correct answer cannot be written in it: both are left out with a note.
+std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
                                          std::string_view pictureSource, const fs::path& imagesDir,
-                                         std::vector<std::string>& notes);
+                                         std::vector<std::string>& notes, const common::TProgress& progress = {});
 
-// Text helpers, shared by both formats.
+// Text helpers, shared by the formats.
 std::string PercentEncode(std::string_view utf8);
 std::string PercentDecode(std::string_view text);
 // "@@PLUGINFILE@@/x.png" or a relative path: a picture that travels with the file.
@@ -83,14 +101,28 @@ bool IsLocalPictureSource(std::string_view source);
 // Every line break (CR LF, CR or LF) as LF.
 std::string NormaliseLineBreaks(std::string_view text);
 bool IsValidUtf8(std::string_view text);
+// An HTML text (UTF-8) as one line of plain text: line breaks and the tags that break lines
+// become spaces, other tags nothing, entities their characters, runs of spaces one space.
+// changed is set when there was markup or a line break.
+std::string PlainTextLine(std::string_view html, bool& changed);
+// Markdown as HTML: & < > escaped, *emphasis* and **strong** (or with _) as em and strong
+// elements. Line breaks stay as they are.
+std::string MarkdownToHtml(std::string_view markdown);
 
 constexpr std::string_view PluginFilePrefix = "@@PLUGINFILE@@/";
 
-// The readers and writers of the two formats. fileName names the file in error messages.
-TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName);
+// The readers and writers of the formats. fileName names the file in error messages; progress
+// hears how far a reader got through data.
+TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, const common::TProgress& progress = {});
 std::string WriteMoodleXml(const std::vector<TExportItem>& items);
 // GIFT pictures are files beside the GIFT file; lookup fetches them by their relative path.
-TImportResult ReadGift(std::string_view data, std::string_view fileName, const TPictureLookup& lookup);
+TImportResult ReadGift(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
+                       const common::TProgress& progress = {});
 std::string WriteGift(const std::vector<TExportItem>& items);
+// Aiken holds plain one-line texts: a text with line breaks or markup is written as plain text,
+// with a note naming its question.
+bool LooksLikeAiken(std::string_view data);  // an ANSWER: line after an option line
+TImportResult ReadAiken(std::string_view data, std::string_view fileName, const common::TProgress& progress = {});
+std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes);
 
 }  // namespace questions

@@ -1,6 +1,7 @@
 // GIFT: questions separated by blank lines; "::title::", a "[format]" tag, the text, and the
 // answers in braces. The characters ~ = # { } : and the backslash are escaped with a backslash
-// inside texts, and "\n" is a line break. Topics travel as "// [tag:Levers]" comment lines.
+// inside texts, and "\n" is a line break. Topics travel as "// [tag:Levers]" comment lines and as
+// "$CATEGORY:" lines.
 #include <charconv>
 
 #include "questions/ExchangeQuestion.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::string_view Specials = "~=#{}:\\";
 constexpr std::string_view TagStart = "[tag:";
+constexpr std::string_view CategoryStart = "$CATEGORY:";
+// How the platform shows the braces of a missing-word question in its text.
+constexpr std::string_view Blank = "_____";
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
@@ -91,11 +95,13 @@ class TGiftReader {
 public:
   TGiftReader(std::string_view fileName, const TPictureLookup& lookup) : fileName_(fileName), lookup_(lookup) {}
 
-  TImportResult Read(std::string_view data) {
+  TImportResult Read(std::string_view data, const common::TProgress& progress) {
     if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName_, 0, "the file is too large");
     if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
+    const size_t total = data.size();
     size_t lineNumber = 0;
     while (!data.empty()) {
+      if (lineNumber % 256 == 0) common::Report(progress, total - data.size(), total);
       const std::string_view line = TakeLine(data);
       ++lineNumber;
       if (!IsValidUtf8(line)) Fail(lineNumber, "the text is not UTF-8");
@@ -126,7 +132,10 @@ private:
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty()) return FinishBlock();
     if (trimmed.starts_with("//")) return ReadComment(trimmed);
-    if (block_.Lines.empty() && trimmed.starts_with("$CATEGORY:")) return;  // categories are not kept
+    if (block_.Lines.empty() && trimmed.starts_with(CategoryStart)) {
+      category_ = Trim(trimmed.substr(CategoryStart.size()));
+      return;
+    }
     if (!block_.Lines.empty()) block_.Text += '\n';
     block_.Lines.emplace_back(block_.Text.size(), lineNumber);
     block_.Text += line;
@@ -151,6 +160,7 @@ private:
     TRawQuestion raw;
     raw.Number = number;
     raw.Tags = block.Tags;
+    raw.Category = category_;
     raw.Format = TTextFormat::tfAuto;
     const std::string_view text = block.Text;
     size_t pos = 0;
@@ -175,12 +185,10 @@ private:
     const size_t close = FindUnescaped(text, '}', open + 1);
     if (close == std::string_view::npos) Fail(block.LineAt(open), "the answers opened with { are not closed");
     const std::string_view after = Trim(text.substr(close + 1));
-    raw.Text = Unescape(Trim(text.substr(pos, open - pos)));
     ReadAnswers(Trim(text.substr(open + 1, close - open - 1)), raw);
-    if (raw.SkipReason.empty() && !after.empty()) {
-      raw.Type = "missing word";
-      raw.SkipReason = "its answers stand inside the text (a missing-word question)";
-    }
+    // Text after the braces makes a missing-word question: the braces show as a blank.
+    if (after.empty()) raw.Text = Unescape(Trim(text.substr(pos, open - pos)));
+    else raw.Text = std::string(Trim(Unescape(text.substr(pos, open - pos)) + std::string(Blank) + Unescape(text.substr(close + 1))));
     return raw;
   }
 
@@ -198,35 +206,80 @@ private:
     return pos;
   }
 
+  // One answer inside the braces: its marker (~ or =), its text and its feedback after '#'.
+  struct TGiftAnswer {
+    char Marker = '~';
+    std::string_view Text, Feedback;
+  };
+
+  // The answers, split at each unescaped ~ or =.
+  static std::vector<TGiftAnswer> SplitAnswers(std::string_view answers) {
+    std::vector<TGiftAnswer> split;
+    for (size_t pos = 0; pos < answers.size();) {
+      size_t end = pos + 1;
+      while (end < answers.size() && answers[end] != '~' && answers[end] != '=') end += answers[end] == '\\' ? 2 : 1;
+      end = std::min(end, answers.size());
+      const std::string_view body = answers.substr(pos + 1, end - pos - 1);
+      const size_t hash = FindUnescaped(body, '#');
+      split.push_back({answers[pos], body.substr(0, hash), hash == std::string_view::npos ? std::string_view() : body.substr(hash + 1)});
+      pos = end;
+    }
+    return split;
+  }
+
+  // A matching question pairs "=left -> right"; a "->" in feedback, after '~' or in an HTML
+  // comment does not make one.
+  static bool IsMatching(const std::vector<TGiftAnswer>& answers) {
+    for (const TGiftAnswer& answer : answers) {
+      if (answer.Marker != '=') continue;
+      for (std::string_view text = answer.Text; !text.empty();) {
+        const size_t comment = text.find("<!--");
+        if (FindUnescaped(text.substr(0, comment), "->") != std::string_view::npos) return true;
+        const size_t commentEnd = comment == std::string_view::npos ? comment : text.find("-->", comment + 4);
+        if (commentEnd == std::string_view::npos) break;
+        text.remove_prefix(commentEnd + 3);
+      }
+    }
+    return false;
+  }
+
+  // A feedback with nothing in it but its format marker counts as none.
+  static bool HasText(std::string_view feedback) {
+    TTextFormat ignored;
+    feedback = Trim(feedback);
+    return !Trim(feedback.substr(ReadFormat(feedback, 0, ignored))).empty();
+  }
+
   static void ReadAnswers(std::string_view answers, TRawQuestion& raw) {
     raw.Type = "multichoice";
     auto skip = [&](const char* type, const char* why) {
       raw.Type = type;
       raw.SkipReason = why;
     };
+    if (const size_t general = FindUnescaped(answers, "####"); general != std::string_view::npos) {
+      raw.GeneralFeedback = HasText(answers.substr(general + 4));
+      answers = Trim(answers.substr(0, general));
+    }
     if (answers.empty()) return skip("essay", "it is an essay question");
     if (answers.front() == '#') return skip("numerical", "it is a numerical question");
     const std::string_view word = Trim(answers.substr(0, FindUnescaped(answers, '#')));
     if (word == "T" || word == "F" || word == "TRUE" || word == "FALSE")
       return skip("truefalse", "it is a true-false question");
-    if (FindUnescaped(answers, "->") != std::string_view::npos) return skip("matching", "it is a matching question");
     if (answers.front() != '~' && answers.front() != '=') return skip("unknown", "its answers are not understood");
+    const std::vector<TGiftAnswer> split = SplitAnswers(answers);
+    if (IsMatching(split)) return skip("matching", "it is a matching question");
 
     bool anyWrong = false;
-    size_t pos = 0;
-    while (pos < answers.size()) {
-      const char marker = answers[pos];
-      size_t end = pos + 1;
-      while (end < answers.size() && answers[end] != '~' && answers[end] != '=') end += answers[end] == '\\' ? 2 : 1;
-      end = std::min(end, answers.size());
-      std::string_view body = answers.substr(pos + 1, end - pos - 1);
-      body = body.substr(0, FindUnescaped(body, '#'));  // feedback is not kept
-      TRawQuestion::TAnswer answer{{}, marker == '=' ? 100.0 : 0.0, raw.Format};
+    for (const TGiftAnswer& given : split) {
+      std::string_view body = given.Text;
+      TRawQuestion::TAnswer answer{{}, given.Marker == '=' ? 100.0 : 0.0, raw.Format};
       if (!ReadWeight(body, answer.Fraction)) return skip("multichoice", "an answer has a weight that is not a number");
-      anyWrong |= marker == '~';
+      body = Trim(body);
+      body = body.substr(ReadFormat(body, 0, answer.Format));
+      anyWrong |= given.Marker == '~';
       answer.Text = Unescape(Trim(body));
       raw.Answers.push_back(std::move(answer));
-      pos = end;
+      raw.AnswersWithFeedback += HasText(given.Feedback) ? 1 : 0;
     }
     if (!anyWrong) skip("shortanswer", "it is a short-answer question");
   }
@@ -248,24 +301,34 @@ private:
   const TPictureLookup& lookup_;
   TImportCollector collector_;
   TBlock block_;
+  std::string category_;  // of the last $CATEGORY: line
   size_t number_ = 0;
 };
 
 }  // namespace
 
-TImportResult ReadGift(std::string_view data, std::string_view fileName, const TPictureLookup& lookup) {
-  return TGiftReader(fileName, lookup).Read(data);
+TImportResult ReadGift(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
+                       const common::TProgress& progress) {
+  return TGiftReader(fileName, lookup).Read(data, progress);
 }
 
 std::string WriteGift(const std::vector<TExportItem>& items) {
   std::string out;
+  std::string_view category;
   for (size_t i = 0; i < items.size(); ++i) {
     const TExportItem& item = items[i];
+    if (item.Category != category) {
+      category = item.Category;
+      out += std::string(CategoryStart) + " " + item.Category + "\n\n";
+    }
     out += "// question " + std::to_string(i + 1) + "\n";
     for (const std::string& tag : item.Tags) out += "// " + std::string(TagStart) + tag + "]\n";
     out += "::" + Escape(item.Name) + "::[html]" + Escape(item.Text) + " {\n";
-    for (size_t a = 0; a < item.Answers.size(); ++a)
-      out += (static_cast<int>(a) == item.Correct ? "\t=" : "\t~") + Escape(item.Answers[a]) + "\n";
+    for (size_t a = 0; a < item.Answers.size(); ++a) {
+      // An answer that starts like a format marker gets one of its own, so that it reads back whole.
+      const std::string marker = Trim(item.Answers[a]).starts_with('[') ? "[html]" : "";
+      out += (static_cast<int>(a) == item.Correct ? "\t=" : "\t~") + marker + Escape(item.Answers[a]) + "\n";
+    }
     out += "}\n\n";
   }
   return out;

@@ -211,10 +211,14 @@ std::map<std::string, std::string> EmbeddedFiles(const xmlNode* questionText) {
   return files;
 }
 
-TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::string& type) {
+// Whether an element's <text> holds anything to show.
+bool HasText(const xmlNode* element) { return element && !Trim(TextOf(element)).empty(); }
+
+TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::string& type, const std::string& category) {
   TRawQuestion raw;
   raw.Number = number;
   raw.Type = type;
+  raw.Category = category;
   raw.Name = std::string(Trim(TextOf(Child(element, "name"))));
   if (type != "multichoice") {
     raw.SkipReason = "only single-answer multiple-choice questions fit a question file";
@@ -229,9 +233,13 @@ TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::stri
   raw.Format = questionText ? FormatOf(questionText) : TTextFormat::tfHtml;
   raw.Text = TextOf(questionText);
   for (const xmlNode* node = element->children; node; node = node->next) {
-    if (IsElement(node, "answer"))
-      raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node)});
+    if (!IsElement(node, "answer")) continue;
+    raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node)});
+    raw.AnswersWithFeedback += HasText(Child(node, "feedback")) ? 1 : 0;
   }
+  // The feedback that the platform fills in for every question ("Your answer is correct.") is
+  // not counted: only the general feedback that its author wrote.
+  raw.GeneralFeedback = HasText(Child(element, "generalfeedback"));
   if (const xmlNode* tags = Child(element, "tags"))
     for (const xmlNode* node = tags->children; node; node = node->next)
       if (IsElement(node, "tag")) raw.Tags.emplace_back(Trim(TextOf(node)));
@@ -293,7 +301,7 @@ private:
 
 }  // namespace
 
-TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName) {
+TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, const common::TProgress& progress) {
   if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName, 0, "the file is too large");
   const std::unique_ptr<xmlDoc, TDocFree> doc = ParseSafely(data, fileName);
   const xmlNode* root = xmlDocGetRootElement(doc.get());
@@ -301,10 +309,14 @@ TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName) {
     throw EExchangeError(fileName, root ? static_cast<size_t>(root->line) : 0,
                          "the document is not a Moodle XML quiz (its root element is not <quiz>)");
   TImportCollector collector;
-  size_t number = 0;
+  size_t number = 0, elements = 0, done = 0;
+  for (const xmlNode* node = root->children; node; node = node->next) ++elements;
+  std::string category;
   for (const xmlNode* node = root->children; node; node = node->next) {
+    if (++done % 64 == 0) common::Report(progress, done, elements);
     if (!IsElement(node, "question")) continue;
     const std::string type = Attribute(node, "type");
+    if (type == "category") category = std::string(Trim(TextOf(Child(node, "category"))));
     if (type == "category" || type == "info") continue;  // settings of the bank, not questions
     const std::map<std::string, std::string> files = EmbeddedFiles(Child(node, "questiontext"));
     auto lookup = [&files](std::string_view source) -> std::optional<std::string> {
@@ -314,7 +326,7 @@ TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName) {
       if (found == files.end()) return std::nullopt;
       return found->second;
     };
-    collector.Add(ReadQuestion(node, ++number, type), lookup);
+    collector.Add(ReadQuestion(node, ++number, type, category), lookup);
   }
   return collector.Finish();
 }
@@ -323,7 +335,17 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items) {
   TXmlWriter xml;
   xml.StartDocument();
   xml.Start("quiz");
+  std::string_view category;
   for (const TExportItem& item : items) {
+    if (item.Category != category) {
+      category = item.Category;
+      xml.Start("question");
+      xml.Attribute("type", "category");
+      xml.Start("category");
+      xml.Element("text", item.Category);
+      xml.End();
+      xml.End();
+    }
     xml.Start("question");
     xml.Attribute("type", "multichoice");
     xml.Start("name");

@@ -122,8 +122,9 @@ TEST(Exchange, HandWrittenGiftWithEveryEscape) {
   // Without a format tag a text may hold HTML, and its line breaks show as breaks.
   EXPECT_EQ(result.Questions[1].Question.Text, "Plain <text> & more");
   EXPECT_EQ(result.Questions[1].Question.CorrectAnswer, 1);
-  ASSERT_EQ(result.Notes.size(), 1u);
-  EXPECT_EQ(result.Notes[0], "tags that are not topic areas were left out: exam 2024");
+  EXPECT_EQ(result.Notes, (std::vector<std::string>{"tags that are not topic areas were left out: exam 2024",
+                                                      "feedback on 2 answers was not kept",
+                                                      "general feedback on 1 question was not kept"}));
 }
 
 TEST(Exchange, GiftShapesThatAreNotSingleAnswerMultipleChoiceAreListed) {
@@ -146,13 +147,13 @@ TEST(Exchange, GiftShapesThatAreNotSingleAnswerMultipleChoiceAreListed) {
       "question 3 \"Match\" (matching): it is a matching question",
       "question 4 \"Num\" (numerical): it is a numerical question",
       "question 5 \"Essay\" (essay): it is an essay question",
-      "question 6 \"Gap\" (missing word): its answers stand inside the text (a missing-word question)",
       "question 7 \"Info\" (description): it is a description without answers",
       "question 8 \"Partial\" (multichoice): it gives partial credit",
       "question 9 \"Two right\" (multichoice): more than one answer is right",
       "question 10 \"Six\" (multichoice): it has 6 answers; a question holds at most five"}));
-  ASSERT_EQ(result.Questions.size(), 1u);
-  EXPECT_EQ(result.Questions[0].Question.Text, "1 &lt; 2");
+  ASSERT_EQ(result.Questions.size(), 2u);
+  EXPECT_EQ(result.Questions[0].Question.Text, "The _____ turns");
+  EXPECT_EQ(result.Questions[1].Question.Text, "1 &lt; 2");
 }
 
 TEST(Exchange, GiftLinesEndInLfCrLfOrALoneCrAndMayMix) {
@@ -239,7 +240,7 @@ TEST(Exchange, MoodleXmlWithMixedTypesAndPictures) {
   EXPECT_EQ(q.PictureName, "gear wheel.png");
   EXPECT_EQ(q.PictureRect, (TRect{0, 0, 240, 150}));  // no size given: the picture's own
   EXPECT_EQ(result.Questions[0].PictureBytes, png);
-  EXPECT_EQ(result.Notes.size(), 2u);  // the character outside Windows-1252 and the unknown tag
+  EXPECT_EQ(result.Notes.size(), 3u);  // the character outside Windows-1252, the unknown tag, the feedback
 
   // A different picture of the same name is never replaced; the same bytes are not stored twice.
   fs::create_directory(dir / "images");
@@ -430,4 +431,135 @@ TEST(Exchange, ExportNotesWhatItLeavesOut) {
   ASSERT_EQ(back.Questions.size(), 1u);
   EXPECT_EQ(back.Questions[0].Question.Text, "bell");
   EXPECT_EQ(back.Questions[0].Question.CorrectAnswer, -1);
+}
+
+namespace {
+
+TImportResult ReadFixture(const std::string& name) { return ReadExchangeFile(testsupport::Fixture("exchange/" + name)); }
+
+struct TExpected {
+  std::string Text;
+  std::vector<std::string> Answers;
+  int32_t Correct = -1;
+};
+
+void ExpectQuestions(const TImportResult& result, const std::vector<TExpected>& expected) {
+  ASSERT_EQ(result.Questions.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const TMechQuestion& q = result.Questions[i].Question;
+    std::vector<std::string> answers = expected[i].Answers;
+    answers.resize(DefaultAnswerSlots);
+    EXPECT_EQ(q.Text, expected[i].Text) << "question " << i + 1;
+    EXPECT_EQ(q.Answers, answers) << "question " << i + 1;
+    EXPECT_EQ(q.CorrectAnswer, expected[i].Correct) << "question " << i + 1;
+  }
+}
+
+}  // namespace
+
+TEST(Exchange, GiftMissingWordQuestionsComeInWithABlank) {
+  const TImportResult result = ReadFixture("missing-word.gift");
+  ExpectQuestions(result, {{"Grant is _____ in Grant's tomb.", {"buried", "entombed", "living"}, 1},
+                           {"_____ mesh by their teeth.", {"Gears", "Levers"}, 0},
+                           {"A pulley with<br>\r\none wheel _____ the force needed.", {"halves", "does not change", "doubles"}, 1},
+                           {"A {spanner} is _____ a lever = tool.", {"not", "also"}, 0}});
+  EXPECT_EQ(SkippedLines(result), (std::vector<std::string>{
+      "question 4 \"Short gap\" (shortanswer): it is a short-answer question"}));
+  EXPECT_TRUE(result.Notes.empty());
+}
+
+TEST(Exchange, GiftFeedbackNeverDecidesTheTypeAndIsReportedOnce) {
+  const TImportResult result = ReadFixture("feedback.gift");
+  ExpectQuestions(result, {{"Which way does the force act?", {"Down", "Up"}, 0},
+                           {"Which is a lever?", {"<!-- pairs like a -> b are not matching -->A crowbar", "A pulley -> no"}, 0},
+                           {"Which is a class 1 lever?", {"A seesaw", "A wheelbarrow", "Tweezers"}, 0}});
+  EXPECT_EQ(SkippedLines(result), (std::vector<std::string>{"question 3 \"Real matching\" (matching): it is a matching question"}));
+  EXPECT_EQ(result.Notes, (std::vector<std::string>{"feedback on 2 answers was not kept",
+                                                    "general feedback on 1 question was not kept"}));
+}
+
+TEST(Exchange, GiftAnswerFormatMarkersAndMarkdownBecomeHtml) {
+  const TImportResult result = ReadFixture("answer-formats.gift");
+  ExpectQuestions(result,
+                  {{"Which colour is <i>blue</i>?",
+                    {"&lt;b&gt;red&lt;/b&gt; &amp; green", "<b>blue</b>", "one<br>\r\ntwo",
+                     "<strong>strong</strong> and <em>emphasis</em>"},
+                    1},
+                   {"A <strong>driver</strong> gear turns the <em>driven</em> gear_wheel; 2 * 3 = 6.<br>\r\nNext line",
+                    {"it <em>turns</em> it", "<strong>not</strong> at all"},
+                    0}});
+  // Our own export of an answer that starts like a marker reads back whole.
+  TQuestions questions;
+  questions.push_back(std::make_unique<TMechQuestion>());
+  questions[0]->Answers = {"[plain] looks like a marker", "[b]", "", "", ""};
+  questions[0]->CorrectAnswer = 1;
+  TTempDir dir;
+  const TImportResult back = RoundTrip(Pointers(questions), TExchangeFormat::efGift, dir.path(), dir);
+  ASSERT_EQ(back.Questions.size(), 1u);
+  EXPECT_EQ(back.Questions[0].Question.Answers, questions[0]->Answers);
+}
+
+TEST(Exchange, MarkdownEmphasisAndWhatStaysText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"**a** and __b__", "<strong>a</strong> and <strong>b</strong>"},
+      {"*a* _b_ *c d*", "<em>a</em> <em>b</em> <em>c d</em>"},
+      {"snake_case_name and 2 * 3 * 4", "snake_case_name and 2 * 3 * 4"},
+      {"_____ and *** and * a*", "_____ and *** and * a*"},
+      {"\\*not\\* <b> & *x*\n*y*", "*not* &lt;b&gt; &amp; <em>x</em>\n<em>y</em>"},
+      {"*a **b** c*", "<em>a <strong>b</strong> c</em>"},
+      {"*open\nclose*", "*open\nclose*"},
+  };
+  for (const auto& [markdown, html] : cases) EXPECT_EQ(MarkdownToHtml(markdown), html) << markdown;
+  // Unmatched markers cost one pass, not one per marker.
+  const std::string many(200000, '*');
+  std::string spaced;
+  for (int i = 0; i < 100000; ++i) spaced += "*a ";
+  EXPECT_EQ(MarkdownToHtml(many), many);
+  EXPECT_EQ(MarkdownToHtml(spaced), spaced);
+}
+
+TEST(Exchange, CategoriesNameTopicAreasBothWays) {
+  const TImportResult gift = ReadFixture("categories.gift");
+  ASSERT_EQ(gift.Questions.size(), 3u);
+  EXPECT_EQ(gift.Questions[0].Question.Topics, (1u << mtGears) | (1u << mtLevers));
+  EXPECT_EQ(gift.Questions[1].Question.Topics, 1u << mtPulleySystems);
+  EXPECT_EQ(gift.Questions[2].Question.Topics, 0u);
+  EXPECT_TRUE(gift.Notes.empty());
+
+  const TImportResult xml = ReadFixture("categories.xml");
+  ExpectQuestions(xml, {{"What does a cam drive?", {"A follower", "A chain", "A screw"}, 0},
+                        {"Is <strong>this</strong> a cam?", {"Yes", "No"}, 0}});
+  EXPECT_EQ(xml.Questions[0].Question.Topics, (1u << mtCamsAndFollowers) | (1u << mtMotion));
+  EXPECT_EQ(xml.Questions[1].Question.Topics, 0u);
+  // The platform's own "Your answer is correct." is not counted as feedback.
+  EXPECT_EQ(xml.Notes, (std::vector<std::string>{"feedback on 2 answers was not kept",
+                                                 "general feedback on 1 question was not kept"}));
+
+  // Each question goes out in the category of its first topic area; one category line serves
+  // the questions that follow it.
+  TQuestions questions;
+  for (const uint16_t topics : {uint16_t(1u << mtGears | 1u << mtCrankAndSlider), uint16_t(1u << mtGears), uint16_t(0)}) {
+    questions.push_back(std::make_unique<TMechQuestion>());
+    questions.back()->Answers[0] = "a";
+    questions.back()->CorrectAnswer = 0;
+    questions.back()->Topics = topics;
+  }
+  TTempDir dir;
+  ExportQuestions(Pointers(questions), TExchangeFormat::efGift, dir / "out.gift", dir.path());
+  const std::string text = ReadFile(dir / "out.gift");
+  EXPECT_EQ(text.find("$CATEGORY: $course$/Mechanisms/Gears\n\n// question 1\n"), 0u) << text;
+  EXPECT_EQ(text.find("$CATEGORY: $course$/Mechanisms/Gears", 1), std::string::npos) << text;
+  EXPECT_NE(text.find("$CATEGORY: $course$/Mechanisms\n\n// question 3\n"), std::string::npos) << text;
+  ExportQuestions(Pointers(questions), TExchangeFormat::efMoodleXml, dir / "out.xml", dir.path());
+  EXPECT_NE(ReadFile(dir / "out.xml").find("<question type=\"category\">\n    <category>\n      "
+                                           "<text>$course$/Mechanisms/Gears</text>"),
+            std::string::npos);
+  for (const char* name : {"out.gift", "out.xml"}) {
+    const TImportResult back = ReadExchangeFile(dir / name);
+    ASSERT_EQ(back.Questions.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(back.Questions[i].Question.Topics, questions[i]->Topics) << name << i;
+  }
+  EXPECT_EQ(TopicOfCategory("$course$/top/Mechanisms/ratchet AND pawl "), mtRatchetAndPawl);
+  EXPECT_EQ(TopicOfCategory("$course$/top/Gears//Levers"), -1);  // one name with a '/' in it
+  EXPECT_EQ(TopicOfCategory("Levers"), mtLevers);
 }

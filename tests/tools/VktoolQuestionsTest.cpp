@@ -124,6 +124,24 @@ TEST(Vktool, SampleBankThroughBothExchangeFormats) {
   }
 }
 
+TEST(Vktool, AikenExportSaysWhatItChangedAndReadsBack) {
+  TTempDir dir;
+  const fs::path out = dir / "bank.txt", back = dir / "back.vk";
+  TRunResult r = Vktool({"export", SampleBank().string(), "--format", "aiken", "--only", "1,2", "-o", out.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("bank.txt: question 1: Aiken holds no pictures; the question was written without "), std::string::npos) << r.err;
+  r = Vktool({"import", out.string(), testsupport::Fixture("exchange/bank.aiken.txt").string(), "-o", back.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  questions::TQuestionList list;
+  list.LoadQuestionFile(back);
+  ASSERT_EQ(list.Count(), 5u);
+  questions::TQuestionList sample;
+  sample.LoadQuestionFile(SampleBank());
+  EXPECT_EQ(list.Question(1).CorrectAnswer, sample.Question(1).CorrectAnswer);
+  EXPECT_EQ(list.Question(4).Answers[0], "Block and tackle");
+}
+
 TEST(Vktool, ImportListsSkippedQuestionsAndWritesNothingForADamagedFile) {
   TBanks banks;
   const fs::path gift = banks.dir / "mixed.gift", damaged = banks.dir / "damaged.xml", out = banks.dir / "out.vk";
@@ -195,7 +213,7 @@ TEST(Vktool, BadFilesAndMisuse) {
       {{"preview", banks.three.string(), "4"}, 2, "outside 1..3"},
       {{"preview", banks.three.string()}, 2, "usage"},
       {{"export", banks.three.string(), "--only", "1,x", "-o", out.string()}, 2, "not a position"},
-      {{"export", banks.three.string(), "--format", "qti", "-o", out.string()}, 2, "moodle-xml or gift"},
+      {{"export", banks.three.string(), "--format", "qti", "-o", out.string()}, 2, "moodle-xml, gift or aiken"},
       {{"info", banks.three.string(), "--colour"}, 2, "unknown option"},
       {{"frobnicate"}, 2, "unknown command"},
       {{}, 2, "usage"},

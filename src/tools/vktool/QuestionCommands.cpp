@@ -160,7 +160,8 @@ int RunExport(TArgs& args) {
   questions::TExchangeFormat chosen;
   if (*format == "moodle-xml") chosen = questions::TExchangeFormat::efMoodleXml;
   else if (*format == "gift") chosen = questions::TExchangeFormat::efGift;
-  else throw EUsage("--format is moodle-xml or gift, not \"" + *format + "\"");
+  else if (*format == "aiken") chosen = questions::TExchangeFormat::efAiken;
+  else throw EUsage("--format is moodle-xml, gift or aiken, not \"" + *format + "\"");
   const TQuestionList list = LoadList(file);
   const questions::TExportResult result = questions::ExportQuestions(SelectQuestions(list, only), chosen, output, images);
   for (const std::string& note : result.Notes) std::cerr << common::BareFileName(output) << ": " << note << "\n";

@@ -1,0 +1,234 @@
+// Aiken: the question on one line (readers take several), two or more options "A. text" or
+// "A) text" in order, then "ANSWER: B". No escapes, markup, feedback, categories or pictures.
+#include <charconv>
+
+#include "common/CodePage1252.h"
+#include "questions/ExchangeQuestion.h"
+
+namespace questions {
+namespace {
+
+constexpr std::string_view AnswerStart = "ANSWER:";
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// "B. Pulley" or "B) Pulley": the option's letter, or 0 when line is no option.
+char OptionLetter(std::string_view line) {
+  if (line.size() < 2 || line[0] < 'A' || line[0] > 'Z' || (line[1] != '.' && line[1] != ')')) return 0;
+  return line.size() == 2 || line[2] == ' ' || line[2] == '\t' ? line[0] : 0;
+}
+
+// The next line of data, taken off it; lines end in LF, CR LF or CR.
+std::string_view TakeLine(std::string_view& data) {
+  const size_t end = data.find_first_of("\r\n");
+  const std::string_view line = data.substr(0, end);
+  if (end == std::string_view::npos) {
+    data = {};
+  } else {
+    const bool crlf = data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n';
+    data.remove_prefix(end + (crlf ? 2 : 1));
+  }
+  return line;
+}
+
+class TAikenReader {
+public:
+  explicit TAikenReader(std::string_view fileName) : fileName_(fileName) {}
+
+  TImportResult Read(std::string_view data, const common::TProgress& progress) {
+    if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName_, 0, "the file is too large");
+    if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
+    const size_t total = data.size();
+    size_t number = 0;
+    while (!data.empty()) {
+      if (number % 256 == 0) common::Report(progress, total - data.size(), total);
+      const std::string_view line = TakeLine(data);
+      ++number;
+      if (!IsValidUtf8(line)) Fail(number, "the text is not UTF-8");
+      ReadLine(Trim(line), number);
+    }
+    if (!text_.empty()) FailUnfinished(number);
+    return collector_.Finish();
+  }
+
+private:
+  [[noreturn]] void Fail(size_t line, const std::string& reason) const { throw EExchangeError(fileName_, line, reason); }
+  // The question being read ends (at a blank line or the end of the file) before its ANSWER: line.
+  [[noreturn]] void FailUnfinished(size_t line) const {
+    Fail(line, "the question that starts on line " + std::to_string(start_) +
+                   (raw_.Answers.empty() ? " has no options" : " has no ANSWER: line"));
+  }
+
+  void ReadLine(std::string_view line, size_t number) {
+    if (line.empty()) {
+      if (!text_.empty()) FailUnfinished(number);
+      return;
+    }
+    // The first line is the question's text, whatever it looks like.
+    if (text_.empty()) {
+      start_ = number;
+      text_ = line;
+      return;
+    }
+    if (line.starts_with(AnswerStart)) return ReadAnswer(Trim(line.substr(AnswerStart.size())), number);
+    const char letter = OptionLetter(line);
+    if (letter == 0) {
+      if (!raw_.Answers.empty()) Fail(number, "a line that is neither an option nor the ANSWER: line follows the options");
+      text_ += '\n';
+      text_ += line;
+      return;
+    }
+    const char expected = static_cast<char>('A' + raw_.Answers.size());
+    if (letter != expected)
+      Fail(number, std::string("the option ") + letter + " stands where " + expected + " is expected");
+    raw_.Answers.push_back({std::string(Trim(line.substr(2))), 0, TTextFormat::tfPlain});
+  }
+
+  void ReadAnswer(std::string_view letter, size_t number) {
+    if (raw_.Answers.size() < 2) Fail(number, "the question has fewer than two options");
+    const size_t index = letter.size() == 1 ? static_cast<size_t>(letter[0] - 'A') : raw_.Answers.size();
+    if (index >= raw_.Answers.size())
+      Fail(number, "ANSWER: " + std::string(letter) + " names none of the options A to " +
+                       static_cast<char>('A' + raw_.Answers.size() - 1));
+    raw_.Answers[index].Fraction = 100;
+    raw_.Number = ++questions_;
+    raw_.Type = "multichoice";
+    raw_.Format = TTextFormat::tfPlain;
+    raw_.Text = std::move(text_);
+    collector_.Add(std::move(raw_), [](std::string_view) { return std::nullopt; });
+    raw_ = TRawQuestion();
+    text_.clear();
+  }
+
+  std::string_view fileName_;
+  TImportCollector collector_;
+  TRawQuestion raw_;  // the question being read
+  std::string text_;  // its text so far; empty between questions
+  size_t start_ = 0;  // the line its text starts on
+  size_t questions_ = 0;
+};
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  char16_t units[2];
+  const int count = common::ToUtf16Units(ch, units);
+  out += common::Utf16ToUtf8(std::u16string_view(units, static_cast<size_t>(count)));
+}
+
+// The character an entity at text[pos] ('&') stands for, appended to out; the position after it,
+// or pos itself when it is no entity that we know.
+size_t DecodeEntity(std::string_view text, size_t pos, std::string& out) {
+  const size_t end = text.find(';', pos);
+  if (end == std::string_view::npos || end - pos > 10) return pos;
+  const std::string_view name = text.substr(pos + 1, end - pos - 1);
+  static const std::pair<std::string_view, std::string_view> named[] = {
+      {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
+  for (const auto& [entity, value] : named) {
+    if (name == entity) {
+      out += value;
+      return end + 1;
+    }
+  }
+  if (!name.starts_with('#')) return pos;
+  const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+  const std::string_view digits = name.substr(hex ? 2 : 1);
+  uint32_t code = 0;
+  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+  if (digits.empty() || error != std::errc() || stop != digits.data() + digits.size() || code == 0 || code > 0x10FFFF ||
+      (code >= 0xD800 && code <= 0xDFFF))
+    return pos;
+  AppendUtf8(out, code == 0xA0 ? U' ' : static_cast<char32_t>(code));
+  return end + 1;
+}
+
+bool IsLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
+// Whether the tag that starts at html[pos] ('<') breaks the line, as br, p and table cells do; other
+// tags (b, i, span, img) leave their neighbours joined.
+bool BreaksLine(std::string_view html, size_t pos) {
+  size_t start = pos + 1;
+  if (start < html.size() && html[start] == '/') ++start;
+  size_t end = start;
+  while (end < html.size() && (IsLetter(html[end]) || (html[end] >= '0' && html[end] <= '9'))) ++end;
+  std::string name(html.substr(start, end - start));
+  for (char& ch : name) ch = static_cast<char>(ch | 0x20);
+  static const std::string_view breaking[] = {"br", "p",  "div", "li", "tr", "td", "th", "table", "ul", "ol", "hr",
+                                              "h1", "h2", "h3",  "h4", "h5", "h6", "blockquote"};
+  for (std::string_view tag : breaking)
+    if (name == tag) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string PlainTextLine(std::string_view html, bool& changed) {
+  std::string text;
+  text.reserve(html.size());
+  for (size_t pos = 0; pos < html.size();) {
+    const char ch = html[pos];
+    if (ch == '<' && pos + 1 < html.size() && (IsLetter(html[pos + 1]) || html[pos + 1] == '/' || html[pos + 1] == '!')) {
+      const bool comment = html.substr(pos).starts_with("<!--");
+      const size_t end = comment ? html.find("-->", pos + 4) : html.find('>', pos);
+      const size_t after = end == std::string_view::npos ? html.size() : end + (comment ? 3 : 1);
+      if (BreaksLine(html, pos)) text += ' ';
+      changed = true;
+      pos = after;
+    } else if (ch == '&') {
+      const size_t after = DecodeEntity(html, pos, text);
+      if (after == pos) text += ch;
+      pos = after == pos ? pos + 1 : after;
+    } else {
+      if (ch == '\r' || ch == '\n') changed = true;
+      text += ch == '\r' || ch == '\n' || ch == '\t' ? ' ' : ch;
+      ++pos;
+    }
+  }
+  std::string line;
+  line.reserve(text.size());
+  for (char ch : text)
+    if (ch != ' ' || (!line.empty() && line.back() != ' ')) line += ch;
+  if (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+bool LooksLikeAiken(std::string_view data) {
+  if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
+  bool afterOption = false, first = true;
+  while (!data.empty()) {
+    const std::string_view line = Trim(TakeLine(data));
+    if (line.empty()) continue;
+    // GIFT starts so; Aiken has no comments or titles.
+    if (first && (line.starts_with("//") || line.starts_with("::") || line.starts_with("$CATEGORY:"))) return false;
+    first = false;
+    if (afterOption && line.starts_with(AnswerStart)) return true;
+    afterOption = OptionLetter(line) != 0;
+  }
+  return false;
+}
+
+TImportResult ReadAiken(std::string_view data, std::string_view fileName, const common::TProgress& progress) {
+  return TAikenReader(fileName).Read(data, progress);
+}
+
+std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes) {
+  std::string out;
+  for (const TExportItem& item : items) {
+    if (item.Correct < 0) continue;  // MakeExportItems leaves such questions out with a note
+    bool changed = false;
+    std::string text = PlainTextLine(item.Text, changed);
+    if (text.empty()) text = item.Name;  // a question of a picture alone
+    out += text + "\n";
+    for (size_t a = 0; a < item.Answers.size(); ++a)
+      out += std::string(1, static_cast<char>('A' + a)) + ". " + PlainTextLine(item.Answers[a], changed) + "\n";
+    out += std::string(AnswerStart) + " " + static_cast<char>('A' + item.Correct) + "\n\n";
+    if (changed)
+      notes.push_back("question " + std::to_string(item.Number) +
+                      ": line breaks or markup that Aiken cannot hold were written as plain text");
+  }
+  return out;
+}
+
+}  // namespace questions
