@@ -22,19 +22,6 @@ char OptionLetter(std::string_view line) {
   return line.size() == 2 || line[2] == ' ' || line[2] == '\t' ? line[0] : 0;
 }
 
-// The next line of data, taken off it; lines end in LF, CR LF or CR.
-std::string_view TakeLine(std::string_view& data) {
-  const size_t end = data.find_first_of("\r\n");
-  const std::string_view line = data.substr(0, end);
-  if (end == std::string_view::npos) {
-    data = {};
-  } else {
-    const bool crlf = data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n';
-    data.remove_prefix(end + (crlf ? 2 : 1));
-  }
-  return line;
-}
-
 class TAikenReader {
 public:
   explicit TAikenReader(std::string_view fileName) : fileName_(fileName) {}

@@ -289,6 +289,18 @@ bool IsLocalPictureSource(std::string_view source) {
   return colon == std::string_view::npos || source.find('/') < colon;
 }
 
+std::string_view TakeLine(std::string_view& data) {
+  const size_t end = data.find_first_of("\r\n");
+  const std::string_view line = data.substr(0, end);
+  if (end == std::string_view::npos) {
+    data = {};
+  } else {
+    const bool crlf = data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n';
+    data.remove_prefix(end + (crlf ? 2 : 1));
+  }
+  return line;
+}
+
 std::string NormaliseLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size());

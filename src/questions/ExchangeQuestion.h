@@ -98,6 +98,9 @@ std::string PercentEncode(std::string_view utf8);
 std::string PercentDecode(std::string_view text);
 // "@@PLUGINFILE@@/x.png" or a relative path: a picture that travels with the file.
 bool IsLocalPictureSource(std::string_view source);
+// The first line of data, taken off it. Lines end in LF, CR LF or a lone CR (old Mac editors);
+// files that mix them are read line by line all the same.
+std::string_view TakeLine(std::string_view& data);
 // Every line break (CR LF, CR or LF) as LF.
 std::string NormaliseLineBreaks(std::string_view text);
 bool IsValidUtf8(std::string_view text);

@@ -114,20 +114,6 @@ public:
 private:
   [[noreturn]] void Fail(size_t line, const std::string& reason) const { throw EExchangeError(fileName_, line, reason); }
 
-  // The first line of data, taken off it. Lines end in LF, CR LF or a lone CR (old Mac editors);
-  // files that mix them are read line by line all the same.
-  static std::string_view TakeLine(std::string_view& data) {
-    const size_t end = data.find_first_of("\r\n");
-    const std::string_view line = data.substr(0, end);
-    if (end == std::string_view::npos) {
-      data = {};
-    } else {
-      const bool crlf = data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n';
-      data.remove_prefix(end + (crlf ? 2 : 1));
-    }
-    return line;
-  }
-
   void ReadLine(std::string_view line, size_t lineNumber) {
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty()) return FinishBlock();
