@@ -540,7 +540,7 @@ TEST(Exchange, CategoriesNameTopicAreasBothWays) {
   TQuestions questions;
   for (const uint16_t topics : {uint16_t(1u << mtGears | 1u << mtCrankAndSlider), uint16_t(1u << mtGears), uint16_t(0)}) {
     questions.push_back(std::make_unique<TMechQuestion>());
-    questions.back()->Answers[0] = "a";
+    questions.back()->Answers = {"a", "b", "", "", ""};
     questions.back()->CorrectAnswer = 0;
     questions.back()->Topics = topics;
   }
