@@ -22,7 +22,7 @@ TEST_F(CheckEngineTest, ChangeChangeAllAddAndIgnoreAll) {
   EXPECT_EQ(dialog.Prompts, (TNames{"gaer", "levr", "camm"}));
   EXPECT_EQ(text, "the gear is a lever and a lever turns a camm, a camm");
   EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
-  EXPECT_EQ(dialog.Hides, 2);  // before the message, and at the end
+  EXPECT_EQ(dialog.Hides, 1);  // before the message; at the end it is hidden already
 
   // Another check in the same run: added words and Change All pairs still hold; Ignore All too.
   dialog.Prompts.clear();
@@ -103,7 +103,7 @@ TEST_F(CheckEngineTest, ASequenceShowsOneMessageAndACancelEndsIt) {
   for (std::string& text : texts) EXPECT_TRUE(engine.CheckString(text));
   engine.EndCheckSequence();
   EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
-  EXPECT_EQ(dialog.Hides, 2);
+  EXPECT_EQ(dialog.Hides, 1);
 
   host.Messages.clear();
   std::string more[] = {"gaer", "levr", "camm"};

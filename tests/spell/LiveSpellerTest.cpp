@@ -226,3 +226,65 @@ TEST(LiveSpeller, TheHostsTextHookReachesTheMenuAndTheDialogs) {
 }
 
 }  // namespace
+
+TEST(LiveSpeller, AHostMayBuildTheMenuAndChangeTheChoice) {
+  TLiveFixture f;
+  // Items may be renamed or left out as they are added.
+  f.live.OnPopupAddMenuItem = [](spell::TLivePopup::TItem& item, bool& add) {
+    if (item.option == spell::spDialog) item.caption = "Check spelling...";
+    add = item.option != spell::spIgnoreAll && item.option != spell::spChangeAll;
+  };
+  auto popup = f.live.PopupAt(0, "the gers", 6);
+  ASSERT_TRUE(popup);
+  std::vector<spell::TSpellPopupOption> options;
+  for (const auto& item : popup->items)
+    if (!item.separator && item.option != spell::spReplace) options.push_back(item.option);
+  EXPECT_EQ(options, (std::vector<spell::TSpellPopupOption>{spell::spIgnore, spell::spAdd, spell::spAutoCorrect, spell::spDialog}));
+  EXPECT_EQ(popup->items.back().caption, "Check spelling...");
+
+  // Or the whole menu is the host's.
+  f.live.OnPopupCreateMenu = [](spell::TLivePopup& menu, bool& handled) {
+    menu.items = {{spell::spIgnore, -1, "Not now", true, false, {}}};
+    handled = true;
+  };
+  popup = f.live.PopupAt(0, "the gers", 6);
+  ASSERT_EQ(popup->items.size(), 1u);
+  EXPECT_EQ(popup->items[0].caption, "Not now");
+
+  // The host hears the choice after the dictionaries took it, and may change the word put in or
+  // drop the edit; everyone following the checker hears the outcome.
+  std::vector<std::string> heard;
+  f.checker.Listeners().PopupResult.Add(
+      [&](const spell::TPopupResult& result) { heard.push_back(result.word + ">" + result.replacement); });
+  f.live.OnPopupResult = [](const std::string& word, std::string& replacement, spell::TSpellPopupOption& option) {
+    if (replacement == "gears") replacement = "GEARS";
+    if (word == "levr") option = spell::spCancel;
+  };
+  popup->suggestions = {"gears"};
+  EXPECT_EQ(f.live.Choose(*popup, spell::spReplace, 0, 1, nullptr), (std::vector<TLiveEdit>{{0, 4, 8, "GEARS"}}));
+  auto other = f.live.PopupAt(1, "a levr", 3);
+  other->suggestions = {"lever"};
+  EXPECT_TRUE(f.live.Choose(*other, spell::spReplace, 0, 1, nullptr).empty());
+  EXPECT_EQ(heard, (std::vector<std::string>{"gers>GEARS", "levr>lever"}));
+}
+
+TEST(LiveSpeller, WordsAddedElsewhereLoseTheirMarksInEveryBox) {
+  TLiveFixture f;
+  TLiveSpeller other{f.checker, f.config};
+  int repaints = 0;
+  f.live.OnInvalidate = [&] { ++repaints; };
+  EXPECT_EQ(f.Marks(0, "a camm"), "camm");
+  // Added from the other box's menu.
+  auto popup = other.PopupAt(0, "the camm", 5);
+  ASSERT_TRUE(popup);
+  other.Choose(*popup, spell::spAdd, -1, 1, nullptr);
+  EXPECT_EQ(f.Marks(0, "a camm"), "");
+  EXPECT_EQ(repaints, 1);
+  // Ignored for good by a check.
+  EXPECT_EQ(f.Marks(1, "a levr"), "levr");
+  std::string text = "levr";
+  f.Answer([&] { f.engine.IgnoreAll(); });
+  f.engine.CheckString(text);
+  EXPECT_EQ(f.Marks(1, "a levr"), "");
+  EXPECT_EQ(repaints, 2);
+}

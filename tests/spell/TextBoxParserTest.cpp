@@ -218,3 +218,22 @@ TEST_F(TextBoxParserTest, OneParserReadsTheTextsOfASequenceInTurnAndLetsGoOfTheB
   EXPECT_EQ(shows, 2);
   EXPECT_EQ(checked, (std::vector<QString>{"a lever\nturns", "the gear\rturns", "turns\n\nthe camm"}));
 }
+
+TEST_F(TextBoxParserTest, CountingWordsLeavesTheCaretWhereTheEndOfACheckWould) {
+  box.setPlainText("the gaer turns a levr");
+  const auto placeCaret = [&](int position) {
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(position);
+    box.setTextCursor(cursor);
+  };
+  for (const auto& [end, expected] : {std::pair{epHome, 0}, {epOriginal, 9}}) {
+    placeCaret(9);
+    engine.EndCursorPosition = end;
+    TTextBoxParser parser(box);
+    const auto count = engine.CountWords(parser, amWholeText, true);
+    EXPECT_EQ(count.words, 5);
+    EXPECT_EQ(count.errors, 2);
+    EXPECT_EQ(box.textCursor().position(), expected) << end;
+    EXPECT_FALSE(box.textCursor().hasSelection());
+  }
+}

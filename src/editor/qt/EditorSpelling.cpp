@@ -16,6 +16,7 @@
 #include "spell/core/DictionaryEditController.h"
 #include "spell/core/DictionaryListController.h"
 #include "spell/core/SpellOptionsController.h"
+#include "spell/qt/DialogFonts.h"
 #include "spell/qt/DictionariesDialog.h"
 #include "spell/qt/DictionaryEditDialog.h"
 #include "spell/qt/SpellDialog.h"
@@ -54,9 +55,8 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   // Changed settings reach the marks in the box at once.
   checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
   config_.OnChanged = [this, engineChanged = config_.OnChanged](bool reload) {
-    if (engineChanged) engineChanged(reload);
     checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
-    live_.ConfigurationChanged();
+    if (engineChanged) engineChanged(reload);  // the live speller hears of it from the checker
   };
   live_.OnInvalidate = [this] {
     if (box_) box_->viewport()->update();
@@ -64,12 +64,19 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   live_.OnError = [this](const std::string& text) { ShowError("", text); };
   box.OnCheckSelection = [this] { CheckSelection(); };
   // Ignore in the dialog, while the word is still selected: live spelling stops marking it there.
-  engine_.OnParserIgnoreWord = [this](bool before, spell::TWordEditState state) {
+  ignoredListener_ = checker_.Listeners().WordIgnored.Add([this](spell::TWordEditState state, bool before) {
     if (before && state == spell::wsIgnore && box_) box_->SelectedWordIgnored();
-  };
+  });
   box.SetLiveSpeller(&live_);
   dialogController_.OnShowOptions = [this] { ShowOptions(); };
-  dialogController_.Help = DialogHelp(hcSpellDialog);
+  engine_.HelpCtxSpellDialog = hcSpellDialog;
+  engine_.HelpCtxConfigDialog = hcSpellOptions;
+  engine_.HelpCtxDictionariesDialog = hcDictionaries;
+  engine_.HelpCtxDictionaryEditDialog = hcDictionaryEdit;
+  engine_.OnHelp = [this](const std::string&, int context) {
+    if (OnHelp) OnHelp(context);
+  };
+  dialogController_.Help = engine_.DialogHelp(engine_.HelpCtxSpellDialog);
   live_.OnGetString = TextHook();
 
   int language = spell::ltEnglish;
@@ -100,7 +107,7 @@ void TEditorSpelling::ShowOptions() {
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnShowDictionaries = [this] { ShowDictionaries(); };
-  controller.Help = DialogHelp(hcSpellOptions);
+  controller.Help = engine_.DialogHelp(engine_.HelpCtxConfigDialog);
   controller.OnBrowseFolder = [this, &controller]() -> std::optional<std::string> {
     const QString folder = QFileDialog::getExistingDirectory(
         Owner(), QString::fromStdString(controller.Text(spell::lsDlgBrowseForMainTitle)));
@@ -108,6 +115,7 @@ void TEditorSpelling::ShowOptions() {
     return common::Utf8ToWin1252(folder.toStdString());
   };
   spell::TSpellOptionsDialog dialog(controller, Owner());
+  spell::ApplyDialogFonts(dialog, engine_);
   dialog.exec();
   checker_.PromotePrimaryDictionary();
   SaveSettings();
@@ -125,8 +133,9 @@ void TEditorSpelling::ShowDictionaries() {
   controller.OnOpenFile = [](const fs::path& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
   };
-  controller.Help = DialogHelp(hcDictionaries);
+  controller.Help = engine_.DialogHelp(engine_.HelpCtxDictionariesDialog);
   spell::TDictionariesDialog dialog(controller, Owner());
+  spell::ApplyDialogFonts(dialog, engine_);
   dialog.exec();
   SaveSettings();
 }
@@ -136,8 +145,9 @@ void TEditorSpelling::EditDictionary(spell::TCustomDictionary& dictionary, bool 
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnError = [this](const std::string& text) { ShowError("", text); };
-  controller.Help = DialogHelp(hcDictionaryEdit);
+  controller.Help = engine_.DialogHelp(engine_.HelpCtxDictionaryEditDialog);
   spell::TDictionaryEditDialog dialog(controller, Owner());
+  spell::ApplyDialogFonts(dialog, engine_);
   dialog.exec();
 }
 
@@ -148,13 +158,8 @@ spell::TGetStringHook TEditorSpelling::TextHook() {
   };
 }
 
-spell::TDialogHelp TEditorSpelling::DialogHelp(int context) {
-  return {context, [this](int shown) {
-            if (OnHelp) OnHelp(shown);
-          }};
-}
-
 TEditorSpelling::~TEditorSpelling() {
+  checker_.Listeners().WordIgnored.Remove(ignoredListener_);
   if (box_) box_->SetLiveSpeller(nullptr);
   if (engine_.Checking()) engine_.Cancel();
   dialogController_.View = nullptr;

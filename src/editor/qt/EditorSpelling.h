@@ -55,7 +55,6 @@ public:
 
 private:
   std::string Title(const std::string& title) const;
-  spell::TDialogHelp DialogHelp(int context);
   spell::TGetStringHook TextHook();
   void ShowInformation(const std::string& title, const std::string& text) override;
   void ShowError(const std::string& title, const std::string& text) override;
@@ -79,6 +78,7 @@ private:
   // Reads each text of a check sequence in turn.
   spell::TTextBoxParser textParser_;
   std::unique_ptr<spell::TSpellDialog> dialog_;
+  spell::TEventList<spell::TWordEditState, bool>::TId ignoredListener_ = 0;
 };
 
 }  // namespace editor

@@ -41,9 +41,22 @@ std::chrono::steady_clock::time_point ISpellHost::Now() {
 
 TCheckEngine::TCheckEngine(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {
   config_.OnChanged = [this](bool reload) { checker_.SettingsChanged(config_, reload); };
+  checker_.Dictionaries().OnChanged = [this] {
+    if (OnDictionariesChanged) OnDictionariesChanged();
+  };
 }
 
-TCheckEngine::~TCheckEngine() { config_.OnChanged = nullptr; }
+TCheckEngine::~TCheckEngine() {
+  config_.OnChanged = nullptr;
+  checker_.Dictionaries().OnChanged = nullptr;
+}
+
+TDialogHelp TCheckEngine::DialogHelp(int context) {
+  if (!OnHelp) return {};
+  return {context, [this](int shown) {
+            if (OnHelp) OnHelp(HelpFile, shown);
+          }};
+}
 
 std::string TCheckEngine::UIText(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
@@ -89,8 +102,7 @@ void TCheckEngine::EndCheckSequence() {
   inSequence_ = false;
   SetBusy(false);
   ShowEndMessage();
-  if (Dialog) Dialog->Hide();
-  dialogShown_ = false;
+  ReleaseDialog();
   SetKeepDictionariesActive(keepBeforeSequence_);
 }
 
@@ -152,7 +164,16 @@ bool TCheckEngine::CheckRange(TControlParser& parser, TAttachMode mode, const st
     checker_.Dictionaries().ResetPromotionCountdown();
     checker_.PromotePrimaryDictionary();
   }
-  ContinueCheck();
+  bool startNow = true;
+  if (DialogShowImmediate) {
+    // A modal dialog opened now starts the loop once it has appeared (which may be at once).
+    const bool waitForDialog = DialogShowModal && !dialogVisible_;
+    loopDeferred_ = waitForDialog;
+    const bool shown = ShowDialog(true);
+    if (!shown) loopDeferred_ = false;
+    startNow = !(waitForDialog && shown);
+  }
+  if (startNow) ContinueCheck();
   if (SynchronousCheck && checking_) {
     if (Host) Host->RunUntil([this] { return !checking_; });
     // Nobody can answer the dialog: the check cannot stay open.
@@ -179,7 +200,22 @@ TWordCheckType TCheckEngine::Classify(const std::string& word, bool acceptable, 
   return wcDenied;
 }
 
+// Commands call this to go on. One given while the loop is prompting (a host answering
+// OnPromptWord at once) lets the running loop go on instead of starting another inside it.
 void TCheckEngine::ContinueCheck() {
+  if (looping_) {
+    continueAgain_ = true;
+    return;
+  }
+  looping_ = true;
+  do {
+    continueAgain_ = false;
+    RunLoop();
+  } while (continueAgain_ && checking_);
+  looping_ = false;
+}
+
+void TCheckEngine::RunLoop() {
   if (!checking_ || !parser_) return;
   if (waiting_) StartClock();  // the user answered
   waiting_ = false;
@@ -230,16 +266,64 @@ void TCheckEngine::StopAtWord(const std::string& word, bool repeated) {
   parser_->ScrollToSelection();
   checker_.PromotePrimaryDictionary();
   waiting_ = true;
-  if (UIType == suiDialog && Dialog) {
-    dialogShown_ = true;
-    Dialog->Prompt(currentWord_, repeated_, *parser_);
-  }
+  if (ShowDialog(false)) Dialog->Prompt(currentWord_, repeated_, *parser_);
+  if (OnPromptWord) OnPromptWord(currentWord_, repeated_);
 }
 
 void TCheckEngine::PromptAgain() {
-  if (!WaitsForUser() || !dialogShown_ || !Dialog) return;
+  if (!WaitsForUser() || !dialogVisible_ || !Dialog) return;
   PrepareDictionaries();  // changed settings reach the suggestions
   Dialog->Prompt(currentWord_, repeated_, *parser_);
+}
+
+// Shows the dialog (made by the host's OnCreateSpellDialog when it gives one), the first time in
+// a check or sequence. False when the check runs without one.
+bool TCheckEngine::ShowDialog(bool immediate) {
+  if (UIType != suiDialog || !parser_) return false;
+  if (!Dialog && OnCreateSpellDialog) {
+    OnCreateSpellDialog(Dialog, true);
+    hostDialog_ = Dialog != nullptr;
+  }
+  if (!Dialog) return false;
+  if (!dialogVisible_) {
+    dialogShown_ = dialogVisible_ = true;
+    if (OnSpellDialogShow) OnSpellDialogShow();
+    Dialog->Open(*parser_, DialogShowModal, immediate);
+  }
+  return true;
+}
+
+void TCheckEngine::HideDialog() {
+  if (!dialogVisible_) return;
+  dialogVisible_ = false;
+  if (Dialog) Dialog->Hide();
+  if (OnSpellDialogHide) OnSpellDialogHide();
+}
+
+// At the end of a check or sequence the dialog goes away; the host's own goes back to the host.
+void TCheckEngine::ReleaseDialog() {
+  HideDialog();
+  dialogShown_ = false;
+  loopDeferred_ = false;
+  if (!hostDialog_) return;
+  hostDialog_ = false;
+  if (OnCreateSpellDialog) OnCreateSpellDialog(Dialog, false);
+  Dialog = nullptr;
+}
+
+void TCheckEngine::DialogShown() {
+  if (!loopDeferred_) return;
+  loopDeferred_ = false;
+  ContinueCheck();
+}
+
+void TCheckEngine::DialogDeactivated() {
+  if (OnDialogDeactivate) OnDialogDeactivate();
+}
+
+void TCheckEngine::DialogActivated() {
+  if (OnDialogActivate) OnDialogActivate();
+  Resume();
 }
 
 bool TCheckEngine::WaitsForUser() const { return checking_ && waiting_ && parser_; }
@@ -261,9 +345,12 @@ void TCheckEngine::ReplaceWord(const std::string& text, TWordEditState state) {
 }
 
 void TCheckEngine::SkipWord(TWordEditState state) {
+  TEventList<TWordEditState, bool>& listeners = checker_.Listeners().WordIgnored;
   if (OnParserIgnoreWord) OnParserIgnoreWord(true, state);
+  listeners.Notify(state, true);
   parser_->SkipSelection();
   if (OnParserIgnoreWord) OnParserIgnoreWord(false, state);
+  listeners.Notify(state, false);
 }
 
 void TCheckEngine::Ignore() {
@@ -429,23 +516,22 @@ void TCheckEngine::FinishCheck() {
   if (!inSequence_ || cancelled_) SetBusy(false);
   if (OnCompleteCheck) OnCompleteCheck();
   if (!inSequence_) ShowEndMessage();
-  if (!cancelled_ && parser_) {
-    switch (EndCursorPosition) {
-      case epHome: parser_->PlaceCaret({0, 0}); break;
-      case epOriginal: parser_->PlaceCaret(startCaret_); break;
-      case epNoModify: break;
-    }
-  }
+  if (!cancelled_ && parser_) PlaceCaretAtEnd(*parser_, startCaret_);
   parser_ = nullptr;
-  if (!inSequence_ && Dialog) {
-    Dialog->Hide();
-    dialogShown_ = false;
-  }
+  if (!inSequence_) ReleaseDialog();
   undo_.clear();
   currentWord_.clear();
   repeated_ = false;
   checking_ = false;
   ReleaseDictionaries();
+}
+
+void TCheckEngine::PlaceCaretAtEnd(TControlParser& parser, TTextPos startCaret) {
+  switch (EndCursorPosition) {
+    case epHome: parser.PlaceCaret({0, 0}); break;
+    case epOriginal: parser.PlaceCaret(startCaret); break;
+    case epNoModify: break;
+  }
 }
 
 void TCheckEngine::ShowEndMessage() {
@@ -458,7 +544,7 @@ void TCheckEngine::ShowEndMessage() {
     case emNoDialog: show = dialogShown_; break;
   }
   if (!show) return;
-  if (Dialog) Dialog->Hide();
+  HideDialog();
   if (OnShowEndMessage && OnShowEndMessage()) return;
   std::string text = UIText(lsEndMessage);
   if (EndMessageWordCount) text += "\r\n\r\n" + UIText(lsWordsChecked) + " " + std::to_string(wordCount_);
@@ -530,6 +616,7 @@ TCheckEngine::TWordCount TCheckEngine::CountWords(TControlParser& parser, TAttac
   TWordCount count;
   if (checking_) return count;
   if (countErrors && !PrepareDictionaries()) return count;
+  const TTextPos startCaret = parser.Caret();
   TMainParsingEngine& engine = checker_.Engine();
   engine.Attach(parser, mode);
   StartClock();
@@ -548,6 +635,7 @@ TCheckEngine::TWordCount TCheckEngine::CountWords(TControlParser& parser, TAttac
     }
   }
   SetBusy(false);
+  PlaceCaretAtEnd(parser, startCaret);
   return count;
 }
 

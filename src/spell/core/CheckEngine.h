@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "spell/core/ControlParser.h"
+#include "spell/core/DialogHelp.h"
 #include "spell/core/SpellConfig.h"
+#include "spell/core/SpellFont.h"
 #include "spell/core/SpellLanguage.h"
 #include "spell/core/WordChecker.h"
+#include "spell/core/WordEditState.h"
 
 namespace spell {
 
@@ -22,19 +25,6 @@ enum TSpellAction { saIgnore, saIgnoreAll, saChange, saChangeAll, saAdd, saAutoC
 enum TSpellEndMessage { emNever, emAlways, emExceptCancel, emNoDialog };
 enum TSpellEndPosition { epHome, epOriginal, epNoModify };
 enum TSpellUI { suiDialog, suiSilent };
-
-// Why a word is replaced or passed over, as the replace and skip events report it.
-enum TWordEditState {
-  wsChange = 0,
-  wsChangeAll = 1,
-  wsAutomatic = 2,  // an automatic correction, or Auto-Correct
-  wsUndoChange = 3,
-  wsUndoChangeAll = 4,
-  wsUndoAutoCorrect = 5,
-  wsIgnore = 10,
-  wsIgnoreAll = 11,
-  wsAdd = 12,
-};
 
 // One step the user (or an automatic correction) took, for Undo.
 struct TSpellUndo {
@@ -49,6 +39,10 @@ struct TSpellUndo {
 class ISpellDialog {
 public:
   virtual ~ISpellDialog() = default;
+  // Shows the dialog, the first time in a check: placed for the parser's control (and its marked
+  // word, unless it is shown when the check starts, before any word), modal or not. A modal dialog
+  // tells the engine when it has appeared (TCheckEngine::DialogShown).
+  virtual void Open(const TControlParser& parser, bool modal, bool immediate) {}
   // Shows (the first time) and fills the dialog for a word that needs the user. The parser
   // has marked the word; its rectangles say where the dialog must not go.
   virtual void Prompt(const std::string& word, bool repeated, const TControlParser& parser) = 0;
@@ -93,6 +87,21 @@ public:
   bool UseHourglassCursor = true;
   TSpellUI UIType = suiDialog;
   TSpellLanguageType UILanguage = ltEnglish;
+  // Show the dialog when a check starts, not at its first word; show it modally.
+  bool DialogShowImmediate = false;
+  bool DialogShowModal = false;
+
+  // The version of the spell checker, for a host's About box.
+  static constexpr const char* Version = "3.4.2 Pro";
+  // Help for the dialogs: their Help buttons show only with a context, and OnHelp shows the page.
+  std::string HelpFile;
+  int HelpCtxSpellDialog = 0, HelpCtxConfigDialog = 0, HelpCtxDictionariesDialog = 0, HelpCtxDictionaryEditDialog = 0;
+  std::function<void(const std::string& helpFile, int context)> OnHelp;
+  // The Help button of a dialog with that context.
+  TDialogHelp DialogHelp(int context);
+  // The dialogs' fonts, used when UILanguageUseFonts is on.
+  TSpellFont UILanguageFontControls, UILanguageFontText;
+  bool UILanguageUseFonts = false;
 
   // The host may change the verdict on a word and its replacement.
   std::function<void(const std::string& word, TWordCheckType& result, std::string& replacement)> OnWordCheck;
@@ -105,6 +114,19 @@ public:
   // Replaces the completion message; true when the host showed its own.
   std::function<bool()> OnShowEndMessage;
   TGetStringHook OnGetString;
+  // The check stopped at a word that needs the user (with or without a dialog): a host that checks
+  // without the dialog answers with one of the commands, here or later.
+  std::function<void(const std::string& word, bool repeated)> OnPromptWord;
+  // Supplies the host's own dialog (create) when one is needed, and takes it back (not create)
+  // when the check or sequence ends. Without it, or when it gives none, Dialog is used.
+  std::function<void(ISpellDialog*& dialog, bool create)> OnCreateSpellDialog;
+  // The dialog appears for a check, and goes away.
+  std::function<void()> OnSpellDialogShow, OnSpellDialogHide;
+  // The user went from the dialog to the text, and came back (the check then goes on from where
+  // the text is now).
+  std::function<void()> OnDialogActivate, OnDialogDeactivate;
+  // The dictionaries were opened again.
+  std::function<void()> OnDictionariesChanged;
 
   // Checks a text source: mode amWholeText, amSelection or amFromCaret. Returns when the check is
   // over (synchronous check). False when no check ran: one is running already, the sequence was
@@ -144,6 +166,12 @@ public:
   // changed); the check stays where it is and its undo history is kept.
   void PromptAgain();
 
+  // What the dialog tells the engine: it has appeared (a modal dialog shown when the check started
+  // then starts the check), the user left it for the text, and came back.
+  void DialogShown();
+  void DialogDeactivated();
+  void DialogActivated();
+
   // Keeps the dictionaries open and loaded between checks; switching it off releases (saves and
   // unloads) them at once.
   void SetKeepDictionariesActive(bool keep);
@@ -165,7 +193,8 @@ public:
   std::string UIText(TSpellLanguageString id) const;
 
   // Counts words (and, with countErrors, the words that fail and the repeated pairs) without
-  // stopping or changing anything; stopAtFirstError ends at the first failing word.
+  // stopping or changing any word; stopAtFirstError ends at the first failing word. The caret
+  // then goes where EndCursorPosition says.
   struct TWordCount {
     int words = 0, errors = 0;
   };
@@ -178,6 +207,11 @@ private:
   bool PrepareDictionaries();
   bool CheckRange(TControlParser& parser, TAttachMode mode, const std::optional<TTextRange>& range);
   void ContinueCheck();
+  void RunLoop();
+  bool ShowDialog(bool immediate);
+  void HideDialog();
+  void ReleaseDialog();
+  void PlaceCaretAtEnd(TControlParser& parser, TTextPos startCaret);
   void StartClock();
   void WatchClock() {
     if (++wordsSinceClock_ >= clockStride_) ReadClock();
@@ -203,7 +237,12 @@ private:
   bool keepActive_ = false;
 
   bool checking_ = false, cancelled_ = false, changeMade_ = false, inSequence_ = false;
-  bool dialogShown_ = false, keepBeforeSequence_ = false, waiting_ = false;
+  bool keepBeforeSequence_ = false, waiting_ = false;
+  // The dialog was shown during this check (or sequence); it is visible now; it came from the host.
+  bool dialogShown_ = false, dialogVisible_ = false, hostDialog_ = false;
+  // The loop runs; a command given meanwhile (from OnPromptWord) lets it go on; a modal dialog
+  // shown at the start starts it once it has appeared.
+  bool looping_ = false, continueAgain_ = false, loopDeferred_ = false;
   TControlParser* parser_ = nullptr;
   TTextPos startCaret_;
   std::string currentWord_;

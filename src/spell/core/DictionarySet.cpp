@@ -179,7 +179,9 @@ std::unique_ptr<TCustomDictionary> TDictionarySet::OpenCustom(const std::string&
   std::error_code ec;
   if (ReadOnly && !fs::exists(path, ec)) return nullptr;
   SaveOpenInstances(path);
-  auto dictionary = std::make_unique<TCustomDictionary>();
+  std::unique_ptr<TCustomDictionary> dictionary;
+  if (OnCreateCustomDictionary) dictionary = OnCreateCustomDictionary();
+  if (!dictionary) dictionary = std::make_unique<TCustomDictionary>();
   dictionary->SetReadOnly(ReadOnly);
   if (!dictionary->SetFileName(path)) return nullptr;
   return dictionary;

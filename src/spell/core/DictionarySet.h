@@ -46,7 +46,11 @@ public:
 
   // Use the user's dictionary files without ever writing or creating them.
   bool ReadOnly = false;
+  // After the dictionaries were opened again.
   std::function<void()> OnChanged;
+  // Supplies the object of each custom dictionary opened by name (a host's own kind of custom
+  // dictionary); without it, or when it answers none, a plain one is made.
+  std::function<std::unique_ptr<TCustomDictionary>()> OnCreateCustomDictionary;
 
   void SetFolders(std::vector<fs::path> folders);
   const std::vector<fs::path>& Folders() const { return folders_; }

@@ -33,7 +33,31 @@ int OnOverRuns(const std::string& text, int column, int runs) {
 
 }  // namespace
 
-TLiveSpeller::TLiveSpeller(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {}
+TLiveSpeller::TLiveSpeller(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {
+  TSpellListeners& listeners = checker_.Listeners();
+  optionsListener_ = listeners.OptionsApplied.Add([this] { ConfigurationChanged(); });
+  configListener_ = listeners.ConfigChanged.Add([this] { ConfigurationChanged(); });
+  // Words added or ignored for good by a check, or from another box's menu, lose their marks here.
+  ignoredListener_ = listeners.WordIgnored.Add([this](TWordEditState state, bool before) {
+    if (!before && (state == wsIgnoreAll || state == wsAdd)) DictionariesChangedElsewhere();
+  });
+  popupListener_ = listeners.PopupResult.Add([this](const TPopupResult& result) {
+    if (!answering_ && (result.option == spAdd || result.option == spIgnoreAll)) DictionariesChangedElsewhere();
+  });
+}
+
+TLiveSpeller::~TLiveSpeller() {
+  TSpellListeners& listeners = checker_.Listeners();
+  listeners.OptionsApplied.Remove(optionsListener_);
+  listeners.ConfigChanged.Remove(configListener_);
+  listeners.WordIgnored.Remove(ignoredListener_);
+  listeners.PopupResult.Remove(popupListener_);
+}
+
+void TLiveSpeller::DictionariesChangedElsewhere() {
+  MarkAllDirty();
+  Invalidate();
+}
 
 std::string TLiveSpeller::Text(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
@@ -212,45 +236,65 @@ std::optional<TLivePopup> TLiveSpeller::PopupAt(int line, const std::string& tex
     return false;
   });
   if (!popup) return popup;
+  if (!popup->repeated) {
+    popup->suggestions = checker_.GetSuggestions(popup->word, MaxPopupSuggestions);
+    if (popup->suggestions.size() > MaxPopupSuggestions) popup->suggestions.resize(MaxPopupSuggestions);
+  }
+  bool handled = false;
+  if (OnPopupCreateMenu) OnPopupCreateMenu(*popup, handled);
+  if (!handled) FillMenu(*popup);
+  return popup;
+}
+
+void TLiveSpeller::AddItem(TLivePopup& popup, TLivePopup::TItem item) {
+  bool add = true;
+  if (OnPopupAddMenuItem && !item.separator) OnPopupAddMenuItem(item, add);
+  if (add) popup.items.push_back(std::move(item));
+}
+
+// The menu's items as the options and the dictionaries allow them.
+void TLiveSpeller::FillMenu(TLivePopup& menu) {
   // A read-only box keeps its text: its menu only ignores, adds or opens the dialog.
   const TSpellPopupOptions options = readOnly_ ? MenuOptions.Without({spReplace, spChangeAll, spAutoCorrect}) : MenuOptions;
-
   using TItem = TLivePopup::TItem;
-  std::vector<TItem>& items = popup->items;
+  const std::vector<std::string>& suggestions = menu.suggestions;
+  std::vector<TItem>& items = menu.items;
+  const auto item = [&](TSpellPopupOption option, std::string caption, bool enabled = true,
+                        std::vector<TItem> submenu = {}) {
+    AddItem(menu, {option, -1, std::move(caption), enabled, false, std::move(submenu)});
+  };
   const auto separator = [&] {
     if (!items.empty() && !items.back().separator) items.push_back({spCancel, -1, "", true, true, {}});
   };
-  if (popup->repeated) {
+  if (menu.repeated) {
     // A repeated word is taken out together with the blank before it.
-    if (options.Has(spReplace)) items.push_back({spReplace, -1, Text(lsDlgDelete), true, false, {}});
-    if (options.Has(spIgnore)) items.push_back({spIgnore, -1, Text(lsMnIgnore), true, false, {}});
-    return popup;
+    if (options.Has(spReplace)) item(spReplace, Text(lsDlgDelete));
+    if (options.Has(spIgnore)) item(spIgnore, Text(lsMnIgnore));
+    return;
   }
-  popup->suggestions = checker_.GetSuggestions(popup->word, MaxPopupSuggestions);
-  if (popup->suggestions.size() > MaxPopupSuggestions) popup->suggestions.resize(MaxPopupSuggestions);
   const auto suggestionItems = [&](TSpellPopupOption option) {
     std::vector<TItem> list;
-    for (size_t i = 0; i < popup->suggestions.size(); ++i)
-      list.push_back({option, static_cast<int>(i), common::Win1252ToUtf8(popup->suggestions[i]), true, false, {}});
+    for (size_t i = 0; i < suggestions.size(); ++i)
+      list.push_back({option, static_cast<int>(i), common::Win1252ToUtf8(suggestions[i]), true, false, {}});
     return list;
   };
   if (options.Has(spReplace)) {
-    if (popup->suggestions.empty()) items.push_back({spReplace, -1, Text(lsMnNoSuggestions), false, false, {}});
-    else items = suggestionItems(spReplace);
+    if (suggestions.empty()) item(spReplace, Text(lsMnNoSuggestions), false);
+    else
+      for (TItem& suggestion : suggestionItems(spReplace)) AddItem(menu, std::move(suggestion));
     separator();
   }
   const bool hasCustom = checker_.Dictionaries().ActiveCustom() != nullptr;
-  if (options.Has(spIgnore)) items.push_back({spIgnore, -1, Text(lsMnIgnore), true, false, {}});
-  if (options.Has(spIgnoreAll)) items.push_back({spIgnoreAll, -1, Text(lsMnIgnoreAll), true, false, {}});
-  if (options.Has(spAdd)) items.push_back({spAdd, -1, Text(lsMnAdd), hasCustom, false, {}});
+  if (options.Has(spIgnore)) item(spIgnore, Text(lsMnIgnore));
+  if (options.Has(spIgnoreAll)) item(spIgnoreAll, Text(lsMnIgnoreAll));
+  if (options.Has(spAdd)) item(spAdd, Text(lsMnAdd), hasCustom);
   separator();
-  if (options.Has(spChangeAll) && !popup->suggestions.empty())
-    items.push_back({spChangeAll, -1, Text(lsMnChangeAll), true, false, suggestionItems(spChangeAll)});
-  if (options.Has(spAutoCorrect) && !popup->suggestions.empty() && hasCustom)
-    items.push_back({spAutoCorrect, -1, Text(lsMnAutoCorrect), true, false, suggestionItems(spAutoCorrect)});
-  if (options.Has(spDialog)) items.push_back({spDialog, -1, Text(lsMnSpelling), true, false, {}});
+  if (options.Has(spChangeAll) && !suggestions.empty())
+    item(spChangeAll, Text(lsMnChangeAll), true, suggestionItems(spChangeAll));
+  if (options.Has(spAutoCorrect) && !suggestions.empty() && hasCustom)
+    item(spAutoCorrect, Text(lsMnAutoCorrect), true, suggestionItems(spAutoCorrect));
+  if (options.Has(spDialog)) item(spDialog, Text(lsMnSpelling));
   if (!items.empty() && items.back().separator) items.pop_back();
-  return popup;
 }
 
 // Words added to a user dictionary are written at once, so that no other program (or crash)
@@ -317,6 +361,25 @@ std::vector<TLiveEdit> TLiveSpeller::Choose(const TLivePopup& popup, TSpellPopup
     case spDialog:
     case spCancel: break;
   }
+  return AnswerChoice(popup, std::move(edits), chosen, option);
+}
+
+// The host hears the choice (and may change the word put in, or drop the edit), then everyone
+// that follows the checker.
+std::vector<TLiveEdit> TLiveSpeller::AnswerChoice(const TLivePopup& popup, std::vector<TLiveEdit> edits,
+                                                  const std::string& chosen, TSpellPopupOption option) {
+  std::string replacement = chosen;
+  if (OnPopupResult) {
+    TSpellPopupOption answered = option;
+    OnPopupResult(popup.word, replacement, answered);
+    if (answered == spCancel) edits.clear();
+    else if (replacement != chosen)
+      for (TLiveEdit& edit : edits)
+        if (!edit.replacement.empty()) edit.replacement = replacement;
+  }
+  answering_ = true;  // this box has taken the choice into account already
+  checker_.Listeners().PopupResult.Notify(TPopupResult{popup.word, replacement, option});
+  answering_ = false;
   return edits;
 }
 

@@ -16,6 +16,7 @@
 #include "spell/core/ParsingEngine.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellLanguage.h"
+#include "spell/core/SpellPopupOptions.h"
 #include "spell/core/WordChecker.h"
 
 namespace spell {
@@ -25,28 +26,6 @@ struct TSpellingError {
   int startColumn = 0, endColumn = 0;
   bool repeated = false;
   friend bool operator==(const TSpellingError&, const TSpellingError&) = default;
-};
-
-enum TSpellPopupOption : uint8_t { spCancel, spDialog, spAutoCorrect, spChangeAll, spAdd, spIgnoreAll, spIgnore, spReplace };
-
-class TSpellPopupOptions {
-public:
-  constexpr TSpellPopupOptions() = default;
-  constexpr TSpellPopupOptions(std::initializer_list<TSpellPopupOption> options) {
-    for (const TSpellPopupOption option : options) Set(option, true);
-  }
-  constexpr bool Has(TSpellPopupOption option) const { return (bits_ >> option) & 1u; }
-  constexpr void Set(TSpellPopupOption option, bool on) {
-    bits_ = static_cast<uint8_t>(on ? bits_ | (1u << option) : bits_ & ~(1u << option));
-  }
-  constexpr TSpellPopupOptions Without(std::initializer_list<TSpellPopupOption> options) const {
-    TSpellPopupOptions result = *this;
-    for (const TSpellPopupOption option : options) result.Set(option, false);
-    return result;
-  }
-
-private:
-  uint8_t bits_ = 0;
 };
 
 // A change the box makes to its text.
@@ -77,7 +56,11 @@ class TLiveSpeller {
 public:
   static constexpr int MaxPopupSuggestions = 5;
 
+  // Follows the checker's notices (settings, options, words ignored or added elsewhere) while it lives.
   TLiveSpeller(TWordChecker& checker, TSpellConfig& config);
+  ~TLiveSpeller();
+  TLiveSpeller(const TLiveSpeller&) = delete;
+  TLiveSpeller& operator=(const TLiveSpeller&) = delete;
 
   TSpellPopupOptions MenuOptions{spDialog, spAutoCorrect, spChangeAll, spAdd, spIgnoreAll, spIgnore, spReplace};
   TSpellLanguageType UILanguage = ltEnglish;
@@ -90,6 +73,17 @@ public:
   std::function<void(const std::string& text)> OnError;
   // Every line must be painted again: words were added or ignored, or the settings changed.
   std::function<void()> OnInvalidate;
+
+  // The menu on a marked word, for a host that wants its own. OnPopupCreateMenu may fill the
+  // items itself (handled = true: none are added); OnPopupAddMenuItem sees each item added and may
+  // change it or leave it out (add = false); OnPopupDoMenu may show the menu itself and answer the
+  // choice (handled = true), in place of the box's menu.
+  std::function<void(TLivePopup& popup, bool& handled)> OnPopupCreateMenu;
+  std::function<void(TLivePopup::TItem& item, bool& add)> OnPopupAddMenuItem;
+  std::function<void(const TLivePopup& popup, TSpellPopupOption& option, int& suggestion, bool& handled)> OnPopupDoMenu;
+  // After the dictionary side of a choice: the host may change the word put in, or cancel the edit
+  // (option spCancel). The checker's popup-result listeners hear the outcome next.
+  std::function<void(const std::string& word, std::string& replacement, TSpellPopupOption& option)> OnPopupResult;
 
   // A read-only box keeps its marks but is never corrected.
   void SetReadOnly(bool readOnly);
@@ -158,6 +152,11 @@ private:
   void SaveActiveCustom();
   void Invalidate();
   void RememberIgnored(int line, const std::string& word, const std::string& previousWord);
+  void AddItem(TLivePopup& popup, TLivePopup::TItem item);
+  void FillMenu(TLivePopup& popup);
+  std::vector<TLiveEdit> AnswerChoice(const TLivePopup& popup, std::vector<TLiveEdit> edits, const std::string& chosen,
+                                      TSpellPopupOption option);
+  void DictionariesChangedElsewhere();
   std::string Text(TSpellLanguageString id) const;
 
   TWordChecker& checker_;
@@ -169,6 +168,10 @@ private:
   std::vector<TLineCache> caches_;
   // Words ignored from the menu, each with the words it was ignored after.
   std::map<std::string, std::set<std::string>> ignored_;
+  bool answering_ = false;
+  TEventList<>::TId optionsListener_ = 0, configListener_ = 0;
+  TEventList<TWordEditState, bool>::TId ignoredListener_ = 0;
+  TEventList<const TPopupResult&>::TId popupListener_ = 0;
 };
 
 }  // namespace spell

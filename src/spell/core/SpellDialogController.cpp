@@ -126,11 +126,7 @@ void TSpellDialogController::UpdateChangeButtons() {
 void TSpellDialogController::Prompt(const std::string& word, bool repeated, const TControlParser& parser) {
   word_ = word;
   deactivated_ = false;
-  if (!Visible) {
-    SetUpTexts();
-    Place(parser);
-    Visible = true;
-  }
+  if (!Visible) Open(parser, Modal, false);
   Caption = engine_.UIText(lsSpelling) + (TextName.empty() ? "" : " - " + TextName);
   NotFoundText = common::Win1252ToUtf8(word);
   Suggestions.clear();
@@ -164,7 +160,29 @@ void TSpellDialogController::Prompt(const std::string& word, bool repeated, cons
   Refresh();
 }
 
-void TSpellDialogController::Place(const TControlParser& parser) {
+void TSpellDialogController::Open(const TControlParser& parser, bool modal, bool immediate) {
+  if (Visible) return;
+  SetUpTexts();
+  Caption = engine_.UIText(lsSpelling) + (TextName.empty() ? "" : " - " + TextName);
+  Modal = modal;
+  Visible = true;
+  if (immediate) {
+    // No word yet: nothing to act on until the check stops at one.
+    NotFoundText.clear();
+    ReplaceWith.clear();
+    Suggestions.clear();
+    SelectedSuggestion = -1;
+    EnableCommands(false);
+  }
+  Place(parser, immediate);
+  Refresh();
+}
+
+void TSpellDialogController::Shown() {
+  if (Visible) engine_.DialogShown();
+}
+
+void TSpellDialogController::Place(const TControlParser& parser, bool immediate) {
   if (!View) return;
   TRect dialog = View->Frame();
   const TRect control = parser.GetControlRect();
@@ -174,8 +192,15 @@ void TSpellDialogController::Place(const TControlParser& parser) {
     dialog = MovedTo(dialog, monitor.left + (Width(monitor) - Width(dialog)) / 2,
                      monitor.top + (Height(monitor) - Height(dialog)) / 2);
   };
+  const auto centreOnControl = [&] {
+    dialog = MovedTo(dialog, control.left + (Width(control) - Width(dialog)) / 2,
+                     control.top + (Height(control) - Height(dialog)) / 2);
+  };
+  // Before any word, "under the word" has nothing to go by.
   const auto besideControl = [&] {
-    if (!PlaceBesideControl(dialog, control, monitor)) dialog = PlaceUnderWord(dialog, word, monitor, true, true);
+    if (PlaceBesideControl(dialog, control, monitor)) return;
+    if (immediate) centreOnControl();
+    else dialog = PlaceUnderWord(dialog, word, monitor, true, true);
   };
   switch (InitialPos) {
     case ipLastUserPos: {
@@ -185,7 +210,9 @@ void TSpellDialogController::Place(const TControlParser& parser) {
       break;
     }
     case ipAvoidControl: besideControl(); break;
-    case ipUnderSelection: dialog = PlaceUnderWord(dialog, word, monitor, true, true); break;
+    case ipUnderSelection:
+      if (!immediate) dialog = PlaceUnderWord(dialog, word, monitor, true, true);
+      break;
     case ipUserDefined:
       if (OnPositionDialog) OnPositionDialog(dialog);
       break;
@@ -295,13 +322,14 @@ void TSpellDialogController::Deactivated() {
   deactivated_ = true;
   EnableCommands(false);
   Refresh();
+  engine_.DialogDeactivated();
 }
 
 void TSpellDialogController::Activated() {
   if (!Visible || !deactivated_) return;
   deactivated_ = false;
   EnableCommands(!Repeated);
-  engine_.Resume();  // prompts the word again, or the check ends
+  engine_.DialogActivated();  // goes on from the text as it is now: prompts the word again, or ends
   Refresh();
 }
 

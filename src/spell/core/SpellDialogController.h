@@ -117,8 +117,11 @@ public:
   std::string TextName;
 
   // ISpellDialog
+  void Open(const TControlParser& parser, bool modal, bool immediate) override;
   void Prompt(const std::string& word, bool repeated, const TControlParser& parser) override;
   void Hide() override;
+
+  const TCheckEngine& Engine() const { return engine_; }
 
   // --- What the view shows (UTF-8) ---
   struct TButton {
@@ -135,6 +138,7 @@ public:
       UndoButton, CancelButton, OptionsButton;
   bool UndoInOptionsPlace = false;  // the Undo button moves down when Options is hidden
   bool Visible = false;
+  bool Modal = false;  // the view shows it modally
   bool Repeated = false;
 
   // --- What the user does ---
@@ -152,6 +156,8 @@ public:
   void DoubleClickSuggestion(int index);
   void DoubleClickNotFound();
   void EditReplaceWith(const std::string& text);
+  // The window has appeared on the screen.
+  void Shown();
   // The user went to the text (commands off) and came back (the check finds its place again).
   void Deactivated();
   void Activated();
@@ -160,7 +166,7 @@ private:
   void SetUpTexts();
   void EnableCommands(bool enable);
   void UpdateChangeButtons();
-  void Place(const TControlParser& parser);
+  void Place(const TControlParser& parser, bool immediate);
   void AvoidWord(const TControlParser& parser);
   void Refresh();
 

@@ -57,6 +57,7 @@ const std::vector<TDictionaryFailure>& TWordChecker::Prepare(TSpellConfig& confi
 void TWordChecker::SettingsChanged(TSpellConfig& config, bool reload) {
   if (reload) MarkDictionariesStale();
   else ApplyOptions(config.Options());
+  listeners_.ConfigChanged.Notify();
 }
 
 void TWordChecker::ApplyOptions(TSpellOptions options) {
@@ -66,6 +67,7 @@ void TWordChecker::ApplyOptions(TSpellOptions options) {
   rules_ = MakeIgnoreRules(options, QuoteChars);
   ConnectParseHooks();
   if (OnAddCustomIgnore) OnAddCustomIgnore();
+  listeners_.OptionsApplied.Notify();
 }
 
 void TWordChecker::AddIgnoreRule(std::unique_ptr<TParserIgnore> rule) {

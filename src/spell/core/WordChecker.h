@@ -15,6 +15,7 @@
 #include "spell/core/PhoneticsMap.h"
 #include "spell/core/SuggestionRanking.h"
 #include "spell/core/SpellConfig.h"
+#include "spell/core/SpellListeners.h"
 #include "spell/core/SpellOptions.h"
 #include "spell/core/SuggestionsGenerator.h"
 
@@ -83,6 +84,9 @@ public:
   // Counts a checked word; after the first 100 of a check the primary dictionary is chosen again.
   void NoteCheckedWord();
 
+  // Everything that follows this checker: the live-spelling boxes, the host's windows.
+  TSpellListeners& Listeners() { return listeners_; }
+
   TMainParsingEngine& Engine() { return engine_; }
   TSuggestionsGenerator& Generator() { return generator_; }
   TPhoneticsMap& Phonetics() { return phonetics_; }
@@ -103,6 +107,7 @@ private:
   TMainParsingEngine engine_;
   TSuggestionsGenerator generator_;
   TPhoneticsMap phonetics_;
+  TSpellListeners listeners_;
 };
 
 // Whether the word reads as a decimal floating-point number ("314", "-2.5", "1e6").

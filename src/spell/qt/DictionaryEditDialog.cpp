@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -92,6 +93,16 @@ TDictionaryEditDialog::TDictionaryEditDialog(TDictionaryEditController& controll
     if (refreshing_ || !item) return;
     controller_.SelectPair(AutoCorrectList->indexOfTopLevelItem(item));
     Refresh();
+  });
+  // A pair deselected (not replaced by another) leaves the edits to say what Add and Delete do:
+  // looked at a moment later, once a new selection would have arrived.
+  connect(AutoCorrectList, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (refreshing_ || !AutoCorrectList->selectedItems().isEmpty()) return;
+    QTimer::singleShot(5, this, [this] {
+      if (!AutoCorrectList->selectedItems().isEmpty()) return;
+      controller_.EditReplace(ReplaceEdit->text().toStdString());
+      Refresh();
+    });
   });
   connect(AddAutoCorrectButton, &QPushButton::clicked, this, [this] {
     controller_.AddPair();

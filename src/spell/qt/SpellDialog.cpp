@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "spell/qt/DialogFonts.h"
 #include "spell/qt/Utf8Text.h"
 
 namespace spell {
@@ -128,8 +129,17 @@ void TSpellDialog::Refresh() {
 
 void TSpellDialog::ShowAt(int left, int top) {
   move(left, top);  // a window's position is that of its frame
-  if (!isVisible()) show();
+  if (!isVisible()) {
+    ApplyDialogFonts(*this, controller_.Engine());
+    setWindowModality(controller_.Modal ? Qt::ApplicationModal : Qt::NonModal);  // only while hidden
+    show();
+  }
   raise();
+}
+
+void TSpellDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  controller_.Shown();
 }
 
 void TSpellDialog::HideWindow() {

@@ -1,6 +1,6 @@
 #pragma once
 // The spelling dialog's window: it shows a TSpellDialogController's state and hands it the
-// user's clicks. Modeless, owned by the window whose text is checked.
+// user's clicks. Modeless unless the engine asks for a modal one; owned by the window whose text is checked.
 #include <QDialog>
 
 #include "spell/core/SpellDialogController.h"
@@ -25,6 +25,7 @@ public:
   TRect MonitorOf(const TRect& rect) const override;
 
 protected:
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;

@@ -155,31 +155,48 @@ std::unique_ptr<QMenu> TSpellTextBox::CreateMenuFor(const QPoint& viewportPoint,
       action->setEnabled(item.enabled);
       const TSpellPopupOption option = item.option;
       const int suggestion = item.suggestion;
-      connect(action, &QAction::triggered, this, [this, shared, option, suggestion] {
-        if (!live_) return;
-        if (option == spDialog) {
-          QTextCursor word(document());
-          const int start = document()->findBlockByNumber(shared.line).position();
-          word.setPosition(start + shared.startColumn);
-          word.setPosition(start + shared.endColumn, QTextCursor::KeepAnchor);
-          setTextCursor(word);
-          if (OnCheckSelection) OnCheckSelection();
-          return;
-        }
-        ApplyEdits(live_->Choose(shared, option, suggestion, document()->blockCount(),
-                                 [this](int line) { return LineText(line); }));
-        viewport()->update();
-      });
+      connect(action, &QAction::triggered, this,
+              [this, shared, option, suggestion] { ChoosePopupItem(shared, option, suggestion); });
     }
   };
   addItems(*menu, popup->items, addItems);
   return menu;
 }
 
+void TSpellTextBox::ChoosePopupItem(const TLivePopup& popup, TSpellPopupOption option, int suggestion) {
+  if (!live_ || option == spCancel) return;
+  if (option == spDialog) {
+    QTextCursor word(document());
+    const int start = document()->findBlockByNumber(popup.line).position();
+    word.setPosition(start + popup.startColumn);
+    word.setPosition(start + popup.endColumn, QTextCursor::KeepAnchor);
+    setTextCursor(word);
+    if (OnCheckSelection) OnCheckSelection();
+    return;
+  }
+  ApplyEdits(live_->Choose(popup, option, suggestion, document()->blockCount(), [this](int line) { return LineText(line); }));
+  viewport()->update();
+}
+
+// A host that shows the menu on a marked word itself answers the choice here.
+bool TSpellTextBox::HostShowsMenu(const QTextCursor& at) {
+  if (!live_ || !live_->OnPopupDoMenu || !live_->SpellingActive()) return false;
+  live_->SetReadOnly(isReadOnly());
+  const std::optional<TLivePopup> popup = live_->PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
+  if (!popup) return false;
+  TSpellPopupOption option = spCancel;
+  int suggestion = -1;
+  bool handled = false;
+  live_->OnPopupDoMenu(*popup, option, suggestion, handled);
+  if (handled) ChoosePopupItem(*popup, option, suggestion);
+  return handled;
+}
+
 void TSpellTextBox::contextMenuEvent(QContextMenuEvent* event) {
   // From the keyboard the menu is for the word at the caret, and opens below it.
   const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
   const QPoint point = keyboard ? cursorRect().bottomLeft() + QPoint(1, 1) : event->pos();
+  if (HostShowsMenu(keyboard ? textCursor() : cursorForPosition(point))) return;
   std::unique_ptr<QMenu> menu = keyboard ? CreateMenuFor(cursorRect().center(), textCursor()) : CreateMenuAt(point);
   menu->exec(viewport()->mapToGlobal(point));
 }

@@ -53,6 +53,8 @@ private:
   std::string LineText(int line) const;
   // Makes the edits as one undo step.
   void ApplyEdits(std::vector<TLiveEdit> edits);
+  void ChoosePopupItem(const TLivePopup& popup, TSpellPopupOption option, int suggestion);
+  bool HostShowsMenu(const QTextCursor& at);
   void DrawWave(QPainter& painter, qreal left, qreal right, qreal top);
 
   TLiveSpeller* live_ = nullptr;
