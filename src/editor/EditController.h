@@ -63,6 +63,9 @@ struct TEditorServices {
   IPageViewer& Viewer;
   IPrinter* Printer = nullptr;  // none: the print commands say there is no printer
   ISpellService* Spell = nullptr;  // none: the spelling commands do nothing
+  IProgressView* Progress = nullptr;  // none: long imports and exports show no progress
+  IReportView* Reports = nullptr;     // none: an import's report is shown in a message box
+  TClock Clock = [] { return std::chrono::steady_clock::now(); };
 };
 
 struct TToolsMenuState {

@@ -3,6 +3,8 @@
 #include "common/FileStamp.h"
 #include "common/Files.h"
 #include "editor/EditController.h"
+#include "editor/ImportReport.h"
+#include "editor/WorkProgress.h"
 
 namespace editor {
 
@@ -11,7 +13,7 @@ namespace {
 constexpr const char* QuestionFileFilter = "Mechanism questions (*.vk)|*.vk";
 constexpr const char* ImportFilter =
     "Question files (*.vk;*.xml;*.gift;*.txt)|*.vk;*.xml;*.gift;*.txt|Mechanism questions (*.vk)|*.vk|"
-    "Moodle XML (*.xml)|*.xml|GIFT (*.gift;*.txt)|*.gift;*.txt|All files (*)|*";
+    "Moodle XML (*.xml)|*.xml|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.txt|All files (*)|*";
 
 // A message box stays readable: long lists are cut short.
 constexpr size_t MaxReportLines = 20;
@@ -23,22 +25,6 @@ void AppendLines(std::string& text, const std::vector<std::string>& lines) {
 
 std::string Plural(size_t count, const char* word) {
   return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
-// What an import brought in and what it left out.
-std::string ImportReport(const questions::TImportResult& result, const fs::path& file) {
-  std::string text = Plural(result.Questions.size(), "question") + " imported from " + common::BareFileName(file) + ".";
-  if (!result.Skipped.empty()) {
-    text += "\r\n\r\n" + Plural(result.Skipped.size(), "question") + " skipped:";
-    std::vector<std::string> lines;
-    for (const questions::TSkippedQuestion& skipped : result.Skipped) lines.push_back(questions::DescribeSkipped(skipped));
-    AppendLines(text, lines);
-  }
-  if (!result.Notes.empty()) {
-    text += "\r\n\r\nPlease note:";
-    AppendLines(text, result.Notes);
-  }
-  return text;
 }
 
 }  // namespace
@@ -244,14 +230,18 @@ void TEditController::Import() {
   std::vector<size_t> wereChecked;
   for (size_t i = 0; i < before; ++i)
     if (List.Entries[i].Checked) wereChecked.push_back(i);
+  const std::string name = common::BareFileName(*chosen);
   questions::TImportResult result;
   try {
     // A damaged file is refused whole, before any picture is written; pictures written before a
-    // failure are taken away again.
-    result = questions::ReadExchangeFile(*chosen);
+    // failure or a Cancel are taken away again.
+    TWorkProgress progress(services_.Progress, "Import " + name, services_.Clock);
+    result = questions::ReadExchangeFile(*chosen, progress.Stage("Reading " + name));
     common::TNewFiles pictures;
-    questions::StorePictures(result, ImagesDir, pictures);
+    questions::StorePictures(result, ImagesDir, pictures, progress.Stage("Storing the pictures"));
     pictures.Keep();
+  } catch (const common::ECancelled&) {
+    return;
   } catch (const std::exception& error) {
     ShowError(common::UserMessage(error));
     return;
@@ -266,8 +256,10 @@ void TEditController::Import() {
   history_.Appended(before, List.Count() - before);
   history_.Commit(-1);
   ShowFirstQuestion();
-  if (!result.Skipped.empty() || !result.Notes.empty())
-    Ask(ImportReport(result, *chosen), TMsgIcon::Information, TMsgButtons::OK);
+  if (services_.Reports)
+    services_.Reports->ShowReport("Import report", ImportReport(result, *chosen, List, before, SIZE_MAX));
+  else if (!result.Skipped.empty() || !result.Notes.empty())
+    Ask(ImportReport(result, *chosen, List, before, MaxReportLines), TMsgIcon::Information, TMsgButtons::OK);
 }
 
 // An export never replaces the open question file, whatever its format: the bank would be lost.
@@ -287,15 +279,25 @@ void TEditController::ExportQuestionFile() {
 
 void TEditController::ExportExchange(questions::TExchangeFormat format) {
   const bool xml = format == questions::TExchangeFormat::efMoodleXml;
-  const TFileDialog dialog = xml ? TFileDialog{"Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml", BanksDir}
-                                 : TFileDialog{"Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt", BanksDir};
+  const bool gift = format == questions::TExchangeFormat::efGift;
+  const TFileDialog dialog =
+      xml    ? TFileDialog{"Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml", BanksDir}
+      : gift ? TFileDialog{"Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt", BanksDir}
+             : TFileDialog{"Export questions as Aiken", "Aiken text (*.txt)|*.txt", "*.txt", BanksDir};
   const std::optional<fs::path> path = AskSavePath(dialog, xml ? ".xml" : ".txt");
   if (!path || IsOpenFile(*path)) return;
   const std::vector<const questions::TMechQuestion*> checked = List.CheckedQuestions();
-  const questions::TExportResult result =
-      questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir);
+  questions::TExportResult result;
+  try {
+    // A Cancel comes before anything is written, or takes away what was.
+    TWorkProgress progress(services_.Progress, "Export", services_.Clock);
+    result = questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir,
+                                        progress.Stage("Writing " + common::BareFileName(*path)));
+  } catch (const common::ECancelled&) {
+    return;
+  }
   std::string text = Plural(result.Written, "question") + " written to " + path->string() + ".";
-  if (!xml && fs::exists(questions::GiftPictureFolder(*path)))
+  if (gift && fs::exists(questions::GiftPictureFolder(*path)))
     text += "\r\nTheir pictures are in " + questions::GiftPictureFolder(*path).string() + ".";
   if (!result.Notes.empty()) {
     text += "\r\n\r\nPlease note:";

@@ -1,6 +1,7 @@
 #pragma once
 // What the editor needs from the desktop, as small interfaces: the window supplies Qt
 // implementations, the tests scripted ones.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -135,6 +136,26 @@ public:
   // change the new one unseen (what Ignore All ignores stays ignored).
   virtual void ForgetChangeAllPairs() = 0;
 };
+
+// A dialog that shows long work going on, with a bar and a Cancel button. Show and Update let the
+// user's events through (the click on Cancel, which calls cancel, among them).
+class IProgressView {
+public:
+  virtual ~IProgressView() = default;
+  virtual void Show(const std::string& title, const std::function<void()>& cancel) = 0;
+  virtual void Update(const std::string& text, int percent) = 0;
+  virtual void Hide() = 0;
+};
+
+// A report to read at leisure and copy, such as what an import brought in. Texts are UTF-8.
+class IReportView {
+public:
+  virtual ~IReportView() = default;
+  virtual void ShowReport(const std::string& title, const std::string& text) = 0;
+};
+
+// The time that long work is measured by; tests set their own.
+using TClock = std::function<std::chrono::steady_clock::time_point()>;
 
 // A viewer that keeps the last page it was given; used until a page widget is shown.
 class TPageKeeper : public IPageViewer {

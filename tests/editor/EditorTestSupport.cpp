@@ -29,7 +29,8 @@ EditorFixture::EditorFixture() : base(dir.path()) {
 }
 
 TEditController& EditorFixture::Start() {
-  ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer, nullptr, spell}, base,
+  ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer, nullptr, spell, &progress, &reports,
+                                                                         [this] { return now += tick; }}, base,
                                          recovery);
   ed->Startup();
   return *ed;

@@ -76,6 +76,35 @@ public:
   }
 };
 
+// A progress dialog that records what it shows; its Cancel is clicked at its update CancelAt
+// (counted from 1 each time it shows).
+class TScriptedProgress : public IProgressView {
+public:
+  void Show(const std::string& title, const std::function<void()>& cancel) override {
+    Titles.push_back(title);
+    cancel_ = cancel;
+    updates_ = 0;
+  }
+  void Update(const std::string& text, int percent) override {
+    Updates.push_back(text + " " + std::to_string(percent) + "%");
+    if (CancelAt && ++updates_ == *CancelAt) cancel_();
+  }
+  void Hide() override { ++Hidden; }
+  std::vector<std::string> Titles, Updates;
+  size_t Hidden = 0;
+  std::optional<size_t> CancelAt;
+
+private:
+  std::function<void()> cancel_;
+  size_t updates_ = 0;
+};
+
+class TRecordedReports : public IReportView {
+public:
+  void ShowReport(const std::string& title, const std::string& text) override { Shown.push_back(title + ": " + text); }
+  std::vector<std::string> Shown;
+};
+
 questions::TMechQuestion QuestionWithText(const std::string& text, int answer = 0);
 // Writes a question file holding one question per text.
 void WriteBank(const fs::path& path, const std::vector<std::string>& texts);
@@ -97,6 +126,11 @@ protected:
   TFakePictures pictures;
   TPageKeeper viewer;
   ISpellService* spell = nullptr;
+  TScriptedProgress progress;
+  TRecordedReports reports;
+  // The clock moves on by tick each time the controller reads it.
+  std::chrono::milliseconds tick{0};
+  std::chrono::steady_clock::time_point now;
   fs::path recovery;  // the controller's recovery folder; none when empty
   std::unique_ptr<TEditController> ed;
 };

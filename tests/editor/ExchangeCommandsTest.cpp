@@ -1,4 +1,4 @@
-// File, Import of platform files and File, Export as Moodle XML or GIFT.
+// File, Import of platform files and File, Export as Moodle XML, GIFT or Aiken.
 #include "EditorTestSupport.h"
 #include "questions/Exchange.h"
 
@@ -34,10 +34,11 @@ TEST_F(ExchangeCommandsTest, ImportListsSkippedQuestionsAndKeepsDifferentPicture
   EXPECT_EQ(testsupport::ReadFile(Images() / "lever-2.gif"), TinyGif);
   EXPECT_EQ(testsupport::ReadFile(Images() / "LEVER.gif"), "the picture already in use");
   EXPECT_EQ(e.List.FileState, questions::dsSavedModified);
-  ASSERT_EQ(messages.Shown.size(), 1u);
-  EXPECT_EQ(messages.Shown[0],
-            "1 question imported from bank.gift.\r\n\r\n1 question skipped:\r\n"
-            "question 1 \"TF\" (truefalse): it is a true-false question");
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_TRUE(progress.Titles.empty());  // quick work shows no progress
+  EXPECT_EQ(reports.Shown, std::vector<std::string>{
+      "Import report: 1 question imported from bank.gift, now question 2:\r\n2  A {lever}\r\n\r\n"
+      "1 question skipped:\r\nquestion 1 \"TF\" (truefalse): it is a true-false question"});
   EXPECT_EQ(dialogs.Seen.back().Filter.rfind("Question files (*.vk;*.xml;*.gift;*.txt)|", 0), 0u);
 
   // A damaged file changes nothing.
@@ -53,15 +54,19 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheTickedQuestionsOrAll) {
   TEditController& e = StartWith({"one", "two", "three"});
   EXPECT_TRUE(e.FileMenuState().ExportExchange);
   e.SetChecked(2, true);
-  dialogs.Saves = {dir / "ticked", dir / "all.txt"};
+  dialogs.Saves = {dir / "ticked", dir / "all.txt", dir / "aiken"};
   e.ExportExchange(TExchangeFormat::efMoodleXml);
   e.SetChecked(2, false);
   e.ExportExchange(TExchangeFormat::efGift);
+  e.ExportExchange(TExchangeFormat::efAiken);
   EXPECT_EQ(dialogs.Seen[0].Title, "Export questions as Moodle XML");
   EXPECT_EQ(dialogs.Seen[1].Title, "Export questions as GIFT");
-  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(dialogs.Seen[2].Title, "Export questions as Aiken");
+  ASSERT_EQ(messages.Shown.size(), 3u);
   EXPECT_EQ(messages.Shown[0], "1 question written to " + (dir / "ticked.xml").string() + ".");
   EXPECT_EQ(messages.Shown[1], "3 questions written to " + (dir / "all.txt").string() + ".");
+  EXPECT_EQ(messages.Shown[2], "3 questions written to " + (dir / "aiken.txt").string() + ".");
+  EXPECT_EQ(questions::ReadExchangeFile(dir / "aiken.txt").Questions.at(2).Question.Answers[1], "b of three");
   EXPECT_EQ(questions::ReadExchangeFile(dir / "ticked.xml").Questions.at(0).Question.Text, "three");
   EXPECT_EQ(questions::ReadExchangeFile(dir / "all.txt").Questions.size(), 3u);
   EXPECT_EQ(e.List.FileState, questions::dsSaved);  // an export leaves the document alone
@@ -84,4 +89,56 @@ TEST_F(ExchangeCommandsTest, NoExportReplacesTheOpenQuestionFile) {
   }
   EXPECT_EQ(testsupport::ReadFile(Questions() / "Test.vk"), bank);
   EXPECT_FALSE(fs::exists(dir / "bank_images"));
+}
+
+TEST_F(ExchangeCommandsTest, ALongImportShowsProgressAndACancelLeavesNothing) {
+  TEditController& e = StartWith({"one"});
+  fs::create_directories(dir / "many_images");
+  std::string gift;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "p" + std::to_string(i) + ".gif";
+    testsupport::WriteFile(dir / "many_images" / name, TinyGif + name);
+    gift += "::Q" + std::to_string(i) + "::[html]<img src=\"many_images/" + name + "\">Which? {=a ~b}\n\n";
+  }
+  testsupport::WriteFile(dir / "many.gift", gift);
+  const auto imagesBefore = std::distance(fs::directory_iterator(Images()), fs::directory_iterator());
+  tick = std::chrono::milliseconds(100);
+  progress.CancelAt = 2;  // by then four pictures are stored: they go again
+  dialogs.Opens = {dir / "many.gift"};
+  e.Import();
+  EXPECT_EQ(progress.Titles, std::vector<std::string>{"Import many.gift"});
+  EXPECT_EQ(progress.Updates, (std::vector<std::string>{"Storing the pictures 7%", "Storing the pictures 10%"}));
+  EXPECT_EQ(progress.Hidden, 1u);
+  EXPECT_EQ(e.List.Count(), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Images()), fs::directory_iterator()), imagesBefore);
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_TRUE(reports.Shown.empty());
+
+  // Let run, the same import brings everything in.
+  progress.CancelAt.reset();
+  dialogs.Opens = {dir / "many.gift"};
+  e.Import();
+  EXPECT_EQ(e.List.Count(), 41u);
+  EXPECT_EQ(progress.Hidden, 2u);
+  EXPECT_EQ(progress.Updates.back(), "Storing the pictures 97%");
+  ASSERT_EQ(reports.Shown.size(), 1u);
+  EXPECT_EQ(reports.Shown[0].rfind("Import report: 40 questions imported from many.gift, now questions 2 to 41:\r\n2  Which?\r\n", 0), 0u);
+}
+
+TEST_F(ExchangeCommandsTest, ALongExportThatIsCancelledWritesNothing) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 30; ++i) texts.push_back("question " + std::to_string(i));
+  TEditController& e = StartWith(texts);
+  tick = std::chrono::milliseconds(100);
+  progress.CancelAt = 1;
+  for (const TExchangeFormat format : {TExchangeFormat::efMoodleXml, TExchangeFormat::efGift, TExchangeFormat::efAiken}) {
+    dialogs.Saves = {dir / "out"};
+    e.ExportExchange(format);
+  }
+  EXPECT_EQ(progress.Titles.size(), 3u);
+  EXPECT_EQ(progress.Hidden, 3u);
+  EXPECT_FALSE(fs::exists(dir / "out.xml"));
+  EXPECT_FALSE(fs::exists(dir / "out.txt"));
+  EXPECT_FALSE(fs::exists(dir / "out_images"));
+  EXPECT_TRUE(messages.Shown.empty());
 }

@@ -23,8 +23,10 @@
 #include "editor/qt/EditToolBar.h"
 #include "editor/qt/PanelWidgets.h"
 #include "editor/qt/PicturePanel.h"
+#include "editor/qt/ProgressDialog.h"
 #include "editor/qt/QtPlatform.h"
 #include "editor/qt/QuestionListPanel.h"
+#include "editor/qt/ReportDialog.h"
 #include "editor/qt/TextTabs.h"
 #include "editor/qt/TopicAnswerPanel.h"
 #include "editor/qt/ViewerSettings.h"
@@ -116,9 +118,12 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   spelling_ = std::make_unique<TEditorSpelling>(*TextTabs->QEdit, *messages, options.Folders, options.RegistryFile);
   spelling_->BeforeCheck = [this] { SyncFromController(); };  // the text, its tab and its question show
   spelling_->OnHelp = [this](int context) { help_->Context(context); };
+  progressView_ = std::make_unique<TQtProgressView>(this);
+  reportView_ = std::make_unique<TQtReportView>(this);
   controller_ = std::make_unique<TEditController>(
-      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get()}, options.Folders,
-      options.RecoveryFolder);
+      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get(), progressView_.get(),
+                      reportView_.get()},
+      options.Folders, options.RecoveryFolder);
   controller_->RecentFiles = session_.Recent;
   // Unsaved work kept from a run that did not end normally comes first; otherwise the bank.
   if (!controller_->OfferRecovery()) controller_->Startup(options.Bank);
@@ -189,6 +194,7 @@ void TEditFrm::CreateMenus() {
   command(ExchangeMenu->addAction("as Moodle XML..."),
           [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efMoodleXml); });
   command(ExchangeMenu->addAction("as GIFT..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efGift); });
+  command(ExchangeMenu->addAction("as Aiken..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efAiken); });
   file->addSeparator();
   PrintMenu = file->addMenu("Print");
   PrintAllItem = PrintMenu->addAction("All questions");

@@ -60,6 +60,8 @@ protected:
 private:
   std::unique_ptr<IMessages> ownMessages_;
   std::unique_ptr<IFileDialogs> ownDialogs_;
+  std::unique_ptr<IProgressView> progressView_;  // long imports and exports
+  std::unique_ptr<IReportView> reportView_;      // an import's report
   fs::path registryFile_;  // the user's settings store
   TEditorSession session_;  // what is remembered between sessions
   std::unique_ptr<TRememberingFileDialogs> rememberingDialogs_;

@@ -1,0 +1,19 @@
+#pragma once
+// A report (what an import brought in, skipped and changed) in a window of its own, where it can
+// be read, selected and copied.
+#include <QWidget>
+
+#include "editor/EditorPlatform.h"
+
+namespace editor {
+
+class TQtReportView : public IReportView {
+public:
+  explicit TQtReportView(QWidget* parent) : parent_(parent) {}
+  void ShowReport(const std::string& title, const std::string& text) override;
+
+private:
+  QWidget* parent_;
+};
+
+}  // namespace editor
