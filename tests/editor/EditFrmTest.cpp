@@ -553,7 +553,7 @@ TEST_F(EditFrmSpellingTest, OneChangeOfTheSettingsOpensTheDictionariesOnce) {
   box.show();
   TEditorSpelling spelling(box, messages, base, dir / "registry.ini");
   int loads = 0;
-  spelling.Live().Checker().Dictionaries().OnChanged = [&] { ++loads; };
+  spelling.Engine().OnDictionariesChanged = [&] { ++loads; };
   const auto markThenCheck = [&] {
     box.setPlainText("the leverr turns");
     EXPECT_EQ(box.VisibleMarks().size(), 1u);
@@ -568,6 +568,19 @@ TEST_F(EditFrmSpellingTest, OneChangeOfTheSettingsOpensTheDictionariesOnce) {
   spelling.Config().SetOptions({spell::soLiveSpelling, spell::soRepeated});  // no dictionary changes
   markThenCheck();
   EXPECT_EQ(loads, 2);
+}
+
+// A host may show its own dialogs in place of the spelling options and dictionaries dialogs.
+TEST_F(EditFrmSpellingTest, TheHostsOwnDialogsReplaceTheBuiltInOnes) {
+  spell::TSpellTextBox box;
+  TEditorSpelling spelling(box, messages, base, dir / "registry.ini");
+  std::vector<std::string> shown;
+  spelling.Engine().OnShowConfigDialog = [&] { shown.push_back("options"); };
+  spelling.Engine().OnShowCustomDictionariesDialog = [&] { shown.push_back("dictionaries"); };
+  spelling.ShowOptions();
+  spelling.ShowDictionaries();
+  EXPECT_EQ(shown, (std::vector<std::string>{"options", "dictionaries"}));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(EditFrmTest, HelpOpensAtTheFocusedControlsPageAndSearchesThePages) {

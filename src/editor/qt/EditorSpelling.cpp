@@ -103,12 +103,17 @@ void TEditorSpelling::SaveSettings() {
 }
 
 void TEditorSpelling::ShowOptions() {
+  if (engine_.OnShowConfigDialog) {
+    engine_.OnShowConfigDialog();
+    return;
+  }
   spell::TSpellOptionsController controller(checker_, config_);
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnShowDictionaries = [this] { ShowDictionaries(); };
   controller.Help = engine_.DialogHelp(engine_.HelpCtxConfigDialog);
   controller.OnBrowseFolder = [this, &controller]() -> std::optional<std::string> {
+    if (engine_.OnShowAddDictionaryDir) return engine_.OnShowAddDictionaryDir();
     const QString folder = QFileDialog::getExistingDirectory(
         Owner(), QString::fromStdString(controller.Text(spell::lsDlgBrowseForMainTitle)));
     if (folder.isEmpty()) return std::nullopt;
@@ -122,6 +127,10 @@ void TEditorSpelling::ShowOptions() {
 }
 
 void TEditorSpelling::ShowDictionaries() {
+  if (engine_.OnShowCustomDictionariesDialog) {
+    engine_.OnShowCustomDictionariesDialog();
+    return;
+  }
   spell::TDictionaryListController controller(checker_, config_);
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
@@ -141,6 +150,10 @@ void TEditorSpelling::ShowDictionaries() {
 }
 
 void TEditorSpelling::EditDictionary(spell::TCustomDictionary& dictionary, bool ignoreAll) {
+  if (engine_.OnShowEditCustomDictionaryDialog) {
+    engine_.OnShowEditCustomDictionaryDialog(dictionary);
+    return;
+  }
   spell::TDictionaryEditController controller(dictionary, ignoreAll, checker_.UseExcludeWords);
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();

@@ -127,6 +127,12 @@ public:
   std::function<void()> OnDialogActivate, OnDialogDeactivate;
   // The dictionaries were opened again.
   std::function<void()> OnDictionariesChanged;
+  // Show the host's own dialogs in place of the options dialog, the custom dictionaries dialog,
+  // the folder browser that adds a dictionary folder (answers the folder, none when cancelled) and
+  // the dialog that edits a custom dictionary.
+  std::function<void()> OnShowConfigDialog, OnShowCustomDictionariesDialog;
+  std::function<std::optional<std::string>()> OnShowAddDictionaryDir;
+  std::function<void(TCustomDictionary& dictionary)> OnShowEditCustomDictionaryDialog;
 
   // Checks a text source: mode amWholeText, amSelection or amFromCaret. Returns when the check is
   // over (synchronous check). False when no check ran: one is running already, the sequence was
