@@ -146,19 +146,69 @@ double Percent(size_t part, size_t whole) { return whole == 0 ? 0 : 100.0 * stat
 }  // namespace
 
 // bench_spell [--suggestions-only] [--no-peer] [--misses] [LIST]
-// LIST is a misspelling list (default: the held-out list beside this file); --suggestions-only
+// How often each order puts the intended word first and among the first five, beside Hunspell,
+// and how fast both suggest.
+void ReportSuggestions(spell::TWordChecker& checker, Hunspell& hunspell, const fs::path& listFile, bool peerSuggestions,
+                       bool showMisses) {
+  const std::vector<TMisspelling> misspellings = ReadMisspellings(listFile);
+  TQuality peerQuality;
+  const double peerSuggest = !peerSuggestions ? 0 : BestCpuSeconds(1, [&] {
+    for (const TMisspelling& m : misspellings) peerQuality.Count(hunspell.suggest(m.typed), m);
+  });
+  const double n = static_cast<double>(misspellings.size());
+  std::printf("suggestions for %zu real misspellings (%s)\n", misspellings.size(), listFile.filename().c_str());
+  const std::pair<spell::TSuggestionOrder, const char*> orders[] = {
+      {spell::TSuggestionOrder::sgEditDistance, "edit distance (the default)"},
+      {spell::TSuggestionOrder::sgTypingCloseness, "typing closeness (the option)"}};
+  for (const auto& [order, name] : orders) {
+    checker.SuggestionOrder = order;
+    TQuality ourQuality;
+    const double ourSuggest = BestCpuSeconds(peerSuggestions ? 3 : 1, [&] {
+      ourQuality = {};
+      for (const TMisspelling& m : misspellings) ourQuality.Count(checker.GetSuggestions(m.typed), m);
+    });
+    std::printf(" ordered by %s:\n", name);
+    for (const auto& [kind, ours] : ourQuality.kinds) {
+      const TQuality::TCounts& peer = peerQuality.kinds[kind];
+      std::printf("  %-5s %4zu words: right word first: ours %5.1f%%, Hunspell %5.1f%%; among the first five: ours "
+                  "%5.1f%%, Hunspell %5.1f%%\n",
+                  kind.c_str(), ours.words, Percent(ours.top1, ours.words), Percent(peer.top1, peer.words),
+                  Percent(ours.top5, ours.words), Percent(peer.top5, peer.words));
+    }
+    if (peerSuggestions) {
+      bench::PrintRatio("  all misspellings", ourSuggest, "Hunspell suggest()", peerSuggest);
+      std::printf("  per misspelt word: ours %.3f ms, Hunspell %.3f ms: %.1f times faster (goal: at least 20)\n",
+                  ourSuggest / n * 1e3, peerSuggest / n * 1e3, peerSuggest / ourSuggest);
+    } else {
+      std::printf("  per misspelt word: ours %.3f ms\n", ourSuggest / n * 1e3);
+    }
+    if (!showMisses) continue;
+    for (const TMisspelling* m : ourQuality.misses) {
+      std::printf("  missed %s %s -> %s:", m->kind.c_str(), m->typed.c_str(), m->intended.c_str());
+      const std::vector<std::string> offered = checker.GetSuggestions(m->typed);
+      for (size_t i = 0; i < offered.size() && i < 5; ++i) std::printf(" %s", offered[i].c_str());
+      std::printf("\n");
+    }
+  }
+}
+
+// LIST is a misspelling list (default: the held-out list beside this file, and the fresh list from
+// a source no order was tuned on); --suggestions-only
 // skips the checking benchmark, --no-peer leaves Hunspell's suggestions out (for quick tuning
 // runs), --misses prints the misspellings whose word we did not put among the first five.
 int main(int argc, char** argv) {
   bool checking = true, peerSuggestions = true, showMisses = false;
-  fs::path listFile = fs::path(DUZ_BENCH_SPELL_DIR) / "misspellings-heldout.txt";
+  std::vector<fs::path> lists;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--suggestions-only") checking = false;
     else if (arg == "--no-peer") peerSuggestions = false;
     else if (arg == "--misses") showMisses = true;
-    else listFile = arg;
+    else lists.push_back(arg);
   }
+  if (lists.empty())
+    for (const char* name : {"misspellings-heldout.txt", "misspellings-fresh.txt"})
+      lists.push_back(fs::path(DUZ_BENCH_SPELL_DIR) / name);
   const fs::path dictionary = fs::absolute("Spell/British.adm");
   if (!fs::exists(dictionary)) {
     std::fprintf(stderr, "bench_spell: %s is missing (build the data target)\n", dictionary.c_str());
@@ -201,47 +251,8 @@ int main(int argc, char** argv) {
                 words.size() / peerLookups, peerLookups / ourLookups);
   }
 
-  // Suggestions, in both orders beside Hunspell's.
-  const std::vector<TMisspelling> misspellings = ReadMisspellings(listFile);
-  TQuality peerQuality;
-  const double peerSuggest = !peerSuggestions ? 0 : BestCpuSeconds(1, [&] {
-    for (const TMisspelling& m : misspellings) peerQuality.Count(hunspell.suggest(m.typed), m);
-  });
-  const double n = static_cast<double>(misspellings.size());
-  std::printf("suggestions for %zu real misspellings (%s)\n", misspellings.size(), listFile.filename().c_str());
-  const std::pair<spell::TSuggestionOrder, const char*> orders[] = {
-      {spell::TSuggestionOrder::sgEditDistance, "edit distance (the default)"},
-      {spell::TSuggestionOrder::sgTypingCloseness, "typing closeness (the option)"}};
-  for (const auto& [order, name] : orders) {
-    checker.SuggestionOrder = order;
-    TQuality ourQuality;
-    const double ourSuggest = BestCpuSeconds(peerSuggestions ? 3 : 1, [&] {
-      ourQuality = {};
-      for (const TMisspelling& m : misspellings) ourQuality.Count(checker.GetSuggestions(m.typed), m);
-    });
-    std::printf(" ordered by %s:\n", name);
-    for (const auto& [kind, ours] : ourQuality.kinds) {
-      const TQuality::TCounts& peer = peerQuality.kinds[kind];
-      std::printf("  %-5s %4zu words: right word first: ours %5.1f%%, Hunspell %5.1f%%; among the first five: ours "
-                  "%5.1f%%, Hunspell %5.1f%%\n",
-                  kind.c_str(), ours.words, Percent(ours.top1, ours.words), Percent(peer.top1, peer.words),
-                  Percent(ours.top5, ours.words), Percent(peer.top5, peer.words));
-    }
-    if (peerSuggestions) {
-      bench::PrintRatio("  all misspellings", ourSuggest, "Hunspell suggest()", peerSuggest);
-      std::printf("  per misspelt word: ours %.3f ms, Hunspell %.3f ms: %.1f times faster (goal: at least 20)\n",
-                  ourSuggest / n * 1e3, peerSuggest / n * 1e3, peerSuggest / ourSuggest);
-    } else {
-      std::printf("  per misspelt word: ours %.3f ms\n", ourSuggest / n * 1e3);
-    }
-    if (!showMisses) continue;
-    for (const TMisspelling* m : ourQuality.misses) {
-      std::printf("  missed %s %s -> %s:", m->kind.c_str(), m->typed.c_str(), m->intended.c_str());
-      const std::vector<std::string> offered = checker.GetSuggestions(m->typed);
-      for (size_t i = 0; i < offered.size() && i < 5; ++i) std::printf(" %s", offered[i].c_str());
-      std::printf("\n");
-    }
-  }
+  // Suggestions, in both orders beside Hunspell's, on each list.
+  for (const fs::path& list : lists) ReportSuggestions(checker, hunspell, list, peerSuggestions, showMisses);
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return 0;
