@@ -72,7 +72,7 @@ public:
   virtual std::shared_ptr<const TLoadedPicture> Load(const fs::path& path) = 0;
 };
 
-// BMP, JPEG and PNG files through the program's own decoders.
+// BMP, GIF (its first frame), JPEG and PNG files through the program's own decoders.
 class TFilePictureLoader : public IPictureLoader {
 public:
   std::shared_ptr<const TLoadedPicture> Load(const fs::path& path) override;

@@ -3,6 +3,7 @@
 
 #include "EditorTestSupport.h"
 #include "editor/PicturePreview.h"
+#include "images/GifDecoder.h"
 #include "images/ImageLoader.h"
 
 using namespace editortest;
@@ -247,7 +248,7 @@ TEST_F(PicturesTest, ShowingStoredPictureNames) {
   EXPECT_EQ(e.PicSizeLabel, "Actual size: ");
 }
 
-TEST(PictureLoaderTest, ReadsBmpJpegAndPngAndExplainsTheRest) {
+TEST(PictureLoaderTest, ReadsBmpGifJpegAndPngAndExplainsTheRest) {
   TFilePictureLoader loader;
   for (const char* name : {"bmp24.bmp", "jpeg.jpg", "rgb-trns.png"}) {
     auto picture = loader.Load(testsupport::Fixture(std::string("images/") + name));
@@ -258,18 +259,23 @@ TEST(PictureLoaderTest, ReadsBmpJpegAndPngAndExplainsTheRest) {
     EXPECT_EQ(picture->Width(), expected->Width()) << name;
     EXPECT_EQ(picture->Height(), expected->Height()) << name;
   }
-  try {
-    loader.Load(testsupport::Fixture("images/still.gif"));
-    ADD_FAILURE() << "a GIF was loaded";
-  } catch (const common::Exception& e) {
-    EXPECT_STREQ(e.what(), "Unknown picture file extension (.gif)");
+  // A GIF shows its first frame, the size of its logical screen, with its transparency.
+  for (const char* name : {"still.gif", "anim.gif"}) {
+    const std::string data = testsupport::ReadFile(testsupport::Fixture(std::string("images/") + name));
+    images::TGif gif;
+    gif.LoadFromStream(data);
+    auto picture = loader.Load(testsupport::Fixture(std::string("images/") + name));
+    EXPECT_EQ(picture->Width(), gif.ScreenWidth) << name;
+    EXPECT_EQ(picture->Height(), gif.ScreenHeight) << name;
+    EXPECT_EQ(picture->Mask != nullptr, gif.Transparent()) << name;
   }
   testsupport::TTempDir dir;
+  testsupport::WriteFile(dir / "damaged.gif", testsupport::ReadFile(testsupport::Fixture("images/still.gif")).substr(0, 30));
   testsupport::WriteFile(dir / "damaged.png", testsupport::ReadFile(testsupport::Fixture("images/rgb8.png")).substr(0, 60));
   testsupport::WriteFile(dir / "text.jpg", "not a picture at all");
   ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);  // reading it would wait for ever
   // Every failure names the file.
-  for (const char* name : {"damaged.png", "text.jpg", "missing.png", "pipe.png"}) {
+  for (const char* name : {"damaged.png", "damaged.gif", "text.jpg", "missing.png", "pipe.png"}) {
     try {
       loader.Load(dir / name);
       ADD_FAILURE() << name << " was loaded";
