@@ -74,11 +74,21 @@ TEST_F(SpellTextBoxTest, MarksWithoutTouchingTheTextTheCaretOrTheUndoHistory) {
   EXPECT_EQ(Marked(), (TNames{"gaer", "levr", "the"}));
   const std::unique_ptr<QMenu> menu = box.CreateMenuAt(PointOf(6));
   EXPECT_EQ(menu->objectName(), "LiveSpellMenu");
-  QStringList items;
-  for (const QAction* action : menu->actions())
-    if (!action->isSeparator()) items << action->text();
-  EXPECT_EQ(items.size(), 4) << items.join('|').toStdString();
+  QStringList items, enabled;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    items << action->text();
+    if (action->isEnabled()) enabled << action->text();
+  }
+  // The spelling items, then the box's own editing items: in a read-only box only copying and
+  // selecting, and copying only once something is selected.
+  ASSERT_EQ(items.size(), 8) << items.join('|').toStdString();
   EXPECT_TRUE(items.front().contains("gnore")) << items.front().toStdString();
+  EXPECT_EQ(items.mid(4), (QStringList{"Cu&t", "&Copy", "&Paste", "Select &All"}));
+  EXPECT_TRUE(enabled.contains("Select &All"));
+  EXPECT_FALSE(enabled.contains("&Copy"));
+  EXPECT_FALSE(enabled.contains("Cu&t"));
+  EXPECT_FALSE(enabled.contains("&Paste"));
 
   // Switched off in the options: no marks.
   config.SetOptions({soLiveCorrect});
@@ -104,6 +114,22 @@ TEST_F(SpellTextBoxTest, MenuReplacesTheWordAndAddsWordsToTheUserDictionary) {
   EXPECT_EQ(actions.front()->text(), "gear");
   actions.front()->trigger();
   EXPECT_EQ(box.document()->firstBlock().text(), "the gear turns");
+
+  // Cut and Select All work from the same menu.
+  QTextCursor lever(box.document());
+  lever.setPosition(17);
+  lever.setPosition(21, QTextCursor::KeepAnchor);
+  box.setTextCursor(lever);
+  menu = box.CreateMenuAt(PointOf(18));
+  for (QAction* action : menu->actions())
+    if (action->text() == "Cu&t") action->trigger();
+  EXPECT_EQ(box.document()->lastBlock().text(), "a ");
+  box.undo();
+  menu = box.CreateMenuAt(PointOf(18));
+  for (QAction* action : menu->actions())
+    if (action->text() == "Select &All") action->trigger();
+  EXPECT_EQ(box.textCursor().selectedText().size(), box.document()->characterCount() - 1);
+  box.setTextCursor(QTextCursor(box.document()));
 
   menu = box.CreateMenuAt(PointOf(18));
   for (QAction* action : menu->actions())

@@ -160,6 +160,7 @@ std::unique_ptr<QMenu> TSpellTextBox::CreateMenuFor(const QPoint& viewportPoint,
     }
   };
   addItems(*menu, popup->items, addItems);
+  AddEditItems(*menu);
   return menu;
 }
 
@@ -190,6 +191,21 @@ bool TSpellTextBox::HostShowsMenu(const QTextCursor& at) {
   live_->OnPopupDoMenu(*popup, option, suggestion, handled);
   if (handled) ChoosePopupItem(*popup, option, suggestion);
   return handled;
+}
+
+// The box's own editing commands follow the spelling items, as in its standard menu.
+void TSpellTextBox::AddEditItems(QMenu& menu) {
+  const bool selected = textCursor().hasSelection();
+  menu.addSeparator();
+  const auto add = [&](const char* caption, bool enabled, void (QPlainTextEdit::*run)()) {
+    QAction* action = menu.addAction(QString::fromLatin1(caption));
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, run);
+  };
+  add("Cu&t", selected && !isReadOnly(), &QPlainTextEdit::cut);
+  add("&Copy", selected, &QPlainTextEdit::copy);
+  add("&Paste", !isReadOnly() && canPaste(), &QPlainTextEdit::paste);
+  add("Select &All", !document()->isEmpty(), &QPlainTextEdit::selectAll);
 }
 
 void TSpellTextBox::contextMenuEvent(QContextMenuEvent* event) {

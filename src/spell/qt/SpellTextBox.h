@@ -47,6 +47,7 @@ protected:
 
 private:
   std::unique_ptr<QMenu> CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at);
+  void AddEditItems(QMenu& menu);
   void ContentsChanged(int position, int removed, int added);
   void CaretMoved();
   int CaretColumnOn(int line) const;
