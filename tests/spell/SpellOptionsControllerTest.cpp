@@ -66,6 +66,27 @@ TEST(SpellOptionsController, ChangesGoToTheConfigurationAtOnce) {
   EXPECT_EQ(f.config.MainDictionaries(), (std::vector<std::string>{"English.adm"}));
 }
 
+TEST(SpellOptionsController, CancelPutsBackWhatTheDialogOpenedWith) {
+  TOptionsFixture f;
+  f.config.SetOptions({spell::soLiveSpelling, spell::soRepeated});
+  f.options.Fill();
+  std::vector<bool> reloads;
+  f.config.OnChanged = [&](bool reload) { reloads.push_back(reload); };
+  f.options.Cancel();  // nothing changed: nothing is told, nothing needs saving
+  EXPECT_TRUE(reloads.empty());
+
+  f.options.SetOption(0, false);
+  for (int i = 0; i < static_cast<int>(f.options.MainDictionaries.size()); ++i)
+    if (f.options.MainDictionaries[i].fileName == "Second.adm") f.options.SetMainDictionary(i, true);
+  f.options.ResetDefaults();  // fills again, and Cancel still goes back to the first state
+  reloads.clear();
+  f.options.Cancel();
+  EXPECT_EQ(f.config.Options(), (spell::TSpellOptions{spell::soLiveSpelling, spell::soRepeated}));
+  EXPECT_EQ(f.config.MainDictionaries(), (std::vector<std::string>{"English.adm"}));
+  EXPECT_EQ(reloads.size(), 1u);  // told once
+  EXPECT_EQ(f.options.CancelButton, spell::SpellLanguageText(spell::lsDlgCancel, spell::ltEnglish));
+}
+
 }  // namespace
 
 namespace {

@@ -19,11 +19,15 @@ void TSpellOptionsController::Fill() {
   DictionariesButton = Text(lsDlgDictionaries);
   ResetButton = Text(lsDlgResetDefaults);
   OKButton = Text(lsDlgOK);
+  CancelButton = Text(lsDlgCancel);
   HelpButton = Text(lsDlgHelp);
   checker_.Dictionaries().SetFolders(config_.DictionaryFolders());
   FillOptions();
   FillMainDictionaries();
   FillCustom();
+  if (!opened_)
+    opened_ = TOpened{config_.Options(), config_.MainDictionaries(),
+                      fs::path(config_.ActiveCustomDictionary()).filename().string()};
 }
 
 void TSpellOptionsController::FillOptions() {
@@ -105,6 +109,15 @@ void TSpellOptionsController::ShowDictionaries() {
 void TSpellOptionsController::ResetDefaults() {
   config_.ResetToDefaults();
   Fill();
+}
+
+void TSpellOptionsController::Cancel() {
+  if (!opened_) return;
+  TSpellConfig::TChangeGroup group(config_);
+  config_.SetOptions(opened_->options);
+  if (config_.MainDictionaries() != opened_->mainDictionaries) config_.SetMainDictionaries(opened_->mainDictionaries);
+  if (fs::path(config_.ActiveCustomDictionary()).filename().string() != opened_->activeCustom)
+    config_.SetActiveCustomDictionary(opened_->activeCustom);
 }
 
 TSpellOptionsController::TLayout TSpellOptionsController::Layout() const {

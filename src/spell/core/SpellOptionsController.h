@@ -45,7 +45,7 @@ public:
   };
   // Texts (UTF-8).
   std::string Caption, OptionsLabel, DictionariesLabel, NameColumn, FileColumn, CustomLabel, DictionariesButton,
-      ResetButton, OKButton, HelpButton;
+      ResetButton, OKButton, CancelButton, HelpButton;
   bool OKVisible() const { return CommandsVisible.Has(sdcConfigOK); }
   // Where the controls go, in the dialog's own pixels: unused option boxes make the dialog shorter,
   // and hidden controls give their room to the dictionary list or the dictionaries group.
@@ -69,6 +69,9 @@ public:
   void SelectCustom(int index);
   void ShowDictionaries();
   void ResetDefaults();
+  // Cancel: the options, the main dictionaries and the dictionary for added words go back to what
+  // they were when the dialog was first filled. Folders added and dictionaries edited stay.
+  void Cancel();
 
   std::string Text(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
@@ -76,6 +79,13 @@ private:
   void FillOptions();
   void FillMainDictionaries();
   void FillCustom();
+
+  struct TOpened {
+    TSpellOptions options;
+    std::vector<std::string> mainDictionaries;
+    std::string activeCustom;  // its file name, as the custom list names it
+  };
+  std::optional<TOpened> opened_;
 
   TWordChecker& checker_;
   TSpellConfig& config_;

@@ -77,6 +77,10 @@ TSpellOptionsDialog::TSpellOptionsDialog(TSpellOptionsController& controller, QW
   OK->setObjectName("OK");
   OK->setDefault(true);
   connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+  CancelButton = new QPushButton(this);
+  CancelButton->setObjectName("CancelButton");
+  CancelButton->setAutoDefault(false);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   HelpButton = new QPushButton(this);
   HelpButton->setObjectName("HelpButton");
   HelpButton->setAutoDefault(false);
@@ -118,19 +122,28 @@ void TSpellOptionsDialog::Refresh() {
   DictionariesButton->setEnabled(c.CommandsEnabled.Has(sdcCustomDictionaries));
   CustomCombo->setEnabled(c.CommandsEnabled.Has(sdcCustomDictionary));
   ResetButton->setText(Qt8(c.ResetButton));
-  ResetButton->setGeometry(8, layout.buttonTop, 100, 23);
+  // Reset on the left; OK, Cancel and Help on the right.
+  ResetButton->setGeometry(8, layout.buttonTop, 94, 23);
   ResetButton->setVisible(c.CommandsVisible.Has(sdcResetDefaults));
   ResetButton->setEnabled(c.CommandsEnabled.Has(sdcResetDefaults));
   OK->setText(Qt8(c.OKButton));
-  OK->setGeometry(238, layout.buttonTop, 75, 23);
+  OK->setGeometry(108, layout.buttonTop, 65, 23);
   OK->setVisible(c.OKVisible());
   OK->setEnabled(c.CommandsEnabled.Has(sdcConfigOK));
+  CancelButton->setText(Qt8(c.CancelButton));
+  CancelButton->setGeometry(178, layout.buttonTop, 65, 23);
+  CancelButton->setVisible(c.OKVisible());  // the two close the dialog together
   HelpButton->setText(Qt8(c.HelpButton));
-  HelpButton->setGeometry(157, layout.buttonTop, 75, 23);
+  HelpButton->setGeometry(248, layout.buttonTop, 65, 23);
   HelpButton->setVisible(c.HelpVisible());
   HelpButton->setEnabled(c.CommandsEnabled.Has(sdcHelp));
   refreshing_ = false;
   FillMainList();
+}
+
+void TSpellOptionsDialog::reject() {
+  controller_.Cancel();
+  QDialog::reject();
 }
 
 void TSpellOptionsDialog::FillMainList() {

@@ -20,6 +20,8 @@ public:
 
   // Shows the controller's state again.
   void Refresh();
+  // Cancel, Escape and the window's close button put the settings back.
+  void reject() override;
 
 private:
   void FillMainList();
@@ -31,7 +33,7 @@ private:
   QTreeWidget* MainDictionaries;
   QLabel* CustomLabel;
   QComboBox* CustomCombo;
-  QPushButton *DictionariesButton, *ResetButton, *OK, *HelpButton;
+  QPushButton *DictionariesButton, *ResetButton, *OK, *CancelButton, *HelpButton;
 };
 
 }  // namespace spell
