@@ -15,6 +15,10 @@
 namespace spell {
 namespace {
 
+// The dialog is wider than its first design, so that words and replacements show in full; the
+// lists, the edits and the explanations take the extra room, the buttons move right by it.
+constexpr int Wider = 160;
+
 QPushButton* Button(QWidget* parent, const char* name, int left, int top) {
   auto* b = new QPushButton(parent);
   b->setObjectName(name);
@@ -26,7 +30,7 @@ QPushButton* Button(QWidget* parent, const char* name, int left, int top) {
 QLabel* Explanation(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->setGeometry(8, 8, 289, 41);
+  label->setGeometry(8, 8, 289 + Wider, 41);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -42,10 +46,10 @@ TDictionaryEditDialog::TDictionaryEditDialog(TDictionaryEditController& controll
   QFont dialogFont = font();
   dialogFont.setPointSize(8);
   setFont(dialogFont);
-  setFixedSize(314, 333);
+  setFixedSize(314 + Wider, 333);
   PageControl = new QTabWidget(this);
   PageControl->setObjectName("PageControl");
-  PageControl->setGeometry(0, 0, 313, 297);
+  PageControl->setGeometry(0, 0, 313 + Wider, 297);
   addedPage_ = MakeWordPage(wpAdded, "AddedWordsSheet");
 
   AutoCorrectWordsSheet = new QWidget;
@@ -54,24 +58,24 @@ TDictionaryEditDialog::TDictionaryEditDialog(TDictionaryEditController& controll
   ReplaceEditLabel = new QLabel(AutoCorrectWordsSheet);
   ReplaceEditLabel->move(8, 48);
   WithEditLabel = new QLabel(AutoCorrectWordsSheet);
-  WithEditLabel->move(96, 48);
+  WithEditLabel->move(96 + Wider / 2, 48);
   ReplaceEdit = new QLineEdit(AutoCorrectWordsSheet);
   ReplaceEdit->setObjectName("ReplaceEdit");
-  ReplaceEdit->setGeometry(8, 64, 81, 21);
+  ReplaceEdit->setGeometry(8, 64, 81 + Wider / 2, 21);
   WithEdit = new QLineEdit(AutoCorrectWordsSheet);
   WithEdit->setObjectName("WithEdit");
-  WithEdit->setGeometry(96, 64, 121, 21);
+  WithEdit->setGeometry(96 + Wider / 2, 64, 121 + Wider / 2, 21);
   ReplaceEditLabel->setBuddy(ReplaceEdit);
   WithEditLabel->setBuddy(WithEdit);
   AutoCorrectList = new QTreeWidget(AutoCorrectWordsSheet);
   AutoCorrectList->setObjectName("AutoCorrectList");
-  AutoCorrectList->setGeometry(8, 91, 209, 170);
+  AutoCorrectList->setGeometry(8, 91, 209 + Wider, 170);
   AutoCorrectList->setColumnCount(2);
   AutoCorrectList->setHeaderHidden(true);
   AutoCorrectList->setRootIsDecorated(false);
-  AutoCorrectList->setColumnWidth(0, 88);  // the distance between the two edits
-  AddAutoCorrectButton = Button(AutoCorrectWordsSheet, "AddAutoCorrectButton", 224, 64);
-  DeleteAutoCorrectButton = Button(AutoCorrectWordsSheet, "DeleteAutoCorrectButton", 224, 91);
+  AutoCorrectList->setColumnWidth(0, 88 + Wider / 2);  // the distance between the two edits
+  AddAutoCorrectButton = Button(AutoCorrectWordsSheet, "AddAutoCorrectButton", 224 + Wider, 64);
+  DeleteAutoCorrectButton = Button(AutoCorrectWordsSheet, "DeleteAutoCorrectButton", 224 + Wider, 91);
   PageControl->addTab(AutoCorrectWordsSheet, "");
   excludedPage_ = MakeWordPage(wpExcluded, "ExcludedWordsSheet");
 
@@ -113,10 +117,10 @@ TDictionaryEditDialog::TDictionaryEditDialog(TDictionaryEditController& controll
     Refresh();
   });
 
-  OK = Button(this, "OK", 231, 304);
+  OK = Button(this, "OK", 231 + Wider, 304);
   OK->setDefault(false);
   connect(OK, &QPushButton::clicked, this, &QDialog::accept);
-  HelpButton = Button(this, "HelpButton", 150, 304);
+  HelpButton = Button(this, "HelpButton", 150 + Wider, 304);
   HelpButton->setVisible(HelpButtonVisible(controller_.CommandsVisible, controller_.Help));
   connect(HelpButton, &QPushButton::clicked, this, [this] { controller_.Help.Open(); });
   controller_.Fill();
@@ -132,13 +136,13 @@ TDictionaryEditDialog::TWordPageWidgets TDictionaryEditDialog::MakeWordPage(TWor
   w.editLabel->move(8, 48);
   w.edit = new QLineEdit(w.page);
   w.edit->setObjectName("WordEdit");
-  w.edit->setGeometry(8, 64, 209, 21);
+  w.edit->setGeometry(8, 64, 209 + Wider, 21);
   w.editLabel->setBuddy(w.edit);
   w.list = new QListWidget(w.page);
   w.list->setObjectName("WordList");
-  w.list->setGeometry(8, 91, 209, 170);
-  w.add = Button(w.page, "AddButton", 224, 64);
-  w.remove = Button(w.page, "DeleteButton", 224, 91);
+  w.list->setGeometry(8, 91, 209 + Wider, 170);
+  w.add = Button(w.page, "AddButton", 224 + Wider, 64);
+  w.remove = Button(w.page, "DeleteButton", 224 + Wider, 91);
   PageControl->addTab(w.page, "");
   QPushButton* add = w.add;
   connect(w.edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
