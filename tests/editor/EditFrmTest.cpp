@@ -293,6 +293,34 @@ TEST_F(EditFrmTest, TabMovesOnAndArrowsChooseTheCorrectAnswer) {
   EXPECT_TRUE(Child<QWidget>(*w, "TopicListbox")->focusPolicy() & Qt::TabFocus);
 }
 
+TEST_F(EditFrmTest, KeysInTheTextBoxSwitchTheTextTabs) {
+  WriteBank(Questions() / "Test.vk", {"one"});
+  auto w = Window();
+  auto* edit = Child<QPlainTextEdit>(*w, "QEdit");
+  auto* tabs = Child<QTabBar>(*w, "QTab");
+  auto press = [&](Qt::Key code, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent key(QEvent::KeyPress, code, modifiers);
+    QApplication::sendEvent(edit, &key);
+    return tabs->currentIndex();
+  };
+  // Browsing too, and without offering to edit.
+  EXPECT_EQ(press(Qt::Key_3, Qt::AltModifier), 2);
+  EXPECT_EQ(edit->toPlainText(), "b of one");
+  EXPECT_EQ(press(Qt::Key_PageDown, Qt::ControlModifier), 3);
+  EXPECT_EQ(press(Qt::Key_6, Qt::AltModifier), 5);
+  EXPECT_EQ(press(Qt::Key_PageDown, Qt::ControlModifier), 0);  // round the end
+  EXPECT_EQ(press(Qt::Key_PageUp, Qt::ControlModifier), 5);
+  EXPECT_EQ(press(Qt::Key_7, Qt::AltModifier), 5);  // there is no seventh text
+  EXPECT_TRUE(messages.Shown.empty());
+  // While editing, what was typed stays with its tab.
+  Child<QToolButton>(*w, "EditBtn")->click();
+  edit->setPlainText("typed e");
+  EXPECT_EQ(press(Qt::Key_1, Qt::AltModifier), 0);
+  EXPECT_EQ(edit->toPlainText(), "one");
+  EXPECT_EQ(press(Qt::Key_PageUp, Qt::ControlModifier), 5);
+  EXPECT_EQ(edit->toPlainText(), "typed e");
+}
+
 TEST_F(EditFrmTest, AKeyInTheReadOnlyBoxOffersEditing) {
   WriteBank(Questions() / "Test.vk", {"one"});
   auto w = Window();

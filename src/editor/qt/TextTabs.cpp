@@ -33,6 +33,17 @@ bool AttemptsToType(const QKeyEvent& key) {
   }
 }
 
+// The tab a key switches to while the text box has the focus, or -1: Ctrl+PgUp and Ctrl+PgDn step
+// through the tabs (round the end), Alt+1 to Alt+6 go to one.
+int TabForKey(const QKeyEvent& key, int current) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::ControlModifier && (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown))
+    return (current + (key.key() == Qt::Key_PageUp ? TextTabCount - 1 : 1)) % TextTabCount;
+  if (modifiers == Qt::AltModifier && key.key() >= Qt::Key_1 && key.key() < Qt::Key_1 + TextTabCount)
+    return key.key() - Qt::Key_1;
+  return -1;
+}
+
 }  // namespace
 
 TTextTabs::TTextTabs(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
@@ -81,6 +92,10 @@ QList<QWidget*> TTextTabs::TabChain() const { return {QTab, QEdit}; }
 bool TTextTabs::eventFilter(QObject* watched, QEvent* event) {
   if (watched != QEdit || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (const int tab = TabForKey(*key, QTab->currentIndex()); tab >= 0) {
+    host_.Command([tab](auto& c) { c.SelectTab(tab); });
+    return true;
+  }
   if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)) {
     if (!QEdit->isReadOnly()) QEdit->insertPlainText("\t");
     return true;
