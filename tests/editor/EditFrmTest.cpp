@@ -1,9 +1,12 @@
+#include <map>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,8 +58,9 @@ protected:
     for (QAction* top : static_cast<QMainWindow&>(window).menuBar()->actions()) {
       if (top->text() != menu) continue;
       emit top->menu()->aboutToShow();
+      // Items are found by their captions without the access key's mark.
       for (QAction* action : top->menu()->actions())
-        if (action->text() == item) return action;
+        if (QString(action->text()).remove('&') == QString(item).remove('&')) return action;
     }
     ADD_FAILURE() << "no menu item " << item.toStdString();
     return nullptr;
@@ -194,6 +198,33 @@ TEST_F(EditFrmTest, TheQuestionsMenuShowsTheCommandsAndTheirKeys) {
   ASSERT_TRUE(undo);
   undo->trigger();
   EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->count(), 2);
+}
+
+// Every item of every menu, submenus and the filter's menu included, has an access key of its
+// own within its menu.
+TEST_F(EditFrmTest, EveryMenuItemHasAnAccessKeyOfItsOwn) {
+  WriteBank(Questions() / "Test.vk", {"one", "two"});
+  auto w = Window();
+  QList<QMenu*> menus{Child<QMenu>(*w, "FilterMenu")};
+  for (QAction* top : w->menuBar()->actions()) menus << top->menu();
+  int items = 0;
+  while (!menus.isEmpty()) {
+    QMenu* menu = menus.takeFirst();
+    emit menu->aboutToShow();  // items filled as the menu opens are there
+    std::map<QChar, QString> keys;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      ++items;
+      const QKeySequence key = QKeySequence::mnemonic(action->text());
+      EXPECT_FALSE(key.isEmpty()) << menu->title().toStdString() << ": " << action->text().toStdString();
+      if (key.isEmpty()) continue;
+      const QChar letter = QChar(static_cast<char16_t>(key[0].key())).toLower();
+      const auto [other, added] = keys.emplace(letter, action->text());
+      EXPECT_TRUE(added) << action->text().toStdString() << " and " << other->second.toStdString();
+      if (action->menu()) menus << action->menu();
+    }
+  }
+  EXPECT_GT(items, 60);
 }
 
 TEST_F(EditFrmTest, EscapeAsksBeforeDroppingTypedTextAndUndoBringsBackACancel) {

@@ -29,7 +29,7 @@ protected:
     for (QAction* top : window.menuBar()->actions()) {
       if (top->text() != menu) continue;
       for (QAction* action : top->menu()->actions())
-        if (action->text() == item) return action;
+        if (QString(action->text()).remove('&') == QString(item).remove('&')) return action;
     }
     ADD_FAILURE() << item.toStdString();
     return nullptr;

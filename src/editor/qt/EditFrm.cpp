@@ -20,6 +20,7 @@
 
 #include "common/Exception.h"
 #include "editor/qt/AboutFrm.h"
+#include "editor/qt/AccessKeys.h"
 #include "editor/qt/EditToolBar.h"
 #include "editor/qt/PanelWidgets.h"
 #include "editor/qt/PicturePanel.h"
@@ -181,31 +182,31 @@ void TEditFrm::CreateMenus() {
     connect(action, &QAction::triggered, this, [this, run] { Command(run); });
   };
   QMenu* file = menuBar()->addMenu("&File");
-  NewItem = file->addAction("New");
-  OpenItem = file->addAction("Open...");
-  SaveItem = file->addAction("Save");
+  NewItem = file->addAction("&New");
+  OpenItem = file->addAction("&Open...");
+  SaveItem = file->addAction("&Save");
   SaveAsItem = file->addAction("Save &As...");
   file->addSeparator();
-  ImportItem = file->addAction("Import file..");
-  ExportMenu = file->addMenu("Export selected questions");
-  ExportQuestionItem = ExportMenu->addAction("Question file");
-  ExportHtmlItem = ExportMenu->addAction("HTML file");
-  ExchangeMenu = file->addMenu("Export");
-  command(ExchangeMenu->addAction("as Moodle XML..."),
+  ImportItem = file->addAction("&Import file..");
+  ExportMenu = file->addMenu("&Export selected questions");
+  ExportQuestionItem = ExportMenu->addAction("&Question file");
+  ExportHtmlItem = ExportMenu->addAction("&HTML file");
+  ExchangeMenu = file->addMenu("Expo&rt");
+  command(ExchangeMenu->addAction("as &Moodle XML..."),
           [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efMoodleXml); });
-  command(ExchangeMenu->addAction("as GIFT..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efGift); });
-  command(ExchangeMenu->addAction("as Aiken..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efAiken); });
+  command(ExchangeMenu->addAction("as &GIFT..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efGift); });
+  command(ExchangeMenu->addAction("as &Aiken..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efAiken); });
   file->addSeparator();
-  PrintMenu = file->addMenu("Print");
-  PrintAllItem = PrintMenu->addAction("All questions");
-  PrintCheckedItem = PrintMenu->addAction("Selected questions");
-  PrintSetupItem = file->addAction("Print Setup...");
+  PrintMenu = file->addMenu("&Print");
+  PrintAllItem = PrintMenu->addAction("&All questions");
+  PrintCheckedItem = PrintMenu->addAction("&Selected questions");
+  PrintSetupItem = file->addAction("Print Set&up...");
   file->addSeparator();
-  RecentMenu = file->addMenu("Recent files");
+  RecentMenu = file->addMenu("Recent &files");
   RecentMenu->setObjectName("RecentMenu");
   connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
   file->addSeparator();
-  ExitItem = file->addAction("Exit");
+  ExitItem = file->addAction("E&xit");
   command(NewItem, [](auto& c) { c.New(); });
   command(OpenItem, [](auto& c) { c.Open(); });
   command(SaveItem, [](auto& c) { c.Save(); });
@@ -253,7 +254,7 @@ void TEditFrm::CreateMenus() {
   // The Delete key deletes questions only from the list: elsewhere it deletes characters.
   DeleteItem->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   ListPanel->Qlistbox->addAction(DeleteItem);
-  DuplicateItem = item("D&uplicate", {QKeySequence(Qt::CTRL | Qt::Key_D)}, [](auto& c) { c.Duplicate(); });
+  DuplicateItem = item("Dup&licate", {QKeySequence(Qt::CTRL | Qt::Key_D)}, [](auto& c) { c.Duplicate(); });
   MoveUpItem = item("Move u&p", {QKeySequence(Qt::ALT | Qt::Key_Up)}, [](auto& c) { c.MoveSelected(-1); });
   MoveDownItem = item("Move do&wn", {QKeySequence(Qt::ALT | Qt::Key_Down)}, [](auto& c) { c.MoveSelected(1); });
   questionsMenu->addSeparator();
@@ -265,22 +266,22 @@ void TEditFrm::CreateMenus() {
   FindItem->setShortcuts(StandardKeys(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
   connect(FindItem, &QAction::triggered, this, [this] { ListPanel->FocusFilter(); });
   questionsMenu->addSeparator();
-  CheckAllItem = questionsMenu->addAction("Check all entries");
-  ClearChecksItem = questionsMenu->addAction("Clear checks");
-  RenumberItem = questionsMenu->addAction("Renumber");
+  CheckAllItem = questionsMenu->addAction("Check &all entries");
+  ClearChecksItem = questionsMenu->addAction("Clear chec&ks");
+  RenumberItem = questionsMenu->addAction("Renum&ber");
   command(CheckAllItem, [](auto& c) { c.CheckAll(); });
   command(ClearChecksItem, [](auto& c) { c.ClearChecks(); });
   command(RenumberItem, [](auto& c) { c.Renumber(); });
   connect(questionsMenu, &QMenu::aboutToShow, this, [this] { UpdateQuestionsMenu(); });
 
   QMenu* options = menuBar()->addMenu("&Options");
-  AutoSaveItem = options->addAction("Auto save");
+  AutoSaveItem = options->addAction("&Auto save");
   AutoSaveItem->setCheckable(true);
   command(AutoSaveItem, [](auto& c) { c.ToggleAutoSave(); });
 
   QMenu* tools = menuBar()->addMenu("&Tools");
-  SpellAllItem = tools->addAction("Spell check all questions");
-  SpellCurrentItem = tools->addAction("Spell check current question");
+  SpellAllItem = tools->addAction("Spell check &all questions");
+  SpellCurrentItem = tools->addAction("Spell check &current question");
   command(SpellAllItem, [](auto& c) { c.SpellCheckAll(); });
   command(SpellCurrentItem, [](auto& c) { c.SpellCheckCurrent(); });
   tools->addSeparator();
@@ -290,9 +291,10 @@ void TEditFrm::CreateMenus() {
   QMenu* languages = tools->addMenu("Spelling &language");
   languages->setObjectName("SpellLanguageMenu");
   auto* languageGroup = new QActionGroup(languages);
+  TAccessKeys languageKeys;
   for (int language = 0; language < spell::SpellLanguageCount; ++language) {
     const std::string_view name = spell::SpellLanguageName(language);
-    QAction* item = languages->addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    QAction* item = languages->addAction(languageKeys.Mark(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
     item->setCheckable(true);
     languageGroup->addAction(item);
     connect(item, &QAction::triggered, this,
@@ -308,10 +310,10 @@ void TEditFrm::CreateMenus() {
     SpellOptionsItem->setEnabled(!spelling_->Checking());
   });
   QMenu* help = menuBar()->addMenu("&Help");
-  ContentsItem = help->addAction("Contents");
-  SearchItem = help->addAction("Search for Help On...");
+  ContentsItem = help->addAction("&Contents");
+  SearchItem = help->addAction("&Search for Help On...");
   help->addSeparator();
-  AboutItem = help->addAction("About...");
+  AboutItem = help->addAction("&About...");
   connect(ContentsItem, &QAction::triggered, this, [this] { Command([this](auto&) { help_->Contents(); }); });
   connect(SearchItem, &QAction::triggered, this, [this] { Command([this](auto&) { help_->Search(); }); });
   connect(AboutItem, &QAction::triggered, this, [this] { ShowAbout(); });
@@ -399,7 +401,7 @@ void TEditFrm::FillRecentMenu() {
     QAction* item = RecentMenu->addAction(QString("&%1 %2").arg(i + 1).arg(name));
     connect(item, &QAction::triggered, this, [this, i] { Command([i](auto& c) { c.OpenRecent(i); }); });
   }
-  if (files.empty()) RecentMenu->addAction("(none)")->setEnabled(false);
+  if (files.empty()) RecentMenu->addAction("(&none)")->setEnabled(false);
 }
 
 // The window's place and the recent files go into the settings store; a store that cannot be

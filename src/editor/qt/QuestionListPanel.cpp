@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "editor/EditorText.h"
+#include "editor/qt/AccessKeys.h"
 #include "editor/qt/PanelWidgets.h"
 
 namespace editor {
@@ -80,17 +81,20 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
   FilterBtn->setPopupMode(QToolButton::InstantPopup);
   SetHint(FilterBtn, "List only questions in some topic areas, with a picture, or without a correct answer");
   auto* menu = new QMenu(FilterBtn);
+  menu->setObjectName("FilterMenu");
+  TAccessKeys keys;
+  for (const char* fixed : {"Has a &picture", "No correct a&nswer", "&Clear the filter"}) keys.Take(fixed);
   for (int i = 0; i < questions::TopicCount; ++i) {
-    FilterTopics[i] = menu->addAction(Qt8(questions::TopicName(i)));
+    FilterTopics[i] = menu->addAction(keys.Mark(Qt8(questions::TopicName(i))));
     FilterTopics[i]->setCheckable(true);
   }
   menu->addSeparator();
-  FilterPictureItem = menu->addAction("Has a picture");
+  FilterPictureItem = menu->addAction("Has a &picture");
   FilterPictureItem->setCheckable(true);
-  FilterNoAnswerItem = menu->addAction("No correct answer");
+  FilterNoAnswerItem = menu->addAction("No correct a&nswer");
   FilterNoAnswerItem->setCheckable(true);
   menu->addSeparator();
-  QAction* clear = menu->addAction("Clear the filter");
+  QAction* clear = menu->addAction("&Clear the filter");
   FilterBtn->setMenu(menu);
   row->addWidget(FilterBtn);
   connect(FilterBox, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
