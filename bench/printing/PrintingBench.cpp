@@ -22,6 +22,7 @@
 #include "BenchSupport.h"
 #include "SampleDocument.h"
 #include "htmlviewer/qt/PagePrinter.h"
+#include "questions/PrintedBank.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ TFigures PrintOnce(TWay way, size_t count) {
   const auto start = std::chrono::steady_clock::now();
   TPrintResult result;
   if (way == TWay::Parts) {
-    const TPrintSource source{sequence.size(),
-                              [&](size_t first, size_t n) { return questions::PrintDocumentHtml(sequence, first, n); },
-                              questions::PrintedQuestionClass};
+    const questions::TPrintedBank printed(sequence, {});
+    const TPrintSource source{printed.Count(), [&](size_t first, size_t n) { return printed.Html(first, n); },
+                              questions::PrintedItemClass};
     result = PrintHtmlPages(source, printer, request);
   } else {
     result = PrintHtmlPages(questions::DocumentHtml(sequence), printer, request);

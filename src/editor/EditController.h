@@ -205,6 +205,7 @@ public:
   fs::path QuestionsDir, ImagesDir, PictureDir, HtmlRoot;
   fs::path BanksDir;  // where the question file dialogs start
   TRecentFiles RecentFiles;  // kept between sessions by the window
+  TPrintChoices PrintChoices;  // the print dialog opens with the range and options chosen last
 
   int TabIndex = 0;
   std::string EditText;            // the text box, as record text
@@ -301,6 +302,7 @@ private:
   // Says so and gives true when path is the open question file, which no export may replace.
   bool IsOpenFile(const fs::path& path);
   TFileDialog QuestionFileDialog(const std::string& title) const;
+  TFileDialog BankFolderDialog(std::string title, std::string filter, std::string ext) const;
   questions::TRect CalcPictureRects(const TLoadedPicture& picture);
   void ShowPlaceholder();
   bool CheckQuestionTexts(size_t index, questions::TMechQuestion& question);

@@ -30,7 +30,20 @@ std::string Plural(size_t count, const char* word) {
 }  // namespace
 
 TFileDialog TEditController::QuestionFileDialog(const std::string& title) const {
-  return {title, QuestionFileFilter, "*.vk", BanksDir};
+  return BankFolderDialog(title, QuestionFileFilter, "*.vk");
+}
+
+// The dialogs for question files start in the open bank's folder; with no bank open, where the user
+// last left them.
+TFileDialog TEditController::BankFolderDialog(std::string title, std::string filter, std::string ext) const {
+  TFileDialog dialog{std::move(title), std::move(filter), std::move(ext), BanksDir};
+  const bool named = List.FileState == questions::dsSaved || List.FileState == questions::dsSavedModified;
+  std::error_code ec;
+  if (const fs::path folder = fs::path(FileName).parent_path(); named && fs::is_directory(folder, ec)) {
+    dialog.InitialDir = folder;
+    dialog.Start = TStartFolder::sfInitialDir;
+  }
+  return dialog;
 }
 
 TFileMenuState TEditController::FileMenuState() const {
@@ -50,15 +63,10 @@ void TEditController::PrintQuestions(bool checkedOnly) {
     Ask("No printer installed", TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
-  const auto sequence = std::make_shared<std::vector<const questions::TMechQuestion*>>(
-      checkedOnly ? List.CheckedQuestions() : List.AllQuestions());
-  TPrintDocument document;
-  document.Title = fs::path(FileName).filename().string();
-  document.Count = sequence->size();
-  document.Html = [sequence](size_t first, size_t count) { return questions::PrintDocumentHtml(*sequence, first, count); };
-  document.ItemClass = questions::PrintedQuestionClass;
+  const TPrintDocument document{fs::path(FileName).filename().string(),
+                                 checkedOnly ? List.CheckedQuestions() : List.AllQuestions()};
   try {
-    const TPrintReport report = printer->Print(document);
+    const TPrintReport report = printer->Print(document, PrintChoices);
     if (report.Outcome == TPrintOutcome::NothingInRange)
       Ask("Nothing was printed: the questions fill " + std::to_string(report.Pages) +
               (report.Pages == 1 ? " page" : " pages") + ", and the range asked for starts at page " +
@@ -224,7 +232,7 @@ bool TEditController::SaveAs() {
 void TEditController::Import() {
   if (EditMode != emBrowse) return;
   const std::optional<fs::path> chosen =
-      services_.Dialogs.OpenFile({"Open a question file", ImportFilter, "*.vk", BanksDir});
+      services_.Dialogs.OpenFile(BankFolderDialog("Open a question file", ImportFilter, "*.vk"));
   if (!chosen) return;
   const size_t before = List.Count();
   std::vector<size_t> wereChecked;
@@ -281,9 +289,9 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
   const bool xml = format == questions::TExchangeFormat::efMoodleXml;
   const bool gift = format == questions::TExchangeFormat::efGift;
   const TFileDialog dialog =
-      xml    ? TFileDialog{"Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml", BanksDir}
-      : gift ? TFileDialog{"Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt", BanksDir}
-             : TFileDialog{"Export questions as Aiken", "Aiken text (*.txt)|*.txt", "*.txt", BanksDir};
+      xml    ? BankFolderDialog("Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml")
+      : gift ? BankFolderDialog("Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt")
+             : BankFolderDialog("Export questions as Aiken", "Aiken text (*.txt)|*.txt", "*.txt");
   const std::optional<fs::path> path = AskSavePath(dialog, xml ? ".xml" : ".txt");
   if (!path || IsOpenFile(*path)) return;
   const std::vector<const questions::TMechQuestion*> checked = List.CheckedQuestions();
@@ -308,7 +316,7 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
 
 void TEditController::ExportCheckedHtml() {
   const std::optional<fs::path> path =
-      AskSavePath({"Save question file as HTML", "HTML file (*.htm)|*.htm", "*.htm", BanksDir}, ".htm");
+      AskSavePath(BankFolderDialog("Save question file as HTML", "HTML file (*.htm)|*.htm", "*.htm"), ".htm");
   if (!path || IsOpenFile(*path)) return;
   common::WriteFileAtomic(*path, questions::DocumentHtml(List.CheckedQuestions()) + "\r\n");
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "images/Bitmap.h"
+#include "questions/PrintedBank.h"
 
 namespace editor {
 
@@ -38,11 +39,16 @@ public:
 };
 
 // One file dialog's settings. Filter is a list of description|pattern pairs separated by "|".
+// Where a file dialog opens: where the user last left a dialog of the same title (InitialDir when
+// there is no such folder), or InitialDir itself.
+enum class TStartFolder { sfLastUsed, sfInitialDir };
+
 struct TFileDialog {
   std::string Title;
   std::string Filter;
   std::string DefaultExt;  // "*.vk", or empty
   fs::path InitialDir;
+  TStartFolder Start = TStartFolder::sfLastUsed;
 };
 
 class IFileDialogs {
@@ -87,13 +93,19 @@ public:
   virtual void ClearDocument() = 0;
 };
 
-// Questions to print: Html gives the page of count of them from first (Windows-1252 page text),
-// each a block of ItemClass that is kept on one page.
+// Questions to print, in order; the print dialog's choices add an answer key and a name line.
 struct TPrintDocument {
   std::string Title;  // the job's name and the pages' header
-  size_t Count = 0;
-  std::function<std::string(size_t first, size_t count)> Html;
-  std::string ItemClass;
+  std::vector<const questions::TMechQuestion*> Questions;
+};
+
+// The print dialog's choices that the editor keeps from one print to the next.
+enum class TPageRange { prAllPages, prPages };
+struct TPrintChoices {
+  TPageRange Range = TPageRange::prAllPages;
+  int FromPage = 1, ToPage = 1;  // of prPages
+  questions::TPrintOptions Options;
+  bool operator==(const TPrintChoices&) const = default;
 };
 
 // How a print command ended.
@@ -112,8 +124,9 @@ public:
   virtual bool HasInstalledPrinter() = 0;
   // Whether a job can be written to a PDF file instead, with or without a printer.
   virtual bool CanPrintToFile() = 0;
-  // Shows the print dialog and prints; throws common::Exception when printing fails.
-  virtual TPrintReport Print(const TPrintDocument& document) = 0;
+  // Shows the print dialog as choices left it, and prints; choices then hold what the user chose in
+  // the dialog (unchanged when it was cancelled). Throws common::Exception when printing fails.
+  virtual TPrintReport Print(const TPrintDocument& document, TPrintChoices& choices) = 0;
   virtual void Setup() = 0;
 };
 

@@ -71,7 +71,8 @@ std::optional<fs::path> TRememberingFileDialogs::OpenPicture(const TFileDialog& 
 
 std::optional<fs::path> TRememberingFileDialogs::Show(TFileDialog dialog, TShow show) {
   std::error_code ec;
-  if (const std::optional<fs::path> last = session_.LastFolder(dialog.Title); last && fs::is_directory(*last, ec))
+  if (const std::optional<fs::path> last = session_.LastFolder(dialog.Title);
+      dialog.Start == TStartFolder::sfLastUsed && last && fs::is_directory(*last, ec))
     dialog.InitialDir = *last;
   std::optional<fs::path> chosen = (dialogs_.*show)(dialog);
   if (chosen) session_.SetLastFolder(dialog.Title, chosen->parent_path());

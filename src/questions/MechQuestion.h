@@ -76,9 +76,5 @@ bool IsPlainPictureName(std::string_view name);
 
 // The printable page of several questions, numbered 1, 2, 3... in sequence order.
 std::string DocumentHtml(const std::vector<const TMechQuestion*>& sequence);
-// The printed page of count questions of sequence from first, numbered from first + 1: as
-// DocumentHtml, each question in a block of PrintedQuestionClass that is kept on one page.
-std::string PrintDocumentHtml(const std::vector<const TMechQuestion*>& sequence, size_t first, size_t count);
-inline constexpr const char* PrintedQuestionClass = "div.question";
 
 }  // namespace questions

@@ -100,20 +100,6 @@ std::string TMechQuestion::PrintHtml() const {
   return out;
 }
 
-std::string PrintDocumentHtml(const std::vector<const TMechQuestion*>& sequence, size_t first, size_t count) {
-  std::string out = "<html><body>";
-  for (size_t i = first; i < std::min(sequence.size(), first + count); ++i) {
-    // A question taller than a page is broken, but never right below its heading.
-    out += "<div class=\"question\" style=\"page-break-inside: avoid\"><p style=\"page-break-after: avoid\"><b>Question ";
-    out += std::to_string(i + 1);
-    out += "</b></p>";
-    out += sequence[i]->PrintHtml();
-    out += "</div>";
-  }
-  out += "</body></html>";
-  return out;
-}
-
 std::string DocumentHtml(const std::vector<const TMechQuestion*>& sequence) {
   std::string out = "<html><body>";
   int number = 0;

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -500,19 +501,27 @@ TEST_F(EditFrmTest, TheWindowShowsTheHourglassWhileThePrintDialogIsOpen) {
   QWidget window;
   window.show();
   TQtPrinter printer(&window, base.string(), {});
-  bool dialogSeen = false, hourglass = false;
+  bool dialogSeen = false, hourglass = false, choicesShown = false;
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     dialogSeen = dialog != nullptr;
     hourglass = window.cursor().shape() == Qt::WaitCursor;
+    // The range and the options chosen before show in the dialog.
+    if (auto* print = qobject_cast<QPrintDialog*>(dialog))
+      choicesShown = print->printRange() == QAbstractPrintDialog::PageRange && print->fromPage() == 2 &&
+                     print->toPage() == 4 && print->findChild<QAbstractButton*>("WithAnswerKey")->isChecked() &&
+                     print->findChild<QAbstractButton*>("NameLine")->isChecked();
     if (auto* box = qobject_cast<QDialog*>(dialog)) box->reject();
   });
-  TPrintDocument document;
-  document.Count = 1;
-  document.Html = [](size_t, size_t) { return std::string("<p>Which gear?</p>"); };
-  EXPECT_EQ(printer.Print(document).Outcome, TPrintOutcome::Cancelled);
+  questions::TMechQuestion question;
+  question.Text = "Which gear?";
+  TPrintChoices choices{TPageRange::prPages, 2, 4, {questions::TAnswerKey::akAfterQuestions, true}};
+  const TPrintChoices before = choices;
+  EXPECT_EQ(printer.Print(TPrintDocument{"bank.vk", {&question}}, choices).Outcome, TPrintOutcome::Cancelled);
+  EXPECT_EQ(choices, before);  // cancelled: what was chosen before stays
   EXPECT_TRUE(dialogSeen);
   EXPECT_TRUE(hourglass);
+  EXPECT_TRUE(choicesShown);
   EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);  // the normal cursor again
 }
 

@@ -53,7 +53,7 @@ TEST(EditorSession, EachFileDialogOpensWhereItWasLastLeft) {
   TEditorSession session;
   TScriptedDialogs dialogs;
   TRememberingFileDialogs remembering(dialogs, session);
-  dialogs.Opens = {dir / "banks" / "one.vk", std::nullopt, std::nullopt};
+  dialogs.Opens = {dir / "banks" / "one.vk", std::nullopt, std::nullopt, std::nullopt};
   dialogs.Saves = {dir / "gone" / "x.vk", std::nullopt};
 
   remembering.OpenFile({"Open a question file", "", "*.vk", "/questions"});
@@ -62,7 +62,10 @@ TEST(EditorSession, EachFileDialogOpensWhereItWasLastLeft) {
   fs::remove(dir / "gone");
   remembering.SaveFile({"Save the question file", "", "*.vk", "/questions"});
   remembering.OpenFile({"Open a picture", "", "", "/pictures"});
-  ASSERT_EQ(dialogs.Seen.size(), 5u);
+  // A dialog told where to start starts there.
+  remembering.OpenFile({"Open a question file", "", "*.vk", dir / "gone", TStartFolder::sfInitialDir});
+  ASSERT_EQ(dialogs.Seen.size(), 6u);
+  EXPECT_EQ(dialogs.Seen[5].InitialDir, dir / "gone");
   EXPECT_EQ(dialogs.Seen[0].InitialDir, "/questions");  // nothing remembered yet
   EXPECT_EQ(dialogs.Seen[1].InitialDir, dir / "banks");
   EXPECT_EQ(dialogs.Seen[3].InitialDir, "/questions");  // the folder it was left in is gone

@@ -164,6 +164,24 @@ TEST_F(FileCommandsTest, SaveAsSettlesTheExtensionBeforeAskingToReplace) {
   EXPECT_FALSE(fs::exists(dir / "bank.txt"));
 }
 
+TEST_F(FileCommandsTest, QuestionFileDialogsStartInTheOpenBanksFolder) {
+  fs::create_directories(dir / "term 2");
+  WriteBank(dir / "term 2" / "gears.vk", {"one"});
+  TEditController& e = Start();
+  dialogs.Opens = {dir / "term 2" / "gears.vk", std::nullopt, std::nullopt};
+  e.Open();
+  e.Import();
+  e.New();
+  e.Open();
+  ASSERT_EQ(dialogs.Seen.size(), 3u);
+  // Untitled: the banks folder, or wherever the user last left the dialog.
+  EXPECT_EQ(dialogs.Seen[0].InitialDir, Questions());
+  EXPECT_EQ(dialogs.Seen[0].Start, TStartFolder::sfLastUsed);
+  EXPECT_EQ(dialogs.Seen[1].InitialDir, dir / "term 2");
+  EXPECT_EQ(dialogs.Seen[1].Start, TStartFolder::sfInitialDir);
+  EXPECT_EQ(dialogs.Seen[2].Start, TStartFolder::sfLastUsed);
+}
+
 TEST_F(FileCommandsTest, SaveOfAnEmptyUntitledListWritesAnEmptyFile) {
   TEditController& e = Start();
   dialogs.Saves = {dir / "empty"};

@@ -2,6 +2,9 @@
 #include "editor/EditorTestSupport.h"
 #include "common/Exception.h"
 
+#include <optional>
+#include <utility>
+
 using namespace editortest;
 
 namespace {
@@ -66,15 +69,19 @@ public:
   std::vector<std::string> Titles;
   TPrintReport Report;
   std::string Failure;
+  std::vector<TPrintChoices> Opened;     // what the dialog showed each time
+  std::optional<TPrintChoices> Choose;  // what the user then chooses there
   bool HasInstalledPrinter() override { return Installed; }
   bool CanPrintToFile() override { return ToFile; }
-  TPrintReport Print(const TPrintDocument& document) override {
+  TPrintReport Print(const TPrintDocument& document, TPrintChoices& choices) override {
+    Opened.push_back(choices);
+    if (Choose) choices = *std::exchange(Choose, std::nullopt);
     if (!Failure.empty()) throw common::Exception(Failure);
+    const questions::TPrintedBank printed(document.Questions, choices.Options);
     std::string parts;
-    for (size_t first = 0; first < document.Count; first += 2) parts += document.Html(first, std::min<size_t>(2, document.Count - first));
+    for (size_t first = 0; first < printed.Count(); first += 2) parts += printed.Html(first, std::min<size_t>(2, printed.Count() - first));
     Printed.push_back(parts);
     Titles.push_back(document.Title);
-    EXPECT_EQ(document.ItemClass, "div.question");
     return Report;
   }
   void Setup() override {}
@@ -103,6 +110,16 @@ TEST_F(PreviewTest, PrintingAllOrTheTickedQuestions) {
   for (const char* heading : {"Question 1<", "Question 3<", "Question 5<"})
     EXPECT_NE(printer.Printed[1].find(heading), std::string::npos) << heading;
   EXPECT_EQ(printer.Printed[1].find("Question 6"), std::string::npos);
+
+  // The dialog opens with the range and the options chosen the time before.
+  EXPECT_EQ(printer.Opened.back(), TPrintChoices{});
+  TPrintChoices chosen{TPageRange::prPages, 2, 3, {questions::TAnswerKey::akAlone, true}};
+  printer.Choose = chosen;
+  printing.PrintQuestions(false);
+  EXPECT_NE(printer.Printed.back().find("Answer key"), std::string::npos);
+  EXPECT_EQ(printer.Printed.back().find("Question 1<"), std::string::npos);
+  printing.PrintQuestions(true);
+  EXPECT_EQ(printer.Opened.back(), chosen);
 
   // Failures are reported with their reason; a range beyond the end says what happened.
   const size_t shown = messages.Shown.size();

@@ -132,4 +132,24 @@ TEST(VktoolPrint, ABankPrintsInTheEditorsFont) {
   EXPECT_EQ(bytes.find("LiberationSerif"), std::string::npos);
 }
 
+// The answer key comes on a page of its own after the questions, or alone; a page has no key.
+TEST(VktoolPrint, AnAnswerKeyAfterTheQuestionsOrAlone) {
+  TTempDir dir;
+  const std::string bank = BuiltProgram("Questions/Test.vk").string(), pdf = (dir / "key.pdf").string();
+  struct Case { std::vector<std::string> options; std::string out; } cases[] = {
+      {{"--only", "1"}, "1 page\n"},
+      {{"--only", "1", "--answer-key", "--name-line"}, "2 pages\n"},
+      {{"--answer-key-only"}, "1 page\n"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"print", bank, "-o", pdf};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const TRunResult r = Vktool(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.options.back();
+  }
+  const fs::path page = dir / "page.html";
+  WriteFile(page, "<p>a page</p>");
+  EXPECT_EQ(Vktool({"print", page.string(), "--answer-key", "-o", pdf}).exitCode, 2);
+}
+
 }  // namespace

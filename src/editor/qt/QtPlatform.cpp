@@ -8,13 +8,19 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 #include "editor/PicturePreview.h"
+#include "editor/qt/PrintOptionsTab.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QItemSelectionModel>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,6 +42,18 @@ std::optional<fs::path> Run(QFileDialog& dialog) {
   return FromQt(dialog.selectedFiles().first());
 }
 
+// Our own dialogs list the files with their size, type and date, each column as wide as what it
+// shows, each time a folder is read.
+void ShowColumnsInFull(QFileDialog& dialog) {
+  dialog.setViewMode(QFileDialog::Detail);
+  auto* files = dialog.findChild<QTreeView*>("treeView");
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (!files || !model) return;  // the desktop's own dialog
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, files,
+                   [files] { files->header()->resizeSections(QHeaderView::ResizeToContents); });
+  dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 440));
+}
+
 void Configure(QFileDialog& dialog, const TFileDialog& settings) {
   dialog.setWindowTitle(QString::fromStdString(settings.Title));
   dialog.setDirectory(ToQt(settings.InitialDir));
@@ -43,6 +61,7 @@ void Configure(QFileDialog& dialog, const TFileDialog& settings) {
   dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setSizeGripEnabled(true);
+  ShowColumnsInFull(dialog);
 }
 
 }  // namespace
@@ -187,7 +206,36 @@ QPrinter& TQtPrinter::Printer() {
   return *printer_;
 }
 
-TPrintReport TQtPrinter::Print(const TPrintDocument& document) {
+namespace {
+
+// The dialog opens with the range chosen last, and shows it: a range kept out of sight under its
+// "Options >>" would print part of a bank unnoticed.
+void ShowChoices(QPrintDialog& dialog, const TPrintChoices& choices) {
+  if (choices.Range == TPageRange::prPages) {
+    dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+    dialog.setFromTo(choices.FromPage, choices.ToPage);
+  } else {
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  }
+  if (choices == TPrintChoices{}) return;
+  for (QPushButton* button : dialog.findChildren<QPushButton*>())
+    if (button->text().contains(">>")) QTimer::singleShot(0, button, &QPushButton::click);
+}
+
+TPrintChoices ChoicesOf(const QPrinter& printer, const TPrintOptionsTab& tab) {
+  TPrintChoices choices;
+  if (printer.printRange() == QPrinter::PageRange) {
+    choices.Range = TPageRange::prPages;
+    choices.FromPage = printer.fromPage();
+    choices.ToPage = printer.toPage();
+  }
+  choices.Options = tab.Options();
+  return choices;
+}
+
+}  // namespace
+
+TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& choices) {
   // The window shows the hourglass from the print dialog to the end of the job; the dialogs keep
   // their own cursor, so that they can still be used.
   struct TWindowHourglass {
@@ -213,7 +261,12 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document) {
     reverse->setChecked(false);
     reverse->setEnabled(false);
   }
+  auto* optionsTab = new TPrintOptionsTab(choices.Options);
+  dialog.setOptionTabs({optionsTab});
+  ShowChoices(dialog, choices);
   if (dialog.exec() != QDialog::Accepted) return {TPrintOutcome::Cancelled};
+  choices = ChoicesOf(printer, *optionsTab);
+  const questions::TPrintedBank printed(document.Questions, choices.Options);
   QProgressDialog progress("Printing...", "Cancel", 0, 1000, parent_);
   progress.setWindowTitle("Print");
   progress.setWindowModality(Qt::WindowModal);
@@ -234,7 +287,9 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document) {
   struct TRestoreCursor {
     ~TRestoreCursor() { QApplication::restoreOverrideCursor(); }
   } restore;
-  const htmlviewer::TPrintSource source{document.Count, document.Html, document.ItemClass};
+  const htmlviewer::TPrintSource source{printed.Count(),
+                                        [&](size_t first, size_t count) { return printed.Html(first, count); },
+                                        questions::PrintedItemClass};
   const htmlviewer::TPrintResult result = htmlviewer::PrintHtmlPages(source, printer, request);
   if (result.Cancelled) return {TPrintOutcome::Cancelled, result.Pages};
   if (result.Printed == 0)

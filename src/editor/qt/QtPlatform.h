@@ -39,7 +39,7 @@ public:
       : parent_(parent), serverRoot_(std::move(serverRoot)), page_(std::move(page)) {}
   bool HasInstalledPrinter() override;
   bool CanPrintToFile() override { return true; }  // Qt writes PDF files itself
-  TPrintReport Print(const TPrintDocument& document) override;
+  TPrintReport Print(const TPrintDocument& document, TPrintChoices& choices) override;
   void Setup() override;
 
 private:

@@ -17,6 +17,7 @@
 #include "htmlviewer/parse/TextUtil.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
+#include "questions/PrintedBank.h"
 #include "questions/QuestionList.h"
 #include "tools/vktool/QuestionCommands.h"
 
@@ -143,10 +144,16 @@ int RunPrint(TArgs& args) {
   const std::optional<std::string> from = args.TakeOption("--from");
   const std::optional<std::string> to = args.TakeOption("--to");
   const bool grayscale = args.TakeFlag("--grayscale");
+  questions::TPrintOptions options;
+  if (args.TakeFlag("--answer-key")) options.AnswerKey = questions::TAnswerKey::akAfterQuestions;
+  if (args.TakeFlag("--answer-key-only")) options.AnswerKey = questions::TAnswerKey::akAlone;
+  options.NameLine = args.TakeFlag("--name-line");
   const std::string file = args.Expect(1)[0];
   if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
   const bool bank = htmlviewer::EqualsNoCase(std::filesystem::path(file).extension().string(), ".vk");
   if (only && !bank) throw EUsage("--only chooses questions of a bank, and \"" + file + "\" is a page");
+  if (options != questions::TPrintOptions{} && !bank)
+    throw EUsage("--answer-key, --answer-key-only and --name-line are for a bank, and \"" + file + "\" is a page");
   TGuiScope gui;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -169,10 +176,10 @@ int RunPrint(TArgs& args) {
     request.Page = editor::EditorPageDefaults();  // the bank as the editor prints it
     questions::TQuestionList list;
     list.LoadQuestionFile(file);
-    const std::vector<const questions::TMechQuestion*> chosen = SelectQuestions(list, only);
-    const TPrintSource source{chosen.size(),
-                              [&](size_t first, size_t count) { return questions::PrintDocumentHtml(chosen, first, count); },
-                              questions::PrintedQuestionClass};
+    const questions::TPrintedBank printed(SelectQuestions(list, only), options);
+    const TPrintSource source{printed.Count(),
+                              [&](size_t first, size_t count) { return printed.Html(first, count); },
+                              questions::PrintedItemClass};
     result = PrintHtmlPages(source, printer, request);
   } else {
     result = PrintHtmlPages(common::ReadRegularFile(file, MaxPageSize), printer, request);

@@ -1,0 +1,74 @@
+// A bank as printed: its items (name line, questions, answer key rows) page by page.
+#include "questions/PrintedBank.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace questions;
+
+TMechQuestion Question(const std::string& text, std::vector<std::string> answers, int correct) {
+  TMechQuestion q;
+  q.Text = text;
+  answers.resize(DefaultAnswerSlots);
+  q.Answers = answers;
+  q.CorrectAnswer = correct;
+  return q;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(PrintedBankTest, TheKeyGivesTheLettersThePageShows) {
+  // Empty answers are not printed, so the letters after them move up.
+  struct Case { std::vector<std::string> answers; int correct; char letter; } cases[] = {
+      {{"a", "b", "c"}, 2, 'C'},  {{"a", "", "c"}, 2, 'B'}, {{"", "", "", "", "e"}, 4, 'A'},
+      {{"a", "b"}, -1, '-'},     {{"a", "", "c"}, 1, '-'}, {{"a", "b"}, 7, '-'}};
+  for (const Case& c : cases)
+    EXPECT_EQ(PrintedAnswerLetter(Question("q", c.answers, c.correct)), c.letter) << c.correct;
+}
+
+TEST(PrintedBankTest, ItemsFollowTheOptions) {
+  std::vector<TMechQuestion> bank;
+  for (int i = 0; i < 23; ++i) bank.push_back(Question("question " + std::to_string(i + 1), {"a", "b", "c"}, i % 3));
+  std::vector<const TMechQuestion*> sequence;
+  for (const TMechQuestion& q : bank) sequence.push_back(&q);
+  struct Case { TPrintOptions options; size_t count; } cases[] = {
+      {{}, 23},
+      {{TAnswerKey::akNone, true}, 24},
+      {{TAnswerKey::akAfterQuestions, false}, 26},  // three rows of ten
+      {{TAnswerKey::akAlone, true}, 4}};
+  for (const Case& c : cases) EXPECT_EQ(TPrintedBank(sequence, c.options).Count(), c.count);
+
+  // Questions only: as before, numbered on through the parts.
+  const TPrintedBank plain(sequence, {});
+  const std::string part = plain.Html(20, 5);
+  EXPECT_EQ(part.rfind("<html><body><div class=\"question\" style=\"page-break-inside: avoid\"><p style=\"page-break-after: "
+                       "avoid\"><b>Question 21</b></p><p>question 21</p>", 0), 0u) << part;
+  EXPECT_EQ(Occurrences(part, "<div class=\"question\""), 3u);
+
+  // The name line heads the first page; the key starts a page of its own after the questions.
+  const TPrintedBank full(sequence, {TAnswerKey::akAfterQuestions, true});
+  const std::string all = full.Html(0, full.Count());
+  EXPECT_LT(all.find("Name: "), all.find("Question 1<"));
+  EXPECT_NE(all.find("Date: "), std::string::npos);
+  EXPECT_EQ(Occurrences(all, "page-break-before: always"), 1u);
+  EXPECT_LT(all.find("Question 23<"), all.find("page-break-before: always\"><p><b>Answer key</b></p>"));
+  EXPECT_NE(all.find("<td width=\"10%\">1. A</td><td width=\"10%\">2. B</td><td width=\"10%\">3. C</td>"),
+            std::string::npos);
+  EXPECT_NE(all.find("<td width=\"10%\">23. B</td><td width=\"10%\"></td>"), std::string::npos);
+  EXPECT_EQ(Occurrences(all, "Answer key"), 1u);
+
+  // The key alone: no questions, and no page of its own to start.
+  const TPrintedBank key(sequence, {TAnswerKey::akAlone, false});
+  const std::string keyOnly = key.Html(0, key.Count());
+  EXPECT_EQ(keyOnly.find("Question"), std::string::npos);
+  EXPECT_EQ(keyOnly.find("page-break-before"), std::string::npos);
+  EXPECT_NE(keyOnly.find("12. C"), std::string::npos);
+  EXPECT_EQ(TPrintedBank({}, {TAnswerKey::akAlone, false}).Count(), 0u);
+}
+
+}  // namespace
