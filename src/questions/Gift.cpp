@@ -173,8 +173,12 @@ private:
     const std::string_view after = Trim(text.substr(close + 1));
     ReadAnswers(Trim(text.substr(open + 1, close - open - 1)), raw);
     // Text after the braces makes a missing-word question: the braces show as a blank.
-    if (after.empty()) raw.Text = Unescape(Trim(text.substr(pos, open - pos)));
-    else raw.Text = std::string(Trim(Unescape(text.substr(pos, open - pos)) + std::string(Blank) + Unescape(text.substr(close + 1))));
+    if (after.empty()) {
+      raw.Text = Unescape(Trim(text.substr(pos, open - pos)));
+    } else {
+      const std::string blanked = Unescape(text.substr(pos, open - pos)) + std::string(Blank) + Unescape(text.substr(close + 1));
+      raw.Text = std::string(Trim(blanked));
+    }
     return raw;
   }
 
@@ -207,7 +211,8 @@ private:
       end = std::min(end, answers.size());
       const std::string_view body = answers.substr(pos + 1, end - pos - 1);
       const size_t hash = FindUnescaped(body, '#');
-      split.push_back({answers[pos], body.substr(0, hash), hash == std::string_view::npos ? std::string_view() : body.substr(hash + 1)});
+      const std::string_view feedback = hash == std::string_view::npos ? std::string_view() : body.substr(hash + 1);
+      split.push_back({answers[pos], body.substr(0, hash), feedback});
       pos = end;
     }
     return split;
