@@ -35,17 +35,9 @@ std::string Summary(const std::string& win1252Html) {
 
 std::string ImportReport(const questions::TImportResult& result, const std::filesystem::path& file,
                          const questions::TQuestionList& list, size_t first, size_t maxLines) {
+  // What was skipped and changed comes first: a long list of imported questions would hide it.
   const size_t imported = list.Count() - first;
-  std::string text = Plural(imported, "question") + " imported from " + common::BareFileName(file);
-  if (imported > 0) {
-    text += imported == 1 ? ", now question " + std::to_string(first + 1) + ":"
-                          : ", now questions " + std::to_string(first + 1) + " to " + std::to_string(list.Count()) + ":";
-    std::vector<std::string> lines;
-    for (size_t i = first; i < list.Count(); ++i) lines.push_back(std::to_string(i + 1) + "  " + Summary(list.Question(i).Text));
-    AppendLines(text, lines, maxLines);
-  } else {
-    text += ".";
-  }
+  std::string text = Plural(imported, "question") + " imported from " + common::BareFileName(file) + ".";
   if (!result.Skipped.empty()) {
     text += "\r\n\r\n" + Plural(result.Skipped.size(), "question") + " skipped:";
     std::vector<std::string> lines;
@@ -55,6 +47,14 @@ std::string ImportReport(const questions::TImportResult& result, const std::file
   if (!result.Notes.empty()) {
     text += "\r\n\r\nChanged on the way:";
     AppendLines(text, result.Notes, maxLines);
+  }
+  if (imported > 0) {
+    text += imported == 1 ? "\r\n\r\nImported, now question " + std::to_string(first + 1) + ":"
+                          : "\r\n\r\nImported, now questions " + std::to_string(first + 1) + " to " +
+                                std::to_string(list.Count()) + ":";
+    std::vector<std::string> lines;
+    for (size_t i = first; i < list.Count(); ++i) lines.push_back(std::to_string(i + 1) + "  " + Summary(list.Question(i).Text));
+    AppendLines(text, lines, maxLines);
   }
   return text;
 }

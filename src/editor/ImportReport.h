@@ -10,7 +10,8 @@
 namespace editor {
 
 // The questions imported are the list's entries from first (counting from 0) to its end; the
-// report names each by its position and the start of its text. At most maxLines lines are listed
+// report names each by its position and the start of its text, after the questions skipped and
+// the changes. At most maxLines lines are listed
 // under each heading, the rest counted.
 std::string ImportReport(const questions::TImportResult& result, const std::filesystem::path& file,
                          const questions::TQuestionList& list, size_t first, size_t maxLines);

@@ -1,5 +1,6 @@
 #include "questions/Exchange.h"
 
+#include <algorithm>
 #include <map>
 
 #include "common/CodePage1252.h"
@@ -182,11 +183,13 @@ TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& pr
 
 void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made,
                    const common::TProgress& progress) {
+  const auto total = static_cast<size_t>(std::count_if(result.Questions.begin(), result.Questions.end(),
+                                                       [](const TImportedQuestion& q) { return !q.PictureBytes.empty(); }));
   std::optional<TPictureFolder> pictures;
-  for (size_t i = 0; i < result.Questions.size(); ++i) {
-    TImportedQuestion& imported = result.Questions[i];
+  size_t stored = 0;
+  for (TImportedQuestion& imported : result.Questions) {
     if (imported.PictureBytes.empty()) continue;
-    common::Report(progress, i, result.Questions.size());
+    common::Report(progress, stored++, total);
     if (!pictures) pictures.emplace(folder, made);
     imported.Question.PictureName = pictures->Store(imported.Question.PictureName, imported.PictureBytes);
   }

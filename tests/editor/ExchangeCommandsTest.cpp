@@ -37,8 +37,9 @@ TEST_F(ExchangeCommandsTest, ImportListsSkippedQuestionsAndKeepsDifferentPicture
   EXPECT_TRUE(messages.Shown.empty());
   EXPECT_TRUE(progress.Titles.empty());  // quick work shows no progress
   EXPECT_EQ(reports.Shown, std::vector<std::string>{
-      "Import report: 1 question imported from bank.gift, now question 2:\r\n2  A {lever}\r\n\r\n"
-      "1 question skipped:\r\nquestion 1 \"TF\" (truefalse): it is a true-false question"});
+      "Import report: 1 question imported from bank.gift.\r\n\r\n"
+      "1 question skipped:\r\nquestion 1 \"TF\" (truefalse): it is a true-false question\r\n\r\n"
+      "Imported, now question 2:\r\n2  A {lever}"});
   EXPECT_EQ(dialogs.Seen.back().Filter.rfind("Question files (*.vk;*.xml;*.gift;*.txt)|", 0), 0u);
 
   // A damaged file changes nothing.
@@ -122,7 +123,9 @@ TEST_F(ExchangeCommandsTest, ALongImportShowsProgressAndACancelLeavesNothing) {
   EXPECT_EQ(progress.Hidden, 2u);
   EXPECT_EQ(progress.Updates.back(), "Storing the pictures 97%");
   ASSERT_EQ(reports.Shown.size(), 1u);
-  EXPECT_EQ(reports.Shown[0].rfind("Import report: 40 questions imported from many.gift, now questions 2 to 41:\r\n2  Which?\r\n", 0), 0u);
+  EXPECT_EQ(reports.Shown[0].rfind("Import report: 40 questions imported from many.gift.\r\n\r\n"
+                                   "Imported, now questions 2 to 41:\r\n2  Which?\r\n3  Which?\r\n", 0),
+            0u);
 }
 
 TEST_F(ExchangeCommandsTest, ALongExportThatIsCancelledWritesNothing) {
