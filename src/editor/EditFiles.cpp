@@ -18,15 +18,6 @@ constexpr const char* ImportFilter =
 // A message box stays readable: long lists are cut short.
 constexpr size_t MaxReportLines = 20;
 
-void AppendLines(std::string& text, const std::vector<std::string>& lines) {
-  for (size_t i = 0; i < lines.size() && i < MaxReportLines; ++i) text += "\r\n" + lines[i];
-  if (lines.size() > MaxReportLines) text += "\r\n... and " + std::to_string(lines.size() - MaxReportLines) + " more";
-}
-
-std::string Plural(size_t count, const char* word) {
-  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
 }  // namespace
 
 TFileDialog TEditController::QuestionFileDialog(const std::string& title) const {
@@ -298,9 +289,10 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
   questions::TExportResult result;
   try {
     // A Cancel comes before anything is written, or takes away what was.
-    TWorkProgress progress(services_.Progress, "Export", services_.Clock);
+    const std::string name = common::BareFileName(*path);
+    TWorkProgress progress(services_.Progress, "Export " + name, services_.Clock);
     result = questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir,
-                                        progress.Stage("Writing " + common::BareFileName(*path)));
+                                        progress.Stage("Writing " + name));
   } catch (const common::ECancelled&) {
     return;
   }
@@ -309,7 +301,7 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
     text += "\r\nTheir pictures are in " + questions::GiftPictureFolder(*path).string() + ".";
   if (!result.Notes.empty()) {
     text += "\r\n\r\nPlease note:";
-    AppendLines(text, result.Notes);
+    AppendLines(text, result.Notes, MaxReportLines);
   }
   Ask(text, TMsgIcon::Information, TMsgButtons::OK);
 }

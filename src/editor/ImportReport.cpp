@@ -9,15 +9,6 @@ namespace {
 
 constexpr size_t SummaryLength = 70;
 
-std::string Plural(size_t count, const char* word) {
-  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
-void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines) {
-  for (size_t i = 0; i < lines.size() && i < maxLines; ++i) text += "\r\n" + lines[i];
-  if (lines.size() > maxLines) text += "\r\n... and " + std::to_string(lines.size() - maxLines) + " more";
-}
-
 // The start of a question's text as one line, cut at a word where it is long.
 std::string Summary(const std::string& win1252Html) {
   bool changed = false;
@@ -32,6 +23,15 @@ std::string Summary(const std::string& win1252Html) {
 }
 
 }  // namespace
+
+std::string Plural(size_t count, const char* word) {
+  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines) {
+  for (size_t i = 0; i < lines.size() && i < maxLines; ++i) text += "\r\n" + lines[i];
+  if (lines.size() > maxLines) text += "\r\n... and " + std::to_string(lines.size() - maxLines) + " more";
+}
 
 std::string ImportReport(const questions::TImportResult& result, const std::filesystem::path& file,
                          const questions::TQuestionList& list, size_t first, size_t maxLines) {

@@ -1,13 +1,20 @@
 #pragma once
-// What an import brought in, what it skipped and what it changed on the way, as text for the user.
+// What an import brought in, what it skipped and what it changed on the way, as text for the user,
+// and the pieces that the other reports of the file commands share.
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "questions/Exchange.h"
 #include "questions/QuestionList.h"
 
 namespace editor {
+
+// "1 question", "3 questions".
+std::string Plural(size_t count, const char* word);
+// Appends lines to text, each on a line of its own, at most maxLines of them; the rest are counted.
+void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines);
 
 // The questions imported are the list's entries from first (counting from 0) to its end; the
 // report names each by its position and the start of its text, after the questions skipped and
