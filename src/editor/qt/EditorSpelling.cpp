@@ -120,7 +120,7 @@ void TEditorSpelling::ShowOptions() {
     return common::Utf8ToWin1252(folder.toStdString());
   };
   spell::TSpellOptionsDialog dialog(controller, Owner());
-  spell::ApplyDialogFonts(dialog, engine_);
+  spell::ApplyDialogFonts(dialog, engine_.DialogFonts());
   dialog.exec();
   checker_.PromotePrimaryDictionary();
   SaveSettings();
@@ -143,8 +143,9 @@ void TEditorSpelling::ShowDictionaries() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
   };
   controller.Help = engine_.DialogHelp(engine_.HelpCtxDictionariesDialog);
+  controller.Fonts = engine_.DialogFonts();
   spell::TDictionariesDialog dialog(controller, Owner());
-  spell::ApplyDialogFonts(dialog, engine_);
+  spell::ApplyDialogFonts(dialog, engine_.DialogFonts());
   dialog.exec();
   SaveSettings();
 }
@@ -160,7 +161,7 @@ void TEditorSpelling::EditDictionary(spell::TCustomDictionary& dictionary, bool 
   controller.OnError = [this](const std::string& text) { ShowError("", text); };
   controller.Help = engine_.DialogHelp(engine_.HelpCtxDictionaryEditDialog);
   spell::TDictionaryEditDialog dialog(controller, Owner());
-  spell::ApplyDialogFonts(dialog, engine_);
+  spell::ApplyDialogFonts(dialog, engine_.DialogFonts());
   dialog.exec();
 }
 

@@ -102,6 +102,7 @@ public:
   // The dialogs' fonts, used when UILanguageUseFonts is on.
   TSpellFont UILanguageFontControls, UILanguageFontText;
   bool UILanguageUseFonts = false;
+  TDialogFonts DialogFonts() const { return {UILanguageUseFonts, UILanguageFontControls, UILanguageFontText}; }
 
   // The host may change the verdict on a word and its replacement.
   std::function<void(const std::string& word, TWordCheckType& result, std::string& replacement)> OnWordCheck;

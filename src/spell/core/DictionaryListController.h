@@ -9,6 +9,7 @@
 
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellDialogController.h"
+#include "spell/core/SpellFont.h"
 #include "spell/core/SpellLanguage.h"
 #include "spell/core/WordChecker.h"
 
@@ -20,6 +21,7 @@ public:
 
   TSpellLanguageType UILanguage = ltEnglish;
   TGetStringHook OnGetString;  // the host may change any text
+  TDialogFonts Fonts;          // for the dialogs it opens
   TSpellDialogCommands CommandsVisible = TSpellDialogCommands::All();
   // A Yes/No question and a notice to the user (UTF-8).
   std::function<bool(const std::string& title, const std::string& text)> OnConfirm;

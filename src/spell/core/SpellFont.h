@@ -16,4 +16,10 @@ struct TSpellFont {
   friend bool operator==(const TSpellFont&, const TSpellFont&) = default;
 };
 
+// The host's fonts for the dialogs, and whether to use them.
+struct TDialogFonts {
+  bool Use = false;
+  TSpellFont Controls, Text;
+};
+
 }  // namespace spell

@@ -50,11 +50,11 @@ QFont ToQFont(const TSpellFont& font, const QFont& base) {
   return result;
 }
 
-void ApplyDialogFonts(QWidget& dialog, const TCheckEngine& engine) {
-  if (!engine.UILanguageUseFonts) return;
+void ApplyDialogFonts(QWidget& dialog, const TDialogFonts& fonts) {
+  if (!fonts.Use) return;
   for (QWidget* widget : dialog.findChildren<QWidget*>()) {
-    if (ShowsText(widget)) Apply(*widget, engine.UILanguageFontText);
-    else if (IsControl(widget)) Apply(*widget, engine.UILanguageFontControls);
+    if (ShowsText(widget)) Apply(*widget, fonts.Text);
+    else if (IsControl(widget)) Apply(*widget, fonts.Controls);
   }
 }
 

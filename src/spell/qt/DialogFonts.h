@@ -3,13 +3,13 @@
 // buttons, check boxes, group boxes and pages take one, its lists, edits and combo boxes the other.
 #include <QFont>
 
-#include "spell/core/CheckEngine.h"
+#include "spell/core/SpellFont.h"
 
 class QWidget;
 
 namespace spell {
 
 QFont ToQFont(const TSpellFont& font, const QFont& base);
-void ApplyDialogFonts(QWidget& dialog, const TCheckEngine& engine);
+void ApplyDialogFonts(QWidget& dialog, const TDialogFonts& fonts);
 
 }  // namespace spell

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/CodePage1252.h"
+#include "spell/qt/DialogFonts.h"
 #include "spell/qt/Utf8Text.h"
 
 namespace spell {
@@ -108,6 +109,7 @@ void TDictionariesDialog::Refresh() {
 
 void TDictionariesDialog::NewDictionary() {
   TNewCustomDictionary prompt(controller_, this);
+  ApplyDialogFonts(prompt, controller_.Fonts);
   if (prompt.exec() != QDialog::Accepted) return;
   controller_.New(common::Utf8ToWin1252(prompt.NameEdit->text().toStdString()));
   Refresh();

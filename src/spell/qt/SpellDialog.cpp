@@ -130,7 +130,7 @@ void TSpellDialog::Refresh() {
 void TSpellDialog::ShowAt(int left, int top) {
   move(left, top);  // a window's position is that of its frame
   if (!isVisible()) {
-    ApplyDialogFonts(*this, controller_.Engine());
+    ApplyDialogFonts(*this, controller_.Engine().DialogFonts());
     setWindowModality(controller_.Modal ? Qt::ApplicationModal : Qt::NonModal);  // only while hidden
     show();
   }
