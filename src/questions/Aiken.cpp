@@ -200,9 +200,11 @@ TImportResult ReadAiken(std::string_view data, std::string_view fileName, const 
   return TAikenReader(fileName).Read(data, progress);
 }
 
-std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes) {
+std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes,
+                       const common::TProgress& progress) {
   std::string out;
   for (const TExportItem& item : items) {
+    if (const auto done = static_cast<size_t>(&item - items.data()); done % 64 == 0) common::Report(progress, done, items.size());
     if (item.Correct < 0) continue;  // MakeExportItems leaves such questions out with a note
     bool changed = false;
     std::string text = PlainTextLine(item.Text, changed);

@@ -199,43 +199,55 @@ fs::path GiftPictureFolder(const fs::path& giftFile) {
   return giftFile.parent_path() / (giftFile.stem().string() + "_images");
 }
 
+namespace {
+
+// An export reads the questions and their pictures, then writes its text: each is half the work.
+common::TProgress HalfOf(const common::TProgress& progress, size_t half) {
+  if (!progress) return {};
+  return [&progress, half](size_t done, size_t total) { common::Report(progress, half * total + done, 2 * total); };
+}
+
+}  // namespace
+
 TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
                               const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress) {
   TExportResult result;
-  if (format == TExchangeFormat::efMoodleXml) {
-    const std::vector<TExportItem> items =
-        MakeExportItems(questions, format, PluginFilePrefix, imagesDir, result.Notes, progress);
-    common::WriteFileAtomic(file, WriteMoodleXml(items));
-    result.Written = items.size();
-  } else if (format == TExchangeFormat::efAiken) {
-    const std::vector<TExportItem> items = MakeExportItems(questions, format, {}, imagesDir, result.Notes, progress);
-    common::WriteFileAtomic(file, WriteAiken(items, result.Notes));
-    result.Written = items.size();
-  } else if (format == TExchangeFormat::efGift) {
-    const fs::path folder = GiftPictureFolder(file);
-    const std::vector<TExportItem> items = MakeExportItems(
-        questions, format, PercentEncode(folder.filename().string()) + "/", imagesDir, result.Notes, progress);
-    // The pictures go first: the file never refers to a picture that is not there. A failure
-    // takes away the pictures and the folder that were new.
-    std::map<std::string, const std::string*> pictures;
-    for (const TExportItem& item : items)
-      if (!item.PictureName.empty()) pictures.emplace(item.PictureName, &item.PictureBytes);
-    common::TNewFiles made;
-    if (!pictures.empty()) made.MakeFolder(folder);
-    for (const auto& [name, bytes] : pictures) {
-      std::error_code ec;
-      const bool existed = fs::exists(folder / name, ec);
-      common::WriteFileAtomic(folder / name, *bytes);
-      if (!existed) made.Add(folder / name);
-    }
-    common::WriteFileAtomic(file, WriteGift(items));
-    made.Keep();
-    result.Written = items.size();
-  } else {
+  if (format == TExchangeFormat::efQuestionFile) {
     common::Report(progress, 0, questions.size());
     common::WriteFileAtomic(file, WriteQuestionFile(questions));
     result.Written = questions.size();
+    return result;
   }
+  const fs::path folder = GiftPictureFolder(file);
+  const std::string pictureSource = format == TExchangeFormat::efMoodleXml ? std::string(PluginFilePrefix)
+                                    : format == TExchangeFormat::efGift    ? PercentEncode(folder.filename().string()) + "/"
+                                                                           : std::string();
+  const std::vector<TExportItem> items =
+      MakeExportItems(questions, format, pictureSource, imagesDir, result.Notes, HalfOf(progress, 0));
+  // The whole text is made before anything is written, so that a Cancel finds nothing to undo.
+  const std::string text = format == TExchangeFormat::efMoodleXml ? WriteMoodleXml(items, HalfOf(progress, 1))
+                           : format == TExchangeFormat::efGift    ? WriteGift(items, HalfOf(progress, 1))
+                                                                  : WriteAiken(items, result.Notes, HalfOf(progress, 1));
+  result.Written = items.size();
+  if (format != TExchangeFormat::efGift) {
+    common::WriteFileAtomic(file, text);
+    return result;
+  }
+  // The pictures go first: the file never refers to a picture that is not there. A failure
+  // takes away the pictures and the folder that were new.
+  std::map<std::string, const std::string*> pictures;
+  for (const TExportItem& item : items)
+    if (!item.PictureName.empty()) pictures.emplace(item.PictureName, &item.PictureBytes);
+  common::TNewFiles made;
+  if (!pictures.empty()) made.MakeFolder(folder);
+  for (const auto& [name, bytes] : pictures) {
+    std::error_code ec;
+    const bool existed = fs::exists(folder / name, ec);
+    common::WriteFileAtomic(folder / name, *bytes);
+    if (!existed) made.Add(folder / name);
+  }
+  common::WriteFileAtomic(file, text);
+  made.Keep();
   return result;
 }
 

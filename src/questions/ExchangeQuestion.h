@@ -115,17 +115,18 @@ std::string MarkdownToHtml(std::string_view markdown);
 constexpr std::string_view PluginFilePrefix = "@@PLUGINFILE@@/";
 
 // The readers and writers of the formats. fileName names the file in error messages; progress
-// hears how far a reader got through data.
+// hears how far a reader got through data, or a writer through items.
 TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, const common::TProgress& progress = {});
-std::string WriteMoodleXml(const std::vector<TExportItem>& items);
+std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::TProgress& progress = {});
 // GIFT pictures are files beside the GIFT file; lookup fetches them by their relative path.
 TImportResult ReadGift(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
                        const common::TProgress& progress = {});
-std::string WriteGift(const std::vector<TExportItem>& items);
+std::string WriteGift(const std::vector<TExportItem>& items, const common::TProgress& progress = {});
 // Aiken holds plain one-line texts: a text with line breaks or markup is written as plain text,
 // with a note naming its question.
 bool LooksLikeAiken(std::string_view data);  // an ANSWER: line after an option line
 TImportResult ReadAiken(std::string_view data, std::string_view fileName, const common::TProgress& progress = {});
-std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes);
+std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes,
+                       const common::TProgress& progress = {});
 
 }  // namespace questions

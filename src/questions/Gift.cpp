@@ -303,11 +303,12 @@ TImportResult ReadGift(std::string_view data, std::string_view fileName, const T
   return TGiftReader(fileName, lookup).Read(data, progress);
 }
 
-std::string WriteGift(const std::vector<TExportItem>& items) {
+std::string WriteGift(const std::vector<TExportItem>& items, const common::TProgress& progress) {
   std::string out;
   std::string_view category;
   for (size_t i = 0; i < items.size(); ++i) {
     const TExportItem& item = items[i];
+    if (i % 64 == 0) common::Report(progress, i, items.size());
     if (item.Category != category) {
       category = item.Category;
       out += std::string(CategoryStart) + " " + item.Category + "\n\n";

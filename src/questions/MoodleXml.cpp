@@ -331,12 +331,13 @@ TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, co
   return collector.Finish();
 }
 
-std::string WriteMoodleXml(const std::vector<TExportItem>& items) {
+std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::TProgress& progress) {
   TXmlWriter xml;
   xml.StartDocument();
   xml.Start("quiz");
   std::string_view category;
   for (const TExportItem& item : items) {
+    if (const auto done = static_cast<size_t>(&item - items.data()); done % 64 == 0) common::Report(progress, done, items.size());
     if (item.Category != category) {
       category = item.Category;
       xml.Start("question");

@@ -144,4 +144,11 @@ TEST_F(ExchangeCommandsTest, ALongExportThatIsCancelledWritesNothing) {
   EXPECT_FALSE(fs::exists(dir / "out.txt"));
   EXPECT_FALSE(fs::exists(dir / "out_images"));
   EXPECT_TRUE(messages.Shown.empty());
+
+  // Let run, the bar goes on through the writing of the text, which is the second half.
+  progress.CancelAt.reset();
+  dialogs.Saves = {dir / "out"};
+  e.ExportExchange(TExchangeFormat::efMoodleXml);
+  EXPECT_EQ(progress.Updates.back(), "Writing out.xml 50%");
+  EXPECT_TRUE(fs::exists(dir / "out.xml"));
 }
