@@ -12,7 +12,7 @@ TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, QWid
   setObjectName("PrintOptionsTab");
   setWindowTitle("&Questions");  // the tab's caption
   auto* column = new QVBoxLayout(this);
-  QuestionsOnly = new QRadioButton("The &questions", this);
+  QuestionsOnly = new QRadioButton("&The questions", this);
   WithAnswerKey = new QRadioButton("The questions, then an &answer key", this);
   AnswerKeyOnly = new QRadioButton("The answer &key alone", this);
   NameLine = new QCheckBox("A line for a &name and the date at the top", this);

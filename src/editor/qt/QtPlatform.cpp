@@ -261,7 +261,7 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
     reverse->setChecked(false);
     reverse->setEnabled(false);
   }
-  auto* optionsTab = new TPrintOptionsTab(choices.Options);
+  auto* optionsTab = new TPrintOptionsTab(choices.Options, &dialog);
   dialog.setOptionTabs({optionsTab});
   ShowChoices(dialog, choices);
   if (dialog.exec() != QDialog::Accepted) return {TPrintOutcome::Cancelled};
