@@ -68,9 +68,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   setFont(font);
 
   auto* central = new QWidget(this);
-  auto* column = new QVBoxLayout(central);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
+  auto* column = TightLayout<QVBoxLayout>(central);
   column->addWidget(ToolBar = new TEditToolBar(central, *this));
   auto* split = MainSplitter = new QSplitter(Qt::Horizontal, central);
   split->setObjectName("MainSplitter");
@@ -151,9 +149,7 @@ TEditFrm::~TEditFrm() {
 QWidget* TEditFrm::CreateEditPage() {
   auto* page = new QWidget(this);
   page->setObjectName("EditTab");
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  auto* layout = TightLayout<QVBoxLayout>(page);
   EditSplitter = new QSplitter(Qt::Vertical, page);
   EditSplitter->setHandleWidth(12);
   EditSplitter->setChildrenCollapsible(false);
@@ -168,9 +164,7 @@ QWidget* TEditFrm::CreateTopPanel() {
   TopPanel = new QWidget(this);
   TopPanel->setObjectName("TopPanel");
   TopPanel->setMinimumHeight(30);
-  auto* row = new QHBoxLayout(TopPanel);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = TightLayout<QHBoxLayout>(TopPanel);
   row->addWidget(TopicAnswer = new TTopicAnswerPanel(TopPanel, *this));
   row->addWidget(VerticalLine(TopPanel));
   row->addWidget(Picture = new TPicturePanel(TopPanel, *this), 1);

@@ -19,9 +19,7 @@ namespace editor {
 
 TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
   setMinimumWidth(30);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  auto* layout = TightLayout<QVBoxLayout>(this);
   auto* label = HeadingLabel("Question list", this);
   label->setObjectName("QuestionListLabel");
   layout->addWidget(label);

@@ -47,9 +47,7 @@ int TabForKey(const QKeyEvent& key, int current) {
 }  // namespace
 
 TTextTabs::TTextTabs(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  auto* layout = TightLayout<QVBoxLayout>(this);
   QTab = new QTabBar(this);
   QTab->setObjectName("QTab");
   QTab->setFixedHeight(26);

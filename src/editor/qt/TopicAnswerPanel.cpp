@@ -18,15 +18,11 @@
 namespace editor {
 
 TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  auto* row = TightLayout<QHBoxLayout>(this);
 
   auto* topics = new QWidget(this);
   topics->setFixedWidth(141);
-  auto* topicsLayout = new QVBoxLayout(topics);
-  topicsLayout->setContentsMargins(0, 0, 0, 0);
-  topicsLayout->setSpacing(0);
+  auto* topicsLayout = TightLayout<QVBoxLayout>(topics);
   auto* topicLabel = HeadingLabel("Topic area", topics);
   topicLabel->setObjectName("TopicLabel");
   topicsLayout->addWidget(topicLabel);
