@@ -1,10 +1,14 @@
-// The spelling dialog's window as the engine shows it: modal when asked, the host's fonts, and
-// a modal dialog shown when the check starts starts the check once it is on the screen.
+// The spelling dialogs' windows: the spelling dialog as the engine shows it (modal when asked, the
+// host's fonts, a modal dialog shown when the check starts starts the check once it is on the
+// screen), and the dictionary editing dialog's second look at a deselected pair.
 #include "spell/qt/SpellDialog.h"
+#include "spell/qt/DictionaryEditDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,4 +65,27 @@ TEST_F(SpellDialogTest, AModalDialogShownAtTheStartStartsTheCheckWithTheHostsFon
   EXPECT_EQ(editFont, "Liberation Mono");
   EXPECT_EQ(text, "the gear");
   EXPECT_FALSE(window.isVisible());
+}
+
+// A pair deselected in the dictionary editing dialog is looked at again a moment later: while the
+// edit still names it, it is the selected pair again and can be deleted.
+TEST(DictionaryEditDialog, ADeselectedPairIsLookedAtAgainAMomentLater) {
+  testsupport::TQtTestApp app;
+  TCustomDictionary dictionary;
+  dictionary.AddAutoCorrect("levr", "lever");
+  dictionary.AddAutoCorrect("gaer", "gear");
+  TDictionaryEditController controller(dictionary, true, true);
+  TDictionaryEditDialog dialog(controller, nullptr);
+  auto* list = dialog.findChild<QTreeWidget*>("AutoCorrectList");
+  auto* remove = dialog.findChild<QPushButton*>("DeleteAutoCorrectButton");
+  list->setCurrentItem(list->topLevelItem(0));
+  EXPECT_TRUE(remove->isEnabled());
+  list->clearSelection();
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  QElapsedTimer clock;
+  clock.start();
+  while (list->selectedItems().isEmpty() && clock.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->indexOfTopLevelItem(list->selectedItems()[0]), 0);
+  EXPECT_TRUE(remove->isEnabled());
 }
