@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "common/Files.h"
 #include "htmlviewer/layout/Page.h"
@@ -706,6 +707,44 @@ TEST(Layout, PicturesAndWordsAreFoundUnderThePointAfterScrolledPaints) {
   ASSERT_TRUE(page.document.WordAtPoint(last.x + 8, last.top + 5, first, end));
   EXPECT_EQ(page.document.CopyText(first, end), u"beside");
   EXPECT_FALSE(page.document.WordAtPoint(last.x + 6 * 8 + 2, last.top + 5, first, end));  // the comma
+}
+
+TEST(Layout, PictureStylesGiveTheSpaceAroundTheShiftAndAShareOfTheWidth) {
+  TPage page("<p>a <img src=plain.gif width=20 height=18> b "
+             "<img src=super.gif width=20 height=18 style=\"vertical-align: super; margin: 4px 6px\"> c "
+             "<img src=sub.gif width=20 height=18 style=\"vertical-align: sub; margin-left: 90px\"></p>"
+             "<p><img src=half.gif height=10 style=\"width: 50%\"></p>",
+             600, ImagesOf(20, 18));
+  std::map<std::string, const TImageObj*> images;
+  for (const TSection* section : page.All<TSection>())
+    for (const auto& object : section->Objects)
+      if (const TImageObj* image = object->AsImage()) images[image->Source] = image;
+  ASSERT_EQ(images.size(), 4u);
+  const TImageObj& plain = *images["plain.gif"];
+  const TImageObj& super = *images["super.gif"];
+  const TImageObj& sub = *images["sub.gif"];
+  EXPECT_EQ(std::tuple(super.Align, super.HSpace, super.VSpace), std::tuple(int{iaSuper}, 6, 4));
+  EXPECT_EQ(std::tuple(sub.Align, sub.HSpace, sub.VSpace), std::tuple(int{iaSub}, 40, 0));  // at most 40
+  // The superscript picture stands higher than the one on the baseline, the subscript one lower.
+  EXPECT_LT(super.DrawY, plain.DrawY);
+  EXPECT_GT(sub.DrawY, plain.DrawY);
+  // A percentage width is a share of the width available, the height as given.
+  const TImageObj& half = *images["half.gif"];
+  EXPECT_TRUE(half.PercentWidth);
+  EXPECT_GT(half.Width, 250);
+  EXPECT_LE(half.Width, 300);
+  EXPECT_EQ(half.Height, 10);
+}
+
+TEST(Layout, APicturesNameLeadsToIt) {
+  std::string html;
+  for (int i = 0; i < 30; ++i) html += "<p>filler " + std::to_string(i) + "</p>";
+  html += "<p>see <img src=gear.gif name=Gear id=pinion width=20 height=18></p>";
+  TPage page(html, 600, ImagesOf(20, 18));
+  const TIDObject* byName = page.document.IdNameList.Find("gear");
+  ASSERT_TRUE(byName);
+  EXPECT_EQ(byName, page.document.IdNameList.Find("PINION"));
+  EXPECT_EQ(byName->YPosition(), page.Lines().back().baseline - 18);
 }
 
 TEST(Page, RefreshAndOtherMetaElementsAreKept) {

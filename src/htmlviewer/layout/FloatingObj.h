@@ -10,17 +10,18 @@
 
 namespace htmlviewer {
 
-// The alignment of an object: 1 top, 2 middle, 3 baseline, 4 bottom, 5 float left, 6 float right.
-enum TImageAlign { iaTop = 1, iaMiddle = 2, iaBaseline = 3, iaBottom = 4, iaLeft = 5, iaRight = 6 };
+// The alignment of an object: 1 top, 2 middle, 3 baseline, 4 bottom, 5 float left, 6 float right,
+// 8 sub and 9 super (on the baseline, lowered or raised as text is).
+enum TImageAlign { iaTop = 1, iaMiddle = 2, iaBaseline = 3, iaBottom = 4, iaLeft = 5, iaRight = 6, iaSub = 8, iaSuper = 9 };
 
 class TImageObj;
 
-class TFloatingObj {
+class TFloatingObj : public TIDObject {
 public:
   // Reads ALIGN, WIDTH (pixels or a percentage of the width available), HEIGHT, HSPACE, VSPACE
   // and TITLE.
   TFloatingObj(TSectionList* document, int32_t pos, const TAttributeList& attributes);
-  virtual ~TFloatingObj() = default;
+  ~TFloatingObj() override;
   TFloatingObj(const TFloatingObj&) = delete;
   TFloatingObj& operator=(const TFloatingObj&) = delete;
 
@@ -33,7 +34,12 @@ public:
   virtual TImageObj* AsImage() { return nullptr; }
   const TImageObj* AsImage() const { return const_cast<TFloatingObj*>(this)->AsImage(); }
 
-  // CSS vertical-align, float, width and height.
+  // Makes its NAME and ID lead to it (a picture's, for links and lookups).
+  void RegisterNames(const TAttributeList& attributes);
+  int32_t YPosition() const override { return DrawY; }
+
+  // CSS vertical-align, float, margins (as the space around), width (pixels or a percentage) and
+  // height.
   void ApplyProperties(const TProperties& properties);
   bool Floating() const { return Align == iaLeft || Align == iaRight; }
   int32_t BoxWidth() const { return Width + 2 * HSpace; }
@@ -55,6 +61,7 @@ public:
   int32_t DrawX = 0, DrawY = 0;
   int32_t FloatX = 0;
   bool Placed = false;  // laid out on a line, or as a float
+  bool HoldsTarget = false;  // a NAME or ID leads here
 };
 
 }  // namespace htmlviewer

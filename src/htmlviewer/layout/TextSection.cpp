@@ -138,6 +138,7 @@ void TSection::AddRun(TFontObj font) {
 TImageObj* TSection::AddImage(TAttributeList& attributes, int32_t sourcePos) {
   auto image = std::make_unique<TImageObj>(Document, static_cast<int32_t>(Buff.size()), attributes);
   image->InLink = Fonts.back().Font->IsLink();
+  image->RegisterNames(attributes);
   TImageObj* added = image.get();
   AddObject(std::move(image), sourcePos);
   return added;
@@ -420,7 +421,14 @@ const TFloatingObj* TSection::FloatAtPoint(int32_t x, int32_t y) const {
 }
 
 TInlineBox TInlineBox::Of(const TFloatingObj& object) {
-  const TPlace place = object.Align == iaTop ? Top : object.Align == iaMiddle ? Middle : Baseline;
+  TPlace place = Baseline;
+  switch (object.Align) {
+    case iaTop: place = Top; break;
+    case iaMiddle: place = Middle; break;
+    case iaSub: place = Sub; break;
+    case iaSuper: place = Super; break;
+    default: break;
+  }
   return {place, object.Height, object.VSpace, object.VSpace};
 }
 
@@ -453,6 +461,22 @@ void TInlineBox::MakeRoom(LineRec& line, const TFontObj& font) const {
     }
     case Baseline: line.SpaceAbove = std::max(line.SpaceAbove, box + line.Descent - line.LineHeight); break;
     case Bottom: line.SpaceAbove = std::max(line.SpaceAbove, box - line.LineHeight); break;
+    case Sub:
+    case Super: {
+      // On the baseline, moved as sub- and superscript text is.
+      const int32_t shift = BaselineShift(line, font.Metrics);
+      line.SpaceAbove = std::max(line.SpaceAbove, box - shift + line.Descent - line.LineHeight);
+      line.SpaceBelow = std::max(line.SpaceBelow, shift - line.Descent);
+      break;
+    }
+  }
+}
+
+int32_t TInlineBox::BaselineShift(const LineRec& line, const TFontMetrics& font) const {
+  switch (Place) {
+    case Sub: return font.Descent / 2 + 1;
+    case Super: return -(line.LineHeight / 3);
+    default: return 0;
   }
 }
 
@@ -464,6 +488,8 @@ int32_t TInlineBox::TopOn(const LineRec& line, const TFontMetrics& font) const {
     case Middle: return baseline + font.Descent - font.Height / 2 - (Height + SpaceBottom - SpaceTop) / 2;
     case Baseline: return baseline - Height - SpaceBottom;
     case Bottom: return baseline + line.Descent - Height - SpaceBottom;
+    case Sub:
+    case Super: return baseline + BaselineShift(line, font) - Height - SpaceBottom;
   }
   return line.Top;
 }

@@ -72,7 +72,7 @@ struct LineRec {
 // A picture or form control inline on a line: where on the line it stands, its height and the
 // space above and below it. The line grows to hold it.
 struct TInlineBox {
-  enum TPlace : uint8_t { Top, Middle, Baseline, Bottom };
+  enum TPlace : uint8_t { Top, Middle, Baseline, Bottom, Sub, Super };
   TPlace Place;
   int32_t Height, SpaceTop, SpaceBottom;
 
@@ -83,6 +83,8 @@ struct TInlineBox {
   void MakeRoom(LineRec& line, const TFontObj& font) const;
   // The box's top on the laid-out line.
   int32_t TopOn(const LineRec& line, const TFontMetrics& font) const;
+  // How far a sub- or superscript box stands below (positive) or above the baseline.
+  int32_t BaselineShift(const LineRec& line, const TFontMetrics& font) const;
 };
 
 class TSection : public TSectionBase {
