@@ -146,6 +146,26 @@ TEST(Layout, MarkersSitOnTheBaselineBesideMiddleAlignedButtons) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), markerB), calls.end());
 }
 
+TEST(Layout, AListStyleImageIsTheMarkerWhenItLoads) {
+  // The picture stands left of the text on its baseline; a picture that cannot be had is dropped.
+  const auto images = ImagesOf(9, 7);
+  TPage page("<ul style=\"list-style-image: url(dot.gif)\"><li>One</li></ul>"
+             "<ul style=\"list-style-image: url('none.gif')\"><li>Two</li></ul>",
+             600, [&](const std::string& name) { return name == "dot.gif" ? images(name) : nullptr; });
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  const auto calls = page.Paint();
+  const int32_t left = lines[0].x - 16, baseline = lines[0].baseline;
+  const std::string marker = "image 9x7 at " + std::to_string(left) + " " + std::to_string(baseline - 7) + " " +
+                             std::to_string(left + 9) + " " + std::to_string(baseline);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), marker), calls.end()) << testing::PrintToString(calls);
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("image"); }), 1);
+  // The second list keeps its disc, on its own line's baseline.
+  const std::string disc = "disc " + std::to_string(lines[1].x - 15) + " " + std::to_string(lines[1].baseline - 6);
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.starts_with(disc); }), 1)
+      << testing::PrintToString(calls);
+}
+
 TEST(Layout, MarkerTexts) {
   struct Case { TListStyle style; int number; const char* text; } cases[] = {
       {lsUpperAlpha, 1, "A"}, {lsUpperAlpha, 3, "C"}, {lsUpperAlpha, 27, "Z"}, {lsLowerAlpha, 2, "b"},
@@ -673,6 +693,18 @@ TEST(Layout, TitlesShowOverTextAndPicturesAndLinksTakeTheirHoverAndVisitedColour
   TPaintContext left(canvas, TClipRect{0, 0, 2000, 2000}, 0);
   page.document.Paint(left);
   EXPECT_EQ(canvas.Colours["new"], 0xFF0000u);  // blue again once the mouse has left
+}
+
+TEST(Layout, ABlocksTitleShowsOverItsWholeBox) {
+  TPage page("<div title=\"Gear train\" style=\"padding: 20px\"><p title=\"Idler\">idler</p>driver</div>"
+             "<p>plain</p>");
+  const auto lines = page.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  const int32_t x = lines[0].x + 4;
+  EXPECT_EQ(page.document.TitleAt(x, lines[0].top - 10), "Gear train");  // in the padding above
+  EXPECT_EQ(page.document.TitleAt(x, lines[0].top + 2), "Idler");        // the inner title wins
+  EXPECT_EQ(page.document.TitleAt(x + 300, lines[1].top + 2), "Gear train");  // right of its text
+  EXPECT_EQ(page.document.TitleAt(x, lines[2].top + 2), "");
 }
 
 TEST(Layout, PicturesAndWordsAreFoundUnderThePointAfterScrolledPaints) {

@@ -14,10 +14,11 @@ int32_t Resolved(int32_t value) { return value == AutoMargin || value == NoValue
 
 }  // namespace
 
-TBlock::TBlock(TSectionList* document, const TAttributeList&, TCellBasic& ownerCell,
+TBlock::TBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
                std::shared_ptr<const TProperties> shared)
     : TSectionBase(document), Content(document, shared->PropTag), Props(std::move(shared)) {
   const TProperties& properties = *Props;
+  Title = attributes.GetTitleAttr();
   if (const auto side = properties.FloatSide()) Float = *side == aLeft ? fsLeft : *side == aRight ? fsRight : fsNone;
   ClearSide = properties.ClearSides().value_or(clNone);
   Positioning = properties.Position();
@@ -190,10 +191,9 @@ int32_t TBlock::Draw(TPaintContext& context, int32_t, int32_t y) {
   const int32_t offset = context.YOffset;
   const int32_t bl = box_[piBorderLeftWidth], br = box_[piBorderRightWidth];
   const int32_t bt = box_[piBorderTopWidth], bb = box_[piBorderBottomWidth];
-  const int32_t left = X + leftIndent_ - box_[piPaddingLeft] - bl;
-  const int32_t top = YDraw + clearance_ + MarginTop - offset;
-  const int32_t bottom = contentBottom_ + box_[piPaddingBottom] + bb - offset;
-  const int32_t right = left + bl + box_[piPaddingLeft] + contentWidth_ + box_[piPaddingRight] + br;
+  const TClipRect border = BorderBox();
+  const int32_t left = border.Left, right = border.Right;
+  const int32_t top = border.Top - offset, bottom = border.Bottom - offset;
   if (clip.Intersects(top, bottom)) {
     TColor background = static_cast<TColor>(box_[piBackgroundColor]);
     if (background == NoColor) background = AttributeBackground;
@@ -220,6 +220,23 @@ int32_t TBlock::Draw(TPaintContext& context, int32_t, int32_t y) {
     DrawExtras(context);
   }
   return after;
+}
+
+TClipRect TBlock::BorderBox() const {
+  const int32_t left = X + leftIndent_ - box_[piPaddingLeft] - box_[piBorderLeftWidth];
+  return {left, YDraw + clearance_ + MarginTop,
+          left + box_[piBorderLeftWidth] + box_[piPaddingLeft] + contentWidth_ + box_[piPaddingRight] +
+              box_[piBorderRightWidth],
+          contentBottom_ + box_[piPaddingBottom] + box_[piBorderBottomWidth]};
+}
+
+std::string TBlock::TitleAt(int32_t x, int32_t y) const {
+  if (DisplayNone || Hidden) return {};
+  std::string found = TSectionBase::TitleAt(x, y);
+  if (!found.empty() || Title.empty()) return found;
+  const TClipRect box = BorderBox();
+  const bool inside = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+  return inside ? Title : std::string();
 }
 
 void TBlock::Offset(int32_t dx, int32_t dy) {
@@ -300,6 +317,7 @@ TBlockLI::TBlockLI(TSectionList* document, const TAttributeList& attributes, TLi
   const TMyFont font{properties.GetFontInfo(document->Styles), properties.TextBackground};
   MarkerFont = document->Measurer().CreateFont(font.Info);
   MarkerColor = PlainColor(font.Info.Color);
+  if (kind != lkDefinition) MarkerImageName = properties.ListStyleImage();
 }
 
 std::string TBlockLI::MarkerText(TListStyle style, int number) {
@@ -328,6 +346,10 @@ int32_t TBlockLI::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t 
   int32_t* savedSlot = context.FirstLineBaseline;
   FirstBaseline = -1;
   context.FirstLineBaseline = &FirstBaseline;
+  if (!markerFetched_) {
+    markerFetched_ = true;  // a marker picture that cannot be loaded is dropped
+    if (!MarkerImageName.empty() && Document->ShowImages) markerImage_ = Document->GetTheImage(MarkerImageName);
+  }
   const int32_t height = TBlock::LayOut(context, x, y, width, im, maxWidth);
   context.FirstLineBaseline = savedSlot;
   return height;
@@ -340,6 +362,11 @@ void TBlockLI::DrawExtras(TPaintContext& context) {
   const int32_t baseline = FirstBaseline - context.YOffset;
   if (baseline < clip.Top - 50 || baseline > clip.Bottom + 50) return;
   const int32_t xm = X + leftIndent_;
+  if (const images::TBitmap* picture = markerImage_ ? markerImage_->Bitmap() : nullptr) {
+    const int32_t w = picture->Width(), h = picture->Height();
+    canvas.Image(*picture, markerImage_->Mask(), images::TRect{0, 0, w, h}, xm - 16, baseline - h, xm - 16 + w, baseline);
+    return;
+  }
   switch (Style) {
     case lsCircle: canvas.Ellipse(xm - 16, baseline - 7, xm - 9, baseline, MarkerColor, false); return;
     case lsDisc: canvas.Ellipse(xm - 15, baseline - 6, xm - 10, baseline - 1, MarkerColor, true); return;

@@ -30,6 +30,7 @@ public:
   bool DefaultTop = false, DefaultBottom = false;
   std::string BackgroundName;             // the background picture (a style's, or a table's BACKGROUND)
   TColor AttributeBackground = NoColor;   // a BGCOLOR the block paints when no style gives a colour
+  std::string Title;                      // its own TITLE, shown over the whole box
 
   int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                  int32_t& maxWidth) override;
@@ -37,6 +38,10 @@ public:
   void FindPageEnd(TPageBreakContext& page) const override;
   // Where its border box starts: below its clearance and top margin.
   int32_t BorderTop() const;
+  // Its border box in the document, once laid out.
+  TClipRect BorderBox() const;
+  // The title of what lies under the point inside it, else its own when the point is in its box.
+  std::string TitleAt(int32_t x, int32_t y) const override;
   void ForEachCell(const std::function<void(TCellBasic&)>& visit) override { visit(Content); }
   void MeasureWidths(int32_t& min, int32_t& max, TLongWords longWords) override;
   void Offset(int32_t dx, int32_t dy) override;
@@ -75,6 +80,7 @@ public:
   int32_t FirstBaseline = -1;
   TFontId MarkerFont = 0;
   TColor MarkerColor = 0;
+  std::string MarkerImageName;  // list-style-image; the marker is that picture when it loads
   // The text of a numbered marker without its full stop ("C", "xx", "12"); empty for others.
   static std::string MarkerText(TListStyle style, int number);
 
@@ -84,6 +90,10 @@ public:
 
 protected:
   void DrawExtras(TPaintContext& context) override;
+
+private:
+  images::TBitmapItem* markerImage_ = nullptr;
+  bool markerFetched_ = false;
 };
 
 class TBodyBlock : public TBlock {
