@@ -51,9 +51,11 @@ double BestColdSeconds(int runs, F&& work) {
   return best;
 }
 
-inline void PrintRatio(const char* what, double ours, const char* peerName, double peer) {
-  std::printf("%-44s ours %9.3f ms   %-18s %9.3f ms   ratio %.2f\n", what, ours * 1e3, peerName, peer * 1e3,
+// goal, when given, is printed after the ratio, e.g. "at most 1".
+inline void PrintRatio(const char* what, double ours, const char* peerName, double peer, const char* goal = nullptr) {
+  std::printf("%-44s ours %9.3f ms   %-18s %9.3f ms   ratio %.2f", what, ours * 1e3, peerName, peer * 1e3,
               ours / peer);
+  std::printf(goal ? " (goal %s)\n" : "\n", goal);
 }
 
 }  // namespace bench

@@ -96,7 +96,7 @@ struct TOurs {
     const double qtCopy = bench::BestSeconds(3, [&] { sink = sink + static_cast<int>(document.toPlainText().size()); });
     const double qtFind = bench::BestSeconds(3, [&] { sink = sink + document.find("quokka").position(); });
     bench::PrintRatio("  hit-test, ours vs QTextDocument", hit, "QTextDocument", qtHit);
-    bench::PrintRatio("  select all + copy, ours vs QTextDocument", copy, "QTextDocument", qtCopy);
+    bench::PrintRatio("  select all + copy, ours vs QTextDocument", copy, "QTextDocument", qtCopy, "at most 1");
     bench::PrintRatio("  find the last word, ours vs QTextDocument", find, "QTextDocument", qtFind);
   }
 };

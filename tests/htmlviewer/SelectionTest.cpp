@@ -36,6 +36,10 @@ TEST(Selection, CopiesWithLineEndsWhereLinesAndBlocksBreak) {
   TLaidOut page("<p>one two three</p><p>four<br>five &nbsp;six</p><table><tr><td>cell</td></tr></table>", 100);
   page.selection.SelectAll();
   EXPECT_EQ(page.Selected(), "one two\nthree\nfour\nfive  six\ncell");
+  // Pictures copy as nothing, and a block of nothing but a picture adds no empty line.
+  TLaidOut pictures("<p>a <img width=8 height=8> b<img width=8 height=8></p><p><img width=8 height=8></p><p>c</p>");
+  pictures.selection.SelectAll();
+  EXPECT_EQ(pictures.Selected(), "a  b\nc");
 }
 
 TEST(Selection, DragsFromAnAnchorAndShiftClickExtends) {

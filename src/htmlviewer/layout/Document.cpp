@@ -444,17 +444,30 @@ bool TSectionList::CaretToPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& 
 
 std::u16string TSectionList::CopyText(int32_t from, int32_t to) const {
   std::u16string text;
+  const size_t count = static_cast<size_t>(std::max(0, to - from));
+  text.reserve(count + count / 8);  // room for the line ends, at most one to a line of text
   auto it = std::upper_bound(textSections_.begin(), textSections_.end(), from,
                              [](int32_t v, const TSection* s) { return v < s->StartCurs; });
   if (it != textSections_.begin()) --it;
   for (; it != textSections_.end() && (*it)->StartCurs < to; ++it) {
-    std::u16string piece;
-    (*it)->AppendText(from, to, piece);
-    if (piece.empty()) continue;
+    // The sections lie scattered over the heap, and a long selection spent most of its time waiting
+    // for them: ask for the section eight ahead, and for the text and lines of the one four ahead.
+    if (textSections_.end() - it > 8) __builtin_prefetch(it[8]);
+    if (textSections_.end() - it > 4) {
+      __builtin_prefetch(it[4]->Buff.data());
+      __builtin_prefetch(it[4]->Lines.data());
+    }
     // Blocks break lines: a section that follows text starts on a line of its own, and one that the
-    // selection leaves for the next ends its line.
+    // selection leaves for the next ends its line. The line end goes in first and comes out again
+    // when the section gives no text.
+    const size_t before = text.size();
     if (!text.empty() && text.back() != u'\n') text += u'\n';
-    text += piece;
+    const size_t pieceStart = text.size();
+    (*it)->AppendText(from, to, text);
+    if (text.size() == pieceStart) {
+      text.resize(before);
+      continue;
+    }
     if (to >= (*it)->EndPos() && it + 1 != textSections_.end() && text.back() != u'\n') text += u'\n';
   }
   return text;

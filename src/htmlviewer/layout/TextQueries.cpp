@@ -75,20 +75,30 @@ void TSection::AppendText(int32_t from, int32_t to, std::u16string& out) const {
   if (a >= b) return;
   auto first = std::upper_bound(Lines.begin(), Lines.end(), a, [](int32_t v, const LineRec& line) { return v < line.Start; });
   if (first != Lines.begin()) --first;
+  // Each character gives at most one and each line adds at most one line end: grow the text once,
+  // write through a pointer and trim it to what was written (select all copies whole documents).
+  const size_t begin = out.size();
+  out.resize(begin + static_cast<size_t>(b - a) + static_cast<size_t>(Lines.end() - first));
+  char16_t* write = out.data() + begin;
   for (auto line = first; line != Lines.end() && line->Start < b; ++line) {
     const int32_t end = line->Start + line->Count;
     const int32_t s = std::max(a, line->Start), e = std::min(b, end);
     int32_t shown = e;
     if (e == end)  // the spaces that end a line are not copied
       while (shown > s && Buff[shown - 1] == u' ') --shown;
-    for (int32_t i = s; i < shown; ++i) {
-      const char16_t ch = Buff[i];
-      if (ch == LineBreakChar) out += u'\n';
-      else if (!IsPlaceholder(ch)) out += ch == 0xA0 ? u' ' : ch;
+    // Copied whole, in a loop without branches that the compiler can vectorise; the placeholders of
+    // pictures and controls, rare in text, come out after. (A bool or-ed into would stop the vectoriser.)
+    uint16_t placeholders = 0;
+    char16_t* const lineText = write;
+    for (const char16_t *ch = Buff.data() + s, *last = Buff.data() + shown; ch != last; ++ch) {
+      *write++ = *ch == LineBreakChar ? u'\n' : *ch == 0xA0 ? u' ' : *ch;
+      placeholders |= static_cast<uint16_t>(IsPlaceholder(*ch));
     }
+    if (placeholders != 0) write = std::remove_if(lineText, write, IsPlaceholder);
     const bool brokeByItself = end > line->Start && Buff[end - 1] == LineBreakChar;
-    if (e == end && b > end && !brokeByItself) out += u'\n';
+    if (e == end && b > end && !brokeByItself) *write++ = u'\n';
   }
+  out.resize(static_cast<size_t>(write - out.data()));
 }
 
 int32_t TSection::FindForward(std::u16string_view needle, int32_t from, bool matchCase) const {
