@@ -1070,6 +1070,26 @@ TEST(Tables, ColumnsAlignTheirCellsPastCellsSpanningFromAbove) {
   // c stands in the second column: the first is taken by a from the row above.
   ASSERT_TRUE(table.Rows[1]->Cells[0]->Dummy);
   EXPECT_EQ(justify(cellText(1, 1)), jCenter);
+
+  // Columns defined after the first cell are read past and not used.
+  TPage late("<table><tr><td>a</td></tr><col align=right width=300><tr><td>b</td></tr></table>");
+  const ThtmlTable& lateTable = *late.All<TTableBlock>().front()->Table();
+  EXPECT_TRUE(lateTable.Columns.empty());
+  EXPECT_EQ(justify(lateTable.Rows[1]->Cells[0].get()), jLeft);
+  EXPECT_EQ(late.Lines().size(), 2u);
+}
+
+TEST(Tables, AFloatingTableKeepsItsHspaceAndVspaceFree) {
+  const auto cellOf = [](const std::string& attributes) {
+    TPage page("<table align=left width=100 " + attributes + "><tr><td>cell</td></tr></table><p>beside</p>");
+    const auto lines = page.Lines();
+    const auto cell = std::find_if(lines.begin(), lines.end(), [](const TLine& line) { return line.text == "cell"; });
+    return std::pair(cell->x, cell->top);
+  };
+  const auto [x, top] = cellOf("");
+  EXPECT_EQ(cellOf("hspace=12 vspace=7"), std::pair(x + 12, top + 7));
+  EXPECT_EQ(cellOf("hspace=-90 vspace=900"), std::pair(x + 40, top + 200));  // at most 40 and 200
+  EXPECT_EQ(cellOf("hspace=12 style=\"margin-left: 3px\""), std::pair(x + 3, top));  // its own margin wins
 }
 
 TEST(Tables, BorderColoursFillTheSpacingAndColourTheFrames) {

@@ -90,7 +90,7 @@ private:
   void FinishTableCell(TTableState& table);
   void FinishTableRow(TTableState& table);
   void FinishTable(TTableState& table);
-  void ParseColumns(ThtmlTable& table);
+  void ParseColumns(ThtmlTable& table, bool allowed);
   void ReadColumn(TColObj& column);
 
   void CloseSection();

@@ -68,6 +68,7 @@ struct THtmlParser::TTableState {
   size_t RowLevel = 0;             // the element stack's size below the row's entry
   TCellVAlign RowVAlign = cvMiddle;
   std::optional<TCellManager> Columns;  // once the table has column definitions
+  bool ColumnsAllowed = true;           // COL and COLGROUP count only before the first cell
 };
 
 void THtmlParser::ParseTable() {
@@ -94,7 +95,7 @@ void THtmlParser::ParseTable() {
         }
         Next();
       } else if (s == ColSym || s == ColgroupSym) {
-        ParseColumns(*table.Grid);
+        ParseColumns(*table.Grid, table.ColumnsAllowed);
         if (!table.Columns && !table.Grid->Columns.empty()) table.Columns.emplace(table.Grid->Columns.size());
       } else if (s == CaptionSym) {
         ParseCaption(table);
@@ -151,6 +152,7 @@ void THtmlParser::ParseTableCell(TTableState& table) {
   const HtmlSymbol s = Sy();
   if (inLink_) EndLink();
   listLevel_ = 0;
+  table.ColumnsAllowed = false;
   if (table.Row) {
     FinishTableCell(table);
     PopTo(table.RowLevel + 1);
@@ -241,14 +243,20 @@ void THtmlParser::FinishTable(TTableState& table) {
   --tableLevel_;
 }
 
-void THtmlParser::ParseColumns(ThtmlTable& table) {
+// Column definitions that come after a cell are read past and not used.
+void THtmlParser::ParseColumns(ThtmlTable& table, bool allowed) {
   TColObj group;
   if (Sy() == ColgroupSym) {
-    ReadColumn(group);
+    if (allowed) ReadColumn(group);
     scanner_.SkipWhite();
     Next();
   }
   while (Sy() == ColSym) {
+    if (!allowed) {
+      scanner_.SkipWhite();
+      Next();
+      continue;
+    }
     TColObj column = group;
     ReadColumn(column);
     int span = 1;

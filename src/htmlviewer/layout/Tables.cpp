@@ -1,6 +1,7 @@
 #include "htmlviewer/layout/Tables.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 #include "common/MulDiv.h"
@@ -659,6 +660,18 @@ TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attribute
   if (BackgroundName.empty()) grid->Background = background;
   else AttributeBackground = background;
   ReadWidth(attributes.Find(WidthAttrSym), grid->SpecWidth, grid->WidthPercent);
+  // A floating table keeps HSPACE and VSPACE free around it where it has no margins of its own.
+  const auto space = [&](HtmlSymbol which, int64_t most) {
+    const TAttribute* a = attributes.Find(which);
+    return a ? static_cast<int32_t>(std::min(std::abs(int64_t{a->Value}), most)) : 0;
+  };
+  if (Float) {
+    HSpace = space(HspaceAttrSym, 40);
+    if (const int32_t vspace = space(VspaceAttrSym, 200); vspace > 0) {
+      if (MarginTop == 0) MarginTop = vspace;
+      if (MarginBottom == 0) MarginBottom = vspace;
+    }
+  }
   if (const TAttribute* height = attributes.Find(HeightAttrSym);
       height && height->Value > 0 && height->Text.find('%') == std::string::npos)
     grid->SpecHeight = std::min(height->Value, MaxBoxValue);
@@ -667,8 +680,10 @@ TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attribute
 ThtmlTable* TTableBlock::Table() const { return static_cast<ThtmlTable*>(Content.Sections.front().get()); }
 
 int32_t TTableBlock::FindWidth(int32_t available, TProperties::TBox& box, TLongWords longWords) {
-  for (int side : {piMarginLeft, piMarginRight})
+  for (int side : {piMarginLeft, piMarginRight}) {
     if (box[side] == AutoMargin) box[side] = 0;
+    if (Float && box[side] == 0) box[side] = HSpace;
+  }
   const int32_t space = std::max(0, available - box[piMarginLeft] - box[piMarginRight] - box[piBorderLeftWidth] -
                                         box[piBorderRightWidth] - box[piPaddingLeft] - box[piPaddingRight]);
   ThtmlTable* table = Table();

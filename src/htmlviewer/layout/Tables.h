@@ -155,6 +155,8 @@ public:
               std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table);
   ThtmlTable* Table() const;
   TJustify Justify = jNone;  // or centre, right
+  // HSPACE: the left and right margins of a floating table that has none of its own.
+  int32_t HSpace = 0;
   const char* Kind() const override { return "tableblock"; }
 
 protected:
