@@ -442,7 +442,9 @@ TEST_F(EditFrmTest, TheHtmlButtonShowsThePageAndItsAnswerButtonsReport) {
   html->click();
   EXPECT_EQ(pages->currentWidget(), viewer);
   ASSERT_GT(viewer->DocumentHeight(), 0);
-  viewer->OnHotSpotClick("B");
+  bool handled = false;
+  viewer->OnHotSpotClick("B", handled);
+  EXPECT_TRUE(handled);  // the viewer does not look for a file named B
   ASSERT_FALSE(messages.Shown.empty());
   EXPECT_EQ(messages.Shown.back(), "Answer Bselected\r\nCorrect answer set as A");
   html->click();

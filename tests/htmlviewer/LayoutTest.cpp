@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -1273,4 +1274,65 @@ TEST(StyleSheets, LinkedSheetsAreReadFromBesideThePageAndBounded) {
   EXPECT_EQ(page.Errors()[0], "The style sheet \"missing.css\" was not used: the file cannot be found.");
   EXPECT_EQ(page.Errors()[1], "The style sheet \"css/huge.css\" was not used: it has 1048577 bytes, and at most "
                               "1048576 are read.");
+}
+
+// A load tells its host, in order: the old sound stops, the source may be changed, the LINK,
+// BGSOUND, include and SCRIPT met on the way (a comment right after a tag is read with the tag),
+// the end of the parse; progress runs on towards 100.
+TEST(PageEvents, ALoadReportsWhatItMeetsInOrder) {
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  std::vector<std::string> log;
+  std::vector<int> progress;
+  TPageEvents& events = page.Events;
+  events.OnSoundRequest = [&](const std::string& source, int loop, bool stop) {
+    log.push_back("sound '" + source + "' " + std::to_string(loop) + (stop ? " stop" : ""));
+  };
+  events.OnParseBegin = [&](std::string& source) {
+    log.push_back("parse begin");
+    source += "<p>added by the host</p>";
+  };
+  events.OnParseEnd = [&] { log.push_back("parse end"); };
+  events.OnLink = [&](const std::string& rel, const std::string& rev, const std::string& href) {
+    log.push_back("link " + rel + " " + rev + " " + href);
+  };
+  events.OnInclude = [&](const std::string& command, const std::vector<std::string>& params) {
+    log.push_back("include " + command + " " + params.at(0));
+    return std::string("<b>included</b>");
+  };
+  events.OnScript = [&](const std::string& name, const std::string& language, const std::string& script) {
+    log.push_back("script " + name + " " + language + " [" + script + "]");
+  };
+  events.OnProgress = [&](TProgressStage stage, int percent) {
+    EXPECT_EQ(stage, TProgressStage::psRunning);
+    progress.push_back(percent);
+  };
+  std::string filler;
+  for (int i = 0; i < 300; ++i) filler += "<p>paragraph number " + std::to_string(i) + "</p>";
+  page.LoadHtml("<link rel=next rev=prev href=\"b.html\"><bgsound src=\"s.wav\" loop=3><!--#echo var=\"x\" -->"
+                "<script language=js name=s1>if (a<b) go();</script>" + filler);
+  page.LayOut(400);
+  EXPECT_EQ(log, (std::vector<std::string>{"sound '' 0 stop", "parse begin", "link next prev b.html", "include echo VAR=x",
+                                           "sound 's.wav' 3", "script s1 js [if (a<b) go();]", "parse end"}));
+  const std::u16string text = page.Document().CopyText(0, page.Document().CharCount());
+  EXPECT_NE(text.find(u"included"), std::u16string::npos);
+  EXPECT_NE(text.find(u"added by the host"), std::u16string::npos);
+  EXPECT_EQ(text.find(u"go()"), std::u16string::npos);  // a script is not shown
+  // Parsing counts up to 75, the layout after it from there to 100; a later layout from 0.
+  ASSERT_GE(progress.size(), 4u);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_LE(progress.front(), 75);
+  EXPECT_GT(progress.back(), 90);
+  EXPECT_LE(progress.back(), 100);
+  progress.clear();
+  page.LayOut(300);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_LT(progress.front(), 75);
+}
+
+TEST(PageEvents, ServerRootsAreTrimmedOfBlanksAndOneSeparator) {
+  EXPECT_EQ(TrimmedServerRoot("  C:\\PROGRAM\\HTML\\ "), "C:\\PROGRAM\\HTML");
+  EXPECT_EQ(TrimmedServerRoot("/opt/duz/HTML//"), "/opt/duz/HTML/");
+  EXPECT_EQ(TrimmedServerRoot("/"), "/");
+  EXPECT_EQ(TrimmedServerRoot(""), "");
 }

@@ -12,6 +12,7 @@
 
 #include "support/QtTestApp.h"
 
+#include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/PanelObj.h"
@@ -76,7 +77,10 @@ TEST(PageViewer, ShowsAPageAndReportsClickedAnswers) {
   EXPECT_GT(viewer.verticalScrollBar()->maximum(), 0);  // taller than the window: it scrolls
 
   std::vector<std::string> clicked;
-  viewer.OnHotSpotClick = [&](const std::string& url) { clicked.push_back(url); };
+  viewer.OnHotSpotClick = [&](const std::string& url, bool& handled) {
+    clicked.push_back(url);
+    handled = true;
+  };
   viewer.verticalScrollBar()->setValue(viewer.verticalScrollBar()->maximum());
   const QPoint button = LinkPoint(viewer, "A");
   ASSERT_GE(button.x(), 0);
@@ -206,7 +210,10 @@ TEST(PageViewer, RightClicksMetaElementsBordersAndScrollBars) {
     metas.push_back(equiv + "|" + name + "|" + content);
   };
   viewer.OnMetaRefresh = [&](int delay, const std::string& url) { refresh = {delay, url}; };
-  viewer.OnHotSpotClick = [&](const std::string& url) { clicked.push_back(url); };
+  viewer.OnHotSpotClick = [&](const std::string& url, bool& handled) {
+    clicked.push_back(url);
+    handled = true;
+  };
   viewer.LoadHtmlText("<meta name=author content=Me><meta http-equiv=refresh content=\"3; url=b.html\">"
                       "<p>Some <a href=\"go.html\" target=\"main\">linked words</a> here</p>");
   EXPECT_EQ(metas, (std::vector<std::string>{"|author|Me", "refresh||3; url=b.html"}));
@@ -357,4 +364,81 @@ TEST(PageViewer, PanelsAreWindowsThatTheHostFillsAndThatGoWithTheirPage) {
   EXPECT_TRUE(destroyed.empty());
   viewer.LoadHtmlText("<p>Another page</p>");
   EXPECT_EQ(destroyed, made);
+}
+
+// The host hears of loads, clicks on pictures and links, double clicks, in the order they happen.
+TEST(PageViewer, ReportsLoadsClicksAndDoubleClicksInOrder) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  viewer.SetServerRoot((std::filesystem::path(DUZ_FIXTURES) / "../../data/HTML").string() + "/ ");
+  std::vector<std::string> log;
+  viewer.OnProcessing = [&](bool on) { log.push_back(on ? "processing on" : "processing off"); };
+  viewer.Events().OnProgress = [&](TProgressStage stage, int percent) {
+    if (stage != TProgressStage::psRunning) log.push_back("progress " + std::to_string(percent));
+  };
+  viewer.Events().OnParseEnd = [&] { log.push_back("parse end"); };
+  viewer.LoadHtmlText(common::ReadWholeFile(testsupport::Fixture("render/gears.html")));
+  EXPECT_EQ(log, (std::vector<std::string>{"processing on", "progress 0", "parse end", "progress 100", "processing off"}));
+  EXPECT_FALSE(viewer.Processing());
+
+  log.clear();
+  bool handle = true;
+  viewer.OnHotSpotClick = [&](const std::string& url, bool& handled) {
+    log.push_back("hot spot " + url);
+    handled = handle;
+  };
+  viewer.OnImageOver = [&](const TImageObj&, Qt::KeyboardModifiers, int x, int y) {
+    log.push_back("over " + std::to_string(x) + "," + std::to_string(y));
+  };
+  viewer.OnImageClick = [&](const TImageObj&, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    log.push_back("image click " + std::to_string(button) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  viewer.OnMouseDouble = [&](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    log.push_back("double " + common::Utf16ToUtf8(viewer.SelectedText()));
+  };
+  viewer.verticalScrollBar()->setValue(viewer.verticalScrollBar()->maximum());
+  const QPoint button = LinkPoint(viewer, "A");
+  ASSERT_GE(button.x(), 0);
+  Mouse(viewer, QEvent::MouseMove, button, Qt::NoButton);
+  ASSERT_EQ(log.size(), 1u);
+  const std::string inside = log[0].substr(5);  // the point inside the picture
+  Click(viewer, button);
+  EXPECT_EQ(log, (std::vector<std::string>{"over " + inside, "image click 1 " + inside, "hot spot A"}));
+  // A double click on a link follows it once and selects nothing; on a word it selects the word.
+  log.clear();
+  Mouse(viewer, QEvent::MouseButtonDblClick, button);
+  EXPECT_TRUE(log.empty());
+  viewer.OnImageOver = nullptr;
+  viewer.OnImageClick = nullptr;
+  const QPoint word = LinkPoint(viewer, "A") + QPoint(30, 0);  // on "1:3"
+  Mouse(viewer, QEvent::MouseButtonPress, word);
+  Mouse(viewer, QEvent::MouseButtonDblClick, word);
+  EXPECT_EQ(log, std::vector<std::string>{"double 1"});
+
+  // A click the host leaves unhandled is followed: an in-page link scrolls and becomes visited.
+  viewer.LoadHtmlText(LongPage("<p><a href=\"#end\">to the end</a></p>", "<p><a name=\"end\">The end</a></p>"));
+  log.clear();
+  Click(viewer, LinkPoint(viewer, "#end"));
+  EXPECT_EQ(viewer.Position(), 0);  // handled: the viewer stays
+  handle = false;
+  Click(viewer, LinkPoint(viewer, "#end"));
+  EXPECT_GT(viewer.Position(), 300);
+  EXPECT_EQ(log, (std::vector<std::string>{"hot spot #end", "hot spot #end"}));
+  EXPECT_TRUE(viewer.IsVisited("#end"));
+}
+
+// Scrolling to a name marks it visited; a visited count of 0 forgets every visited link at once.
+TEST(PageViewer, PositionToMarksVisitedAndZeroVisitedForgets) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  viewer.LoadHtmlText(LongPage("<p><a href=\"#end\">to the end</a></p>", "<p><a name=\"end\">The end</a></p>"));
+  EXPECT_FALSE(viewer.IsVisited("#end"));
+  EXPECT_TRUE(viewer.PositionTo("#end"));
+  EXPECT_TRUE(viewer.IsVisited("#end"));
+  viewer.SetVisitedMaxCount(0);
+  EXPECT_FALSE(viewer.IsVisited("#end"));
+  EXPECT_TRUE(viewer.PositionTo("end"));
+  EXPECT_FALSE(viewer.IsVisited("#end"));
+  viewer.SetVisitedMaxCount(-3);
+  EXPECT_EQ(viewer.VisitedMaxCount(), 0);
 }

@@ -80,7 +80,8 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   MainPC->addWidget(CreateEditPage());
   auto* htmlTab = new htmlviewer::TPageViewer(MainPC);  // the preview viewer's page
   htmlTab->setObjectName("Viewer");
-  htmlTab->OnHotSpotClick = [this](const std::string& target) {
+  htmlTab->OnHotSpotClick = [this](const std::string& target, bool& handled) {
+    handled = true;
     Command([&](auto& c) { c.ViewerHotSpotClick(target); });
   };
   viewer_.Viewer = htmlTab;

@@ -264,8 +264,24 @@ TSectionList::~TSectionList() {
   for (const std::string& name : usedImages_) ImageCache->ReleaseUse(name);
 }
 
-int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth, TLongWords longWords) {
+void TLayoutContext::SectionLaidOut() {
+  if (!Progress || ++sectionsLaidOut_ % 50 != 0) return;
+  const int64_t done = std::min(sectionsLaidOut_, TextSections);
+  const int percent = ProgressBase + static_cast<int>(done * (100 - ProgressBase) / std::max<int32_t>(1, TextSections));
+  if (percent <= lastPercent_) return;  // a table lays its cells out more than once
+  lastPercent_ = percent;
+  Progress(percent);
+}
+
+int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth, TLongWords longWords,
+                               const std::function<void(int percent)>& progress, int progressBase) {
   TLayoutContext context(Measurer(), longWords);
+  if (progress) {
+    RegisterPositions();
+    context.Progress = progress;
+    context.ProgressBase = progressBase;
+    context.TextSections = static_cast<int32_t>(textSections_.size());
+  }
   for (TFormControlObj* control : FormControls) {
     control->SizeControl(Measurer());
     control->Placed = false;

@@ -55,6 +55,15 @@ struct TLayoutContext {
   TLongWords LongWords;
   int32_t CharPos = 0;                   // the document position of the next character laid out
   int32_t* FirstLineBaseline = nullptr;  // set while a list item is laid out: its first baseline goes here
+  // Progress, when wanted: every 50 text sections laid out, from ProgressBase up to 100 percent.
+  std::function<void(int percent)> Progress;
+  int ProgressBase = 0;
+  int32_t TextSections = 0;
+  void SectionLaidOut();
+
+private:
+  int32_t sectionsLaidOut_ = 0;
+  int lastPercent_ = -1;
 };
 
 // Deferred painting of floating pictures and panels, so that they cover text.
@@ -204,6 +213,8 @@ public:
   // resolved against its URL); names rooted at "/", full URLs, "file:" names and anchors stay.
   std::string WithBase(std::string_view name) const;
   bool ShowImages = true;
+  // The page asks for links to change colour under the mouse (BODY OLINK).
+  bool LinksActive = false;
   TColor Background = NoColor;
   // The body's background picture, which covers the whole window, and where its tiles start.
   std::string BackgroundImage;
@@ -238,7 +249,9 @@ public:
 
   // Lays the document out for a width; gives its height, and the widest line in maxWidth. Animated
   // pictures start again from their first frame.
-  int32_t DoLayout(int32_t width, int32_t& maxWidth, TLongWords longWords = TLongWords::lwOverflow);
+  // Progress, when given, hears of the layout going from progressBase up to 100 percent.
+  int32_t DoLayout(int32_t width, int32_t& maxWidth, TLongWords longWords = TLongWords::lwOverflow,
+                   const std::function<void(int percent)>& progress = {}, int progressBase = 0);
   // The animation timer's tick: steps every animation whose time has come; true when one changed
   // and the page needs painting again.
   bool StepAnimations();

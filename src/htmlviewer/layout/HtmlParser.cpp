@@ -26,9 +26,9 @@ void CheckStyleSheetSize(uintmax_t size) {
 
 }  // namespace
 
-TParseResult HtmlParse(TSectionList& document, std::string source) {
-  THtmlParser parser(document, std::move(source));
-  parser.ParseHtml();
+TParseResult HtmlParse(TSectionList& document, std::string source, const TPageEvents* events, int progressBase) {
+  THtmlParser parser(document, std::move(source), events);
+  parser.ParseHtml(progressBase);
   return parser.Result;
 }
 
@@ -38,8 +38,8 @@ TParseResult HtmlParseText(TSectionList& document, std::string source) {
   return parser.Result;
 }
 
-THtmlParser::THtmlParser(TSectionList& document, std::string source)
-    : document_(document), scanner_(std::move(source)), stack_(document.Styles), cell_(&document) {
+THtmlParser::THtmlParser(TSectionList& document, std::string source, const TPageEvents* events)
+    : document_(document), events_(events), scanner_(std::move(source)), stack_(document.Styles), cell_(&document) {
   scanner_.IdList = &document.IdNameList;
   scanner_.Document = &document;
   if (scanner_.JapaneseConverted) stack_.Last().SetCharset(128);
@@ -52,7 +52,13 @@ THtmlParser::THtmlParser(TSectionList& document, std::string source)
   OpenSection(true, nullptr);
 }
 
-void THtmlParser::ParseHtml() {
+void THtmlParser::ParseHtml(int progressBase) {
+  if (events_) {
+    scanner_.OnInclude = events_->OnInclude;
+    scanner_.ProgressBase = progressBase;
+    if (events_->OnProgress)
+      scanner_.OnProgress = [this](int percent) { events_->OnProgress(TProgressStage::psRunning, percent); };
+  }
   try {
     scanner_.Start();
     ParseBody(TSymbolSet());
@@ -167,6 +173,13 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
     } else if (s == StyleSym) {
       scanner_.ReadStyleSheet(document_.Styles, "");
       Next();
+    } else if (s == BgsoundSym) {
+      const TAttribute* source = scanner_.Attributes.Find(SrcAttrSym);
+      if (source && events_ && events_->OnSoundRequest) {
+        const TAttribute* loop = scanner_.Attributes.Find(LoopAttrSym);
+        events_->OnSoundRequest(source->Text, loop ? loop->Value : 1, false);
+      }
+      Next();
     } else {
       Next();
     }
@@ -185,6 +198,10 @@ void THtmlParser::ParseLinkElement() {
     } catch (const std::exception& error) {
       document_.LayoutErrors.push_back("The style sheet \"" + name + "\" was not used: " + error.what());
     }
+  }
+  if (events_ && events_->OnLink) {
+    const TAttribute* rev = scanner_.Attributes.Find(RevAttrSym);
+    events_->OnLink(rel ? rel->Text : "", rev ? rev->Text : "", href ? href->Text : "");
   }
   Next();
 }
@@ -257,6 +274,7 @@ void THtmlParser::ParseBodyTag() {
         break;
       case OlinkAttrSym:
         if (auto c = ColorFromString(a.Text)) document_.Styles.SetLinkColor("hover", *c);
+        document_.LinksActive = true;
         break;
       case BackgroundAttrSym: Top().SetProp(piBackgroundImage, "url(" + a.Text + ")", styles); break;
       case BgpropertiesAttrSym:
@@ -369,7 +387,7 @@ void THtmlParser::ParseInline() {
       cell_->AddSection(std::make_unique<TPage>(&document_));
       break;
     case ScriptSym:
-      SkipRawContent("</SCRIPT");
+      ParseScript();
       break;
     case InputSym: case TextareaSym:
       ParseFormControl();

@@ -9,6 +9,7 @@
 #include "htmlviewer/layout/Blocks.h"
 #include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/PageEvents.h"
 #include "htmlviewer/layout/Tables.h"
 #include "htmlviewer/layout/TextSection.h"
 #include "htmlviewer/parse/PropStack.h"
@@ -25,14 +26,17 @@ struct TParseResult {
 };
 
 // Parses source into document (which should be empty); errors end the parse and keep what was built.
-TParseResult HtmlParse(TSectionList& document, std::string source);
+// The events, when given, hear of LINK, SCRIPT and BGSOUND elements, fill include directives and
+// follow the progress of the parse up to progressBase percent.
+TParseResult HtmlParse(TSectionList& document, std::string source, const TPageEvents* events = nullptr,
+                       int progressBase = 100);
 // A plain-text document: every line preformatted.
 TParseResult HtmlParseText(TSectionList& document, std::string source);
 
 class THtmlParser {
 public:
-  THtmlParser(TSectionList& document, std::string source);
-  void ParseHtml();
+  THtmlParser(TSectionList& document, std::string source, const TPageEvents* events = nullptr);
+  void ParseHtml(int progressBase = 100);
   void ParseText();  // PreParser.cpp
   TParseResult Result;
 
@@ -71,7 +75,9 @@ private:
   void ClosePreParagraph(TPreState& pre);
   void ClosePreForm(TPreState& pre);
   bool ParseMap();
-  void SkipRawContent(const char* endTag);
+  // Passes over the content up to endTag and the tag itself; gives the content when keep is set.
+  std::string SkipRawContent(const char* endTag, bool keep = false);
+  void ParseScript();
   // Forms (FormParser.cpp).
   ThtmlForm& CurrentForm();
   void BeginForm();
@@ -109,6 +115,7 @@ private:
   HtmlSymbol Sy() const { return scanner_.Sy; }
 
   TSectionList& document_;
+  const TPageEvents* events_;
   THtmlScanner scanner_;
   TPropStack stack_;
   TCellBasic* cell_;

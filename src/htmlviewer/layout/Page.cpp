@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 #include "common/Exception.h"
 #include "htmlviewer/layout/HtmlParser.h"
@@ -61,15 +62,30 @@ void CheckPageSize(const std::string& source) {
                           megabytes(MaxPageSize) + " can be shown.");
 }
 
+constexpr int LoadProgress = 75;  // percent of a load's progress that parsing counts for
+
 }  // namespace
 
 void THtmlPage::LoadHtml(const std::string& source) {
   Reset();
   CheckPageSize(source);
+  if (Events.OnSoundRequest) Events.OnSoundRequest("", 0, true);  // the last page's sound stops
   source_ = source;
-  TParseResult result = HtmlParse(*document_, source);
+  if (Events.OnParseBegin) {
+    Events.OnParseBegin(source_);
+    CheckPageSize(source_);
+  }
+  TParseResult result = HtmlParse(*document_, source_, &Events, LoadProgress);
   title_ = std::move(result.Title);
   metas_ = std::move(result.Metas);
+  progressBase_ = LoadProgress;
+  if (Events.OnParseEnd) Events.OnParseEnd();
+}
+
+std::string TrimmedServerRoot(std::string_view root) {
+  std::string trimmed(Trim(root));
+  if (trimmed.size() > 1 && (trimmed.back() == '\\' || trimmed.back() == '/')) trimmed.pop_back();
+  return trimmed;
 }
 
 std::optional<TMetaRefresh> MetaRefreshOf(const std::vector<TMeta>& metas) {
@@ -93,7 +109,13 @@ void THtmlPage::LoadText(const std::string& source) {
   Reset();
   CheckPageSize(source);
   source_ = source;
-  HtmlParseText(*document_, source);
+  if (Events.OnParseBegin) {
+    Events.OnParseBegin(source_);
+    CheckPageSize(source_);
+  }
+  HtmlParseText(*document_, source_);
+  progressBase_ = LoadProgress;
+  if (Events.OnParseEnd) Events.OnParseEnd();
 }
 
 std::string THtmlPage::ExpandName(const std::string& name) const {
@@ -111,7 +133,10 @@ std::string THtmlPage::ExpandName(const std::string& name) const {
 
 int32_t THtmlPage::LayOut(int32_t width, TLongWords longWords) {
   width_ = width;
-  return document_->DoLayout(width, maxWidth_, longWords);
+  std::function<void(int)> progress;
+  if (Events.OnProgress) progress = [this](int percent) { Events.OnProgress(TProgressStage::psRunning, percent); };
+  const int base = std::exchange(progressBase_, 0);
+  return document_->DoLayout(width, maxWidth_, longWords, progress, base);
 }
 
 void THtmlPage::Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/Document.h"
+#include "htmlviewer/layout/PageEvents.h"
 
 namespace htmlviewer {
 
@@ -47,6 +48,9 @@ struct TMetaRefresh {
 // The refresh the last valid refresh META of a page asks for, if any.
 std::optional<TMetaRefresh> MetaRefreshOf(const std::vector<TMeta>& metas);
 
+// A server root as the viewer keeps it: blanks around it go, and one separator at its end.
+std::string TrimmedServerRoot(std::string_view root);
+
 class THtmlPage {
 public:
   explicit THtmlPage(ITextMeasurer& measurer);
@@ -61,6 +65,9 @@ public:
   // What the page's forms tell their host, and who paints its panels where they have no window.
   TFormEvents FormEvents;
   TPanelPainter PanelPainter;
+  // What a load and the layout after it tell the host. Loading counts as the first 75 percent of the
+  // progress and that first layout as the rest; a later layout reports from 0.
+  TPageEvents Events;
   // Used by the next load; see Apply.
   TPageSettings Settings;
   // Clamps the settings to what they allow (font size, cache count) and applies the cache count.
@@ -103,6 +110,7 @@ private:
   std::vector<TMeta> metas_;
   int32_t maxWidth_ = 0;
   int32_t width_ = -1;
+  int progressBase_ = 0;  // where the next layout's progress starts
 };
 
 }  // namespace htmlviewer

@@ -184,7 +184,7 @@ bool THtmlParser::ParsePreTag(TPreState& pre) {
         if (!ParseMap()) continue;
         break;
       case ScriptSym:
-        SkipRawContent("</SCRIPT");
+        ParseScript();
         break;
       case PageSym:
         ClosePreSection(pre);
@@ -271,19 +271,36 @@ bool THtmlParser::ParseMap() {
 
 // SCRIPT: its content is not markup; everything up to the end tag is passed over. (A TEXTAREA's
 // content is kept: ParseTextArea reads it.)
-void THtmlParser::SkipRawContent(const char* endTag) {
+std::string THtmlParser::SkipRawContent(const char* endTag, bool keep) {
   const std::string end = endTag;
-  std::string window;
+  std::string window, content;
   scanner_.NoComments = true;
   while (scanner_.Ch != EofChar) {
+    if (keep) content += static_cast<char>(scanner_.Ch);
     window += static_cast<char>(scanner_.LCh);
     if (window.size() > end.size()) window.erase(0, window.size() - end.size());
-    if (window == end) break;
+    if (window == end) {
+      if (keep) content.resize(content.size() - end.size());
+      break;
+    }
     scanner_.ReadChar();
   }
   while (scanner_.Ch != '>' && scanner_.Ch != EofChar) scanner_.ReadChar();
   scanner_.NoComments = false;
   if (scanner_.Ch == '>') scanner_.Advance();  // the end tag goes whole, its ">" with it
+  return content;
+}
+
+// SCRIPT: not shown; a host that runs scripts is given its NAME, LANGUAGE and text.
+void THtmlParser::ParseScript() {
+  const bool wanted = events_ && events_->OnScript;
+  std::string name, language;
+  if (wanted) {
+    if (const TAttribute* a = scanner_.Attributes.Find(NameAttrSym)) name = a->Text;
+    if (const TAttribute* a = scanner_.Attributes.Find(LanguageAttrSym)) language = a->Text;
+  }
+  std::string script = SkipRawContent("</SCRIPT", wanted);
+  if (wanted) events_->OnScript(name, language, script);
 }
 
 }  // namespace htmlviewer

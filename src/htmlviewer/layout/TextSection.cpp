@@ -332,6 +332,7 @@ int32_t TSection::CountThatFits(int32_t pos, int32_t available) const {
 
 int32_t TSection::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                          int32_t& maxWidth) {
+  context.SectionLaidOut();
   return TLineBuilder(*this, context, im).LayOut(x, y, width, maxWidth);
 }
 

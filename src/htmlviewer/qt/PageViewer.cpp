@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ bool IsPictureFile(const std::string& ext) {
 TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
+  viewport()->setAcceptDrops(true);
   viewport()->setAutoFillBackground(false);
   verticalScrollBar()->setSingleStep(SmallChange);
   horizontalScrollBar()->setSingleStep(15);
@@ -126,7 +128,42 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
 
 TPageViewer::~TPageViewer() = default;
 
-void TPageViewer::SetServerRoot(const std::string& root) { page_.ServerRoot = root; }
+void TPageViewer::SetServerRoot(const std::string& root) { page_.ServerRoot = TrimmedServerRoot(root); }
+
+void TPageViewer::SetProcessing(bool on) {
+  if (processing_ == on) return;
+  processing_ = on;
+  if (OnProcessing) OnProcessing(on);
+}
+
+void TPageViewer::Process(bool withProgress, const std::function<void()>& work) {
+  if (processing_) return;
+  SetProcessing(true);
+  const auto progress = [this, withProgress](TProgressStage stage, int percent) {
+    if (withProgress && page_.Events.OnProgress) page_.Events.OnProgress(stage, percent);
+  };
+  progress(TProgressStage::psStarting, 0);
+  try {
+    work();
+  } catch (...) {
+    progress(TProgressStage::psEnding, 100);
+    SetProcessing(false);
+    throw;
+  }
+  progress(TProgressStage::psEnding, 100);
+  SetProcessing(false);
+}
+
+void TPageViewer::SetVisitedMaxCount(int count) {
+  visitedMaxCount_ = std::max(0, count);
+  if (visited_.size() > static_cast<size_t>(visitedMaxCount_)) visited_.resize(static_cast<size_t>(visitedMaxCount_));
+  viewport()->update();
+}
+
+void TPageViewer::SetOption(THtViewerOption option, bool on) {
+  options_ = on ? options_ | (1u << option) : options_ & ~(1u << option);
+  SetScrollBars(scrollBars_);
+}
 
 void TPageViewer::SetNoSelect(bool noSelect) {
   selection_.NoSelect = noSelect;
@@ -162,7 +199,9 @@ void TPageViewer::focusOutEvent(QFocusEvent* event) {
 void TPageViewer::SetScrollBars(TScrollStyle bars) {
   scrollBars_ = bars;
   const bool vertical = bars == ssVertical || bars == ssBoth, horizontal = bars == ssHorizontal || bars == ssBoth;
-  setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(!vertical                 ? Qt::ScrollBarAlwaysOff
+                             : Option(htShowVScroll) ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   Relayout(true);
 }
@@ -173,8 +212,11 @@ void TPageViewer::SetSettings(const TPageSettings& settings) {
   // The page is built again with the new defaults, at the same place.
   const int32_t position = Position();
   if (!page_.Source().empty()) {
-    page_.LoadHtml(page_.Source());
-    AfterLoad();
+    Process(false, [&] {
+      const std::string source = page_.Source();
+      page_.LoadHtml(source);
+      AfterLoad();
+    });
     ScrollToY(position);
   }
   viewport()->update();
@@ -190,16 +232,20 @@ void TPageViewer::ResetView() {
 }
 
 void TPageViewer::ClearDocument() {
+  if (processing_) return;
+  if (page_.Events.OnSoundRequest) page_.Events.OnSoundRequest("", 0, true);
   ResetView();
   page_.CurrentFile.clear();
   page_.Clear();
 }
 
 void TPageViewer::LoadHtmlText(const std::string& text) {
-  ResetView();
-  page_.CurrentFile.clear();
-  page_.LoadHtml(text);
-  AfterLoad();
+  Process(true, [&] {
+    ResetView();
+    page_.CurrentFile.clear();
+    page_.LoadHtml(text);
+    AfterLoad();
+  });
 }
 
 THistoryEntry TPageViewer::Here() const {
@@ -257,18 +303,20 @@ void TPageViewer::Load(const std::string& file, const std::string& anchor) {
   const std::string ext = Extension(file);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    ResetView();
-    page_.CurrentFile = path.string();
-    if (IsPictureFile(ext)) page_.LoadHtml("<img src=\"" + path.filename().string() + "\">");
-    // A link may name a device or a pipe: only a regular file, no larger than a page may be, is read.
-    else if (IsPageFile(ext)) page_.LoadHtml(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
-    else page_.LoadText(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
+    Process(true, [&] {
+      ResetView();
+      page_.CurrentFile = path.string();
+      if (IsPictureFile(ext)) page_.LoadHtml("<img src=\"" + path.filename().string() + "\">");
+      // A link may name a device or a pipe: only a regular file, no larger than a page may be, is read.
+      else if (IsPageFile(ext)) page_.LoadHtml(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
+      else page_.LoadText(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
+      AfterLoad();
+    });
   } catch (...) {
     QApplication::restoreOverrideCursor();
     throw;
   }
   QApplication::restoreOverrideCursor();
-  AfterLoad();
   if (!anchor.empty()) PositionTo(anchor);
 }
 
@@ -286,7 +334,8 @@ void TPageViewer::Relayout(bool keepPosition) {
   if (width != page_.LaidOutWidth()) {
     // The character at the top of the window stays there.
     const int32_t top = keepPosition ? page_.Document().CaretFromPoint(0, Position()) : 0;
-    page_.LayOut(width);
+    if (processing_) page_.LayOut(width);  // the layout of a load
+    else Process(false, [&] { page_.LayOut(width); });
     UpdateScrollBars();
     int32_t x, y = 0, height;
     if (keepPosition && page_.Document().CaretToPoint(top, x, y, height)) ScrollToY(y);
@@ -313,6 +362,7 @@ void TPageViewer::UpdateScrollBars() {
   const int32_t width = viewport()->width(), height = viewport()->height();
   verticalScrollBar()->setRange(0, std::max(0, page_.Height() - height));
   verticalScrollBar()->setPageStep(height);
+  if (Option(htShowVScroll)) verticalScrollBar()->setEnabled(page_.Height() > height);
   horizontalScrollBar()->setRange(0, std::max(0, page_.MaxWidth() - width));
   horizontalScrollBar()->setPageStep(width);
 }
@@ -330,9 +380,13 @@ void TPageViewer::paintEvent(QPaintEvent*) {
                         Position());
   context.SelStart = selection_.SelStart;
   context.SelEnd = selection_.SelEnd;
-  context.HoverLink = page_.Settings.OverLinksActive || page_.Styles().UseHover() ? hoverLink_ : 0;
+  const bool linksActive = page_.Settings.OverLinksActive || page_.Document().LinksActive || page_.Styles().UseHover();
+  context.HoverLink = linksActive ? hoverLink_ : 0;
   context.IsVisited = [this](const std::string& url) { return IsVisited(url); };
   page_.Paint(context);
+  int32_t x, top, height;
+  if (Option(htShowDummyCaret) && hasFocus() && page_.Document().CaretToPoint(selection_.Caret, x, top, height))
+    painter.fillRect(x, top - Position(), 1, height, ToQColor(page_.Settings.FontColor));
 }
 
 void TPageViewer::resizeEvent(QResizeEvent* event) {
@@ -406,7 +460,14 @@ void TPageViewer::mouseMoveEvent(QMouseEvent* event) {
   page_.Document().CaretFromPoint(at.x(), at.y(), &inText);
   const TFormControlObj* control = link ? nullptr : page_.Document().FormControlAt(at.x(), at.y());
   const bool button = control && control->Kind == fkImage;
-  viewport()->setCursor(link || button ? Qt::PointingHandCursor : inText ? Qt::IBeamCursor : Qt::ArrowCursor);
+  Qt::CursorShape cursor = link || button ? Qt::PointingHandCursor : inText ? Qt::IBeamCursor : Qt::ArrowCursor;
+  int32_t imageX, imageY;
+  if (OnImageClick || OnImageOver)
+    if (const TImageObj* image = page_.Document().ImageAtPoint(at.x(), at.y(), imageX, imageY)) {
+      cursor = link ? Qt::PointingHandCursor : Qt::ArrowCursor;
+      if (OnImageOver) OnImageOver(*image, event->modifiers(), imageX, imageY);
+    }
+  viewport()->setCursor(cursor);
   SetHover(link);
   const std::string title = page_.Document().TitleAt(at.x(), at.y());
   if (title.empty()) QToolTip::hideText();
@@ -433,6 +494,12 @@ void TPageViewer::RightClick(const QPoint& point) {
 }
 
 void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
+  if (!panning_ && OnImageClick) {
+    const QPoint at = DocumentPoint(event->pos());
+    int32_t imageX, imageY;
+    if (const TImageObj* image = page_.Document().ImageAtPoint(at.x(), at.y(), imageX, imageY))
+      OnImageClick(*image, event->button(), event->modifiers(), imageX, imageY);
+  }
   if (!panning_ && event->button() == Qt::RightButton && OnRightClick) return RightClick(event->pos());
   if (panning_ || event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
   autoScroll_.stop();
@@ -455,11 +522,12 @@ void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TPageViewer::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || suppressDouble_) return;
+  if (event->button() != Qt::LeftButton || suppressDouble_ || processing_) return;
   const QPoint at = DocumentPoint(event->pos());
   selection_.SelectWord(at.x(), at.y());
   selection_.Selecting = false;
   viewport()->update();
+  if (OnMouseDouble) OnMouseDouble(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
 }
 
 void TPageViewer::leaveEvent(QEvent* event) {
@@ -469,6 +537,21 @@ void TPageViewer::leaveEvent(QEvent* event) {
 
 bool TPageViewer::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Leave) SetHover(nullptr);
+  // Drags over the page go to the host, as if the viewer itself had them.
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+    auto* drag = static_cast<QDragMoveEvent*>(event);
+    if (OnDragOver && OnDragOver(*drag)) drag->acceptProposedAction();
+    else drag->ignore();
+    return true;
+  }
+  if (event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (OnDragDrop) {
+      OnDragDrop(*drop);
+      drop->acceptProposedAction();
+    }
+    return true;
+  }
   return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -614,10 +697,9 @@ void TPageViewer::ShowFindBar() {
 // ---- Links and history ----
 
 void TPageViewer::FollowLink(const std::string& url) {
-  if (OnHotSpotClick) {
-    OnHotSpotClick(url);
-    return;
-  }
+  bool handled = false;
+  if (OnHotSpotClick) OnHotSpotClick(url, handled);
+  if (handled) return;
   AddVisited(page_.ExpandName(url));
   const size_t hash = url.find('#');
   const std::string name = url.substr(0, hash), anchor = hash == std::string::npos ? "" : url.substr(hash + 1);
@@ -653,6 +735,7 @@ bool TPageViewer::PositionTo(const std::string& name) {
   if (!target) return false;
   ScrollToY(target->YPosition());
   horizontalScrollBar()->setValue(0);
+  AddVisited(page_.CurrentFile + "#" + key);
   return true;
 }
 
@@ -704,14 +787,12 @@ void TPageViewer::Restore(THistoryEntry entry) {
 }
 
 void TPageViewer::AddVisited(const std::string& name) {
-  if (VisitedMaxCount <= 0) {
-    visited_.clear();
-    return;
-  }
+  if (visitedMaxCount_ <= 0) return;
   const std::string key = UpperCase(name);
   std::erase(visited_, key);
   visited_.insert(visited_.begin(), key);
-  if (visited_.size() > static_cast<size_t>(VisitedMaxCount)) visited_.resize(static_cast<size_t>(VisitedMaxCount));
+  if (visited_.size() > static_cast<size_t>(visitedMaxCount_)) visited_.resize(static_cast<size_t>(visitedMaxCount_));
+  viewport()->update();
 }
 
 bool TPageViewer::IsVisited(const std::string& url) const {

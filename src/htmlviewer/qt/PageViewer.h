@@ -16,6 +16,8 @@
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 class QCheckBox;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 
@@ -25,6 +27,9 @@ namespace htmlviewer {
 enum THTMLBorderStyle { htFocused, htNone, htSingle };
 // Which scroll bars may appear.
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+// Options of the window itself: a 1-pixel caret where the reader clicked; the vertical scroll bar
+// always shown (disabled while the page fits).
+enum THtViewerOption { htShowDummyCaret, htShowVScroll };
 
 // What lies under the mouse when the right button is released.
 struct TRightClickParameters {
@@ -55,16 +60,34 @@ public:
   // Lowering the count clears the history; the page shown stays.
   int HistoryMaxCount() const { return history_.MaxCount(); }
   void SetHistoryMaxCount(int count);
-  int VisitedMaxCount = 50;  // how many followed links show in the visited colour
+  // How many followed links show in the visited colour; negative counts as 0, and 0 forgets them all.
+  int VisitedMaxCount() const { return visitedMaxCount_; }
+  void SetVisitedMaxCount(int count);
+  bool Option(THtViewerOption option) const { return options_ & (1u << option); }
+  void SetOption(THtViewerOption option, bool on);
+  // On while a load, a layout or a change of settings runs; loads asked for meanwhile are ignored.
+  bool Processing() const { return processing_; }
   void SetNoSelect(bool noSelect);
   THTMLBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(THTMLBorderStyle style);
   TScrollStyle ScrollBars() const { return scrollBars_; }
   void SetScrollBars(TScrollStyle bars);
 
-  // A link was clicked: its target as written in the page. When set, the viewer does not follow
-  // links itself (the editor's preview reports answer letters this way).
-  std::function<void(const std::string& url)> OnHotSpotClick;
+  // A link was clicked: its target as written in the page. A handler that sets handled keeps the
+  // viewer from following the link itself (the editor's preview reports answer letters this way).
+  std::function<void(const std::string& url, bool& handled)> OnHotSpotClick;
+  // What loading a page tells: parse begin and end, LINK, SCRIPT, BGSOUND, includes, progress.
+  TPageEvents& Events() { return page_.Events; }
+  std::function<void(bool processingOn)> OnProcessing;
+  // A double click (after the word under it was selected), at a window point.
+  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDouble;
+  // A button released, or the mouse moved, over a picture: the point inside the picture.
+  std::function<void(const TImageObj& image, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>
+      OnImageClick;
+  std::function<void(const TImageObj& image, Qt::KeyboardModifiers shift, int x, int y)> OnImageOver;
+  // Something dragged over or dropped on the page; OnDragOver tells whether it may be dropped.
+  std::function<bool(QDragMoveEvent& event)> OnDragOver;
+  std::function<void(QDropEvent& event)> OnDragDrop;
   // The link under the mouse changed; empty when the mouse left links.
   std::function<void(const std::string& url)> OnHotSpotCovered;
   std::function<void()> OnHistoryChange;
@@ -92,8 +115,11 @@ public:
       OnPanelCreate;
   std::function<void(QWidget* panel)> OnPanelDestroy;
 
-  // Scrolls to the target of a NAME or ID ("#" in front allowed); false when the page has none.
+  // Scrolls to the target of a NAME or ID ("#" in front allowed) and counts it as visited; false
+  // when the page has none.
   bool PositionTo(const std::string& name);
+  // Whether a link (as written in the page) shows in the visited colour.
+  bool IsVisited(const std::string& url) const;
   bool CanGoBack() const;
   bool CanGoForward() const;
   void GoBack();
@@ -132,6 +158,9 @@ protected:
   bool event(QEvent* event) override;
 
 private:
+  // Runs work with the processing flag on (unless it already is), and its progress from start to end.
+  void Process(bool withProgress, const std::function<void()>& work);
+  void SetProcessing(bool on);
   // The page shown, as the history keeps it.
   THistoryEntry Here() const;
   void ResetView();
@@ -147,7 +176,6 @@ private:
   void PushHistory(const THistoryEntry& from);
   void Restore(THistoryEntry entry);
   void AddVisited(const std::string& name);
-  bool IsVisited(const std::string& url) const;
   void SetHover(const TUrlTarget* link);
   void ShowPosition(int32_t pos);
   void ShowControl(const TFormControlObj& control);
@@ -173,6 +201,9 @@ private:
   int panStartY_ = 0;
   QPoint lastMouse_;
   THTMLBorderStyle borderStyle_ = htFocused;
+  int visitedMaxCount_ = 50;
+  unsigned options_ = 0;
+  bool processing_ = false;
   TScrollStyle scrollBars_ = ssBoth;
   QWidget* findBar_ = nullptr;
   QLineEdit* findEdit_ = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+// What loading a page tells its host: the source before it is parsed, the LINK, SCRIPT and BGSOUND
+// elements met on the way, include directives to fill, and how far the work has come.
+#include <functional>
+#include <string>
+
+#include "htmlviewer/parse/Scanner.h"
+
+namespace htmlviewer {
+
+enum class TProgressStage { psStarting, psRunning, psEnding };
+
+struct TPageEvents {
+  // Before parsing; the handler may change the source.
+  std::function<void(std::string& source)> OnParseBegin;
+  std::function<void()> OnParseEnd;
+  // A LINK element, its attributes as written.
+  std::function<void(const std::string& rel, const std::string& rev, const std::string& href)> OnLink;
+  // "<!--#command name=value -->": the text to read in its place.
+  TIncludeHandler OnInclude;
+  // A background sound to play, Loop times; with an empty source and terminate set: stop any sound.
+  std::function<void(const std::string& source, int loop, bool terminate)> OnSoundRequest;
+  // A SCRIPT element: its NAME and LANGUAGE, and its text as written.
+  std::function<void(const std::string& name, const std::string& language, const std::string& script)> OnScript;
+  // Loading counts as the first part of the work and laying out as the rest, in percent.
+  std::function<void(TProgressStage stage, int percentDone)> OnProgress;
+};
+
+}  // namespace htmlviewer
