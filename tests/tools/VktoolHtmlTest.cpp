@@ -153,3 +153,22 @@ TEST(VktoolPrint, AnAnswerKeyAfterTheQuestionsOrAlone) {
 }
 
 }  // namespace
+
+// vktool view --events: the events of a load, then of a script of moves, clicks and keys, in order.
+TEST(VktoolHtml, ViewEventsPrintsWhatLoadingAndClickingRaise) {
+  TTempDir dir;
+  WriteFile(dir / "p.html",
+            "<html><head><link rel=\"next\" href=\"q.html\"><script language=\"js\">x=1;</script></head>"
+            "<body><p><a href=\"#end\">To the end</a></p><p>words</p><p><a name=\"end\">End</a></p></body></html>");
+  TRunResult r = Vktool({"view", "--events", (dir / "p.html").string(), "move:25,20", "click:25,20", "key:End"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string expected =
+      "OnProcessing on\nOnProgress psStarting 0\nOnSoundRequest src= loop=0 terminate\nOnParseBegin\n"
+      "OnLink rel=next rev= href=q.html\nOnScript name= language=js length=4\nOnParseEnd\n"
+      "OnProgress psEnding 100\nOnProcessing off\n";
+  EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("-- move:25,20\nOnHotSpotCovered #end\n-- click:25,20\nOnHotSpotClick #end\n"), std::string::npos)
+      << r.out;
+  r = Vktool({"view", "--events", (dir / "p.html").string(), "tap:1,2"});
+  EXPECT_EQ(r.exitCode, 2);
+}

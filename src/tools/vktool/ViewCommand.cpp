@@ -1,14 +1,20 @@
 // vktool view: a page in the page viewer, as a reader sees it, with its forms working. Each
 // submission and each script event of a control is printed on standard output and shown under
 // the page; each panel is announced there and shows its name and source.
+// vktool view --events: off screen, the page is loaded and a script of clicks and keys is played
+// on it; every event the viewer raises is printed, one line each.
 #include "tools/vktool/ViewCommand.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
@@ -16,8 +22,135 @@
 #include "tools/vktool/ToolText.h"
 
 namespace vktool {
+namespace {
+
+using htmlviewer::TPageViewer;
+
+void Say(const std::string& line) { std::cout << common::Win1252ToUtf8(line) << std::endl; }
+
+void ReportEvents(TPageViewer& viewer) {
+  htmlviewer::TPageEvents& events = viewer.Events();
+  events.OnParseBegin = [](std::string&) { Say("OnParseBegin"); };
+  events.OnParseEnd = [] { Say("OnParseEnd"); };
+  events.OnLink = [](const std::string& rel, const std::string& rev, const std::string& href) {
+    Say("OnLink rel=" + rel + " rev=" + rev + " href=" + href);
+  };
+  events.OnInclude = [](const std::string& command, const std::vector<std::string>& params) {
+    std::string line = "OnInclude " + command;
+    for (const std::string& param : params) line += " " + param;
+    Say(line);
+    return std::string();
+  };
+  events.OnSoundRequest = [](const std::string& source, int loop, bool terminate) {
+    Say("OnSoundRequest src=" + source + " loop=" + std::to_string(loop) + (terminate ? " terminate" : ""));
+  };
+  events.OnScript = [](const std::string& name, const std::string& language, const std::string& script) {
+    Say("OnScript name=" + name + " language=" + language + " length=" + std::to_string(script.size()));
+  };
+  events.OnProgress = [](htmlviewer::TProgressStage stage, int percent) {
+    static const char* const stages[] = {"psStarting", "psRunning", "psEnding"};
+    Say(std::string("OnProgress ") + stages[static_cast<int>(stage)] + " " + std::to_string(percent));
+  };
+  viewer.OnProcessing = [](bool on) { Say(on ? "OnProcessing on" : "OnProcessing off"); };
+  viewer.OnHotSpotCovered = [](const std::string& url) { Say("OnHotSpotCovered " + url); };
+  viewer.OnHotSpotClick = [](const std::string& url, bool&) { Say("OnHotSpotClick " + url); };
+  viewer.OnHistoryChange = [] { Say("OnHistoryChange"); };
+  viewer.OnMeta = [](const std::string& httpEquiv, const std::string& name, const std::string& content) {
+    Say("OnMeta http-equiv=" + httpEquiv + " name=" + name + " content=" + content);
+  };
+  viewer.OnMetaRefresh = [](int delay, const std::string& url) { Say("OnMetaRefresh " + std::to_string(delay) + " " + url); };
+  viewer.OnImageClick = [](const htmlviewer::TImageObj&, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    Say("OnImageClick " + std::to_string(x) + "," + std::to_string(y));
+  };
+  viewer.OnImageOver = [](const htmlviewer::TImageObj&, Qt::KeyboardModifiers, int x, int y) {
+    Say("OnImageOver " + std::to_string(x) + "," + std::to_string(y));
+  };
+  viewer.OnMouseDouble = [](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    Say("OnMouseDouble " + std::to_string(x) + "," + std::to_string(y));
+  };
+  viewer.OnRightClick = [](const htmlviewer::TRightClickParameters& p) {
+    Say("OnRightClick link=" + p.LinkURL + " word=" + common::Utf16ToWin1252(p.WordAtPoint));
+  };
+  viewer.OnFormSubmit = [](const htmlviewer::TFormSubmission& submission) {
+    Say("OnFormSubmit " + submission.Method + " " + submission.Action);
+  };
+  viewer.OnLayoutError = [](const std::string& message) { Say("OnLayoutError " + message); };
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+QPoint ReadPoint(const std::string& text, TArgs& args) {
+  int x = 0, y = 0;
+  char comma = 0;
+  std::istringstream in(text);
+  if (!(in >> x >> comma >> y) || comma != ',' || !in.eof()) throw args.UsageError();
+  return {x, y};
+}
+
+// One step of the script: "click:X,Y", "right:X,Y", "double:X,Y", "move:X,Y" (window points) or
+// "key:NAME" (a key as Qt names it: Tab, Return, End, Ctrl+A).
+void Play(TPageViewer& viewer, const std::string& step, TArgs& args) {
+  const size_t colon = step.find(':');
+  if (colon == std::string::npos) throw args.UsageError();
+  const std::string kind = step.substr(0, colon), value = step.substr(colon + 1);
+  Say("-- " + step);
+  QWidget* window = viewer.viewport();
+  if (kind == "key") {
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(value));
+    if (sequence.isEmpty()) throw args.UsageError();
+    const QKeyCombination key = sequence[0];
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &viewer;
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(focused, &release);
+  } else {
+    const QPoint at = ReadPoint(value, args);
+    const Qt::MouseButton button = kind == "right" ? Qt::RightButton : Qt::LeftButton;
+    SendMouse(window, QEvent::MouseMove, at, Qt::NoButton);
+    if (kind == "click" || kind == "right" || kind == "double") {
+      SendMouse(window, QEvent::MouseButtonPress, at, button);
+      SendMouse(window, QEvent::MouseButtonRelease, at, button);
+    }
+    if (kind == "double") {
+      SendMouse(window, QEvent::MouseButtonDblClick, at, button);
+      SendMouse(window, QEvent::MouseButtonRelease, at, button);
+    } else if (kind != "click" && kind != "right" && kind != "move") {
+      throw args.UsageError();
+    }
+  }
+  QApplication::processEvents();
+}
+
+int RunEvents(TArgs& args) {
+  const std::string root = TakeServerRoot(args);
+  const std::vector<std::string> words = args.Positionals();
+  if (words.empty()) throw args.UsageError();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "vktool";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  TPageViewer viewer;
+  viewer.resize(760, 600);
+  viewer.SetServerRoot(root);
+  ReportEvents(viewer);
+  viewer.show();
+  QApplication::processEvents();
+  viewer.LoadFile(std::filesystem::absolute(words[0]).string());
+  QApplication::processEvents();
+  for (size_t i = 1; i < words.size(); ++i) Play(viewer, words[i], args);
+  return 0;
+}
+
+}  // namespace
 
 int RunView(TArgs& args) {
+  if (args.TakeFlag("--events")) return RunEvents(args);
   const std::string root = TakeServerRoot(args);
   const std::string page = args.Expect(1)[0];
   int argc = 1;

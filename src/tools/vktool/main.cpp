@@ -32,6 +32,7 @@ const TCommandEntry Commands[] = {
     {"find", "find PAGE.html --width W [--match-case] [--root DIR] TEXT", RunFind},
     {"select", "select PAGE.html --width W --from X,Y --to X,Y [--root DIR]", RunSelect},
     {"view", "view PAGE.html [--root DIR]", RunView},
+    {"view", "view --events PAGE.html [click:X,Y|double:X,Y|right:X,Y|move:X,Y|key:NAME]... [--root DIR]", RunView},
 #endif
     {"dict", "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language ID]", RunDict},
     {"dict", "dict lookup NAME.adm WORD...", RunDict},
