@@ -49,7 +49,7 @@ struct TOurs {
       TQtCanvas canvas(painter, measurer);
       document.Paint(canvas, TClipRect{0, 0, 600, 800}, document.Height() / 2);
     });
-    std::printf("  ours: relayout at a new width %.2f ms, painting one 600 x 800 screenful %.2f ms\n", relayout * 1e3,
+    std::printf("  ours: relayout at a new width %.2f ms (goal at most 50), painting one 600 x 800 screenful %.2f ms\n", relayout * 1e3,
                 paint * 1e3);
   }
   // The reader's queries on a page with one word at its very end.

@@ -27,4 +27,11 @@ TEST(QtTextMeasurer, LiberationFontsStandInForTheWindowsNames) {
   ThtFontInfo mono{"Courier New", 10, fsBold, 0, NoColor, 0};
   const TFontId courier = measurer.CreateFont(mono);
   EXPECT_EQ(measurer.TextWidth(courier, u"iiii"), measurer.TextWidth(courier, u"WWWW"));
+  // Dashes, quotes and the ellipsis are summed from cached advances; a Cyrillic letter sends the
+  // whole text to Qt, and both ways agree.
+  for (const TFontId font : {id, courier}) {
+    const std::u16string punctuated = u"\u201CGear\u2019s ratio\u201D \u2013 3:1 \u2014 \u2022 \u2026";
+    EXPECT_EQ(measurer.TextWidth(font, punctuated + u"\u0416"),
+              measurer.TextWidth(font, punctuated) + measurer.TextWidth(font, u"\u0416"));
+  }
 }

@@ -57,12 +57,12 @@ TFontId TQtTextMeasurer::CreateFont(const ThtFontInfo& info) {
 
 bool TQtTextMeasurer::Cacheable(std::u16string_view text) {
   for (char16_t ch : text)
-    if (ch >= CachedChars) return false;
+    if (!Cacheable(ch)) return false;
   return true;
 }
 
 int32_t TQtTextMeasurer::Advance(TQtFont& font, char16_t ch) {
-  int16_t& advance = font.advances[ch];
+  int16_t& advance = font.advances[ch < LatinChars ? ch : LatinChars + (ch - FirstPunctuation)];
   if (advance < 0) advance = static_cast<int16_t>(font.qtMetrics.horizontalAdvance(Displayed(std::u16string_view(&ch, 1))));
   return advance;
 }

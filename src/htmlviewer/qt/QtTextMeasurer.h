@@ -32,8 +32,12 @@ public:
 
 private:
   // Latin text is measured from cached advances of single characters (kerning is off, so a
-  // string's width is the sum of its characters'); other text goes to Qt whole.
-  static constexpr char16_t CachedChars = 0x250;
+  // string's width is the sum of its characters'); other text goes to Qt whole. Latin text includes
+  // the dashes, quotes, bullets and ellipsis of general punctuation, which no font joins or shapes
+  // (left out, one dash in a paragraph sent all of it to Qt, line by line, at every width).
+  static constexpr char16_t LatinChars = 0x250;
+  static constexpr char16_t FirstPunctuation = 0x2010, PunctuationEnd = 0x2028;
+  static constexpr size_t CachedChars = LatinChars + (PunctuationEnd - FirstPunctuation);
   struct TQtFont {
     ThtFontInfo info;
     QFont font;
@@ -42,6 +46,7 @@ private:
     std::array<int16_t, CachedChars> advances;
   };
   int32_t Advance(TQtFont& font, char16_t ch);
+  static bool Cacheable(char16_t ch) { return ch < LatinChars || (ch >= FirstPunctuation && ch < PunctuationEnd); }
   static bool Cacheable(std::u16string_view text);
   int32_t pixelsPerInch_;
   std::vector<std::unique_ptr<TQtFont>> fonts_;
