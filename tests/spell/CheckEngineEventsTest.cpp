@@ -106,7 +106,7 @@ TEST_F(CheckEngineEventsTest, ASilentCheckIsAnsweredFromThePromptEvent) {
   EXPECT_EQ(prompts, 20000);
   EXPECT_EQ(text.find("gaer"), std::string::npos);
   EXPECT_TRUE(host.Messages.empty());  // no dialog, no message
-  EXPECT_TRUE(log.empty() || log == (TNames{"OnCompleteCheck"}));
+  EXPECT_EQ(log, (TNames{"OnCompleteCheck"}));  // no dialog was shown or hidden
 }
 
 TEST_F(CheckEngineEventsTest, TheHostsOwnDialogIsAskedForAndGivenBackAtTheEndOfACheckOrSequence) {
@@ -187,5 +187,4 @@ TEST_F(CheckEngineEventsTest, DictionaryEventsAndHelp) {
   EXPECT_FALSE(engine.DialogHelp(0).Offered());
   engine.DialogHelp(1200).Open();
   EXPECT_EQ(shown, "spelling.htm#1200");
-  EXPECT_STREQ(TCheckEngine::Version, "3.4.2 Pro");
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,18 @@ bool IsControl(const QWidget* widget) {
          qobject_cast<const QTabBar*>(widget);
 }
 
+QFont ToQFont(const TSpellFont& font, const QFont& base) {
+  QFont result = base;
+  result.setFamily(QString::fromStdString(font.Name));
+  // A negative height gives the characters' height, a positive one the cell's: both in pixels.
+  if (font.Height != 0) result.setPixelSize(font.Height < 0 ? -font.Height : font.Height * 4 / 5);
+  result.setBold(font.Bold);
+  result.setItalic(font.Italic);
+  result.setUnderline(font.Underline);
+  result.setStrikeOut(font.StrikeOut);
+  return result;
+}
+
 void Apply(QWidget& widget, const TSpellFont& font) {
   widget.setFont(ToQFont(font, widget.font()));
   if (!font.Color) return;
@@ -38,17 +51,6 @@ void Apply(QWidget& widget, const TSpellFont& font) {
 
 }  // namespace
 
-QFont ToQFont(const TSpellFont& font, const QFont& base) {
-  QFont result = base;
-  result.setFamily(QString::fromStdString(font.Name));
-  // A negative height gives the characters' height, a positive one the cell's: both in pixels.
-  if (font.Height != 0) result.setPixelSize(font.Height < 0 ? -font.Height : font.Height * 4 / 5);
-  result.setBold(font.Bold);
-  result.setItalic(font.Italic);
-  result.setUnderline(font.Underline);
-  result.setStrikeOut(font.StrikeOut);
-  return result;
-}
 
 void ApplyDialogFonts(QWidget& dialog, const TDialogFonts& fonts) {
   if (!fonts.Use) return;
