@@ -6,6 +6,7 @@
 #include <string>
 
 #include "htmlviewer/layout/Find.h"
+#include "htmlviewer/layout/FocusOrder.h"
 #include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/Pagination.h"
@@ -49,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t found = FindText(document, u"e", document.CharCount() / 2, false, false);
   (void)FindText(document, u"e", document.CharCount(), false, true);
   if (found >= 0) (void)BoxOf(document, found, found + 1);
+  // The Tab order, walked round with the focus frame painted at each of its first stops.
+  const TFocusOrder order(document);
+  for (int i = 0, stop = TFocusOrder::PageItself; i < 60; ++i) {
+    const TFocusStep step = order.Step(stop, i < 30 ? TFocusDirection::fdForward : TFocusDirection::fdBackward);
+    stop = step.Kind == TFocusStep::fsItem ? step.Index : TFocusOrder::PageItself;
+    order.PaintFocus(canvas, stop, 0, 0);
+  }
   // Every control clicked, every form submitted and reset.
   const TFormData entered = document.FormData();
   for (TFormControlObj* control : document.FormControls) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <fstream>
 
@@ -441,4 +442,80 @@ TEST(PageViewer, PositionToMarksVisitedAndZeroVisitedForgets) {
   EXPECT_FALSE(viewer.IsVisited("#end"));
   viewer.SetVisitedMaxCount(-3);
   EXPECT_EQ(viewer.VisitedMaxCount(), 0);
+}
+
+// Tab walks from the control before the viewer through the page itself, its links and its controls
+// in page order and on to the control after it; Shift+Tab walks back. The focused link is framed,
+// brought into view, and followed by Enter just as a click follows it.
+TEST(PageViewer, TabWalksLinksAndControlsAndEnterFollowsTheFocusedLink) {
+  testsupport::TQtTestApp app;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* before = new QLineEdit(&window);
+  auto* viewer = new TPageViewer(&window);
+  auto* after = new QLineEdit(&window);
+  for (QWidget* w : std::initializer_list<QWidget*>{before, viewer, after}) layout->addWidget(w);
+  window.resize(480, 260);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  viewer->LoadHtmlText(LongPage("<p><a name=top href=\"#end\">to the end</a> <input name=q></p>",
+                                "<p><a name=end href=\"#top\">back</a></p>"));
+  QWidget* field = FormWindowOf(*viewer->Document()->FormControls.at(0));
+  auto press = [](int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+    QApplication::processEvents();
+  };
+  auto focused = [&]() -> std::string {
+    if (const TUrlTarget* link = viewer->FocusedLink()) return link->Url;
+    QWidget* focus = QApplication::focusWidget();
+    return focus == viewer ? "page" : focus == field ? "field" : focus == before ? "before" : focus == after ? "after" : "?";
+  };
+  before->setFocus();
+  std::vector<std::string> walk;
+  for (int i = 0; i < 5; ++i) {
+    press(Qt::Key_Tab);
+    walk.push_back(focused());
+  }
+  EXPECT_EQ(walk, (std::vector<std::string>{"page", "#end", "field", "#top", "after"}));
+  walk.clear();
+  for (int i = 0; i < 5; ++i) {
+    press(Qt::Key_Backtab);
+    walk.push_back(focused());
+  }
+  EXPECT_EQ(walk, (std::vector<std::string>{"#top", "field", "#end", "page", "before"}));
+
+  // The last link lies far down: focusing it scrolls it into view, framed by a dotted line.
+  after->setFocus();
+  press(Qt::Key_Backtab);
+  ASSERT_EQ(focused(), "#top");
+  const TPageBox box = viewer->FocusOrder().Bounds(viewer->FocusOrder().IndexOfLink(viewer->FocusedLink()->ID));
+  EXPECT_GT(viewer->Position(), 300);
+  EXPECT_GE(box.Top - viewer->Position(), 20);
+  const QImage shot = viewer->viewport()->grab().toImage();
+  int framed = 0;
+  for (int x = box.Left; x < box.Right; ++x) framed += shot.pixelColor(x, box.Top - viewer->Position()) == QColor(Qt::black);
+  EXPECT_GT(framed, 2);
+
+  // Enter: a host that handles the link keeps the viewer where it is; otherwise the link is followed.
+  std::vector<std::string> log;
+  bool handle = true;
+  viewer->OnHotSpotClick = [&](const std::string& url, bool& handled) {
+    log.push_back(url);
+    handled = handle;
+  };
+  const int32_t bottom = viewer->Position();
+  press(Qt::Key_Return);
+  EXPECT_EQ(viewer->Position(), bottom);
+  handle = false;
+  press(Qt::Key_Enter);
+  EXPECT_LT(viewer->Position(), 30);
+  EXPECT_EQ(log, (std::vector<std::string>{"#top", "#top"}));
+  EXPECT_TRUE(viewer->IsVisited("#top"));
+  // A click on a link gives it the focus; a click elsewhere takes the focus back to the page.
+  Click(*viewer, LinkPoint(*viewer, "#end"));
+  EXPECT_EQ(focused(), "#end");
+  viewer->ScrollToY(0);
+  Click(*viewer, QPoint(300, 150));
+  EXPECT_EQ(focused(), "page");
 }

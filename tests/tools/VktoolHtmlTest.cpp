@@ -169,6 +169,12 @@ TEST(VktoolHtml, ViewEventsPrintsWhatLoadingAndClickingRaise) {
   EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("-- move:25,20\nOnHotSpotCovered #end\n-- click:25,20\nOnHotSpotClick #end\n"), std::string::npos)
       << r.out;
+  // Tab focuses the link, Enter follows it, Shift+Tab gives the focus back to the page.
+  r = Vktool({"view", "--events", (dir / "p.html").string(), "key:Tab", "key:Return", "key:Backtab"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("-- key:Tab\nFocus link #end\n-- key:Return\nOnHotSpotClick #end\n-- key:Backtab\nFocus page\n"),
+            std::string::npos)
+      << r.out;
   r = Vktool({"view", "--events", (dir / "p.html").string(), "tap:1,2"});
   EXPECT_EQ(r.exitCode, 2);
 }

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -188,11 +189,17 @@ void TPageViewer::UpdateFrame() {
 
 void TPageViewer::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
+  // Tabbing in from the control before starts at the page itself; from the one after, at the last stop.
+  if (!walking_ && event->reason() == Qt::TabFocusReason) SetFocusedLink(TFocusOrder::PageItself);
+  else if (!walking_ && event->reason() == Qt::BacktabFocusReason)
+    FocusStop(focusOrder_.Enter(TFocusDirection::fdBackward), event->reason());
+  viewport()->update();
   if (borderStyle_ == htFocused) UpdateFrame();
 }
 
 void TPageViewer::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();  // the focus frame goes
   if (borderStyle_ == htFocused) UpdateFrame();
 }
 
@@ -224,6 +231,8 @@ void TPageViewer::SetSettings(const TPageSettings& settings) {
 
 void TPageViewer::ResetView() {
   animation_.stop();
+  focusOrder_ = TFocusOrder();  // its items belong to the page that goes
+  focusedLink_ = TFocusOrder::PageItself;
   selection_.Reset();
   SetHover(nullptr);
   verticalScrollBar()->setRange(0, 0);
@@ -342,6 +351,11 @@ void TPageViewer::Relayout(bool keepPosition) {
   }
   UpdateScrollBars();
   PlaceControls();
+  // The focused link keeps the focus over a new layout of its page.
+  const TUrlTarget* focused = FocusedLink();
+  const int32_t focusedId = focused ? focused->ID : 0;
+  focusOrder_ = TFocusOrder(page_.Document());
+  focusedLink_ = focusedId ? focusOrder_.IndexOfLink(focusedId) : TFocusOrder::PageItself;
   viewport()->update();
 }
 
@@ -384,6 +398,7 @@ void TPageViewer::paintEvent(QPaintEvent*) {
   context.HoverLink = linksActive ? hoverLink_ : 0;
   context.IsVisited = [this](const std::string& url) { return IsVisited(url); };
   page_.Paint(context);
+  if (hasFocus()) focusOrder_.PaintFocus(canvas, focusedLink_, 0, Position());
   int32_t x, top, height;
   if (Option(htShowDummyCaret) && hasFocus() && page_.Document().CaretToPoint(selection_.Caret, x, top, height))
     painter.fillRect(x, top - Position(), 1, height, ToQColor(page_.Settings.FontColor));
@@ -443,6 +458,7 @@ void TPageViewer::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::ForwardButton) return GoForward();
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   leftDownHere_ = true;
+  SetFocusedLink(TFocusOrder::PageItself);
   const QPoint at = DocumentPoint(event->pos());
   selection_.Press(at.x(), at.y(), event->modifiers() & Qt::ShiftModifier);
   viewport()->update();
@@ -516,6 +532,8 @@ void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (const TUrlTarget* link = page_.Document().LinkAt(at.x(), at.y())) {
     suppressDouble_ = true;
+    // The link clicked takes the keyboard focus; it is under the mouse, so the page stays put.
+    SetFocusedLink(focusOrder_.IndexOfLink(link->ID));
     const std::string url = link->Url;  // following it may free the page
     FollowLink(url);
   }
@@ -624,6 +642,14 @@ void TPageViewer::keyPressEvent(QKeyEvent* event) {
       if (alt) return GoForward();
       return h->setValue(h->value() + 15);
     case Qt::Key_Backspace: return GoBack();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter follows the focused link as a click would.
+      if (const TUrlTarget* link = FocusedLink()) {
+        const std::string url = link->Url;  // following it may free the page
+        return FollowLink(url);
+      }
+      break;
     case Qt::Key_F3: {
       if (findEdit_->text().isEmpty()) return ShowFindBar();
       FindNext(findEdit_->text().toStdU16String(), matchCase_->isChecked(), event->modifiers() & Qt::ShiftModifier);
@@ -641,6 +667,73 @@ void TPageViewer::keyPressEvent(QKeyEvent* event) {
   if (ctrl && (event->key() == Qt::Key_C || event->key() == Qt::Key_Insert)) return CopyToClipboard();
   if (ctrl && event->key() == Qt::Key_F) return ShowFindBar();
   QAbstractScrollArea::keyPressEvent(event);
+}
+
+// ---- Keyboard focus on links and controls ----
+
+const TUrlTarget* TPageViewer::FocusedLink() const {
+  if (focusedLink_ < 0 || focusedLink_ >= static_cast<int>(focusOrder_.Items().size())) return nullptr;
+  return focusOrder_.Items()[static_cast<size_t>(focusedLink_)].Link;
+}
+
+int TPageViewer::FocusedStop() const {
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != this && isAncestorOf(focus))
+    for (const TFormControlObj* control : page_.Document().FormControls)
+      if (QWidget* window = FormWindowOf(*control); window && (window == focus || window->isAncestorOf(focus)))
+        return focusOrder_.IndexOfControl(control);
+  return hasFocus() ? focusedLink_ : TFocusOrder::PageItself;
+}
+
+void TPageViewer::SetFocusedLink(int index) {
+  if (index == focusedLink_) return;
+  focusedLink_ = index;
+  viewport()->update();
+}
+
+void TPageViewer::FocusStop(const TFocusStep& step, Qt::FocusReason reason) {
+  const TFocusItem* item = step.Kind == TFocusStep::fsItem ? &focusOrder_.Items()[static_cast<size_t>(step.Index)] : nullptr;
+  const QScopedValueRollback walking(walking_, true);
+  if (item && item->Control) {
+    SetFocusedLink(TFocusOrder::PageItself);
+    if (QWidget* window = FormWindowOf(*item->Control)) window->setFocus(reason);  // the control scrolls itself into view
+    return;
+  }
+  if (!hasFocus()) setFocus(reason);
+  SetFocusedLink(item ? step.Index : TFocusOrder::PageItself);
+  if (!item) return;
+  // A link near the top or bottom edge, or outside the window, is brought to the middle.
+  const TPageBox box = focusOrder_.Bounds(step.Index);
+  const int32_t h = viewport()->height();
+  if (box.Top < Position() + 20 || box.Top > Position() + h - 30) ScrollToY(box.Top - h / 2);
+  QScrollBar* bar = horizontalScrollBar();
+  if (box.Left < bar->value() || box.Right > bar->value() + viewport()->width()) bar->setValue(box.Left - 20);
+}
+
+bool TPageViewer::focusNextPrevChild(bool next) {
+  const TFocusDirection direction = next ? TFocusDirection::fdForward : TFocusDirection::fdBackward;
+  const TFocusStep step = focusOrder_.Step(FocusedStop(), direction);
+  const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+  if (step.Kind != TFocusStep::fsLeave) {
+    FocusStop(step, reason);
+    return true;
+  }
+  if (LeavePage(next)) return true;
+  // Nothing else in the window takes the focus: the walk goes round.
+  FocusStop(next ? TFocusStep{TFocusStep::fsPage} : focusOrder_.Enter(direction), reason);
+  return true;
+}
+
+bool TPageViewer::LeavePage(bool next) {
+  for (QWidget* w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+       w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (w->window() != window()) continue;
+    SetFocusedLink(TFocusOrder::PageItself);
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return false;
 }
 
 // ---- Selection and find ----

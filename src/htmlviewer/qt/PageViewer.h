@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "htmlviewer/layout/FocusOrder.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/PageHistory.h"
 #include "htmlviewer/layout/Selection.h"
@@ -140,6 +141,10 @@ public:
   const std::string& StatusText() const { return hoverUrl_; }
   int32_t Position() const;  // the document Y at the top of the window
   void ScrollToY(int32_t y);
+  // Tab and Shift+Tab walk the page's links and form controls; the link that has the keyboard
+  // focus (framed, and followed by Enter), or nullptr while the page itself or a control has it.
+  const TFocusOrder& FocusOrder() const { return focusOrder_; }
+  const TUrlTarget* FocusedLink() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -156,6 +161,7 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
 private:
   // Runs work with the processing flag on (unless it already is), and its progress from start to end.
@@ -182,6 +188,14 @@ private:
   void PlaceControls();
   void AutoScroll();
   void EndPanning();
+  // The stop of the Tab order that has the keyboard focus: a control whose window has it, or the
+  // focused link; PageItself otherwise.
+  int FocusedStop() const;
+  void FocusStop(const TFocusStep& step, Qt::FocusReason reason);
+  void SetFocusedLink(int index);
+  // Gives the focus to the control after (or before) the viewer in the window, past the page's own
+  // controls; false when there is none.
+  bool LeavePage(bool next);
   QPoint DocumentPoint(const QPoint& point) const;
 
   TPanelHandlers panelHandlers_;  // outlives the page and its panels
@@ -192,6 +206,9 @@ private:
   QTimer animation_;
   QTimer autoScroll_;
   TPageHistory history_;
+  TFocusOrder focusOrder_;  // rebuilt with every layout
+  int focusedLink_ = TFocusOrder::PageItself;
+  bool walking_ = false;  // the Tab walk itself moves the focus
   std::vector<std::string> visited_;  // expanded names, the latest first
   std::string hoverUrl_;
   int32_t hoverLink_ = 0;

@@ -91,9 +91,19 @@ QPoint ReadPoint(const std::string& text, TArgs& args) {
   return {x, y};
 }
 
+// What has the keyboard focus: a link of the page, one of its controls, the page itself or nothing of it.
+std::string FocusName(const TPageViewer& viewer) {
+  if (const htmlviewer::TUrlTarget* link = viewer.FocusedLink()) return "link " + link->Url;
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus == &viewer) return "page";
+  return focus && viewer.isAncestorOf(focus) ? "control" : "none";
+}
+
 // One step of the script: "click:X,Y", "right:X,Y", "double:X,Y", "move:X,Y" (window points) or
-// "key:NAME" (a key as Qt names it: Tab, Return, End, Ctrl+A).
+// "key:NAME" (a key as Qt names it: Tab, Backtab, Return, End, Ctrl+A). A step that moves the
+// keyboard focus prints where it went ("Focus link URL", "Focus control", "Focus page").
 void Play(TPageViewer& viewer, const std::string& step, TArgs& args) {
+  const std::string focusBefore = FocusName(viewer);
   const size_t colon = step.find(':');
   if (colon == std::string::npos) throw args.UsageError();
   const std::string kind = step.substr(0, colon), value = step.substr(colon + 1);
@@ -124,6 +134,7 @@ void Play(TPageViewer& viewer, const std::string& step, TArgs& args) {
     }
   }
   QApplication::processEvents();
+  if (const std::string focus = FocusName(viewer); focus != focusBefore) Say("Focus " + focus);
 }
 
 int RunEvents(TArgs& args) {
@@ -140,6 +151,8 @@ int RunEvents(TArgs& args) {
   viewer.SetServerRoot(root);
   ReportEvents(viewer);
   viewer.show();
+  viewer.activateWindow();
+  viewer.setFocus();
   QApplication::processEvents();
   viewer.LoadFile(std::filesystem::absolute(words[0]).string());
   QApplication::processEvents();
