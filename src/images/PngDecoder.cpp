@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -81,117 +82,150 @@ inline uint8_t PaethPredictor(int a, int b, int c) {
   return static_cast<uint8_t>(pc < pa ? c : a);
 }
 
-// Sub, Average and Paeth depend on the pixel to the left, so a row runs pixel by pixel; with the
-// pixel size fixed, its bytes are worked on side by side.
+// Unfiltering reads the filtered row (in) and writes the plain row (out); prior is the plain row
+// above. Sub, Average and Paeth depend on the pixel to the left, so a row runs pixel by pixel;
+// with the pixel size fixed, its bytes are worked on side by side.
 template <size_t Bpp>
-void UnfilterSub(uint8_t* row, size_t length) {
-  for (size_t i = Bpp; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - Bpp]);
+void UnfilterSub(const uint8_t* in, uint8_t* out, size_t length) {
+  const size_t head = std::min(Bpp, length);
+  for (size_t i = 0; i < head; ++i) out[i] = in[i];
+  for (size_t i = Bpp; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + out[i - Bpp]);
 }
 
 template <size_t Bpp>
-void UnfilterAverage(uint8_t* row, const uint8_t* prior, size_t length) {
+void UnfilterAverage(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length) {
   const size_t head = std::min(Bpp, length);
-  for (size_t i = 0; i < head; ++i) row[i] = static_cast<uint8_t>(row[i] + (prior[i] >> 1));
-  for (size_t i = Bpp; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + ((row[i - Bpp] + prior[i]) >> 1));
+  for (size_t i = 0; i < head; ++i) out[i] = static_cast<uint8_t>(in[i] + (prior[i] >> 1));
+  for (size_t i = Bpp; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + ((out[i - Bpp] + prior[i]) >> 1));
 }
 
 template <size_t Bpp>
-void UnfilterPaeth(uint8_t* row, const uint8_t* prior, size_t length) {
+void UnfilterPaeth(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length) {
   const size_t head = std::min(Bpp, length);
-  for (size_t i = 0; i < head; ++i) row[i] = static_cast<uint8_t>(row[i] + prior[i]);
+  for (size_t i = 0; i < head; ++i) out[i] = static_cast<uint8_t>(in[i] + prior[i]);
   for (size_t i = Bpp; i < length; ++i)
-    row[i] = static_cast<uint8_t>(row[i] + PaethPredictor(row[i - Bpp], prior[i], prior[i - Bpp]));
+    out[i] = static_cast<uint8_t>(in[i] + PaethPredictor(out[i - Bpp], prior[i], prior[i - Bpp]));
 }
 
 #if defined(__SSE2__)
+constexpr bool HaveSse2 = true;
+
 // Pixels of 3 or 4 bytes, one pixel per step in the lanes of an SSE2 register. Loads always take 4
-// bytes (the row buffers have spare bytes at their end); the lane past a 3-byte pixel is never
-// stored.
-template <size_t Bpp>
-__m128i LoadPixel(const uint8_t* p) {
+// bytes (every row has spare bytes after its end); the lane past a 3-byte pixel is never stored.
+// A filtered pixel may be read with red and blue swapped (and its alpha dropped): the filters work
+// on each channel alone, so the row then unfilters straight into the bitmap's blue, green, red.
+template <bool Swap>
+__m128i LoadFiltered(const uint8_t* p) {
   uint32_t v;
   std::memcpy(&v, p, 4);
+  if constexpr (Swap) v = (v & 0xFF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
   return _mm_cvtsi32_si128(static_cast<int>(v));
 }
+__m128i LoadPixel(const uint8_t* p) { return LoadFiltered<false>(p); }
 template <size_t Bpp>
 void StorePixel(uint8_t* p, __m128i v) {
   const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
   std::memcpy(p, &bits, Bpp);
 }
 
+// Stores 4 bytes, the last of them to be overwritten by the next pixel, except at a row's end, where
+// only the pixel's own bytes may be written (the bitmap's padding stays 0, its end is not passed).
 template <size_t Bpp>
-void UnfilterSubSse2(uint8_t* row, size_t length) {
-  __m128i a = _mm_setzero_si128();
-  for (size_t i = 0; i + Bpp <= length; i += Bpp) {
-    a = _mm_add_epi8(LoadPixel<Bpp>(row + i), a);
-    StorePixel<Bpp>(row + i, a);
-  }
+void StoreWide(uint8_t* p, __m128i v, bool last) {
+  if (last) return StorePixel<Bpp>(p, v);
+  const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
+  std::memcpy(p, &bits, 4);
 }
 
-template <size_t Bpp>
-void UnfilterAverageSse2(uint8_t* row, const uint8_t* prior, size_t length) {
-  const __m128i one = _mm_set1_epi8(1);
-  __m128i a = _mm_setzero_si128();
-  for (size_t i = 0; i + Bpp <= length; i += Bpp) {
-    const __m128i b = LoadPixel<Bpp>(prior + i);
-    // The rounded-up average, less the rounding: (a + b) >> 1 without overflow.
-    const __m128i average = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
-    a = _mm_add_epi8(LoadPixel<Bpp>(row + i), average);
-    StorePixel<Bpp>(row + i, a);
+// InBpp bytes a pixel in the file's row, OutBpp in the plain row and the row above.
+template <size_t InBpp, size_t OutBpp, bool Swap>
+struct TPixelUnfilter {
+  static void None(const uint8_t* in, uint8_t* out, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i) StorePixel<OutBpp>(out + i * OutBpp, LoadFiltered<Swap>(in + i * InBpp));
   }
-}
 
-template <size_t Bpp>
-void UnfilterPaethSse2(uint8_t* row, const uint8_t* prior, size_t length) {
-  const __m128i zero = _mm_setzero_si128();
-  auto abs16 = [&](__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(zero, x)); };
-  auto select = [](__m128i mask, __m128i yes, __m128i no) {
-    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-  };
-  __m128i a = zero, b = zero, c, d = zero;
-  for (size_t i = 0; i + Bpp <= length; i += Bpp) {
-    c = b;
-    b = _mm_unpacklo_epi8(LoadPixel<Bpp>(prior + i), zero);
-    a = d;
-    d = _mm_unpacklo_epi8(LoadPixel<Bpp>(row + i), zero);
-    __m128i pa = _mm_sub_epi16(b, c), pb = _mm_sub_epi16(a, c);
-    __m128i pc = _mm_add_epi16(pa, pb);
-    pa = abs16(pa);
-    pb = abs16(pb);
-    pc = abs16(pc);
-    const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-    const __m128i nearest =
-        select(_mm_cmpeq_epi16(smallest, pa), a, select(_mm_cmpeq_epi16(smallest, pb), b, c));
-    d = _mm_add_epi8(d, nearest);  // byte-wise: the high bytes stay 0
-    StorePixel<Bpp>(row + i, _mm_packus_epi16(d, d));
+  static void Up(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i)
+      StorePixel<OutBpp>(out + i * OutBpp,
+                         _mm_add_epi8(LoadFiltered<Swap>(in + i * InBpp), LoadPixel(prior + i * OutBpp)));
   }
-}
-#endif
 
-template <size_t Bpp>
-void UnfilterFixed(int filter, uint8_t* row, const uint8_t* prior, size_t length) {
-#if defined(__SSE2__)
-  if constexpr (Bpp == 3 || Bpp == 4) {
-    switch (filter) {
-      case 1: return UnfilterSubSse2<Bpp>(row, length);
-      case 3: return UnfilterAverageSse2<Bpp>(row, prior, length);
-      case 4: return UnfilterPaethSse2<Bpp>(row, prior, length);
+  static void Sub(const uint8_t* in, uint8_t* out, size_t pixels) {
+    __m128i a = _mm_setzero_si128();
+    for (size_t i = 0; i < pixels; ++i) {
+      a = _mm_add_epi8(LoadFiltered<Swap>(in + i * InBpp), a);
+      StorePixel<OutBpp>(out + i * OutBpp, a);
     }
   }
+
+  static void Average(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i a = _mm_setzero_si128();
+    for (size_t i = 0; i < pixels; ++i) {
+      const __m128i b = LoadPixel(prior + i * OutBpp);
+      // The rounded-up average, less the rounding: (a + b) >> 1 without overflow.
+      const __m128i average = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
+      a = _mm_add_epi8(LoadFiltered<Swap>(in + i * InBpp), average);
+      StorePixel<OutBpp>(out + i * OutBpp, a);
+    }
+  }
+
+  // In 16-bit lanes. The choice is made as PaethPredictor makes it: a, unless b is nearer, unless c
+  // is nearer than both; so that the chain from one pixel to the next stays short.
+  static void Paeth(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
+    const __m128i zero = _mm_setzero_si128();
+    auto abs16 = [&](__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(zero, x)); };
+    auto select = [](__m128i mask, __m128i yes, __m128i no) {
+      return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+    };
+    __m128i a = zero, b = zero, c;
+    for (size_t i = 0; i < pixels; ++i) {
+      c = b;
+      b = _mm_unpacklo_epi8(LoadPixel(prior + i * OutBpp), zero);
+      __m128i filtered = _mm_unpacklo_epi8(LoadPixel(in + i * InBpp), zero);
+      if constexpr (Swap) filtered = _mm_shufflelo_epi16(filtered, _MM_SHUFFLE(3, 0, 1, 2));
+      const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
+      const __m128i pa = abs16(bc), pb = abs16(ac), pc = abs16(_mm_add_epi16(ac, bc));
+      const __m128i nearerB = _mm_cmplt_epi16(pb, pa);
+      const __m128i nearest = select(_mm_cmplt_epi16(pc, _mm_min_epi16(pa, pb)), c, select(nearerB, b, a));
+      a = _mm_add_epi8(filtered, nearest);  // byte-wise: the high bytes stay 0
+      StoreWide<OutBpp>(out + i * OutBpp, _mm_packus_epi16(a, a), i + 1 == pixels);
+    }
+  }
+
+  static void Run(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
+    switch (filter) {
+      case 0: return None(in, out, pixels);
+      case 1: return Sub(in, out, pixels);
+      case 2: return Up(in, prior, out, pixels);
+      case 3: return Average(in, prior, out, pixels);
+      case 4: return Paeth(in, prior, out, pixels);
+    }
+    throw EPngError(65202);
+  }
+};
+#else
+constexpr bool HaveSse2 = false;
+#endif
+
+template <size_t Bpp>
+void UnfilterFixed(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length) {
+#if defined(__SSE2__)
+  if constexpr (Bpp == 3 || Bpp == 4) return TPixelUnfilter<Bpp, Bpp, false>::Run(filter, in, prior, out, length / Bpp);
 #endif
   switch (filter) {
-    case 1: return UnfilterSub<Bpp>(row, length);
-    case 3: return UnfilterAverage<Bpp>(row, prior, length);
-    case 4: return UnfilterPaeth<Bpp>(row, prior, length);
+    case 1: return UnfilterSub<Bpp>(in, out, length);
+    case 3: return UnfilterAverage<Bpp>(in, prior, out, length);
+    case 4: return UnfilterPaeth<Bpp>(in, prior, out, length);
   }
 }
 
-// Undoes the filter of one row in place; prior is the previous (already unfiltered) row.
-void Unfilter(int filter, uint8_t* row, const uint8_t* prior, size_t length, size_t bpp) {
+// Undoes the filter of one row whose plain form has the file's layout.
+void Unfilter(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length, size_t bpp) {
   switch (filter) {
-    case 0: return;
+    case 0: std::memcpy(out, in, length); return;
     case 2:
-      for (size_t i = 0; i < length; ++i) row[i] = static_cast<uint8_t>(row[i] + prior[i]);
+      for (size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + prior[i]);
       return;
     case 1:
     case 3:
@@ -199,13 +233,24 @@ void Unfilter(int filter, uint8_t* row, const uint8_t* prior, size_t length, siz
     default: throw EPngError(65202);
   }
   switch (bpp) {
-    case 1: return UnfilterFixed<1>(filter, row, prior, length);
-    case 2: return UnfilterFixed<2>(filter, row, prior, length);
-    case 3: return UnfilterFixed<3>(filter, row, prior, length);
-    case 4: return UnfilterFixed<4>(filter, row, prior, length);
-    case 6: return UnfilterFixed<6>(filter, row, prior, length);
-    default: return UnfilterFixed<8>(filter, row, prior, length);
+    case 1: return UnfilterFixed<1>(filter, in, prior, out, length);
+    case 2: return UnfilterFixed<2>(filter, in, prior, out, length);
+    case 3: return UnfilterFixed<3>(filter, in, prior, out, length);
+    case 4: return UnfilterFixed<4>(filter, in, prior, out, length);
+    case 6: return UnfilterFixed<6>(filter, in, prior, out, length);
+    default: return UnfilterFixed<8>(filter, in, prior, out, length);
   }
+}
+
+// Undoes the filter of a row of 8-bit truecolour pixels (inBpp 3, or 4 with alpha) straight into
+// the bitmap's form: blue, green, red. prior is the row above in that form.
+void UnfilterToBgr(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels, size_t inBpp) {
+#if defined(__SSE2__)
+  if (inBpp == 4) return TPixelUnfilter<4, 3, true>::Run(filter, in, prior, out, pixels);
+  return TPixelUnfilter<3, 3, true>::Run(filter, in, prior, out, pixels);
+#else
+  (void)filter, (void)in, (void)prior, (void)out, (void)pixels, (void)inBpp;
+#endif
 }
 
 bool ValidDepth(int colorType, int depth) {
@@ -227,13 +272,21 @@ TPalette RepeatToSixteen(const TPalette& palette) {
   return filled;
 }
 
+// Bytes readable past the end of every row, so that the filters may load whole 4-byte words.
+constexpr size_t RowSpare = 4;
+
 // Streams the inflated image data out row by row. It inflates a block ahead into its own buffer,
-// so that zlib works in its fast loop rather than stopping at every row's end. Damage or an end
-// of the data is an error only when a row needs the bytes that are missing.
+// so that zlib works in its fast loop rather than stopping at every row's end, and hands out each
+// row where it lies in that buffer. Damage or an end of the data is an error only when a row needs
+// the bytes that are missing.
 class TInflater {
 public:
-  explicit TInflater(const std::string& data) : buffer_(BlockSize) {
+  TInflater(const std::string& data, size_t longestRow)
+      : capacity_(BlockSize + longestRow), buffer_(capacity_ + RowSpare) {
     if (inflateInit(&stream_) != Z_OK) throw EPngError(65229);
+    // The chunks' CRCs have already vouched for the data; zlib's own check of it comes only after
+    // the last row, too late to change anything, so it is not computed.
+    inflateValidate(&stream_, 0);
     stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream_.avail_in = static_cast<uInt>(data.size());
   }
@@ -241,39 +294,45 @@ public:
   TInflater(const TInflater&) = delete;
   TInflater& operator=(const TInflater&) = delete;
 
-  // Fills exactly count bytes.
-  void Read(uint8_t* out, size_t count) {
-    while (count > 0) {
-      if (begin_ == end_) Refill();
-      const size_t n = std::min(count, end_ - begin_);
-      std::memcpy(out, buffer_.data() + begin_, n);
-      out += n;
-      begin_ += n;
-      count -= n;
-    }
+  // The next count bytes (count at most longestRow), valid until the next call.
+  const uint8_t* Next(size_t count) {
+    if (end_ - begin_ < count) Refill(count);
+    const uint8_t* bytes = buffer_.data() + begin_;
+    begin_ += count;
+    return bytes;
   }
 
 private:
   static constexpr size_t BlockSize = 64 * 1024;
 
-  void Refill() {
-    if (stopped_) throw EPngError(65229);
-    stream_.next_out = buffer_.data();
-    stream_.avail_out = static_cast<uInt>(buffer_.size());
-    const int result = inflate(&stream_, Z_NO_FLUSH);
-    if (result != Z_OK) stopped_ = true;  // the end of the stream, or damage
+  // Moves the bytes not yet handed out to the front and inflates after them.
+  void Refill(size_t count) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
     begin_ = 0;
-    end_ = buffer_.size() - stream_.avail_out;
+    while (end_ < count) {
+      if (stopped_) throw EPngError(65229);
+      stream_.next_out = buffer_.data() + end_;
+      stream_.avail_out = static_cast<uInt>(capacity_ - end_);
+      const int result = inflate(&stream_, Z_NO_FLUSH);
+      if (result != Z_OK) stopped_ = true;  // the end of the stream, or damage
+      end_ = capacity_ - stream_.avail_out;
+    }
   }
 
   z_stream stream_{};
+  size_t capacity_;
   std::vector<uint8_t> buffer_;
   size_t begin_ = 0, end_ = 0;
   bool stopped_ = false;
 };
 
-// Bytes past the end of each row buffer, so that the filters may load whole 4-byte words.
-constexpr size_t RowSpare = 4;
+// The form a row is unfiltered into.
+enum class TRowForm : uint8_t {
+  rfFile,  // the file's bytes, converted into the bitmap afterwards
+  rfSame,  // the file's bytes, which are the bitmap's bytes too (palette and grey of 1, 4, 8 bits)
+  rfBgr,   // 8-bit truecolour without gamma: blue, green, red as the bitmap holds them
+};
 
 // Decodes the image data of one file into its TPngBitmap.
 class TImageDecoder {
@@ -290,9 +349,12 @@ public:
 
 private:
   size_t RowLength(int32_t pixels) const;
+  TRowForm ChooseRowForm() const;
   void SetFormatAndPalette(const TChunkList& chunks);
   void CheckDataSize(size_t compressed, int interlace) const;
-  void ReadRows(TInflater& inflater, int32_t rows, size_t length, const std::function<void(int32_t, const uint8_t*)>& put);
+  void UnfilterRow(const uint8_t* filtered, const uint8_t* prior, uint8_t* out, int32_t pixels, size_t length) const;
+  void DecodeRows(TInflater& inflater);
+  void DecodePass(TInflater& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight);
   void PutRow(int32_t y, const uint8_t* row);
   void PutPassRow(int32_t y, const TPass& pass, int32_t count, const uint8_t* row);
   uint8_t Gamma(uint8_t v) const { return gamma_ ? gamma_[v] : v; }
@@ -305,6 +367,7 @@ private:
   int depth_, colorType_;
   const uint8_t* gamma_;
   size_t bpp_ = 1;
+  TRowForm form_ = TRowForm::rfFile;
   std::vector<uint8_t> rows_[2];
   uint16_t widen2_[256]{};  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
 };
@@ -319,6 +382,15 @@ size_t TImageDecoder::RowLength(int32_t pixels) const {
     case 6: return static_cast<size_t>(w * 4 * depth_ / 8);
   }
   throw EPngError(65201);
+}
+
+// Rows whose bitmap form needs no more than unfiltering are unfiltered straight into the bitmap;
+// the rest go through a row buffer and PutRow. Those in rfBgr could take either road: the direct
+// one spares a pass over every row of the commonest pictures, and the tests run both.
+TRowForm TImageDecoder::ChooseRowForm() const {
+  if ((colorType_ == 0 || colorType_ == 3) && (depth_ == 1 || depth_ == 4 || depth_ == 8)) return TRowForm::rfSame;
+  if ((colorType_ == 2 || colorType_ == 6) && depth_ == 8 && !gamma_ && HaveSse2) return TRowForm::rfBgr;
+  return TRowForm::rfFile;
 }
 
 void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks) {
@@ -364,8 +436,9 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   if (interlace != 0 && interlace != 1) throw EPngError(65203);
   TBitmap::CheckLimits(width_, height_, colorType_ == 2 || colorType_ == 6 ? TPixelFormat::pf24bit : TPixelFormat::pf8bit);
   bpp_ = std::max<size_t>(1, static_cast<size_t>(channels) * depth_ / 8);
-  rows_[0].assign(fullLength + 1 + RowSpare, 0);
-  rows_[1].assign(fullLength + 1 + RowSpare, 0);
+  form_ = ChooseRowForm();
+  rows_[0].assign(fullLength + RowSpare, 0);
+  rows_[1].assign(fullLength + RowSpare, 0);
   CheckDataSize(data.size(), interlace);  // before the bitmap takes its memory
   SetFormatAndPalette(chunks);
   if (image_.Empty()) return;
@@ -375,36 +448,48 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
     widen2_[v] = static_cast<uint16_t>((out >> 8) | (out << 8));  // first pixel pair in the first byte
   }
 
-  TInflater inflater(data);
-  if (interlace == 0) {
-    ReadRows(inflater, height_, fullLength, [&](int32_t y, const uint8_t* row) {
-      PutRow(y, row);
-      Progress(common::MulDiv(y, 100, height_), {0, y - 1, width_, y});
-    });
-    return;
-  }
+  TInflater inflater(data, fullLength + 1);
+  if (interlace == 0) return DecodeRows(inflater);
   for (int p = 0; p < 7; ++p) {
     const TPass& pass = Passes[p];
     const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
-    if (w > 0 && h > 0) {
-      ReadRows(inflater, h, RowLength(w), [&](int32_t j, const uint8_t* row) {
-        PutPassRow(pass.rowStart + j * pass.rowStep, pass, w, row);
-      });
-    }
+    if (w > 0 && h > 0) DecodePass(inflater, pass, w, h);
     Progress(common::MulDiv(100, p, 6), {0, 0, width_, height_});
   }
 }
 
-void TImageDecoder::ReadRows(TInflater& inflater, int32_t rows, size_t length,
-                             const std::function<void(int32_t, const uint8_t*)>& put) {
-  uint8_t* current = rows_[0].data();
-  uint8_t* previous = rows_[1].data();
-  std::memset(previous, 0, length + 1);
-  for (int32_t y = 0; y < rows; ++y) {
-    inflater.Read(current, length + 1);
-    Unfilter(current[0], current + 1, previous + 1, length, bpp_);
-    put(y, current + 1);
-    std::swap(current, previous);
+void TImageDecoder::UnfilterRow(const uint8_t* filtered, const uint8_t* prior, uint8_t* out, int32_t pixels,
+                                size_t length) const {
+  if (form_ == TRowForm::rfBgr)
+    UnfilterToBgr(filtered[0], filtered + 1, prior, out, static_cast<size_t>(pixels), bpp_);
+  else
+    Unfilter(filtered[0], filtered + 1, prior, out, length, bpp_);
+}
+
+void TImageDecoder::DecodeRows(TInflater& inflater) {
+  const size_t length = RowLength(width_);
+  const uint8_t* zeros = rows_[1].data();  // the row above the first; rows_[1] is written only at odd rows
+  for (int32_t y = 0; y < height_; ++y) {
+    const uint8_t* filtered = inflater.Next(length + 1);
+    if (form_ == TRowForm::rfFile) {
+      uint8_t* out = rows_[y & 1].data();
+      const uint8_t* prior = y == 0 ? zeros : rows_[(y + 1) & 1].data();
+      UnfilterRow(filtered, prior, out, width_, length);
+      PutRow(y, out);
+    } else {
+      UnfilterRow(filtered, y == 0 ? zeros : image_.ScanLine(y - 1), image_.ScanLine(y), width_, length);
+    }
+    Progress(common::MulDiv(y, 100, height_), {0, y - 1, width_, y});
+  }
+}
+
+void TImageDecoder::DecodePass(TInflater& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight) {
+  const size_t length = RowLength(passWidth);
+  std::memset(rows_[1].data(), 0, rows_[1].size());  // the row above the pass's first
+  for (int32_t j = 0; j < passHeight; ++j) {
+    uint8_t* out = rows_[j & 1].data();
+    UnfilterRow(inflater.Next(length + 1), rows_[(j + 1) & 1].data(), out, passWidth, length);
+    PutPassRow(pass.rowStart + j * pass.rowStep, pass, passWidth, out);
   }
 }
 
@@ -420,10 +505,8 @@ void TImageDecoder::PutRow(int32_t y, const uint8_t* row) {
         out[2 * i] = static_cast<uint8_t>(pair);
         if (2 * i + 1 < outBytes) out[2 * i + 1] = static_cast<uint8_t>(pair >> 8);
       }
-    } else if (depth_ == 16) {
+    } else {  // 16 bits; 1, 4 and 8 bits never come here
       for (size_t x = 0; x < w; ++x) out[x] = row[2 * x];
-    } else {
-      std::memcpy(out, row, RowLength(width_));
     }
     return;
   }
@@ -434,14 +517,6 @@ void TImageDecoder::PutRow(int32_t y, const uint8_t* row) {
   }
   const size_t sample = depth_ / 8, step = (colorType_ == 6 ? 4 : 3) * sample;
   const uint8_t* in = row;
-  if (!gamma_ && step == 3) {
-    for (size_t x = 0; x < w; ++x, in += 3, out += 3) {
-      out[0] = in[2];
-      out[1] = in[1];
-      out[2] = in[0];
-    }
-    return;
-  }
   for (size_t x = 0; x < w; ++x, in += step, out += 3) {
     out[0] = Gamma(in[2 * sample]);
     out[1] = Gamma(in[sample]);
@@ -450,21 +525,32 @@ void TImageDecoder::PutRow(int32_t y, const uint8_t* row) {
 }
 
 void TImageDecoder::PutPassRow(int32_t y, const TPass& pass, int32_t count, const uint8_t* row) {
-  for (int32_t k = 0; k < count; ++k) {
-    const int32_t x = pass.colStart + k * pass.colStep;
-    if (colorType_ == 2 || colorType_ == 6) {
-      const size_t sample = depth_ / 8, at = static_cast<size_t>(k) * (colorType_ == 6 ? 4 : 3) * sample;
-      image_.SetPixel24(x, y, {Gamma(row[at]), Gamma(row[at + sample]), Gamma(row[at + 2 * sample])});
-      continue;
+  uint8_t* line = image_.ScanLine(y);
+  const size_t start = static_cast<size_t>(pass.colStart), step = static_cast<size_t>(pass.colStep);
+  const size_t n = static_cast<size_t>(count);
+  if (form_ == TRowForm::rfBgr) {
+    for (size_t k = 0; k < n; ++k, row += 3) std::memcpy(line + 3 * (start + k * step), row, 3);
+    return;
+  }
+  if (colorType_ == 2 || colorType_ == 6) {
+    const size_t sample = depth_ / 8, pixelBytes = (colorType_ == 6 ? 4 : 3) * sample;
+    for (size_t k = 0; k < n; ++k, row += pixelBytes) {
+      uint8_t* out = line + 3 * (start + k * step);
+      out[0] = Gamma(row[2 * sample]);
+      out[1] = Gamma(row[sample]);
+      out[2] = Gamma(row[0]);
     }
+    return;
+  }
+  for (size_t k = 0; k < n; ++k) {
+    const int32_t x = static_cast<int32_t>(start + k * step);
     uint8_t value;
     if (depth_ < 8) {
-      const size_t bit = static_cast<size_t>(k) * depth_;
+      const size_t bit = k * static_cast<size_t>(depth_);
       value = static_cast<uint8_t>((row[bit / 8] >> (8 - depth_ - bit % 8)) & ((1 << depth_) - 1));
       if (depth_ == 2) value = static_cast<uint8_t>(value * 5);
     } else {
-      const size_t step = (colorType_ == 4 ? 2 : 1) * (depth_ / 8);
-      value = row[static_cast<size_t>(k) * step];
+      value = row[k * (colorType_ == 4 ? 2 : 1) * static_cast<size_t>(depth_ / 8)];
     }
     image_.SetIndex(x, y, value);
   }
@@ -547,7 +633,11 @@ void TChunkGAMA::Decode() {
 void TChunkIDAT::Decode() {
   const auto* header = Owner.Find<TChunkIHDR>();
   const auto* gama = Owner.Find<TChunkGAMA>();
-  const uint8_t* gamma = gama && gama->Valid ? gama->Table.data() : nullptr;
+  // Files often state the gamma that makes the table the identity (1/2.2): that is no gamma at all.
+  const bool identity = gama && std::all_of(gama->Table.begin(), gama->Table.end(), [i = 0](uint8_t v) mutable {
+                          return v == i++;
+                        });
+  const uint8_t* gamma = gama && gama->Valid && !identity ? gama->Table.data() : nullptr;
   TImageDecoder(Owner.Image, *header, gamma).Run(Owner, Data, header->Interlace());
   Owner.Image.interlaced_ = header->Interlace() == 1;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "images/ImageTestSupport.h"
 #include "images/PngDecoder.h"
@@ -130,16 +133,87 @@ TEST(PngDecoder, TinyInterlacedImageMatchesItsPlainForm) {
     }
 }
 
+namespace {
+
+// Rows of pixels (bpp bytes each) as a PNG holds them: each row filtered with the next filter of
+// the cycle None, Sub, Up, Average, Paeth, after its filter byte.
+std::string FilterRows(const std::vector<std::string>& rows, size_t bpp) {
+  std::string out;
+  const std::string zeros(rows[0].size(), '\0');
+  for (size_t y = 0; y < rows.size(); ++y) {
+    const auto* raw = reinterpret_cast<const uint8_t*>(rows[y].data());
+    const auto* above = reinterpret_cast<const uint8_t*>(y ? rows[y - 1].data() : zeros.data());
+    const int filter = static_cast<int>(y % 5);
+    out += static_cast<char>(filter);
+    for (size_t i = 0; i < rows[y].size(); ++i) {
+      const int a = i >= bpp ? raw[i - bpp] : 0, b = above[i], c = i >= bpp ? above[i - bpp] : 0;
+      const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      const int predictor[5] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+      out += static_cast<char>(raw[i] - predictor[filter]);
+    }
+  }
+  return out;
+}
+
+std::string Gama(uint32_t g) {
+  return PngChunk("gAMA", {static_cast<char>(g >> 24), static_cast<char>(g >> 16), static_cast<char>(g >> 8),
+                           static_cast<char>(g)});
+}
+
+uint8_t GammaOf100000(int v) {
+  return static_cast<uint8_t>(std::nearbyint(255 * std::pow(v / 255.0, 1 / (100000 / 100000.0 * 2.2))));
+}
+
+}  // namespace
+
+TEST(PngDecoder, EveryFilterUndoesAlikeStraightIntoTheBitmapAndThroughARowBuffer) {
+  // Truecolour rows without gamma unfilter straight into the bitmap, with gamma through a row
+  // buffer; widths whose rows end on a 4-byte boundary and widths that do not.
+  struct {
+    int colorType;
+    size_t channels;
+  } kinds[] = {{2, 3}, {6, 4}, {0, 1}};
+  auto usedBytes = [](const TBitmap& b) { return (static_cast<size_t>(b.Width()) * b.BitsPerPixel() + 7) / 8; };
+  for (const auto& kind : kinds)
+    for (const uint32_t width : {1u, 4u, 7u}) {
+      std::vector<std::string> rows;
+      uint32_t seed = 12345;
+      for (int y = 0; y < 11; ++y) {
+        std::string row;
+        for (size_t i = 0; i < width * kind.channels; ++i) {
+          seed = seed * 1103515245 + 12345;
+          row += static_cast<char>(seed >> 23);
+        }
+        rows.push_back(row);
+      }
+      const std::string header = PngHeader(width, 11, 8, kind.colorType);
+      const std::string data = FilterRows(rows, kind.channels);
+      const TPngBitmap plain = Load(MakePng(header, data));
+      const TPngBitmap gamma = Load(MakePng(header, data, Gama(100000)));
+      for (int y = 0; y < 11; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+          const auto* p = reinterpret_cast<const uint8_t*>(rows[static_cast<size_t>(y)].data()) + x * kind.channels;
+          const int ix = static_cast<int>(x);
+          const std::string where = std::to_string(kind.colorType) + ": " + std::to_string(x) + "," + std::to_string(y);
+          if (kind.channels == 1) {
+            EXPECT_EQ(plain.Index(ix, y), p[0]) << where;
+            EXPECT_EQ(gamma.Index(ix, y), p[0]) << where;
+            continue;
+          }
+          EXPECT_EQ(plain.Pixel(ix, y), (TRgb{p[0], p[1], p[2]})) << where;
+          EXPECT_EQ(gamma.Pixel(ix, y), (TRgb{GammaOf100000(p[0]), GammaOf100000(p[1]), GammaOf100000(p[2])})) << where;
+        }
+      // The padding at each row's end stays 0.
+      for (int y = 0; y < 11; ++y)
+        for (size_t i = usedBytes(plain); i < plain.Stride(); ++i) EXPECT_EQ(plain.ScanLine(y)[i], 0) << y;
+    }
+}
+
 TEST(PngDecoder, GammaIsAppliedOnlyWhenItIsUsable) {
-  auto gama = [](uint32_t g) {
-    return PngChunk("gAMA", {static_cast<char>(g >> 24), static_cast<char>(g >> 16), static_cast<char>(g >> 8),
-                             static_cast<char>(g)});
-  };
+  const auto gama = Gama;
+  const auto expected = GammaOf100000;
   const std::string row("\0\x80\x40\xC0", 4);
   const std::string header = PngHeader(1, 1, 8, 2);
-  const auto expected = [](int v) {
-    return static_cast<uint8_t>(std::nearbyint(255 * std::pow(v / 255.0, 1 / (100000 / 100000.0 * 2.2))));
-  };
   EXPECT_EQ(Load(MakePng(header, row, gama(100000))).Pixel(0, 0),
             (TRgb{expected(0x80), expected(0x40), expected(0xC0)}));
   EXPECT_EQ(Load(MakePng(header, row, gama(45455))).Pixel(0, 0), (TRgb{0x80, 0x40, 0xC0}));
