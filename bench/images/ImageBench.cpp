@@ -1,5 +1,6 @@
 // Decodes the same PNG and GIF files with our decoders and with libpng, libspng and giflib, and
-// prints each peer's time beside ours as a ratio (ours / peer: below 1 means we are faster).
+// prints each peer's time beside ours as a ratio (ours / peer: below 1 means we are faster) with
+// its goal.
 // The pictures are made once with ImageMagick into bench-images/ beside the working folder.
 #include <algorithm>
 #include <chrono>
@@ -9,8 +10,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "common/Files.h"
 #include "images/GifDecoder.h"
 #include "images/PngDecoder.h"
@@ -29,17 +32,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The best of several runs, in milliseconds: at least 3 runs and about a second in all.
-double TimeMs(const std::function<void()>& run) {
-  double best = 1e30, total = 0;
-  for (int i = 0; i < 3 || (total < 1000 && i < 200); ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    best = std::min(best, ms);
-    total += ms;
+// The best of several runs of ours and of the peer's, in seconds, their runs taken in turn so that
+// a change in the load of the machine touches both alike: at least 3 runs each and about two
+// seconds in all.
+std::pair<double, double> BestSecondsInTurn(const std::function<void()>& ours, const std::function<void()>& peer) {
+  double best[2] = {1e30, 1e30}, total = 0;
+  for (int i = 0; i < 3 || (total < 2 && i < 200); ++i) {
+    for (int k = 0; k < 2; ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      (k == 0 ? ours : peer)();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      best[k] = std::min(best[k], seconds);
+      total += seconds;
+    }
   }
-  return best;
+  return {best[0], best[1]};
 }
 
 // Makes a picture with ImageMagick unless it is there already; the output file name follows
@@ -137,40 +144,47 @@ void DecodeGiflib(const std::string& data) {
 }
 #endif
 
-void Report(const char* what, const char* peer, double ours, double theirs) {
-  std::printf("  %-34s ours %8.2f ms  %-8s %8.2f ms  ratio ours/%s %.2f\n", what, ours, peer, theirs, peer, ours / theirs);
+void Compare(const char* what, const std::function<void()>& ours, const char* peerName,
+             const std::function<void()>& peer, const char* goal) {
+  const auto [oursSeconds, peerSeconds] = BestSecondsInTurn(ours, peer);
+  bench::PrintRatio(what, oursSeconds, peerName, peerSeconds, goal);
 }
 
-void BenchPng(const char* what, const std::string& data, [[maybe_unused]] int spngFormat) {
-  const double ours = TimeMs([&] {
+[[maybe_unused]] void Skipped(const char* what, const char* peerName) { std::printf("%-44s %s not installed: skipped\n", what, peerName); }
+
+// Goals are ours / peer at most, or nullptr.
+void BenchPng(const char* what, const std::string& data, [[maybe_unused]] int spngFormat, const char* libpngGoal,
+              const char* spngGoal) {
+  const auto ours = [&] {
     images::TPngBitmap png;
     png.LoadFromStream(data);
     Use(png.Bits());
-  });
-  std::printf("%s: ours %.2f ms\n", what, ours);
+  };
 #ifdef HAVE_LIBPNG
-  Report(what, "libpng", ours, TimeMs([&] { DecodeLibpng(data); }));
+  Compare(what, ours, "libpng", [&] { DecodeLibpng(data); }, libpngGoal);
 #else
-  std::printf("  libpng not installed: skipped\n");
+  (void)libpngGoal;
+  Skipped(what, "libpng");
 #endif
 #ifdef HAVE_SPNG
-  Report(what, "libspng", ours, TimeMs([&] { DecodeSpng(data, spngFormat); }));
+  Compare(what, ours, "libspng", [&] { DecodeSpng(data, spngFormat); }, spngGoal);
 #else
-  std::printf("  libspng not installed: skipped\n");
+  (void)spngGoal;
+  Skipped(what, "libspng");
 #endif
 }
 
-void BenchGif(const char* what, const std::string& data) {
-  const double ours = TimeMs([&] {
+void BenchGif(const char* what, const std::string& data, const char* goal) {
+  const auto ours = [&] {
     images::TGif gif;
     gif.LoadFromStream(data);
     Use(gif.Images[0].Pixels.data());
-  });
-  std::printf("%s: ours %.2f ms\n", what, ours);
+  };
 #ifdef HAVE_GIFLIB
-  Report(what, "giflib", ours, TimeMs([&] { DecodeGiflib(data); }));
+  Compare(what, ours, "giflib", [&] { DecodeGiflib(data); }, goal);
 #else
-  std::printf("  giflib not installed: skipped\n");
+  (void)goal;
+  Skipped(what, "giflib");
 #endif
 }
 
@@ -184,15 +198,17 @@ int main() {
 #endif
   const std::string photo = Picture("photo-rgb.png", "-seed 3 -size 2048x1536 plasma:fractal -blur 0x1 -depth 8 "
                                                      "-define png:color-type=2 ");
-  BenchPng("PNG truecolour 2048x1536", photo, raw);
+  BenchPng("PNG truecolour 2048x1536", photo, raw, "at most 0.5", nullptr);
   BenchPng("PNG truecolour+alpha 2048x1536",
            Picture("photo-rgba.png", "bench-images/photo-rgb.png -alpha set -channel A -fx 'i/w' +channel "
                                      "-define png:color-type=6 "),
-           raw);
-  BenchPng("PNG palette 2048x1536", Picture("photo-pal.png", "bench-images/photo-rgb.png -colors 250 png8:"), raw);
+           raw, "at most 0.5", nullptr);
+  BenchPng("PNG palette 2048x1536", Picture("photo-pal.png", "bench-images/photo-rgb.png -colors 250 png8:"), raw,
+           "at most 0.6", "at most 0.6");
   BenchPng("PNG truecolour interlaced",
-           Picture("photo-rgb-i.png", "bench-images/photo-rgb.png -interlace PNG -define png:color-type=2 "), raw);
-  BenchGif("GIF 2048x1536 256 colours", Picture("photo.gif", "bench-images/photo-pal.png "));
-  BenchGif("GIF 2048x1536 16 colours", Picture("photo16.gif", "bench-images/photo-rgb.png -colors 16 "));
+           Picture("photo-rgb-i.png", "bench-images/photo-rgb.png -interlace PNG -define png:color-type=2 "), raw,
+           "at most 0.6", "at most 0.6");
+  BenchGif("GIF 2048x1536 256 colours", Picture("photo.gif", "bench-images/photo-pal.png "), "at most 0.5");
+  BenchGif("GIF 2048x1536 16 colours", Picture("photo16.gif", "bench-images/photo-rgb.png -colors 16 "), "at most 0.5");
   return 0;
 }
