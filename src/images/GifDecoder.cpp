@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <endian.h>
+#include <iterator>
+#include <memory>
 
 namespace images {
 namespace {
@@ -118,27 +121,193 @@ class TCodeReader {
 public:
   explicit TCodeReader(const std::string& data)
       : data_(reinterpret_cast<const uint8_t*>(data.data())), size_(data.size()) {}
-  bool DataRemains() const { return consumed_ < size_ * 8; }
+  bool DataRemains() const { return next_ * 8 - static_cast<size_t>(bits_) < size_ * 8; }
   int Read(int width) {
-    while (bits_ < width) {
-      const uint32_t byte = next_ < size_ ? data_[next_] : 0;
-      ++next_;
-      buffer_ |= byte << bits_;
-      bits_ += 8;
-    }
+    if (bits_ < width) Refill();
     const int code = static_cast<int>(buffer_ & ((1u << width) - 1));
     buffer_ >>= width;
     bits_ -= width;
-    consumed_ += static_cast<size_t>(width);
     return code;
   }
 
 private:
+  // Tops the buffer up to at least 56 bits. Eight bytes are loaded at once while the data has them;
+  // the bits above the count are then the data's next bits, which the next load ORs in again.
+  void Refill() {
+    if (size_ - std::min(next_, size_) >= 8) {
+      uint64_t word;
+      std::memcpy(&word, data_ + next_, 8);
+      buffer_ |= le64toh(word) << bits_;
+      const int taken = (63 - bits_) >> 3;
+      next_ += static_cast<size_t>(taken);
+      bits_ += 8 * taken;
+      return;
+    }
+    while (bits_ <= 56) {
+      const uint64_t byte = next_ < size_ ? data_[next_] : 0;
+      ++next_;
+      buffer_ |= byte << bits_;
+      bits_ += 8;
+    }
+  }
+
   const uint8_t* data_;
-  size_t size_, next_ = 0, consumed_ = 0;
-  uint32_t buffer_ = 0;
+  size_t size_, next_ = 0;
+  uint64_t buffer_ = 0;
   int bits_ = 0;
 };
+
+constexpr int LzwTableSize = 4096;
+
+// Writes the strings of a plain image wholly on the screen straight into its pixels. Every string
+// a table entry stands for has been written out before, so an entry is just where that was and
+// how long it is, and a code becomes one copy. (The cursor's road, TChainOutput, would serve here
+// too; this one is several times faster on the commonest pictures, and the tests run both.)
+class TDirectOutput {
+public:
+  TDirectOutput(uint8_t* out, uint64_t total) : out_(out), total_(total) {}
+  uint64_t Remaining() const { return total_ - pos_; }
+
+  // A code below the clear code: one character.
+  void Character(int code) {
+    Start(1);
+    out_[pos_++] = static_cast<uint8_t>(code);
+  }
+  // A table entry; repeat: the entry being made, the previous string and its first character.
+  void Entry(int code, bool repeat) {
+    if (code < clear_) return Character(code);
+    const uint64_t from = repeat ? last_ : at_[static_cast<size_t>(code)];
+    const size_t length = repeat ? lastLength_ + 1u : lengths_[static_cast<size_t>(code)];
+    Start(length);
+    const uint64_t room = total_ - pos_;  // the characters past it are dropped
+    if (room >= 16 && length <= 16) {
+      // One wide copy; what it writes past the string is overwritten by the strings after it.
+      uint8_t bytes[16];
+      std::memcpy(bytes, out_ + from, 16);
+      std::memcpy(out_ + pos_, bytes, 16);
+      if (repeat) out_[pos_ + length - 1] = out_[from];
+    } else {
+      const size_t n = static_cast<size_t>(std::min<uint64_t>(length, room));
+      for (size_t i = 0; i < n; ++i) out_[pos_ + i] = out_[from + i];  // forward: a repeat reads its own start
+    }
+    pos_ += std::min<uint64_t>(length, room);
+  }
+  // The new entry: the previous string and the first character of the last one, which follows it.
+  void Add(int entry) {
+    at_[static_cast<size_t>(entry)] = previous_;
+    lengths_[static_cast<size_t>(entry)] = static_cast<uint16_t>(previousLength_ + 1);
+  }
+  void Clear(int clear) { clear_ = clear; }
+
+private:
+  void Start(size_t length) {
+    previous_ = last_;
+    previousLength_ = lastLength_;
+    last_ = pos_;
+    lastLength_ = length;
+  }
+
+  uint8_t* out_;
+  uint64_t total_, pos_ = 0;
+  int clear_ = 0;
+  uint64_t last_ = 0, previous_ = 0;
+  size_t lastLength_ = 0, previousLength_ = 0;
+  uint64_t at_[LzwTableSize]{};
+  uint16_t lengths_[LzwTableSize]{};
+};
+// Writes strings through the cursor, each walked back along its chain of prefixes onto a stack; a
+// string that cannot show at all is passed over whole.
+class TChainOutput {
+public:
+  TChainOutput(TPixelCursor& cursor, int clear) : cursor_(cursor) {
+    for (int i = 0; i < clear; ++i) suffix_[i] = firsts_[i] = static_cast<uint8_t>(i);
+    std::fill(std::begin(lengths_), std::end(lengths_), uint16_t{1});
+  }
+  uint64_t Remaining() const { return cursor_.VisibleRemaining(); }
+
+  void Character(int code) { Entry(code, false); }
+  void Entry(int code, bool repeat) {
+    int walk = repeat ? last_ : code;
+    const size_t length = lengths_[walk] + (repeat ? 1u : 0u);
+    if (cursor_.SkipHidden(length)) {
+      walk = firsts_[walk];
+    } else {
+      size_t depth = 0;
+      if (repeat) stack_[depth++] = firstChar_;
+      while (walk >= clearCode()) {
+        stack_[depth++] = suffix_[walk];
+        walk = prefix_[walk];
+      }
+      stack_[depth++] = static_cast<uint8_t>(walk);
+      while (depth > 0)
+        if (!cursor_.Put(stack_[--depth])) break;
+    }
+    previous_ = last_;
+    last_ = code;
+    firstChar_ = static_cast<uint8_t>(walk);
+  }
+  // The new entry: the previous string and the first character of the last one.
+  void Add(int entry) {
+    prefix_[entry] = static_cast<uint16_t>(previous_);
+    suffix_[entry] = firstChar_;
+    firsts_[entry] = firsts_[previous_];
+    lengths_[entry] = static_cast<uint16_t>(lengths_[previous_] + 1);
+  }
+  void Clear(int clear) { clear_ = clear; }
+
+private:
+  int clearCode() const { return clear_; }
+
+  TPixelCursor& cursor_;
+  int clear_ = 0, last_ = 0, previous_ = 0;
+  uint8_t firstChar_ = 0;
+  uint16_t prefix_[LzwTableSize]{};
+  uint8_t suffix_[LzwTableSize]{};
+  uint8_t firsts_[LzwTableSize]{};  // the first character of each string
+  uint16_t lengths_[LzwTableSize];
+  uint8_t stack_[LzwTableSize + 1];
+};
+
+// Decodes the LZW codes into output until it is full, the end code comes or the data ends.
+template <class TOutput>
+void DecodeLzw(TCodeReader& codes, int minSize, TOutput& output) {
+  const int clear = 1 << minSize, end = clear + 1;
+  int width = minSize + 1, nextFree = clear + 2, limit = 1 << width;
+  bool afterClear = true;  // the first code of the data is as one after a clear code
+  output.Clear(clear);
+  while (codes.DataRemains() && output.Remaining() > 0) {
+    const int code = codes.Read(width);
+    if (code == end) break;
+    if (code == clear) {
+      width = minSize + 1;
+      nextFree = clear + 2;
+      limit = 1 << width;
+      afterClear = true;
+      continue;
+    }
+    if (afterClear) {
+      // The first code after a clear must be a single character.
+      if (code >= clear) throw EGifError(13);
+      output.Character(code);
+      afterClear = false;
+      continue;
+    }
+    if (code > nextFree) throw EGifError(13);
+    // code == nextFree is the previous string plus its own first character.
+    output.Entry(code, code == nextFree);
+    // A full table takes no more entries: it is never written past its end.
+    if (nextFree < LzwTableSize) {
+      output.Add(nextFree);
+      ++nextFree;
+      if (nextFree >= limit && width < 12) {
+        ++width;
+        limit <<= 1;
+      }
+    }
+  }
+  // Data that ends before the visible part is complete is an error, never half a picture.
+  if (output.Remaining() > 0) throw EGifError(13);
+}
 
 }  // namespace
 
@@ -289,96 +458,15 @@ void TGif::DecodeImage(TGifImage& image) const {
   if (data.empty()) throw EGifError(13);
   if (image.Pixels.empty()) return;  // wholly off the screen: nothing of it can show
 
-  const int clear = 1 << minSize, end = clear + 1;
-  constexpr int TableSize = 4096;
-  std::vector<uint16_t> prefix(TableSize, 0);
-  std::vector<uint8_t> suffix(TableSize, 0), stack(TableSize + 1);
-  for (int i = 0; i < clear; ++i) suffix[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-  // The first character of each string, so that a string that cannot show is passed over whole.
-  std::vector<uint8_t> firsts(suffix);
-
-  std::vector<uint16_t> lengths(TableSize, 1);
-
   TCodeReader codes(data);
-  TPixelCursor cursor(image);
-  // A plain image wholly on the screen is written straight into its pixels, each string back to
-  // front along its prefix chain; others go pixel by pixel through the cursor.
-  const bool direct = !image.Interlaced && image.VisibleWidth == image.Width && image.VisibleHeight == image.Height;
-  uint8_t* const out = image.Pixels.data();
-  const uint64_t total = static_cast<uint64_t>(image.Width) * image.Height;
-  uint64_t pos = 0;
-  auto remaining = [&] { return direct ? total - pos : cursor.VisibleRemaining(); };
-
-  int width = minSize + 1, nextFree = clear + 2, limit = 1 << width;
-  int previous = -1;  // no previous string after a clear code
-  uint8_t firstChar = 0;
-
-  while (codes.DataRemains() && remaining() > 0) {
-    const int code = codes.Read(width);
-    if (code == end) break;
-    if (code == clear) {
-      width = minSize + 1;
-      nextFree = clear + 2;
-      limit = 1 << width;
-      previous = -1;
-      continue;
-    }
-    if (previous < 0) {
-      // The first code after a clear (or of the data) must be a single character.
-      if (code >= clear) throw EGifError(13);
-      firstChar = static_cast<uint8_t>(code);
-      if (direct)
-        out[pos++] = firstChar;
-      else
-        cursor.Put(firstChar);
-      previous = code;
-      continue;
-    }
-    if (code > nextFree) throw EGifError(13);
-    // code == nextFree is the previous string plus its own first character.
-    const bool repeat = code == nextFree;
-    int walk = repeat ? previous : code;
-    const size_t length = lengths[static_cast<size_t>(walk)] + (repeat ? 1u : 0u);
-    if (direct) {
-      const uint64_t room = total - pos;  // the characters past it are dropped
-      size_t k = length;
-      if (repeat && --k < room) out[pos + k] = firstChar;
-      while (walk >= clear) {
-        if (--k < room) out[pos + k] = suffix[static_cast<size_t>(walk)];
-        walk = prefix[static_cast<size_t>(walk)];
-      }
-      out[pos] = static_cast<uint8_t>(walk);
-      pos += std::min<uint64_t>(length, room);
-    } else if (cursor.SkipHidden(length)) {
-      walk = firsts[static_cast<size_t>(repeat ? previous : code)];
-    } else {
-      size_t depth = 0;
-      if (repeat) stack[depth++] = firstChar;
-      while (walk >= clear) {
-        stack[depth++] = suffix[static_cast<size_t>(walk)];
-        walk = prefix[static_cast<size_t>(walk)];
-      }
-      stack[depth++] = static_cast<uint8_t>(walk);
-      while (depth > 0)
-        if (!cursor.Put(stack[--depth])) break;
-    }
-    firstChar = static_cast<uint8_t>(walk);
-    // A full table takes no more entries: it is never written past its end.
-    if (nextFree < TableSize) {
-      prefix[static_cast<size_t>(nextFree)] = static_cast<uint16_t>(previous);
-      suffix[static_cast<size_t>(nextFree)] = firstChar;
-      firsts[static_cast<size_t>(nextFree)] = firsts[static_cast<size_t>(previous)];
-      lengths[static_cast<size_t>(nextFree)] = static_cast<uint16_t>(lengths[static_cast<size_t>(previous)] + 1);
-      ++nextFree;
-      if (nextFree >= limit && width < 12) {
-        ++width;
-        limit <<= 1;
-      }
-    }
-    previous = code;
+  if (!image.Interlaced && image.VisibleWidth == image.Width && image.VisibleHeight == image.Height) {
+    auto output = std::make_unique<TDirectOutput>(image.Pixels.data(), image.Pixels.size());
+    DecodeLzw(codes, minSize, *output);
+  } else {
+    TPixelCursor cursor(image);
+    auto output = std::make_unique<TChainOutput>(cursor, 1 << minSize);
+    DecodeLzw(codes, minSize, *output);
   }
-  // Data that ends before the visible part is complete is an error, never half a picture.
-  if (remaining() > 0) throw EGifError(13);
 }
 
 TBitmap TGif::GetStripBitmap(TBitmap& mask) const {

@@ -84,6 +84,25 @@ TEST(GifDecoder, FullTableKeepsDecodingWithTwelveBitCodes) {
   EXPECT_EQ(gif.Images[0].Pixels, pixels);
 }
 
+TEST(GifDecoder, GrowingRepeatsAndAStringPastTheLastPixel) {
+  // Pixel 1, then codes that each repeat the string before with its first character: 1, 11, 111,
+  // ... 1 x 20 in all 210 pixels. Long images take the wide copy, short ones the byte loop; the
+  // last string runs past the last pixel and is cut. Interlaced, the same codes go the other road.
+  std::vector<std::pair<int, int>> codes{{4, 3}, {1, 3}};
+  int width = 3, nextFree = 6;
+  for (int length = 2; length <= 20; ++length) {
+    codes.push_back({nextFree, width});
+    if (++nextFree >= (1 << width)) ++width;
+  }
+  codes.push_back({5, width});
+  for (const int pixels : {1, 3, 40, 200, 209}) {
+    for (const bool interlaced : {false, true}) {
+      const TGif gif = Decode(GifHeader(pixels, 1) + GifImage(0, 0, pixels, 1, interlaced, GifData(2, codes)) + ";");
+      EXPECT_EQ(gif.Images[0].Pixels, std::vector<uint8_t>(static_cast<size_t>(pixels), 1)) << pixels << interlaced;
+    }
+  }
+}
+
 TEST(GifDecoder, FramesAreClippedToTheScreen) {
   // A 4 x 4 frame at (2, 2) on a 3 x 3 screen: only its top-left pixel is visible.
   const std::vector<uint8_t> pixels(16, 2);
