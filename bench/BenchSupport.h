@@ -1,8 +1,10 @@
 #pragma once
 // Timing for the benchmarks: the best of several runs, so that noise from the other core only
 // ever makes a figure look worse, never better.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,27 @@ double BestSeconds(int runs, F&& work, P&& prepare = [] {}) {
     if (took.count() < best) best = took.count();
   }
   return best;
+}
+
+// The best times of ours and of the peer's over several runs, their runs taken in turn so that a
+// change in the load of the machine touches both alike: at least 3 runs each and about
+// totalSeconds in all.
+template <class A, class B>
+std::pair<double, double> BestSecondsInTurn(A&& ours, B&& peer, double totalSeconds = 2) {
+  double best[2] = {1e300, 1e300}, total = 0;
+  for (int i = 0; i < 3 || (total < totalSeconds && i < 200); ++i) {
+    for (int k = 0; k < 2; ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      if (k == 0)
+        ours();
+      else
+        peer();
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      best[k] = std::min(best[k], took.count());
+      total += took.count();
+    }
+  }
+  return {best[0], best[1]};
 }
 
 // The best time of work over several runs, each in a fresh child process, so that every run

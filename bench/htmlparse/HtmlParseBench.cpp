@@ -1,6 +1,7 @@
-// Scanner throughput and style computation on large pages; the figures to watch are MB/s and
-// how the cost grows with the page.
+// Scanner throughput and style computation on large pages, beside libxml2's HTML parser reading
+// the same page into its tree; then how the cost of styles grows with the page.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "BenchSupport.h"
@@ -9,6 +10,10 @@
 #include "htmlviewer/parse/Scanner.h"
 #include "htmlviewer/parse/StyleSheetParser.h"
 #include "htmlviewer/parse/TextMeasurer.h"
+
+#ifdef HAVE_LIBXML2
+#include <libxml/HTMLparser.h>
+#endif
 
 namespace {
 
@@ -35,13 +40,27 @@ size_t ScanAndStyle(const std::string& page, TStyleList& styles) {
   return symbols;
 }
 
-double ScanOnly(const std::string& page) {
-  return bench::BestSeconds(5, [&] {
-    THtmlScanner scanner(page);
-    scanner.Start();
-    while (scanner.Sy != EofSym) scanner.NextSymbol();
-  });
+size_t ScanOnly(const std::string& page) {
+  THtmlScanner scanner(page);
+  size_t symbols = 0;
+  scanner.Start();
+  for (; scanner.Sy != EofSym; scanner.NextSymbol()) ++symbols;
+  return symbols;
 }
+
+#ifdef HAVE_LIBXML2
+// The whole page into libxml2's tree, which is then freed. Latin-1 is the encoding it reads
+// fastest (no conversion through iconv) and takes every byte of the page.
+void ParseWithLibxml2(const std::string& page) {
+  const htmlDocPtr doc = htmlReadMemory(page.data(), static_cast<int>(page.size()), nullptr, "ISO-8859-1",
+                                        HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+  if (!doc) {
+    std::fprintf(stderr, "libxml2 failed\n");
+    std::exit(1);
+  }
+  xmlFreeDoc(doc);
+}
+#endif
 
 // A page with a sheet of 500 rules (tags, classes, descendants) and elements nested 100 deep.
 std::string DeepStyledPage(size_t repeats) {
@@ -67,14 +86,27 @@ std::string DeepStyledPage(size_t repeats) {
 
 int main() {
   TFakeTextMeasurer measurer;
+  volatile size_t sink = 0;
   for (size_t count : {500, 5000}) {
     const std::string page = bench::SampleDocument(count);
     const double mb = static_cast<double>(page.size()) / 1e6;
-    const double scan = ScanOnly(page);
     TStyleList styles(measurer);
-    const double styled = bench::BestSeconds(5, [&] { ScanAndStyle(page, styles); });
-    std::printf("DocumentHtml of %zu questions, %.2f MB: scanner %.1f MB/s (%.2f ms), scanner + styles %.1f MB/s (%.2f ms)\n",
-                count, mb, mb / scan, scan * 1e3, mb / styled, styled * 1e3);
+    const auto scan = [&] { sink = ScanOnly(page); };
+    const auto scanAndStyle = [&] { sink = ScanAndStyle(page, styles); };
+    const std::string what = "DocumentHtml of " + std::to_string(count) + " questions";
+#ifdef HAVE_LIBXML2
+    const auto libxml2 = [&] { ParseWithLibxml2(page); };
+    const auto [scanSeconds, peerSeconds] = bench::BestSecondsInTurn(scan, libxml2);
+    bench::PrintRatio((what + ", scanner").c_str(), scanSeconds, "libxml2 HTML", peerSeconds, "at most 0.5");
+    const auto [styledSeconds, peerSeconds2] = bench::BestSecondsInTurn(scanAndStyle, libxml2);
+    bench::PrintRatio((what + ", scanner + styles").c_str(), styledSeconds, "libxml2 HTML", peerSeconds2,
+                      "at most 1.0");
+#else
+    const double scanSeconds = bench::BestSeconds(5, scan), styledSeconds = bench::BestSeconds(5, scanAndStyle);
+    std::printf("libxml2 not installed: its ratios are skipped\n");
+#endif
+    std::printf("%s, %.2f MB: scanner %.1f MB/s, scanner + styles %.1f MB/s\n", what.c_str(), mb, mb / scanSeconds,
+                mb / styledSeconds);
   }
   double previous = 0;
   for (size_t repeats : {20, 200}) {

@@ -3,14 +3,12 @@
 // its goal.
 // The pictures are made once with ImageMagick into bench-images/ beside the working folder.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -31,23 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The best of several runs of ours and of the peer's, in seconds, their runs taken in turn so that
-// a change in the load of the machine touches both alike: at least 3 runs each and about two
-// seconds in all.
-std::pair<double, double> BestSecondsInTurn(const std::function<void()>& ours, const std::function<void()>& peer) {
-  double best[2] = {1e30, 1e30}, total = 0;
-  for (int i = 0; i < 3 || (total < 2 && i < 200); ++i) {
-    for (int k = 0; k < 2; ++k) {
-      const auto start = std::chrono::steady_clock::now();
-      (k == 0 ? ours : peer)();
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      best[k] = std::min(best[k], seconds);
-      total += seconds;
-    }
-  }
-  return {best[0], best[1]};
-}
 
 // Makes a picture with ImageMagick unless it is there already; the output file name follows
 // command directly (so that a format prefix such as "png8:" can end it).
@@ -146,7 +127,7 @@ void DecodeGiflib(const std::string& data) {
 
 void Compare(const char* what, const std::function<void()>& ours, const char* peerName,
              const std::function<void()>& peer, const char* goal) {
-  const auto [oursSeconds, peerSeconds] = BestSecondsInTurn(ours, peer);
+  const auto [oursSeconds, peerSeconds] = bench::BestSecondsInTurn(ours, peer);
   bench::PrintRatio(what, oursSeconds, peerName, peerSeconds, goal);
 }
 
