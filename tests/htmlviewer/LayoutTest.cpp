@@ -29,9 +29,9 @@ struct TLine {
 
 class TPage {
 public:
-  explicit TPage(const std::string& html, int32_t width = 600, TImageGetter images = {})
+  explicit TPage(const std::string& html, int32_t width = 600, TImageGetter images = {}, int32_t windowHeight = 0)
       : page(measurer), document(Load(html, std::move(images))) {
-    height = page.LayOut(width);
+    height = page.LayOut(width, TLongWords::lwOverflow, windowHeight);
     maxWidth = page.MaxWidth();
   }
   std::vector<TLine> Lines() const {
@@ -571,6 +571,25 @@ TEST(Tables, HeadersCentreAndRowsAlignCells) {
   const TCellObj& low = *table.Rows[1]->Cells[0];
   EXPECT_EQ(low.VAlign, cvBottom);
   EXPECT_GT(low.YIndent, 0);
+}
+
+TEST(Tables, APercentageHeightIsAShareOfTheWindowForOutermostTablesOnly) {
+  const auto tableHeights = [](const std::string& html, int32_t windowHeight) {
+    TPage page(html, 400, {}, windowHeight);
+    std::vector<int32_t> heights;
+    for (const ThtmlTable* table : page.All<ThtmlTable>()) heights.push_back(table->SectionHeight);
+    return std::pair(heights, page.page.NeedsLayout(400, windowHeight + 1));
+  };
+  EXPECT_EQ(tableHeights("<table height=\"50%\"><tr><td>x</table>", 300), std::pair(std::vector<int32_t>{150}, true));
+  EXPECT_EQ(tableHeights("<table height=\"200%\"><tr><td>x</table>", 300).first, std::vector<int32_t>{330});  // 110% at most
+  EXPECT_EQ(tableHeights("<table height=\"150\"><tr><td>x</table>", 300), std::pair(std::vector<int32_t>{150}, false));
+  // Without a window (a printed page) there is nothing to take a share of.
+  EXPECT_LT(tableHeights("<table height=\"50%\"><tr><td>x</table>", 0).first.at(0), 50);
+  // A nested table ignores it; the outer one takes its share.
+  const auto nested = tableHeights("<table height=\"50%\"><tr><td><table height=\"90%\"><tr><td>x</table></table>", 300);
+  ASSERT_EQ(nested.first.size(), 2u);
+  EXPECT_EQ(nested.first[0], 150);
+  EXPECT_LT(nested.first[1], 50);
 }
 
 TEST(Tables, TooManyColumnsDropTheTableAndKeepThePage) {

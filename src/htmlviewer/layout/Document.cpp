@@ -274,8 +274,10 @@ void TLayoutContext::SectionLaidOut() {
 }
 
 int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth, TLongWords longWords,
-                               const std::function<void(int percent)>& progress, int progressBase) {
+                               const std::function<void(int percent)>& progress, int progressBase,
+                               int32_t windowHeight) {
   TLayoutContext context(Measurer(), longWords);
+  context.WindowHeight = windowHeight;
   if (progress) {
     RegisterPositions();
     context.Progress = progress;

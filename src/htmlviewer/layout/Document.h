@@ -53,6 +53,7 @@ struct TLayoutContext {
   TLayoutContext(ITextMeasurer& measurer, TLongWords longWords) : Measurer(measurer), LongWords(longWords) {}
   ITextMeasurer& Measurer;
   TLongWords LongWords;
+  int32_t WindowHeight = 0;  // the height the page is shown in (0: unknown), for percentage heights
   int32_t CharPos = 0;                   // the document position of the next character laid out
   int32_t* FirstLineBaseline = nullptr;  // set while a list item is laid out: its first baseline goes here
   // Progress, when wanted: every 50 text sections laid out, from ProgressBase up to 100 percent.
@@ -213,6 +214,8 @@ public:
   // resolved against its URL); names rooted at "/", full URLs, "file:" names and anchors stay.
   std::string WithBase(std::string_view name) const;
   bool ShowImages = true;
+  // Something on the page (a table's percentage HEIGHT) is sized by the window's height.
+  bool SizedByWindowHeight = false;
   // The page asks for links to change colour under the mouse (BODY OLINK).
   bool LinksActive = false;
   TColor Background = NoColor;
@@ -250,8 +253,10 @@ public:
   // Lays the document out for a width; gives its height, and the widest line in maxWidth. Animated
   // pictures start again from their first frame.
   // Progress, when given, hears of the layout going from progressBase up to 100 percent.
+  // windowHeight is the height of the window the page is shown in, the base of percentage heights.
   int32_t DoLayout(int32_t width, int32_t& maxWidth, TLongWords longWords = TLongWords::lwOverflow,
-                   const std::function<void(int percent)>& progress = {}, int progressBase = 0);
+                   const std::function<void(int percent)>& progress = {}, int progressBase = 0,
+                   int32_t windowHeight = 0);
   // The animation timer's tick: steps every animation whose time has come; true when one changed
   // and the page needs painting again.
   bool StepAnimations();

@@ -131,12 +131,17 @@ std::string THtmlPage::ExpandName(const std::string& name) const {
   return file;
 }
 
-int32_t THtmlPage::LayOut(int32_t width, TLongWords longWords) {
+int32_t THtmlPage::LayOut(int32_t width, TLongWords longWords, int32_t windowHeight) {
   width_ = width;
+  windowHeight_ = windowHeight;
   std::function<void(int)> progress;
   if (Events.OnProgress) progress = [this](int percent) { Events.OnProgress(TProgressStage::psRunning, percent); };
   const int base = std::exchange(progressBase_, 0);
-  return document_->DoLayout(width, maxWidth_, longWords, progress, base);
+  return document_->DoLayout(width, maxWidth_, longWords, progress, base, windowHeight);
+}
+
+bool THtmlPage::NeedsLayout(int32_t width, int32_t windowHeight) const {
+  return width != width_ || (document_->SizedByWindowHeight && windowHeight != windowHeight_);
 }
 
 void THtmlPage::Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset) {

@@ -79,8 +79,12 @@ public:
   void LoadText(const std::string& source);
   void Clear();
   // Lays the document out for a width; gives its height. MaxWidth is then the widest line.
-  // A printed page breaks words wider than a line (longWords), the screen does not.
-  int32_t LayOut(int32_t width, TLongWords longWords = TLongWords::lwOverflow);
+  // A printed page breaks words wider than a line (longWords), the screen does not. windowHeight is
+  // the height of the window it is shown in, which a table's percentage HEIGHT is a share of.
+  int32_t LayOut(int32_t width, TLongWords longWords = TLongWords::lwOverflow, int32_t windowHeight = 0);
+  // Whether a window of this size needs a new layout: another width, or another height when the
+  // page has something sized by the window's height.
+  bool NeedsLayout(int32_t width, int32_t windowHeight) const;
   // Paints the part within clip of the page scrolled down by yOffset.
   void Paint(ICanvas& canvas, const TClipRect& clip, int32_t yOffset);
   void Paint(TPaintContext& context) { document_->Paint(context); }
@@ -109,7 +113,7 @@ private:
   std::string source_, title_;
   std::vector<TMeta> metas_;
   int32_t maxWidth_ = 0;
-  int32_t width_ = -1;
+  int32_t width_ = -1, windowHeight_ = 0;
   int progressBase_ = 0;  // where the next layout's progress starts
 };
 

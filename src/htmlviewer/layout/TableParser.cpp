@@ -124,8 +124,9 @@ THtmlParser::TTableState THtmlParser::BeginTable() {
   Push("table");
   auto grid = std::make_unique<ThtmlTable>(&document_, scanner_.Attributes);
   table.Grid = grid.get();
+  const TTableNesting nesting = tableLevel_ > 1 ? TTableNesting::tnNested : TTableNesting::tnOutermost;
   table.Block = std::make_unique<TTableBlock>(&document_, scanner_.Attributes, *table.Outer, stack_.LastShared(),
-                                              std::move(grid));
+                                              std::move(grid), nesting);
   if (table.Block->Justify == jNone && table.Block->Float == fsNone) table.Block->Justify = defaultJustify;
   table.RowLevel = stack_.Count();
   return table;

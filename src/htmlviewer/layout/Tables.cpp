@@ -638,7 +638,8 @@ void ThtmlTable::Dump(std::string& out, int depth) const {
 // ---- The table's block ----
 
 TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
-                         std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table)
+                         std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table,
+                         TTableNesting nesting)
     : TBlock(document, attributes, ownerCell, std::move(properties)) {
   ThtmlTable* const grid = table.get();
   Content.Sections.push_back(std::move(table));
@@ -672,9 +673,19 @@ TTableBlock::TTableBlock(TSectionList* document, const TAttributeList& attribute
       if (MarginBottom == 0) MarginBottom = vspace;
     }
   }
-  if (const TAttribute* height = attributes.Find(HeightAttrSym);
-      height && height->Value > 0 && height->Text.find('%') == std::string::npos)
-    grid->SpecHeight = std::min(height->Value, MaxBoxValue);
+  if (const TAttribute* height = attributes.Find(HeightAttrSym); height && height->Value > 0) {
+    if (height->Text.find('%') == std::string::npos) grid->SpecHeight = std::min(height->Value, MaxBoxValue);
+    else if (nesting == TTableNesting::tnOutermost) {
+      HeightPercent = std::min(height->Value, 110);
+      document->SizedByWindowHeight = true;
+    }
+  }
+}
+
+int32_t TTableBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                            int32_t& maxWidth) {
+  if (HeightPercent > 0) Table()->SpecHeight = Scale(context.WindowHeight, HeightPercent, 100);
+  return TBlock::LayOut(context, x, y, width, im, maxWidth);
 }
 
 ThtmlTable* TTableBlock::Table() const { return static_cast<ThtmlTable*>(Content.Sections.front().get()); }

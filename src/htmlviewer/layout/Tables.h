@@ -149,14 +149,22 @@ private:
 };
 
 // The block around a table: its outer width, alignment, float and spacing.
+// Whether a table stands inside another one: only a table that does not takes a percentage height.
+enum class TTableNesting : uint8_t { tnOutermost, tnNested };
+
 class TTableBlock : public TBlock {
 public:
   TTableBlock(TSectionList* document, const TAttributeList& attributes, TCellBasic& ownerCell,
-              std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table);
+              std::shared_ptr<const TProperties> properties, std::unique_ptr<ThtmlTable> table,
+              TTableNesting nesting = TTableNesting::tnOutermost);
   ThtmlTable* Table() const;
   TJustify Justify = jNone;  // or centre, right
   // HSPACE: the left and right margins of a floating table that has none of its own.
   int32_t HSpace = 0;
+  // HEIGHT as a share of the window's height, 1 to 110 percent; 0 when it is not one.
+  int32_t HeightPercent = 0;
+  int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
+                 int32_t& maxWidth) override;
   const char* Kind() const override { return "tableblock"; }
 
 protected:

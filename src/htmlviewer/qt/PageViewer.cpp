@@ -339,15 +339,16 @@ void TPageViewer::ScrollToY(int32_t y) {
 // ---- Layout and painting ----
 
 void TPageViewer::Relayout(bool keepPosition) {
-  const int32_t width = viewport()->width();
-  if (width != page_.LaidOutWidth()) {
+  const int32_t width = viewport()->width(), height = viewport()->height();
+  if (page_.NeedsLayout(width, height)) {
     // The character at the top of the window stays there.
     const int32_t top = keepPosition ? page_.Document().CaretFromPoint(0, Position()) : 0;
-    if (processing_) page_.LayOut(width);  // the layout of a load
-    else Process(false, [&] { page_.LayOut(width); });
+    const auto layOut = [&] { page_.LayOut(width, TLongWords::lwOverflow, height); };
+    if (processing_) layOut();  // the layout of a load
+    else Process(false, layOut);
     UpdateScrollBars();
-    int32_t x, y = 0, height;
-    if (keepPosition && page_.Document().CaretToPoint(top, x, y, height)) ScrollToY(y);
+    int32_t x, y = 0, lineHeight;
+    if (keepPosition && page_.Document().CaretToPoint(top, x, y, lineHeight)) ScrollToY(y);
   }
   UpdateScrollBars();
   PlaceControls();

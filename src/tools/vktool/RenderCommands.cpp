@@ -41,12 +41,15 @@ private:
 struct TPageOptions {
   std::string page;
   int32_t width = 0;
+  int32_t windowHeight = 0;  // the window's height, for percentage heights (0: none given)
   std::string root;
 };
 
 TPageOptions ReadOptions(TArgs& args, size_t words = 1) {
   TPageOptions options;
   const std::optional<std::string> width = args.TakeOption("--width");
+  if (const std::optional<std::string> height = args.TakeOption("--height"))
+    options.windowHeight = static_cast<int32_t>(ParsePosition(*height, 100000));
   options.root = TakeServerRoot(args);
   options.page = args.Expect(words)[0];
   if (!width) throw args.UsageError();
@@ -67,7 +70,7 @@ struct TLaidOutPage {
     } catch (const common::Exception& error) {
       throw common::Exception("\"" + options.page + "\": " + error.what());
     }
-    height = document.LayOut(options.width);
+    height = document.LayOut(options.width, TLongWords::lwOverflow, options.windowHeight);
     maxWidth = document.MaxWidth();
     for (const std::string& message : document.Errors()) std::cerr << "vktool: " << message << '\n';
   }
@@ -201,7 +204,7 @@ int RunRender(TArgs& args) {
   TQtTextMeasurer measurer;
   TLaidOutPage page(measurer, options);
   const int32_t width = std::max(options.width, page.maxWidth);
-  const int32_t height = std::clamp(page.height, 1, 32000);
+  const int32_t height = std::clamp(std::max(page.height, options.windowHeight), 1, 32000);
   QImage image(width, height, QImage::Format_RGB32);
   const std::string size = std::to_string(width) + " x " + std::to_string(height);
   if (image.isNull()) throw common::Exception("Cannot save \"" + *output + "\": a picture of " + size + " pixels is too large");

@@ -26,8 +26,8 @@ const TCommandEntry Commands[] = {
     {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
     {"html", "html tokens FILE.html", RunHtml},
 #ifdef DUZ_HAVE_QT
-    {"layout", "layout PAGE.html --width W [--root DIR] [--fake-fonts]", RunLayout},
-    {"render", "render PAGE.html --width W [--root DIR] -o OUT.png", RunRender},
+    {"layout", "layout PAGE.html --width W [--height H] [--root DIR] [--fake-fonts]", RunLayout},
+    {"render", "render PAGE.html --width W [--height H] [--root DIR] -o OUT.png", RunRender},
     {"print", "print FILE.vk|PAGE.html [--only 2,5] [--answer-key | --answer-key-only] [--name-line] [--from N --to M] [--grayscale] [--root DIR] -o OUT.pdf", RunPrint},
     {"find", "find PAGE.html --width W [--match-case] [--root DIR] TEXT", RunFind},
     {"select", "select PAGE.html --width W --from X,Y --to X,Y [--root DIR]", RunSelect},
