@@ -116,25 +116,53 @@ std::unique_ptr<TBitmapItem> WithLowerLeftMask(std::unique_ptr<TBitmap> bitmap) 
   return std::make_unique<TBitmapItem>(std::move(bitmap), std::move(mask), TTransparency::tpLowerLeft);
 }
 
+namespace {
+
+// A GIF with one frame becomes a bitmap, with its mask when it is transparent; one with several
+// frames stays an animation.
+std::unique_ptr<TBitmapItem> ItemOfGif(std::unique_ptr<TGifAnimation> animation, bool singleFrame, bool lowerLeftMask) {
+  if (!animation) return nullptr;
+  if (!singleFrame) return std::make_unique<TBitmapItem>(std::move(animation));
+  auto bitmap = std::make_unique<TBitmap>(animation->GetBitmap());
+  if (const TBitmap* mask = animation->GetMask())
+    return std::make_unique<TBitmapItem>(std::move(bitmap), std::make_unique<TBitmap>(*mask), TTransparency::tpColor);
+  if (lowerLeftMask) return WithLowerLeftMask(std::move(bitmap));
+  return std::make_unique<TBitmapItem>(std::move(bitmap), nullptr, TTransparency::tpNone);
+}
+
+std::unique_ptr<TBitmapItem> ItemOfBitmap(std::unique_ptr<TBitmap> bitmap, std::unique_ptr<TBitmap> mask,
+                                          TTransparency transparency) {
+  if (!bitmap) return nullptr;
+  return std::make_unique<TBitmapItem>(std::move(bitmap), std::move(mask), transparency);
+}
+
+}  // namespace
+
 std::unique_ptr<TBitmapItem> LoadImageItem(const std::filesystem::path& path, bool lowerLeftMask, TClock clock) {
   const std::string name = path.filename().string();
   const bool gif = name.size() >= 4 && common::Win1252ToLower(name.substr(name.size() - 4)) == ".gif";
   if (gif) {
     bool singleFrame = true;
     auto animation = LoadGifFromFile(path, singleFrame, std::move(clock));
-    if (!animation) return nullptr;
-    if (!singleFrame) return std::make_unique<TBitmapItem>(std::move(animation));
-    auto bitmap = std::make_unique<TBitmap>(animation->GetBitmap());
-    if (const TBitmap* mask = animation->GetMask())
-      return std::make_unique<TBitmapItem>(std::move(bitmap), std::make_unique<TBitmap>(*mask), TTransparency::tpColor);
-    if (lowerLeftMask) return WithLowerLeftMask(std::move(bitmap));
-    return std::make_unique<TBitmapItem>(std::move(bitmap), nullptr, TTransparency::tpNone);
+    return ItemOfGif(std::move(animation), singleFrame, lowerLeftMask);
   }
   TTransparency transparency = lowerLeftMask ? TTransparency::tpLowerLeft : TTransparency::tpNone;
   std::unique_ptr<TBitmap> mask;
   auto bitmap = LoadImageFromFile(path, transparency, mask);
-  if (!bitmap) return nullptr;
-  return std::make_unique<TBitmapItem>(std::move(bitmap), std::move(mask), transparency);
+  return ItemOfBitmap(std::move(bitmap), std::move(mask), transparency);
+}
+
+std::unique_ptr<TBitmapItem> LoadImageItemFromStream(std::string_view data, bool lowerLeftMask, TClock clock) {
+  const TImageType type = DetectImageType(data.substr(0, 8));
+  if (type == TImageType::itGIF87 || type == TImageType::itGIF89) {
+    bool singleFrame = true;
+    auto animation = LoadGifFromStream(data, singleFrame, std::move(clock));
+    return ItemOfGif(std::move(animation), singleFrame, lowerLeftMask);
+  }
+  TTransparency transparency = lowerLeftMask ? TTransparency::tpLowerLeft : TTransparency::tpNone;
+  std::unique_ptr<TBitmap> mask;
+  auto bitmap = LoadImageFromStream(data, transparency, mask);
+  return ItemOfBitmap(std::move(bitmap), std::move(mask), transparency);
 }
 
 }  // namespace images

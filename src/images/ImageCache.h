@@ -82,5 +82,8 @@ std::unique_ptr<TBitmapItem> WithLowerLeftMask(std::unique_ptr<TBitmap> bitmap);
 // LoadImageFromFile. nullptr when the picture cannot be read.
 std::unique_ptr<TBitmapItem> LoadImageItem(const std::filesystem::path& path, bool lowerLeftMask,
                                            TClock clock = SystemClock());
+// The same for a picture held in memory, a GIF told by its first bytes.
+std::unique_ptr<TBitmapItem> LoadImageItemFromStream(std::string_view data, bool lowerLeftMask,
+                                                     TClock clock = SystemClock());
 
 }  // namespace images

@@ -360,7 +360,9 @@ TColor TPaintContext::PrintedColor(TColor color) const {
 }
 
 images::TBitmapItem* TSectionList::GetTheImage(const std::string& source, bool transparent) {
-  images::TBitmapItem* item = GetImageHook ? GetImageHook(source) : LoadCachedImage(source);
+  images::TBitmapItem* item = GetImageHook            ? GetImageHook(source)
+                              : ImageRequests.Any()   ? RequestImage(source)
+                                                      : LoadCachedImage(source);
   if (!item || !transparent || item->Mask() || !item->Bitmap() || item->Transparency != images::TTransparency::tpNone)
     return item;
   // The cached picture is shared with the uses without TRANSP, which must stay opaque: the
@@ -368,6 +370,64 @@ images::TBitmapItem* TSectionList::GetTheImage(const std::string& source, bool t
   std::unique_ptr<images::TBitmapItem>& copy = lowerLeftTransparent_[item];
   if (!copy) copy = images::WithLowerLeftMask(std::make_unique<images::TBitmap>(*item->Bitmap()));
   return copy.get();
+}
+
+// The host's pictures are cached by their names as the page writes them, and kept opaque: a
+// transparent colour the host names is masked, the lower-left one is left to GetTheImage.
+images::TBitmapItem* TSectionList::RequestImage(const std::string& source) {
+  const std::string key = images::TStringBitmapList::Key(source);
+  if (awaitedImages_.count(key)) return nullptr;
+  if (const int index = ImageCache->IndexOf(key); index >= 0) {
+    usedImages_.push_back(key);
+    return ImageCache->GetImage(index);
+  }
+  std::unique_ptr<images::TBitmapItem> item;
+  if (ImageRequests.OnBitmapRequest) {
+    std::unique_ptr<images::TBitmap> bitmap;
+    TColor color = NoColor;
+    ImageRequests.OnBitmapRequest(source, bitmap, color);
+    if (!bitmap || bitmap->Empty()) return nullptr;
+    std::unique_ptr<images::TBitmap> mask;
+    if (color != NoColor) {
+      const images::TRgb rgb{static_cast<uint8_t>(color), static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color >> 16)};
+      mask = images::MakeMask(*bitmap, true, rgb);
+    }
+    const auto transparency = mask ? images::TTransparency::tpColor : images::TTransparency::tpNone;
+    item = std::make_unique<images::TBitmapItem>(std::move(bitmap), std::move(mask), transparency);
+  } else {
+    const TImageReply reply = ImageRequests.OnImageRequest(source);
+    switch (reply.Answer) {
+      case TImageAnswer::iaLoadFile: return LoadCachedImage(source);
+      case TImageAnswer::iaWait: awaitedImages_.insert(key); return nullptr;
+      case TImageAnswer::iaData: item = images::LoadImageItemFromStream(reply.Data, false, Clock); break;
+    }
+  }
+  return item ? AddToCache(key, std::move(item)) : nullptr;
+}
+
+bool TSectionList::IsAwaited(const std::string& source) const {
+  return awaitedImages_.count(images::TStringBitmapList::Key(source)) > 0;
+}
+
+void TSectionList::WaitForImage(TImageObj* image) { waitingImages_.push_back(image); }
+
+void TSectionList::StopWaiting(TImageObj* image) { std::erase(waitingImages_, image); }
+
+bool TSectionList::InsertImage(const std::string& source, std::string_view data) {
+  const std::string key = images::TStringBitmapList::Key(source);
+  awaitedImages_.erase(key);
+  bool loaded = ImageCache->IndexOf(key) >= 0;  // given twice: the first stays
+  if (!loaded)
+    if (auto item = images::LoadImageItemFromStream(data, false, Clock)) loaded = AddToCache(key, std::move(item));
+  std::vector<TImageObj*> waiting;
+  std::erase_if(waitingImages_, [&](TImageObj* image) {
+    if (images::TStringBitmapList::Key(image->Source) != key) return false;
+    waiting.push_back(image);
+    return true;
+  });
+  for (TImageObj* image : waiting) image->ShowPicture(loaded ? GetTheImage(image->Source, image->Transparent) : nullptr);
+  if (ShowImages && images::TStringBitmapList::Key(BackgroundImage) == key) backgroundItem_ = GetTheImage(BackgroundImage);
+  return loaded;
 }
 
 std::string TSectionList::WithBase(std::string_view name) const {
@@ -399,18 +459,23 @@ images::TBitmapItem* TSectionList::LoadCachedImage(const std::string& source) {
   // Cached by the file it names: the same relative name means another file on another page.
   const std::string file = LocalFile(source).string();
   if (file.empty()) return nullptr;
-  int index = ImageCache->IndexOf(file);
-  if (index < 0) {
-    auto item = images::LoadImageItem(file, false, Clock);
-    if (!item) return nullptr;
-    if (!ImageCache->MakeRoom(item->SizeInBytes())) {
-      PicturesLeftOut = true;
-      return nullptr;
-    }
-    index = ImageCache->AddObject(file, std::move(item));
-    usedImages_.push_back(file);  // adding counts a use of its own
+  if (const int index = ImageCache->IndexOf(file); index >= 0) {
+    usedImages_.push_back(file);
+    return ImageCache->GetImage(index);
   }
-  usedImages_.push_back(file);
+  auto item = images::LoadImageItem(file, false, Clock);
+  return item ? AddToCache(file, std::move(item)) : nullptr;
+}
+
+// Adding counts a use of its own, and so does the use it is added for.
+images::TBitmapItem* TSectionList::AddToCache(const std::string& key, std::unique_ptr<images::TBitmapItem> item) {
+  if (!ImageCache->MakeRoom(item->SizeInBytes())) {
+    PicturesLeftOut = true;
+    return nullptr;
+  }
+  const int index = ImageCache->AddObject(key, std::move(item));
+  usedImages_.push_back(key);
+  usedImages_.push_back(key);
   return ImageCache->GetImage(index);
 }
 

@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "htmlviewer/layout/ImageRequests.h"
 #include "htmlviewer/layout/Canvas.h"
 #include "htmlviewer/layout/Floats.h"
 #include "htmlviewer/layout/Forms.h"
@@ -223,6 +225,7 @@ public:
   std::string BackgroundImage;
   std::array<TProperties::TBackgroundAxis, 2> BackgroundAxes{};
   TImageGetter GetImageHook;             // replaces the file route when set
+  TImageRequests ImageRequests;          // a host that supplies the pictures itself
   TStyleSheetGetter GetStyleSheetHook;   // likewise for linked style sheets
   // The pictures of the pages shown one after the other; owned by the page object, or by the
   // document itself when it has none.
@@ -276,7 +279,18 @@ public:
   // transparent asks for the lower-left pixel's colour to be see-through (TRANSP): a picture
   // without transparency of its own is then a masked copy, made once per page, and the uses
   // without TRANSP keep the opaque one.
+  // With ImageRequests set, the host is asked first, once per name: a picture it gives is cached
+  // by its name as written; one it says will come later is awaited and nullptr stands in for it.
   images::TBitmapItem* GetTheImage(const std::string& source, bool transparent = false);
+  // Whether the host said the picture comes later and it has not come yet.
+  bool IsAwaited(const std::string& source) const;
+  // A picture shown by its placeholder until it comes, and one that is gone before it came.
+  void WaitForImage(TImageObj* image);
+  void StopWaiting(TImageObj* image);
+  // An awaited picture has come: the pictures and the page background waiting for it show it, or
+  // the broken-picture placeholder when the data is no picture (then false). The page needs
+  // laying out again. Data for a picture nobody waits for is cached for the next use.
+  bool InsertImage(const std::string& source, std::string_view data);
   // The file a page names for a picture or a style sheet, resolved through its BASE, "//", "file:",
   // ".." and links: only an existing entry inside ServerRoot or the folder of the page's own file is
   // given, and an empty path for anything else, so that a page cannot read the rest of the disk.
@@ -307,6 +321,10 @@ public:
 private:
   void RegisterPositions();
   images::TBitmapItem* LoadCachedImage(const std::string& source);
+  images::TBitmapItem* RequestImage(const std::string& source);
+  images::TBitmapItem* AddToCache(const std::string& key, std::unique_ptr<images::TBitmapItem> item);
+  std::set<std::string> awaitedImages_;  // cache keys of the pictures the host will give later
+  std::vector<TImageObj*> waitingImages_;
   images::TStringBitmapList ownCache_;
   images::TBitmapItem* backgroundItem_ = nullptr;
   bool backgroundFetched_ = false;

@@ -55,17 +55,39 @@ TImageObj::TImageObj(TSectionList* document, int32_t pos, const TAttributeList& 
   if (!HSpaceGiven && Floating()) HSpace = 3;
 }
 
-void TImageObj::LayOut(int32_t availableWidth) {
-  if (!Fetched) {
-    Fetched = true;
+TImageObj::~TImageObj() {
+  if (Waiting() && !Document->Destroying) Document->StopWaiting(this);
+}
+
+// A picture the host gives later waits with the delayed placeholder, as do all pictures while
+// pictures are switched off.
+void TImageObj::Fetch() {
+  Fetched = true;
+  if (!Document->ShowImages || Source.empty()) {
+    ShowPicture(nullptr);
     Delayed = !Document->ShowImages;
-    Item = !Delayed && !Source.empty() ? Document->GetTheImage(Source, Transparent) : nullptr;
-    Failed = !Delayed && Item == nullptr;
-    if (Item && Item->Animation()) {
-      Animation = Item->Animation()->CreateCopy();
-      Document->AnimList.push_back(this);
-    }
+    return;
   }
+  ShowPicture(Document->GetTheImage(Source, Transparent));
+  if (!Item && Document->IsAwaited(Source)) {
+    Failed = false;
+    Delayed = true;
+    Document->WaitForImage(this);
+  }
+}
+
+void TImageObj::ShowPicture(images::TBitmapItem* item) {
+  Item = item;
+  Delayed = false;
+  Failed = Item == nullptr;
+  if (Item && Item->Animation()) {
+    Animation = Item->Animation()->CreateCopy();
+    Document->AnimList.push_back(this);
+  }
+}
+
+void TImageObj::LayOut(int32_t availableWidth) {
+  if (!Fetched) Fetch();
   int32_t naturalWidth = PlaceholderSize, naturalHeight = PlaceholderSize;
   if (Item && Item->Bitmap()) {
     naturalWidth = Item->Bitmap()->Width();

@@ -12,6 +12,7 @@ namespace htmlviewer {
 class TImageObj : public TFloatingObj {
 public:
   TImageObj(TSectionList* document, int32_t pos, const TAttributeList& attributes);
+  ~TImageObj() override;
   // Fetches the picture when needed and sizes the box for the available width.
   void LayOut(int32_t availableWidth) override;
   // textColor is the run's, for a placeholder's alt text.
@@ -26,6 +27,11 @@ public:
   // point relative to the picture's corner.
   bool Holds(int32_t x, int32_t y, int32_t* localX = nullptr, int32_t* localY = nullptr) const;
   bool Framed() const { return InLink && !NoBorder; }
+  // Shows the picture, or the broken-picture placeholder for nullptr; the page is then laid out
+  // again.
+  void ShowPicture(images::TBitmapItem* item);
+  // Waiting for a picture the host gives later.
+  bool Waiting() const { return Delayed && Document->ShowImages; }
 
   std::string Source, Alt;
   bool NoBorder = false;
@@ -39,9 +45,10 @@ public:
   std::unique_ptr<images::TGifAnimation> Animation;
   bool Fetched = false;
   bool Failed = false;   // shows the broken-picture placeholder
-  bool Delayed = false;  // not shown yet (pictures switched off): the waiting placeholder
+  bool Delayed = false;  // not shown yet (pictures switched off, or to come): the waiting placeholder
 
 private:
+  void Fetch();
   void DrawPlaceholder(ICanvas& canvas, int32_t left, int32_t top, int32_t right, int32_t bottom, TColor textColor);
 };
 

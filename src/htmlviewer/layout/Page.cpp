@@ -41,6 +41,7 @@ void THtmlPage::Reset() {
   document_->ServerRoot = ServerRoot;
   document_->CurrentFile = CurrentFile;
   document_->GetImageHook = GetImageHook;
+  document_->ImageRequests = ImageRequests;
   document_->GetStyleSheetHook = GetStyleSheetHook;
   document_->FormEvents = FormEvents;
   document_->PanelPainter = PanelPainter;
@@ -134,10 +135,17 @@ std::string THtmlPage::ExpandName(const std::string& name) const {
 int32_t THtmlPage::LayOut(int32_t width, TLongWords longWords, int32_t windowHeight) {
   width_ = width;
   windowHeight_ = windowHeight;
+  longWords_ = longWords;
   std::function<void(int)> progress;
   if (Events.OnProgress) progress = [this](int percent) { Events.OnProgress(TProgressStage::psRunning, percent); };
   const int base = std::exchange(progressBase_, 0);
   return document_->DoLayout(width, maxWidth_, longWords, progress, base, windowHeight);
+}
+
+bool THtmlPage::InsertImage(const std::string& source, std::string_view data) {
+  const bool loaded = document_->InsertImage(source, data);
+  if (width_ >= 0) document_->DoLayout(width_, maxWidth_, longWords_, {}, 0, windowHeight_);
+  return loaded;
 }
 
 bool THtmlPage::NeedsLayout(int32_t width, int32_t windowHeight) const {

@@ -62,6 +62,8 @@ public:
   // Replaces the way pictures are found (tests and fuzzing serve them from memory).
   TImageGetter GetImageHook;
   TStyleSheetGetter GetStyleSheetHook;
+  // A host that supplies the pictures itself (OnBitmapRequest, OnImageRequest).
+  TImageRequests ImageRequests;
   // What the page's forms tell their host, and who paints its panels where they have no window.
   TFormEvents FormEvents;
   TPanelPainter PanelPainter;
@@ -78,6 +80,9 @@ public:
   void LoadHtml(const std::string& source);
   void LoadText(const std::string& source);
   void Clear();
+  // A picture the host said would come later (TImageAnswer::iaWait) has come; see
+  // TSectionList::InsertImage. The page is laid out again as it was last.
+  bool InsertImage(const std::string& source, std::string_view data);
   // Lays the document out for a width; gives its height. MaxWidth is then the widest line.
   // A printed page breaks words wider than a line (longWords), the screen does not. windowHeight is
   // the height of the window it is shown in, which a table's percentage HEIGHT is a share of.
@@ -114,6 +119,7 @@ private:
   std::vector<TMeta> metas_;
   int32_t maxWidth_ = 0;
   int32_t width_ = -1, windowHeight_ = 0;
+  TLongWords longWords_ = TLongWords::lwOverflow;  // of the last layout
   int progressBase_ = 0;  // where the next layout's progress starts
 };
 

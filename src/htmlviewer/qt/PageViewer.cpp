@@ -341,14 +341,10 @@ void TPageViewer::ScrollToY(int32_t y) {
 void TPageViewer::Relayout(bool keepPosition) {
   const int32_t width = viewport()->width(), height = viewport()->height();
   if (page_.NeedsLayout(width, height)) {
-    // The character at the top of the window stays there.
-    const int32_t top = keepPosition ? page_.Document().CaretFromPoint(0, Position()) : 0;
     const auto layOut = [&] { page_.LayOut(width, TLongWords::lwOverflow, height); };
-    if (processing_) layOut();  // the layout of a load
-    else Process(false, layOut);
-    UpdateScrollBars();
-    int32_t x, y = 0, lineHeight;
-    if (keepPosition && page_.Document().CaretToPoint(top, x, y, lineHeight)) ScrollToY(y);
+    const auto work = [&] { keepPosition ? KeepingTopLine(layOut) : layOut(); };
+    if (processing_) work();  // the layout of a load
+    else Process(false, work);
   }
   UpdateScrollBars();
   PlaceControls();
@@ -358,6 +354,24 @@ void TPageViewer::Relayout(bool keepPosition) {
   focusOrder_ = TFocusOrder(page_.Document());
   focusedLink_ = focusedId ? focusOrder_.IndexOfLink(focusedId) : TFocusOrder::PageItself;
   viewport()->update();
+}
+
+// The character at the top of the window stays there through a new layout.
+void TPageViewer::KeepingTopLine(const std::function<void()>& layOut) {
+  const int32_t top = page_.Document().CaretFromPoint(0, Position());
+  layOut();
+  UpdateScrollBars();
+  int32_t x, y = 0, lineHeight;
+  if (page_.Document().CaretToPoint(top, x, y, lineHeight)) ScrollToY(y);
+}
+
+bool TPageViewer::InsertImage(const std::string& source, std::string_view data) {
+  bool loaded = false;
+  KeepingTopLine([&] { loaded = page_.InsertImage(source, data); });
+  UpdateScrollBars();
+  PlaceControls();
+  viewport()->update();
+  return loaded;
 }
 
 void TPageViewer::PlaceControls() {

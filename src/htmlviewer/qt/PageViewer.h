@@ -79,6 +79,12 @@ public:
   std::function<void(const std::string& url, bool& handled)> OnHotSpotClick;
   // What loading a page tells: parse begin and end, LINK, SCRIPT, BGSOUND, includes, progress.
   TPageEvents& Events() { return page_.Events; }
+  // A host that supplies the pictures itself (OnBitmapRequest, OnImageRequest); used by the next load.
+  TImageRequests& ImageRequests() { return page_.ImageRequests; }
+  // A picture the host answered TImageAnswer::iaWait for has come: shown at once, the text at the
+  // top of the window staying there. False when the data is no picture (the broken-picture
+  // placeholder shows).
+  bool InsertImage(const std::string& source, std::string_view data);
   std::function<void(bool processingOn)> OnProcessing;
   // A double click (after the word under it was selected), at a window point.
   std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDouble;
@@ -171,6 +177,7 @@ private:
   THistoryEntry Here() const;
   void ResetView();
   void Relayout(bool keepPosition);
+  void KeepingTopLine(const std::function<void()>& layOut);
   void UpdateScrollBars();
   void AfterLoad();
   void ShowLayoutErrors();
