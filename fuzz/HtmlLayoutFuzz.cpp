@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TFakeTextMeasurer measurer;
   THtmlPage page(measurer);
   page.GetImageHook = [](const std::string& source) { return source.size() % 3 ? &picture : nullptr; };
-  page.GetStyleSheetHook = [](const std::string& name) -> std::optional<std::string> {
+  page.Events.OnhtStreamRequest = [](const std::string& name) -> std::optional<std::string> {
     if (name.size() % 2) return std::nullopt;
     return "p, td { color: #800000; border: 2px solid blue; background: url(" + name + ") }\r.x\t{ padding: 3px }";
   };

@@ -1312,6 +1312,10 @@ TEST(PageEvents, ALoadReportsWhatItMeetsInOrder) {
     source += "<p>added by the host</p>";
   };
   events.OnParseEnd = [&] { log.push_back("parse end"); };
+  events.OnhtStreamRequest = [&](const std::string& href) -> std::optional<std::string> {
+    log.push_back("style sheet " + href);
+    return "b { color: red }";
+  };
   events.OnLink = [&](const std::string& rel, const std::string& rev, const std::string& href) {
     log.push_back("link " + rel + " " + rev + " " + href);
   };
@@ -1328,10 +1332,11 @@ TEST(PageEvents, ALoadReportsWhatItMeetsInOrder) {
   };
   std::string filler;
   for (int i = 0; i < 300; ++i) filler += "<p>paragraph number " + std::to_string(i) + "</p>";
-  page.LoadHtml("<link rel=next rev=prev href=\"b.html\"><bgsound src=\"s.wav\" loop=3><!--#echo var=\"x\" -->"
+  page.LoadHtml("<link rel=next rev=prev href=\"b.html\"><link rel=stylesheet href=look.css><bgsound src=\"s.wav\" loop=3><!--#echo var=\"x\" -->"
                 "<script language=js name=s1>if (a<b) go();</script>" + filler);
   page.LayOut(400);
-  EXPECT_EQ(log, (std::vector<std::string>{"sound '' 0 stop", "parse begin", "link next prev b.html", "include echo VAR=x",
+  EXPECT_EQ(log, (std::vector<std::string>{"sound '' 0 stop", "parse begin", "link next prev b.html",
+                                           "style sheet look.css", "link stylesheet  look.css", "include echo VAR=x",
                                            "sound 's.wav' 3", "script s1 js [if (a<b) go();]", "parse end"}));
   const std::u16string text = page.Document().CopyText(0, page.Document().CharCount());
   EXPECT_NE(text.find(u"included"), std::u16string::npos);

@@ -63,12 +63,11 @@ TImageObj::~TImageObj() {
 // pictures are switched off.
 void TImageObj::Fetch() {
   Fetched = true;
-  if (!Document->ShowImages || Source.empty()) {
-    ShowPicture(nullptr);
-    Delayed = !Document->ShowImages;
+  if (!Document->ShowImages) {
+    Delayed = true;
     return;
   }
-  ShowPicture(Document->GetTheImage(Source, Transparent));
+  ShowPicture(Source.empty() ? nullptr : Document->GetTheImage(Source, Transparent));
   if (!Item && Document->IsAwaited(Source)) {
     Failed = false;
     Delayed = true;

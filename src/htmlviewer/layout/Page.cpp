@@ -42,7 +42,7 @@ void THtmlPage::Reset() {
   document_->CurrentFile = CurrentFile;
   document_->GetImageHook = GetImageHook;
   document_->ImageRequests = ImageRequests;
-  document_->GetStyleSheetHook = GetStyleSheetHook;
+  document_->GetStyleSheetHook = Events.OnhtStreamRequest;
   document_->FormEvents = FormEvents;
   document_->PanelPainter = PanelPainter;
   source_.clear();

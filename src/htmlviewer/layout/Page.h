@@ -61,7 +61,6 @@ public:
   std::string CurrentFile;
   // Replaces the way pictures are found (tests and fuzzing serve them from memory).
   TImageGetter GetImageHook;
-  TStyleSheetGetter GetStyleSheetHook;
   // A host that supplies the pictures itself (OnBitmapRequest, OnImageRequest).
   TImageRequests ImageRequests;
   // What the page's forms tell their host, and who paints its panels where they have no window.

@@ -1,7 +1,8 @@
 #pragma once
 // What loading a page tells its host: the source before it is parsed, the LINK, SCRIPT and BGSOUND
-// elements met on the way, include directives to fill, and how far the work has come.
+// elements met on the way, style sheets and include directives to fill, and how far the work has come.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "htmlviewer/parse/Scanner.h"
@@ -14,6 +15,9 @@ struct TPageEvents {
   // Before parsing; the handler may change the source.
   std::function<void(std::string& source)> OnParseBegin;
   std::function<void()> OnParseEnd;
+  // A linked style sheet is needed: the handler gives its text, or nothing to leave it out. Without
+  // a handler the sheet is read from the file its name leads to.
+  std::function<std::optional<std::string>(const std::string& href)> OnhtStreamRequest;
   // A LINK element, its attributes as written.
   std::function<void(const std::string& rel, const std::string& rev, const std::string& href)> OnLink;
   // "<!--#command name=value -->": the text to read in its place.
