@@ -96,6 +96,24 @@ const TByteTable* SingleByteTable(uint32_t codePage) {
   return table.get();
 }
 
+const TByteTable& Win1252Table() {
+  static const TByteTable table = [] {
+    TByteTable t{};
+    for (int b = 0; b < 256; ++b) t[b] = common::Win1252ToChar16(static_cast<unsigned char>(b));
+    return t;
+  }();
+  return table;
+}
+
+// Each byte through the table; the indices are those of the bytes.
+void DecodeSingleByte(std::string_view bytes, const int32_t* at, const TByteTable& table, std::u16string& chars,
+                      std::vector<int32_t>& indices) {
+  const size_t start = chars.size();
+  chars.resize(start + bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) chars[start + i] = table[static_cast<unsigned char>(bytes[i])];
+  indices.insert(indices.end(), at, at + bytes.size());
+}
+
 void Push(std::u16string& chars, std::vector<int32_t>& indices, char16_t ch, int32_t index) {
   chars += ch;
   indices.push_back(index);
@@ -178,13 +196,9 @@ void DecodeAppend(std::string_view bytes, const int32_t* at, uint32_t codePage, 
   if (IsMultiByte(codePage)) {
     if (iconv_t cd = Converter(codePage, true)) return DecodeMultiByte(bytes, at, cd, chars, indices);
   } else if (!IsWin1252(codePage)) {
-    if (const TByteTable* table = SingleByteTable(codePage)) {
-      for (size_t i = 0; i < bytes.size(); ++i) Push(chars, indices, (*table)[static_cast<unsigned char>(bytes[i])], at[i]);
-      return;
-    }
+    if (const TByteTable* table = SingleByteTable(codePage)) return DecodeSingleByte(bytes, at, *table, chars, indices);
   }
-  for (size_t i = 0; i < bytes.size(); ++i)
-    Push(chars, indices, common::Win1252ToChar16(static_cast<unsigned char>(bytes[i])), at[i]);
+  DecodeSingleByte(bytes, at, Win1252Table(), chars, indices);
 }
 
 std::u16string DecodeText(std::string_view bytes, uint32_t codePage) {

@@ -1,5 +1,6 @@
 #include "htmlviewer/parse/Scanner.h"
 
+#include <array>
 #include <memory>
 
 #include "common/CodePage1252.h"
@@ -16,6 +17,22 @@ constexpr size_t MaxReferenceName = 11;
 
 bool IsUpperLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Win1252Upper of every byte, looked up for each character read.
+const std::array<unsigned char, 256> UpperByte = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = common::Win1252Upper(static_cast<unsigned char>(c));
+  return table;
+}();
+
+// The bytes a text run takes as they are: not white space or a line end (which fold to one space),
+// "&", "<", the end character, or a control character below 9 (which ends the text).
+const std::array<bool, 256> PlainText = [] {
+  std::array<bool, 256> table{};
+  for (int c = 9; c < 256; ++c) table[c] = true;
+  for (const int c : {int{'\t'}, int{'\n'}, int{'\r'}, int{' '}, int{'&'}, int{'<'}, int{EofChar}}) table[c] = false;
+  return table;
+}();
 
 int HexDigitValue(unsigned char c) {
   if (IsDigit(c)) return c - '0';
@@ -57,8 +74,8 @@ void THtmlScanner::StartText() {
   Advance();
 }
 
-void THtmlScanner::ReportProgress() {
-  if (OnProgress && !source_.empty() && pos_ % 4096 == 0)
+inline void THtmlScanner::ReportProgress() {
+  if (pos_ % 4096 == 0 && OnProgress && !source_.empty())
     OnProgress(static_cast<int>(static_cast<int64_t>(ProgressBase) * static_cast<int64_t>(pos_) /
                                 static_cast<int64_t>(source_.size())));
 }
@@ -81,7 +98,23 @@ unsigned char THtmlScanner::PeekRawChar() const {
   return pos_ < source_.size() ? static_cast<unsigned char>(source_[pos_]) : EofChar;
 }
 
+// Takes the next character of the page when it needs none of ReadChar's care (a line end, a tab,
+// the end, an include) and is not stop; false, taking nothing, otherwise. Most characters go here.
+inline bool THtmlScanner::TakeSimpleChar(unsigned char stop) {
+  if (readingInclude_ || pos_ >= source_.size()) return false;
+  const unsigned char c = static_cast<unsigned char>(source_[pos_]);
+  if (c <= '\r' || c == EofChar || c == stop) return false;
+  ++pos_;
+  ++SourcePos;
+  ReportProgress();
+  lastLineEnd_ = 0;
+  Ch = c;
+  LCh = UpperByte[c];
+  return true;
+}
+
 void THtmlScanner::ReadChar() {
+  if (TakeSimpleChar(EofChar)) return;
   unsigned char c = ReadRawChar();
   if ((c == '\n' && lastLineEnd_ == 1) || (c == '\r' && lastLineEnd_ == 2)) {
     lastLineEnd_ = 0;
@@ -97,11 +130,12 @@ void THtmlScanner::ReadChar() {
     if (c == '\t') c = ' ';
   }
   Ch = c;
-  LCh = common::Win1252Upper(c);
+  LCh = UpperByte[c];
   if (c == EofChar && InComment) throw EParseError("Open Comment at End of HTML File");
 }
 
 void THtmlScanner::Advance() {
+  if (TakeSimpleChar('<')) return;
   for (;;) {
     ReadChar();
     // Comments do not nest: inside one (a reference in an include directive's value is read
@@ -310,7 +344,8 @@ bool THtmlScanner::GetAttribute() {
 void THtmlScanner::GetText() {
   Sy = TextSym;
   const uint32_t codePage = CodePage;
-  TCharCollection run;
+  TCharCollection& run = run_;
+  run.Clear();
   try {
     for (;;) {
       if (Ch == ' ' || Ch == '\r') {
@@ -324,6 +359,7 @@ void THtmlScanner::GetText() {
         break;
       } else {
         run.AddChar(static_cast<char>(Ch), SourcePos);
+        TakePlainText(run);
         Advance();
       }
     }
@@ -335,12 +371,29 @@ void THtmlScanner::GetText() {
   Token.AddString(run, codePage);
 }
 
+// Takes the plain characters that follow straight from the source into run, as ReadChar would
+// take them one by one. (Text is most of a page.)
+void THtmlScanner::TakePlainText(TCharCollection& run) {
+  if (readingInclude_) return;
+  const size_t start = pos_;
+  size_t end = start;
+  while (end < source_.size() && PlainText[static_cast<unsigned char>(source_[end])]) ++end;
+  if (end == start) return;
+  for (size_t next = (start / 4096 + 1) * 4096; next <= end; next += 4096) {
+    pos_ = next;  // progress is reported at the same places as when reading character by character
+    ReportProgress();
+  }
+  run.AddRun(std::string_view(source_).substr(start, end - start), SourcePos + 1);
+  pos_ = end;
+  SourcePos += static_cast<int32_t>(end - start);
+  Ch = static_cast<unsigned char>(source_[end - 1]);
+  LCh = UpperByte[Ch];
+}
+
 THtmlScanner::TEntity THtmlScanner::ReadEntity() {
+  static_assert(TEntity::MaxLiteral == 1 + MaxReferenceName);
   TEntity entity;
-  auto keep = [&](unsigned char c) {
-    entity.literal += static_cast<char>(c);
-    entity.literalIndices.push_back(SourcePos);
-  };
+  auto keep = [&](unsigned char c) { entity.Keep(c, SourcePos); };
   keep('&');
   Advance();
   if (Ch == '#') {
@@ -367,22 +420,18 @@ THtmlScanner::TEntity THtmlScanner::ReadEntity() {
   }
   // A name. "&" before a tag, a space or the end is just an ampersand.
   if (Ch == '<' || Ch == ' ' || Ch == '\r' || Ch == EofChar || Ch < 9) return entity;
-  std::string name(1, static_cast<char>(Ch));
-  std::vector<int32_t> nameIndices{SourcePos};
+  // The name goes into the literal after the "&": kept as written when it names nothing.
+  keep(Ch);
   Advance();
-  while (name.size() < MaxReferenceName && (IsDigit(LCh) || IsUpperLetter(LCh))) {
-    name += static_cast<char>(Ch);
-    nameIndices.push_back(SourcePos);
+  while (entity.literalLength - 1 < MaxReferenceName && (IsDigit(LCh) || IsUpperLetter(LCh))) {
+    keep(Ch);
     Advance();
   }
-  if (const auto code = FindNamedReference(name)) {
+  if (const auto code = FindNamedReference(entity.Written().substr(1))) {
     if (Ch == ';') Advance();
     entity.kind = TEntity::Named;
     entity.code = *code;
-    return entity;
   }
-  entity.literal += name;
-  entity.literalIndices.insert(entity.literalIndices.end(), nameIndices.begin(), nameIndices.end());
   return entity;
 }
 
@@ -390,7 +439,7 @@ void THtmlScanner::ReadEntityToToken(TokenObj& token, TCharCollection& pending, 
   const int32_t index = SourcePos;
   const TEntity entity = ReadEntity();
   if (entity.kind == TEntity::Literal) {
-    for (size_t i = 0; i < entity.literal.size(); ++i) pending.AddChar(entity.literal[i], entity.literalIndices[i]);
+    for (size_t i = 0; i < entity.literalLength; ++i) pending.AddChar(entity.literal[i], entity.literalIndices[i]);
     return;
   }
   const char32_t code = entity.code;
@@ -409,7 +458,7 @@ void THtmlScanner::ReadEntityToToken(TokenObj& token, TCharCollection& pending, 
 
 std::string THtmlScanner::ReadEntityToString(uint32_t codePage) {
   const TEntity entity = ReadEntity();
-  if (entity.kind == TEntity::Literal) return entity.literal;
+  if (entity.kind == TEntity::Literal) return std::string(entity.Written());
   const char32_t code = entity.code;
   if (code < 32) return "?";
   if (entity.kind == TEntity::Numeric && code <= 255) return std::string(1, static_cast<char>(code));

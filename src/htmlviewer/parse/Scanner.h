@@ -86,8 +86,17 @@ private:
   struct TEntity {
     enum TKind { Numeric, Named, Literal } kind = Literal;
     char32_t code = 0;
-    std::string literal;  // the characters kept as written
-    std::vector<int32_t> literalIndices;
+    // The characters kept as written, with their source indices: at most "&" and a name of
+    // MaxReferenceName characters, held here so that reading a reference allocates nothing.
+    static constexpr size_t MaxLiteral = 12;
+    char literal[MaxLiteral];
+    int32_t literalIndices[MaxLiteral];
+    size_t literalLength = 0;
+    void Keep(unsigned char c, int32_t index) {
+      literal[literalLength] = static_cast<char>(c);
+      literalIndices[literalLength++] = index;
+    }
+    std::string_view Written() const { return {literal, literalLength}; }
   };
   TEntity ReadEntity();
   void SkipDashRule();
@@ -96,9 +105,12 @@ private:
   bool GetTag();
   bool GetAttribute();
   void GetText();
+  void TakePlainText(TCharCollection& run);
   void ReportProgress();
+  bool TakeSimpleChar(unsigned char stop);
 
   std::string source_;
+  TCharCollection run_;  // the bytes of the text being read, kept to spare allocating for every run
   std::optional<EParseError> pendingError_;  // raised after the text read before it was delivered
   size_t pos_ = 0;
   bool readingInclude_ = false;

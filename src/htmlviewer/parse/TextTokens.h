@@ -18,6 +18,11 @@ public:
     chars_ += ch;
     indices_.push_back(index);
   }
+  // Characters whose source indices follow each other from firstIndex.
+  void AddRun(std::string_view chars, int32_t firstIndex) {
+    chars_ += chars;
+    for (size_t i = 0; i < chars.size(); ++i) indices_.push_back(firstIndex + static_cast<int32_t>(i));
+  }
   void Concat(const TCharCollection& other);
   void Clear() {
     chars_.clear();
