@@ -31,12 +31,10 @@ using namespace htmlviewer;
 
 struct TOurs {
   TQtTextMeasurer measurer;
-  double Layout(const std::string& page, int32_t width) {
-    return bench::BestSeconds(3, [&] {
-      THtmlPage document(measurer);
-      document.LoadHtml(page);
-      document.LayOut(width);
-    });
+  void Layout(const std::string& page, int32_t width) {
+    THtmlPage document(measurer);
+    document.LoadHtml(page);
+    document.LayOut(width);
   }
   void RelayoutAndPaint(const std::string& page) {
     THtmlPage document(measurer);
@@ -52,62 +50,60 @@ struct TOurs {
     std::printf("  ours: relayout at a new width %.2f ms (goal at most 50), painting one 600 x 800 screenful %.2f ms\n", relayout * 1e3,
                 paint * 1e3);
   }
-  // The reader's queries on a page with one word at its very end.
+  // The reader's queries on a page with one word at its very end, ours and QTextDocument's (hit
+  // test, the plain text of everything, find) taken in turn.
   void Reading(const std::string& page) {
     THtmlPage document(measurer);
     document.LoadHtml(page + "<p>Quokka</p>");
     const int32_t height = document.LayOut(600);
     const TSectionList& laidOut = document.Document();
-    constexpr int Points = 20000;
+    QTextDocument peer;
+    peer.setHtml(QString::fromStdU16String(common::Win1252ToUtf16(page + "<p>Quokka</p>")));
+    peer.setTextWidth(600);
+    const double peerHeight = peer.documentLayout()->documentSize().height();
+    constexpr int Points = 2000;
     volatile int32_t sink = 0;
-    const double hit = bench::BestSeconds(3, [&] {
-      for (int i = 0; i < Points; ++i) {
-        const int32_t x = (i * 37) % 600, y = static_cast<int32_t>((int64_t{i} * 7919) % height);
-        sink = sink + laidOut.CaretFromPoint(x, y) + (laidOut.LinkAt(x, y) != nullptr) +
-                      static_cast<int32_t>(laidOut.TitleAt(x, y).size());
-      }
-    }) / Points;
+    auto [hit, qtHit] = bench::BestSecondsInTurn(
+        [&] {
+          for (int i = 0; i < Points; ++i) {
+            const int32_t x = (i * 37) % 600, y = static_cast<int32_t>((int64_t{i} * 7919) % height);
+            sink = sink + laidOut.CaretFromPoint(x, y) + (laidOut.LinkAt(x, y) != nullptr) +
+                          static_cast<int32_t>(laidOut.TitleAt(x, y).size());
+          }
+        },
+        [&] {
+          for (int i = 0; i < Points; ++i)
+            sink = sink + peer.documentLayout()->hitTest(QPointF((i * 37) % 600, std::fmod(i * 7919.0, peerHeight)),
+                                                         Qt::FuzzyHit);
+        });
+    hit /= Points;
+    qtHit /= Points;
     TSelection selection(document);
     size_t copied = 0;
-    const double copy = bench::BestSeconds(3, [&] {
-      selection.SelectAll();
-      copied = selection.Text().size();
-    });
+    const auto [copy, qtCopy] = bench::BestSecondsInTurn(
+        [&] {
+          selection.SelectAll();
+          copied = selection.Text().size();
+        },
+        [&] { sink = sink + static_cast<int>(peer.toPlainText().size()); });
     int32_t found = -1;
-    const double find = bench::BestSeconds(3, [&] { found = FindText(laidOut, u"quokka", 0, false, false); });
+    const auto [find, qtFind] = bench::BestSecondsInTurn(
+        [&] { found = FindText(laidOut, u"quokka", 0, false, false); },
+        [&] { sink = sink + peer.find("quokka").position(); });
     std::printf("  ours: hit-test %.2f us (goal 10), select all + copy %.1f ms for %zu characters (goal 50), "
                 "find the last word %.2f ms (goal 20)%s\n",
                 hit * 1e6, copy * 1e3, copied, find * 1e3, found < 0 ? " NOT FOUND" : "");
-    Peer(page, hit, copy, find);
-  }
-  // QTextDocument doing the same: hit test, the plain text of everything, find.
-  static void Peer(const std::string& page, double hit, double copy, double find) {
-    QTextDocument document;
-    document.setHtml(QString::fromStdU16String(common::Win1252ToUtf16(page + "<p>Quokka</p>")));
-    document.setTextWidth(600);
-    const double height = document.documentLayout()->documentSize().height();
-    constexpr int Points = 2000;
-    volatile int sink = 0;
-    const double qtHit = bench::BestSeconds(3, [&] {
-      for (int i = 0; i < Points; ++i)
-        sink = sink + document.documentLayout()->hitTest(QPointF((i * 37) % 600, std::fmod(i * 7919.0, height)),
-                                                         Qt::FuzzyHit);
-    }) / Points;
-    const double qtCopy = bench::BestSeconds(3, [&] { sink = sink + static_cast<int>(document.toPlainText().size()); });
-    const double qtFind = bench::BestSeconds(3, [&] { sink = sink + document.find("quokka").position(); });
     bench::PrintRatio("  hit-test, ours vs QTextDocument", hit, "QTextDocument", qtHit);
     bench::PrintRatio("  select all + copy, ours vs QTextDocument", copy, "QTextDocument", qtCopy, "at most 1");
     bench::PrintRatio("  find the last word, ours vs QTextDocument", find, "QTextDocument", qtFind);
   }
 };
 
-double QtLayout(const QString& page, int width) {
-  return bench::BestSeconds(3, [&] {
-    QTextDocument document;
-    document.setHtml(page);
-    document.setTextWidth(width);
-    (void)document.documentLayout()->documentSize();
-  });
+void QtLayout(const QString& page, int width) {
+  QTextDocument document;
+  document.setHtml(page);
+  document.setTextWidth(width);
+  (void)document.documentLayout()->documentSize();
 }
 
 #ifdef DUZ_HAVE_LITEHTML
@@ -204,11 +200,10 @@ int main(int argc, char** argv) {
   double previous = 0;
   for (size_t count : {500, 5000}) {
     const std::string page = bench::SampleDocument(count);
-    const double mine = ours.Layout(page, 600);
     const QString qtPage = QString::fromStdU16String(common::Win1252ToUtf16(page));
-    const double qt = QtLayout(qtPage, 600);
+    const auto [mine, qt] = bench::BestSecondsInTurn([&] { ours.Layout(page, 600); }, [&] { QtLayout(qtPage, 600); });
     std::printf("DocumentHtml of %zu questions (%.2f MB), parse + layout at 600 pixels:\n", count, page.size() / 1e6);
-    bench::PrintRatio("  ours vs QTextDocument", mine, "QTextDocument", qt);
+    bench::PrintRatio("  ours vs QTextDocument", mine, "QTextDocument", qt, count == 500 ? "at most 0.4" : "at most 0.25");
 #ifdef DUZ_HAVE_LITEHTML
     const double lite = LiteLayout(common::Win1252ToUtf8(page), 600);
     bench::PrintRatio("  ours vs litehtml", mine, "litehtml", lite);
