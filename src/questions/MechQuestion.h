@@ -73,6 +73,9 @@ private:
 // no folder part, no ".." and no control characters. The pages escape what HTML would read as
 // markup.
 bool IsPlainPictureName(std::string_view name);
+// How a screen reader names the button of an answer on the preview page: "Answer A: " and the
+// answer as the page shows it. Empty for a link target that is not an answer's letter.
+std::u16string AnswerButtonName(std::string_view target, std::u16string_view answer);
 
 // The printable page of several questions, numbered 1, 2, 3... in sequence order.
 std::string DocumentHtml(const std::vector<const TMechQuestion*>& sequence);

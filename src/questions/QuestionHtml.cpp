@@ -52,6 +52,11 @@ void TMechQuestion::AppendBodyHtml(std::string& out) const {
   out += "  </td></tr></table>";
 }
 
+std::u16string AnswerButtonName(std::string_view target, std::u16string_view answer) {
+  if (target.size() != 1 || target[0] < 'A' || target[0] > 'Z') return {};
+  return u"Answer " + std::u16string(1, static_cast<char16_t>(target[0])) + u": " + std::u16string(answer);
+}
+
 std::string TMechQuestion::PreviewHtml(int number) const {
   std::string out;
   out.reserve(1024 + Text.size());

@@ -88,7 +88,7 @@ TEST(FocusOrder, BoxesFollowTheLinkOverItsLinesAndPaintAsFocusFrames) {
   EXPECT_EQ(page.order.Bounds(0), (TPageBox{10, 5, 62, 41}));
   TRecordingCanvas canvas(page.measurer);
   page.order.PaintFocus(canvas, 0, 5, 20);
-  EXPECT_EQ(canvas.Calls, (std::vector<std::string>{"focus 25 -15 57 3", "focus 5 3 37 21"}));
+  EXPECT_EQ(canvas.Calls, (std::vector<std::string>{"focus 23 -17 59 5", "focus 3 1 39 23"}));
   // A picture link's box is the picture's width; a control's is its own, and its window marks the focus.
   TLaidOut picture("<a href=A><img width=20 height=18 align=middle></a> answer <input name=n>");
   const TPageBox image = picture.order.Bounds(0);

@@ -1,9 +1,11 @@
 #include "htmlviewer/qt/PageViewer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -494,7 +496,7 @@ TEST(PageViewer, TabWalksLinksAndControlsAndEnterFollowsTheFocusedLink) {
   EXPECT_GE(box.Top - viewer->Position(), 20);
   const QImage shot = viewer->viewport()->grab().toImage();
   int framed = 0;
-  for (int x = box.Left; x < box.Right; ++x) framed += shot.pixelColor(x, box.Top - viewer->Position()) == QColor(Qt::black);
+  for (int x = box.Left; x < box.Right; ++x) framed += shot.pixelColor(x, box.Top - 2 - viewer->Position()) == QColor(Qt::black);
   EXPECT_GT(framed, 2);
 
   // Enter: a host that handles the link keeps the viewer where it is; otherwise the link is followed.
@@ -518,4 +520,80 @@ TEST(PageViewer, TabWalksLinksAndControlsAndEnterFollowsTheFocusedLink) {
   viewer->ScrollToY(0);
   Click(*viewer, QPoint(300, 150));
   EXPECT_EQ(focused(), "page");
+}
+
+// Through Qt's accessibility tree: the page is a document of its text with the caret and the
+// selection, its links are named, focusable, pressable children, and the moves of the focus and
+// the selection, and the find bar's results, are told (a label's name changes with each result).
+TEST(PageViewer, ScreenReadersSeeTextLinksCaretSelectionAndFindResults) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  QApplication::setActiveWindow(&viewer);
+  viewer.setFocus();
+  std::vector<std::string> told;
+  viewer.AccessibilityListener = [&](QAccessibleEvent& event) {
+    if (event.type() == QAccessible::Focus && event.child() >= 0) told.push_back("focus " + std::to_string(event.child()));
+    if (event.type() == QAccessible::TextSelectionChanged) {
+      auto& selection = static_cast<QAccessibleTextSelectionEvent&>(event);
+      told.push_back("selection " + std::to_string(selection.selectionStart()) + "-" + std::to_string(selection.selectionEnd()));
+    }
+  };
+  viewer.LoadHtmlText("<title>Levers</title><p>Read <a href=\"#end\">to the end</a> or "
+                      "<a href=\"B\"><img alt=\"Back\" width=8 height=8></a></p><p><a name=end>End</a></p>");
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&viewer);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->role(), QAccessible::Document);
+  EXPECT_EQ(page->text(QAccessible::Name), "Levers");
+  ASSERT_GE(page->childCount(), 2);
+  QAccessibleInterface* first = page->child(0);
+  QAccessibleInterface* second = page->child(1);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->role(), QAccessible::Link);
+  EXPECT_EQ(first->text(QAccessible::Name), "to the end");
+  EXPECT_EQ(second->text(QAccessible::Name), "Back");
+  EXPECT_EQ(page->indexOfChild(second), 1);
+  EXPECT_EQ(first->parent(), page);
+  EXPECT_TRUE(first->state().focusable);
+  EXPECT_TRUE(QRect(viewer.mapToGlobal(QPoint(0, 0)), viewer.size()).contains(first->rect()));
+  EXPECT_EQ(page->childAt(first->rect().center().x(), first->rect().center().y()), first);
+  // A host may name links its own way.
+  viewer.AccessibleLinkName = [](const TAccessibleLink& link) { return u"Answer " + common::Win1252ToUtf16(link.Url); };
+  EXPECT_EQ(second->text(QAccessible::Name), "Answer B");
+
+  QAccessibleTextInterface* text = page->textInterface();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(0, text->characterCount()), "Read to the end or  \nEnd");
+  text->setSelection(0, 5, 7);
+  EXPECT_EQ(viewer.SelectedText(), u"to");
+  int start = 0, end = 0;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(5, 7));
+  EXPECT_EQ(text->cursorPosition(), 7);
+  EXPECT_EQ(text->offsetAtPoint(text->characterRect(12).center()), 12);
+
+  // Pressing a link follows it as a click does, and gives it the focus.
+  std::vector<std::string> clicked;
+  viewer.OnHotSpotClick = [&](const std::string& url, bool& handled) {
+    clicked.push_back(url);
+    handled = true;
+  };
+  second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(clicked, std::vector<std::string>{"B"});
+  EXPECT_TRUE(second->state().focused);
+  EXPECT_EQ(page->focusChild(), second);
+  Key(viewer, Qt::Key_Backtab);
+  EXPECT_TRUE(first->state().focused);
+
+  // The find bar's result is told by the name of its result label; a match also as the selection.
+  viewer.ShowFindBar();
+  auto* find = viewer.findChild<QLineEdit*>("FindEdit");
+  auto* result = viewer.findChild<QLabel*>("FindResult");
+  for (const char* sought : {"or", "nowhere"}) {
+    find->setText(sought);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(find, &enter);
+    told.push_back("result " + QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name).toStdString());
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"selection 5-7", "focus 1", "focus 0", "selection 16-18", "result Found",
+                                            "result Not found"}));
 }

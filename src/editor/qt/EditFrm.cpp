@@ -33,6 +33,7 @@
 #include "editor/qt/ViewerSettings.h"
 #include "editor/qt/WindowMemory.h"
 #include "images/ScreenPalette.h"
+#include "questions/MechQuestion.h"
 #include "spell/qt/SpellTextBox.h"
 
 namespace editor {
@@ -83,6 +84,11 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   htmlTab->OnHotSpotClick = [this](const std::string& target, bool& handled) {
     handled = true;
     Command([&](auto& c) { c.ViewerHotSpotClick(target); });
+  };
+  // A screen reader reads an answer's button by its answer, as a sighted reader sees it.
+  htmlTab->AccessibleLinkName = [](const htmlviewer::TAccessibleLink& link) {
+    const std::u16string name = questions::AnswerButtonName(link.Url, link.Caption);
+    return name.empty() ? link.Name : name;
   };
   viewer_.Viewer = htmlTab;
   // The preview's and the printed page's fonts, colours and margins, as the user keeps them.

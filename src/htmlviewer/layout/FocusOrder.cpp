@@ -121,8 +121,11 @@ TPageBox TFocusOrder::Bounds(int index) const {
 void TFocusOrder::PaintFocus(ICanvas& canvas, int index, int32_t xOffset, int32_t yOffset) const {
   // A control's own window shows that it has the focus.
   if (index < 0 || index >= static_cast<int>(items_.size()) || items_[static_cast<size_t>(index)].Control) return;
+  // The frame stands a little outside the link, so that it shows round a picture that fills its line.
+  constexpr int32_t Outset = 2;
   for (const TPageBox& box : Boxes(index))
-    canvas.FocusRect(box.Left - xOffset, box.Top - yOffset, box.Right - xOffset, box.Bottom - yOffset);
+    canvas.FocusRect(box.Left - xOffset - Outset, box.Top - yOffset - Outset, box.Right - xOffset + Outset,
+                     box.Bottom - yOffset + Outset);
 }
 
 }  // namespace htmlviewer

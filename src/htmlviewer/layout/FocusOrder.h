@@ -67,8 +67,8 @@ public:
   std::vector<TPageBox> Boxes(int index) const;
   // The smallest box round all of them.
   TPageBox Bounds(int index) const;
-  // Draws the focus frame round each box of the item, for a window showing the page from yOffset
-  // down and xOffset across.
+  // Draws the focus frame round each box of a link, 2 pixels outside it, for a window showing the
+  // page from yOffset down and xOffset across.
   void PaintFocus(ICanvas& canvas, int index, int32_t xOffset, int32_t yOffset) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "htmlviewer/qt/PageViewer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
@@ -30,6 +31,7 @@
 #include "htmlviewer/parse/UrlHelpers.h"
 #include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/qt/FormWindows.h"
+#include "htmlviewer/qt/PageAccessibility.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
@@ -108,14 +110,12 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   next->setText("Next");
   matchCase_ = new QCheckBox("Match case", findBar_);
   findStatus_ = new QLabel(findBar_);
+  findStatus_->setObjectName("FindResult");
   auto* close = new QToolButton(findBar_);
   close->setText("Close");
   for (QWidget* w : std::initializer_list<QWidget*>{previous, next, matchCase_, findStatus_, close}) row->addWidget(w);
   findBar_->hide();
-  auto find = [this](bool backward) {
-    const bool found = FindNext(findEdit_->text().toStdU16String(), matchCase_->isChecked(), backward);
-    findStatus_->setText(found || findEdit_->text().isEmpty() ? QString() : QString("Not found"));
-  };
+  auto find = [this](bool backward) { FindFromBar(backward); };
   connect(findEdit_, &QLineEdit::returnPressed, this,
           [find] { find(QApplication::keyboardModifiers() & Qt::ShiftModifier); });
   connect(next, &QToolButton::clicked, this, [find] { find(false); });
@@ -125,6 +125,7 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
     setViewportMargins(0, 0, 0, 0);
     setFocus();
   });
+  AttachPageAccessibility(*this);
 }
 
 TPageViewer::~TPageViewer() = default;
@@ -232,6 +233,7 @@ void TPageViewer::SetSettings(const TPageSettings& settings) {
 void TPageViewer::ResetView() {
   animation_.stop();
   focusOrder_ = TFocusOrder();  // its items belong to the page that goes
+  ++pageStamp_;
   focusedLink_ = TFocusOrder::PageItself;
   selection_.Reset();
   SetHover(nullptr);
@@ -353,6 +355,7 @@ void TPageViewer::Relayout(bool keepPosition) {
   const int32_t focusedId = focused ? focused->ID : 0;
   focusOrder_ = TFocusOrder(page_.Document());
   focusedLink_ = focusedId ? focusOrder_.IndexOfLink(focusedId) : TFocusOrder::PageItself;
+  ++pageStamp_;
   viewport()->update();
 }
 
@@ -539,6 +542,7 @@ void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
   leftDownHere_ = false;
   if (selection_.Selecting) selection_.Release(at.x(), std::clamp(at.y(), Position(), Position() + viewport()->height()));
   viewport()->update();
+  AnnounceSelection();
   // A click follows a link; a drag that selected text, or a press outside the viewer, does not.
   if (!pressedHere || !selection_.Empty()) return;
   if (TFormControlObj* control = page_.Document().FormControlAt(at.x(), at.y()); control && control->Kind == fkImage) {
@@ -560,6 +564,7 @@ void TPageViewer::mouseDoubleClickEvent(QMouseEvent* event) {
   selection_.SelectWord(at.x(), at.y());
   selection_.Selecting = false;
   viewport()->update();
+  AnnounceSelection();
   if (OnMouseDouble) OnMouseDouble(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
 }
 
@@ -665,11 +670,9 @@ void TPageViewer::keyPressEvent(QKeyEvent* event) {
         return FollowLink(url);
       }
       break;
-    case Qt::Key_F3: {
+    case Qt::Key_F3:
       if (findEdit_->text().isEmpty()) return ShowFindBar();
-      FindNext(findEdit_->text().toStdU16String(), matchCase_->isChecked(), event->modifiers() & Qt::ShiftModifier);
-      return;
-    }
+      return FindFromBar(event->modifiers() & Qt::ShiftModifier);
     case Qt::Key_Escape:
       if (findBar_->isVisible()) {
         findBar_->hide();
@@ -704,6 +707,61 @@ void TPageViewer::SetFocusedLink(int index) {
   if (index == focusedLink_) return;
   focusedLink_ = index;
   viewport()->update();
+  if (hasFocus()) AnnounceFocus();
+}
+
+void TPageViewer::FocusItem(int item) {
+  if (item < 0 || item >= static_cast<int>(focusOrder_.Items().size())) return;
+  FocusStop(TFocusStep{TFocusStep::fsItem, item}, Qt::OtherFocusReason);
+}
+
+void TPageViewer::PressItem(int item) {
+  FocusItem(item);
+  if (const TUrlTarget* link = FocusedLink(); link && focusedLink_ == item) {
+    const std::string url = link->Url;  // following it may free the page
+    FollowLink(url);
+  }
+}
+
+const TAccessiblePage& TPageViewer::AccessiblePage() const {
+  if (accessibleStamp_ != pageStamp_) {
+    accessiblePage_ = TAccessiblePage(page_.Document(), focusOrder_);
+    accessibleStamp_ = pageStamp_;
+  }
+  return accessiblePage_;
+}
+
+void TPageViewer::Select(int32_t start, int32_t end) {
+  selection_.Select(start, end);
+  selection_.Anchor = start;
+  selection_.Caret = end;
+  viewport()->update();
+  AnnounceSelection();
+}
+
+// Without a listener, the page's reading is not built.
+bool TPageViewer::ReadersListen() const { return AccessibilityListener || QAccessible::isActive(); }
+
+void TPageViewer::Tell(QAccessibleEvent& event) {
+  if (AccessibilityListener) AccessibilityListener(event);
+  else QAccessible::updateAccessibility(&event);
+}
+
+// The page's element of the focus is the focused link, or the page itself.
+void TPageViewer::AnnounceFocus() {
+  if (!ReadersListen()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  if (focusedLink_ != TFocusOrder::PageItself)
+    if (const int child = AccessiblePage().LinkOfItem(focusedLink_); child >= 0) event.setChild(child);
+  Tell(event);
+}
+
+void TPageViewer::AnnounceSelection() {
+  if (!ReadersListen()) return;
+  const TAccessiblePage& page = AccessiblePage();
+  QAccessibleTextSelectionEvent selection(this, page.OffsetOf(selection_.SelStart), page.OffsetOf(selection_.SelEnd));
+  selection.setCursorPosition(page.OffsetOf(selection_.Caret));
+  Tell(selection);
 }
 
 void TPageViewer::FocusStop(const TFocusStep& step, Qt::FocusReason reason) {
@@ -756,6 +814,7 @@ bool TPageViewer::LeavePage(bool next) {
 void TPageViewer::SelectAll() {
   selection_.SelectAll();
   viewport()->update();
+  AnnounceSelection();
 }
 
 void TPageViewer::CopyToClipboard() {
@@ -780,7 +839,18 @@ bool TPageViewer::FindNext(const std::u16string& text, bool matchCase, bool back
   selection_.Anchor = found;
   ShowPosition(found);
   viewport()->update();
+  AnnounceSelection();  // a screen reader reads the match
   return true;
+}
+
+void TPageViewer::FindFromBar(bool backward) {
+  const bool found = FindNext(findEdit_->text().toStdU16String(), matchCase_->isChecked(), backward);
+  const bool asked = !findEdit_->text().isEmpty();
+  findStatus_->setText(found || !asked ? QString() : QString("Not found"));
+  // Screen readers hear the result through the label's name, which changes with every search (Qt
+  // tells them of the change; it has no event for an announcement as such). A match found is also
+  // read as the page's new selection.
+  findStatus_->setAccessibleName(!asked ? QString() : found ? QString("Found") : QString("Not found"));
 }
 
 // Scrolls a position into view, centred when it lies outside.

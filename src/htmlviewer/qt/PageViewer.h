@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "htmlviewer/layout/AccessiblePage.h"
 #include "htmlviewer/layout/FocusOrder.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/PageHistory.h"
@@ -16,6 +17,7 @@
 #include "htmlviewer/qt/PictureCache.h"
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
+class QAccessibleEvent;
 class QCheckBox;
 class QDragMoveEvent;
 class QDropEvent;
@@ -140,10 +142,13 @@ public:
   // other end of the page when needed; false when the page holds no match.
   bool FindNext(const std::u16string& text, bool matchCase, bool backward);
   void ShowFindBar();
+  // Searches for the find bar's text and shows (and tells screen readers) what came of it.
+  void FindFromBar(bool backward);
 
   const TSectionList* Document() const { return &page_.Document(); }
   int32_t DocumentHeight() const { return page_.Height(); }
   const std::string& CurrentFile() const { return page_.CurrentFile; }
+  const std::string& Title() const { return page_.Title(); }
   const std::string& StatusText() const { return hoverUrl_; }
   int32_t Position() const;  // the document Y at the top of the window
   void ScrollToY(int32_t y);
@@ -151,6 +156,22 @@ public:
   // focus (framed, and followed by Enter), or nullptr while the page itself or a control has it.
   const TFocusOrder& FocusOrder() const { return focusOrder_; }
   const TUrlTarget* FocusedLink() const;
+  // Gives the keyboard focus to a stop of the Tab order; PressItem also follows a link as a click does.
+  void FocusItem(int item);
+  void PressItem(int item);
+
+  // What screen readers are told of the page, built when first asked for after each layout;
+  // PageStamp changes with every layout and every page.
+  const TAccessiblePage& AccessiblePage() const;
+  uint64_t PageStamp() const { return pageStamp_; }
+  // How a host names links for screen readers; without it, a link is read by its Name.
+  std::function<std::u16string(const TAccessibleLink& link)> AccessibleLinkName;
+  std::u16string NameOf(const TAccessibleLink& link) const { return AccessibleLinkName ? AccessibleLinkName(link) : link.Name; }
+  // Selects the document positions [start, end) and puts the caret at end.
+  void Select(int32_t start, int32_t end);
+  // Screen readers hear where the focus, the caret and the selection went through Qt's
+  // accessibility, while one listens; a listener set here hears it instead (tests).
+  std::function<void(QAccessibleEvent& event)> AccessibilityListener;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -200,6 +221,11 @@ private:
   int FocusedStop() const;
   void FocusStop(const TFocusStep& step, Qt::FocusReason reason);
   void SetFocusedLink(int index);
+  // Tells screen readers where the keyboard focus, the caret and the selection went.
+  void AnnounceFocus();
+  void AnnounceSelection();
+  bool ReadersListen() const;
+  void Tell(QAccessibleEvent& event);
   // Gives the focus to the control after (or before) the viewer in the window, past the page's own
   // controls; false when there is none.
   bool LeavePage(bool next);
@@ -216,6 +242,9 @@ private:
   TFocusOrder focusOrder_;  // rebuilt with every layout
   int focusedLink_ = TFocusOrder::PageItself;
   bool walking_ = false;  // the Tab walk itself moves the focus
+  uint64_t pageStamp_ = 0;
+  mutable TAccessiblePage accessiblePage_;
+  mutable uint64_t accessibleStamp_ = ~uint64_t(0);  // the stamp accessiblePage_ was built for
   std::vector<std::string> visited_;  // expanded names, the latest first
   std::string hoverUrl_;
   int32_t hoverLink_ = 0;
