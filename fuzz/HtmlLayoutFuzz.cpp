@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "htmlviewer/layout/AccessiblePage.h"
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/FocusOrder.h"
 #include "htmlviewer/layout/FormControls.h"
@@ -57,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stop = step.Kind == TFocusStep::fsItem ? step.Index : TFocusOrder::PageItself;
     order.PaintFocus(canvas, stop, 0, 0);
   }
+  // What a screen reader is told: the text, and each link's place in it.
+  const TAccessiblePage reading(document, order);
+  for (const TAccessibleLink& link : reading.Links()) (void)reading.PositionOf(link.TextEnd);
+  (void)reading.OffsetOf(document.CharCount() / 2);
   // Every control clicked, every form submitted and reset.
   const TFormData entered = document.FormData();
   for (TFormControlObj* control : document.FormControls) {

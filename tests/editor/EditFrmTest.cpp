@@ -1,6 +1,7 @@
 #include <map>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -447,6 +448,16 @@ TEST_F(EditFrmTest, TheHtmlButtonShowsThePageAndItsAnswerButtonsReport) {
   EXPECT_TRUE(handled);  // the viewer does not look for a file named B
   ASSERT_FALSE(messages.Shown.empty());
   EXPECT_EQ(messages.Shown.back(), "Answer Bselected\r\nCorrect answer set as A");
+  // A screen reader reads each button by its answer, and pressing it chooses that answer.
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(viewer);
+  ASSERT_TRUE(page && page->childCount() >= 3);
+  EXPECT_EQ(page->child(0)->text(QAccessible::Name), "Answer A: a of one");
+  EXPECT_EQ(page->child(2)->text(QAccessible::Name), "Answer C: c of one");
+  messages.Shown.clear();
+  page->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
+  ASSERT_FALSE(messages.Shown.empty());
+  EXPECT_EQ(messages.Shown.back(), "Answer Cselected\r\nCorrect answer set as A");
   html->click();
   EXPECT_NE(pages->currentWidget(), viewer);
 }

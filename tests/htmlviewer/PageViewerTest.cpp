@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -578,6 +580,7 @@ TEST(PageViewer, ScreenReadersSeeTextLinksCaretSelectionAndFindResults) {
     handled = true;
   };
   second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QApplication::processEvents();
   EXPECT_EQ(clicked, std::vector<std::string>{"B"});
   EXPECT_TRUE(second->state().focused);
   EXPECT_EQ(page->focusChild(), second);
@@ -596,4 +599,122 @@ TEST(PageViewer, ScreenReadersSeeTextLinksCaretSelectionAndFindResults) {
   }
   EXPECT_EQ(told, (std::vector<std::string>{"selection 5-7", "focus 1", "focus 0", "selection 16-18", "result Found",
                                             "result Not found"}));
+}
+
+// Links light up under the mouse only when the page asks for it (BODY OLINK, in its colour) or the
+// viewer's settings do (in the viewer's over colour).
+TEST(PageViewer, OlinkOrTheSettingsTurnHoverColoursOn) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  const QColor blue(0, 0, 255), green(0, 0xC0, 0), red(255, 0, 0);  // link, OLINK, the viewer's over colour
+  struct TCase {
+    const char* body;
+    bool overLinksActive;
+    QColor hover;
+  } cases[] = {{"<body>", false, blue}, {"<body olink=\"#00C000\">", false, green}, {"<body>", true, red}};
+  for (const TCase& c : cases) {
+    TPageSettings settings = viewer.Settings();
+    settings.OverLinksActive = c.overLinksActive;
+    viewer.SetSettings(settings);
+    viewer.LoadHtmlText(std::string(c.body) + "<p><font size=7><b><a href=x>LINK</a></b></font></p>");
+    const QPoint link = LinkPoint(viewer, "x");
+    ASSERT_GE(link.x(), 0);
+    auto pixelsOf = [&](const QColor& color) {
+      const QImage shot = viewer.viewport()->grab().toImage();
+      int count = 0;
+      for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 200; ++x) count += shot.pixelColor(x, y) == color;
+      return count;
+    };
+    EXPECT_GT(pixelsOf(blue), 20) << c.body;
+    Mouse(viewer, QEvent::MouseMove, link, Qt::NoButton);
+    EXPECT_GT(pixelsOf(c.hover), 20) << c.body << c.overLinksActive;
+    Mouse(viewer, QEvent::MouseMove, QPoint(400, 150), Qt::NoButton);  // off the link: its own colour again
+    EXPECT_GT(pixelsOf(blue), 20) << c.body;
+  }
+}
+
+// htShowVScroll keeps the vertical bar, disabled while the page fits; htShowDummyCaret draws a
+// 1-pixel caret where the reader's caret is.
+TEST(PageViewer, OptionsShowTheVerticalBarAlwaysAndADummyCaret) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  QApplication::setActiveWindow(&viewer);
+  viewer.setFocus();
+  QScrollBar* bar = viewer.verticalScrollBar();
+  viewer.LoadHtmlText("<p>short</p>");
+  QApplication::processEvents();
+  EXPECT_FALSE(bar->isVisible());
+  viewer.SetOption(htShowVScroll, true);
+  QApplication::processEvents();
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_FALSE(bar->isEnabled());
+  viewer.LoadHtmlText(LongPage("", ""));
+  EXPECT_TRUE(bar->isEnabled());
+  // Turned off on a page that fits, the bar works again on the next long page.
+  viewer.LoadHtmlText("<p>short</p>");
+  viewer.SetOption(htShowVScroll, false);
+  viewer.LoadHtmlText(LongPage("", ""));
+  QApplication::processEvents();
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_TRUE(bar->isEnabled());
+
+  viewer.LoadHtmlText("<p><font size=7>ab cd</font></p>");
+  const int32_t pos = FindText(*viewer.Document(), u"cd", 0, true, false);
+  viewer.Select(pos, pos);
+  int32_t x = 0, top = 0, height = 0;
+  ASSERT_TRUE(viewer.Document()->CaretToPoint(pos, x, top, height));
+  auto caretPixels = [&] {
+    const QImage shot = viewer.viewport()->grab().toImage();
+    int count = 0;
+    for (int y = top; y < top + height; ++y) count += shot.pixelColor(x, y - viewer.Position()) == QColor(Qt::black);
+    return count;
+  };
+  EXPECT_LT(caretPixels(), height);  // at most the edge of a letter
+  viewer.SetOption(htShowDummyCaret, true);
+  EXPECT_EQ(caretPixels(), height);
+}
+
+// Drags over the page ask the host whether they may be dropped; a drop reaches the host.
+TEST(PageViewer, DragsOverThePageAskTheHostAndDropsReachIt) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  viewer.LoadHtmlText("<p>target</p>");
+  QMimeData data;
+  data.setText("dragged");
+  std::vector<std::string> heard;
+  struct TCase {
+    bool handled, welcome, accepted;
+  } cases[] = {{false, false, false}, {true, false, false}, {true, true, true}};
+  for (const TCase& c : cases) {
+    heard.clear();
+    viewer.OnDragOver = nullptr;
+    if (c.handled)
+      viewer.OnDragOver = [&heard, welcome = c.welcome](QDragMoveEvent& event) {
+        heard.push_back("over " + event.mimeData()->text().toStdString() + " at " + std::to_string(event.position().toPoint().x()));
+        return welcome;
+      };
+    // Qt hands the moves of a drag only to a window that welcomed its entry.
+    QDragEnterEvent enter(QPoint(12, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewer.viewport(), &enter);
+    EXPECT_EQ(enter.isAccepted(), c.accepted);
+    if (c.accepted) {
+      QDragMoveEvent move(QPoint(30, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(viewer.viewport(), &move);
+      EXPECT_TRUE(move.isAccepted());
+    }
+    EXPECT_EQ(heard.size(), c.handled ? (c.accepted ? 2u : 1u) : 0u);
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"over dragged at 12", "over dragged at 30"}));
+  auto dropOnPage = [&] {
+    QDragEnterEvent enter(QPoint(12, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewer.viewport(), &enter);
+    QDropEvent drop(QPointF(30, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewer.viewport(), &drop);
+    return drop.isAccepted();
+  };
+  EXPECT_FALSE(dropOnPage());  // no host takes drops
+  viewer.OnDragDrop = [&](QDropEvent& event) { heard.push_back("drop " + event.mimeData()->text().toStdString()); };
+  EXPECT_TRUE(dropOnPage());
+  EXPECT_EQ(heard.back(), "drop dragged");
 }

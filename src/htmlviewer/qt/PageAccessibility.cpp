@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
@@ -72,13 +73,22 @@ public:
     return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
   }
 
-  // Pressing follows the link as a click does.
+  // Pressing follows the link as a click does, and gives it the focus.
   QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
   void doAction(const QString& name) override {
     if (!isValid()) return;
     const int item = Link().Item;
-    if (name == pressAction()) viewer_->PressItem(item);
-    else if (name == setFocusAction()) viewer_->FocusItem(item);
+    if (name == setFocusAction()) return viewer_->FocusItem(item);
+    if (name != pressAction()) return;
+    // Pressed from the event loop: a press that opens a dialog (the preview's answer message) must
+    // not keep the screen reader waiting for its call to return.
+    // The link is found again by its ID, which no other page shares, since the page may be laid
+    // out anew meanwhile.
+    const TUrlTarget* link = viewer_->FocusOrder().Items()[static_cast<size_t>(item)].Link;
+    QTimer::singleShot(0, viewer_.data(), [viewer = viewer_, id = link->ID] {
+      if (!viewer) return;
+      if (const int at = viewer->FocusOrder().IndexOfLink(id); at != TFocusOrder::PageItself) viewer->PressItem(at);
+    });
   }
   QStringList keyBindingsForAction(const QString& name) const override {
     return name == pressAction() ? QStringList{"Return"} : QStringList();

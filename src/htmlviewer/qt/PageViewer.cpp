@@ -394,7 +394,9 @@ void TPageViewer::UpdateScrollBars() {
   const int32_t width = viewport()->width(), height = viewport()->height();
   verticalScrollBar()->setRange(0, std::max(0, page_.Height() - height));
   verticalScrollBar()->setPageStep(height);
-  if (Option(htShowVScroll)) verticalScrollBar()->setEnabled(page_.Height() > height);
+  // A bar shown always is disabled while the page fits; one shown as needed always works, also
+  // after the option was turned off on a page that fitted.
+  verticalScrollBar()->setEnabled(!Option(htShowVScroll) || page_.Height() > height);
   horizontalScrollBar()->setRange(0, std::max(0, page_.MaxWidth() - width));
   horizontalScrollBar()->setPageStep(width);
 }
@@ -587,6 +589,8 @@ bool TPageViewer::viewportEvent(QEvent* event) {
     if (OnDragDrop) {
       OnDragDrop(*drop);
       drop->acceptProposedAction();
+    } else {
+      drop->ignore();
     }
     return true;
   }
