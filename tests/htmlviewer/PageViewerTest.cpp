@@ -519,6 +519,12 @@ TEST(PageViewer, TabWalksLinksAndControlsAndEnterFollowsTheFocusedLink) {
   // A click on a link gives it the focus; a click elsewhere takes the focus back to the page.
   Click(*viewer, LinkPoint(*viewer, "#end"));
   EXPECT_EQ(focused(), "#end");
+  // New settings build the page again: its links are new, and none has the focus.
+  viewer->SetSettings(viewer->Settings());
+  EXPECT_EQ(viewer->FocusedLink(), nullptr);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "#end");
+  Click(*viewer, LinkPoint(*viewer, "#end"));
   viewer->ScrollToY(0);
   Click(*viewer, QPoint(300, 150));
   EXPECT_EQ(focused(), "page");

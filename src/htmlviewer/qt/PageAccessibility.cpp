@@ -137,8 +137,11 @@ public:
     return index < 0 ? -1 : index + LinkCount();
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < LinkCount(); ++i)
-      if (LinkElement(i)->rect().contains(x, y)) return LinkElement(i);
+    const QPoint at = PagePoint(Viewer(), QPoint(x, y));
+    if (Viewer().viewport()->rect().contains(Viewer().viewport()->mapFromGlobal(QPoint(x, y))))
+      if (const TUrlTarget* link = Viewer().Document()->LinkAt(at.x(), at.y()))
+        if (const int index = Page().LinkOfItem(Viewer().FocusOrder().IndexOfLink(link->ID)); index >= 0)
+          return LinkElement(index);
     return QAccessibleWidget::childAt(x, y);
   }
   QAccessibleInterface* focusChild() const override {

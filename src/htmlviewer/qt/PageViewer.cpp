@@ -232,9 +232,7 @@ void TPageViewer::SetSettings(const TPageSettings& settings) {
 
 void TPageViewer::ResetView() {
   animation_.stop();
-  focusOrder_ = TFocusOrder();  // its items belong to the page that goes
-  ++pageStamp_;
-  focusedLink_ = TFocusOrder::PageItself;
+  ForgetFocusOrder();
   selection_.Reset();
   SetHover(nullptr);
   verticalScrollBar()->setRange(0, 0);
@@ -265,6 +263,7 @@ THistoryEntry TPageViewer::Here() const {
 }
 
 void TPageViewer::AfterLoad() {
+  ForgetFocusOrder();  // a load of new settings comes without ResetView
   pictures_.Clear();
   selection_.Reset();
   CreateFormWindows(page_.Document(), viewport(), measurer_);
@@ -347,16 +346,27 @@ void TPageViewer::Relayout(bool keepPosition) {
     const auto work = [&] { keepPosition ? KeepingTopLine(layOut) : layOut(); };
     if (processing_) work();  // the layout of a load
     else Process(false, work);
+    RebuildFocusOrder();
   }
   UpdateScrollBars();
   PlaceControls();
-  // The focused link keeps the focus over a new layout of its page.
+  viewport()->update();
+}
+
+// The focused link keeps the focus over a new layout of its page.
+void TPageViewer::RebuildFocusOrder() {
   const TUrlTarget* focused = FocusedLink();
   const int32_t focusedId = focused ? focused->ID : 0;
   focusOrder_ = TFocusOrder(page_.Document());
   focusedLink_ = focusedId ? focusOrder_.IndexOfLink(focusedId) : TFocusOrder::PageItself;
   ++pageStamp_;
-  viewport()->update();
+}
+
+// A new page: nothing of the old one's Tab order may be looked at again.
+void TPageViewer::ForgetFocusOrder() {
+  focusOrder_ = TFocusOrder();
+  focusedLink_ = TFocusOrder::PageItself;
+  ++pageStamp_;
 }
 
 // The character at the top of the window stays there through a new layout.

@@ -219,6 +219,8 @@ private:
   // The stop of the Tab order that has the keyboard focus: a control whose window has it, or the
   // focused link; PageItself otherwise.
   int FocusedStop() const;
+  void RebuildFocusOrder();
+  void ForgetFocusOrder();
   void FocusStop(const TFocusStep& step, Qt::FocusReason reason);
   void SetFocusedLink(int index);
   // Tells screen readers where the keyboard focus, the caret and the selection went.
