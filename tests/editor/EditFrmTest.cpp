@@ -451,6 +451,7 @@ TEST_F(EditFrmTest, TheHtmlButtonShowsThePageAndItsAnswerButtonsReport) {
   // A screen reader reads each button by its answer, and pressing it chooses that answer.
   QAccessibleInterface* page = QAccessible::queryAccessibleInterface(viewer);
   ASSERT_TRUE(page && page->childCount() >= 3);
+  EXPECT_EQ(page->text(QAccessible::Name), "Question preview");
   EXPECT_EQ(page->child(0)->text(QAccessible::Name), "Answer A: a of one");
   EXPECT_EQ(page->child(2)->text(QAccessible::Name), "Answer C: c of one");
   messages.Shown.clear();

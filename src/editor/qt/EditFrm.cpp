@@ -85,7 +85,9 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
     handled = true;
     Command([&](auto& c) { c.ViewerHotSpotClick(target); });
   };
-  // A screen reader reads an answer's button by its answer, as a sighted reader sees it.
+  // A screen reader reads the page as the question's preview, and an answer's button by its
+  // answer, as a sighted reader sees it.
+  htmlTab->setAccessibleName("Question preview");
   htmlTab->AccessibleLinkName = [](const htmlviewer::TAccessibleLink& link) {
     const std::u16string name = questions::AnswerButtonName(link.Url, link.Caption);
     return name.empty() ? link.Name : name;
