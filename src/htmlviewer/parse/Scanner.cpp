@@ -34,6 +34,17 @@ const std::array<bool, 256> PlainText = [] {
   return table;
 }();
 
+// The bytes a quoted attribute value takes as they are: not the quote, "&", "<" or what ReadChar
+// must look at (line ends, tabs, the end).
+std::array<bool, 256> QuotedValueBytes(unsigned char quote) {
+  std::array<bool, 256> table{};
+  for (int c = '\r' + 1; c < 256; ++c) table[c] = true;
+  for (const int c : {int{quote}, int{'&'}, int{'<'}, int{EofChar}}) table[c] = false;
+  return table;
+}
+const std::array<bool, 256> DoubleQuotedValue = QuotedValueBytes('"');
+const std::array<bool, 256> SingleQuotedValue = QuotedValueBytes('\'');
+
 int HexDigitValue(unsigned char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -111,6 +122,11 @@ inline bool THtmlScanner::TakeSimpleChar(unsigned char stop) {
   Ch = c;
   LCh = UpperByte[c];
   return true;
+}
+
+// Advance, with its common case inlined into the scanner's own loops.
+inline void THtmlScanner::Step() {
+  if (!TakeSimpleChar('<')) Advance();
 }
 
 void THtmlScanner::ReadChar() {
@@ -231,7 +247,7 @@ std::string THtmlScanner::ReadIncludeValue() {
 }
 
 void THtmlScanner::SkipWhite() {
-  while (Ch == ' ' || Ch == '\r') Advance();
+  while (Ch == ' ' || Ch == '\r') Step();
 }
 
 void THtmlScanner::NextSymbol() {
@@ -256,11 +272,11 @@ void THtmlScanner::NextSymbol() {
 bool THtmlScanner::GetTag() {
   TagPos = SourcePos;
   const int32_t lessThanIndex = SourcePos;
-  Advance();
+  Step();
   bool endTag = false;
   if (Ch == '/') {
     endTag = true;
-    Advance();
+    Step();
   } else if (!IsUpperLetter(LCh)) {
     Sy = TextSym;
     Token.AddUnicodeChar(u'<', lessThanIndex);
@@ -270,20 +286,20 @@ bool THtmlScanner::GetTag() {
   std::string name;
   while (IsUpperLetter(LCh)) {
     if (name.size() < MaxNameLength) name += static_cast<char>(LCh);
-    Advance();
+    Step();
   }
   if (const auto element = FindElement(name)) Sy = endTag ? element->end : element->start;
   SkipWhite();
   HeadingLevel = 0;
   if ((Sy == HSym || Sy == HEndSym) && Ch >= '1' && Ch <= '6') {
     HeadingLevel = Ch - '0';
-    Advance();
+    Step();
   }
   Attributes.Clear();
   while (GetAttribute()) {
   }
-  while (Ch != '>' && Ch != EofChar) Advance();
-  if (Ch == '>' && Sy != StyleSym) Advance();
+  while (Ch != '>' && Ch != EofChar) Step();
+  if (Ch == '>' && Sy != StyleSym) Step();
   return true;
 }
 
@@ -293,45 +309,48 @@ bool THtmlScanner::GetAttribute() {
   TAttribute attribute;
   while (IsUpperLetter(LCh) || Ch == '-') {
     attribute.Name += static_cast<char>(LCh);
-    Advance();
+    Step();
   }
   attribute.Which = FindAttribute(attribute.Name);
   SkipWhite();
   attribute.Value = attribute.Which == BorderAttrSym ? 1 : 0;
   if (Ch == '=') {
-    Advance();
+    Step();
     SkipWhite();
     if (Ch == '"' || Ch == '\'') {
       const unsigned char quote = Ch;
       const HtmlSymbol saved = Sy;
-      Advance();
+      Step();
       while (Ch != quote && Ch != EofChar) {
         if (Ch == '&') {
           attribute.Text += ReadEntityToString(CodePage);
           continue;
         }
-        if (Ch != '\r') attribute.Text += static_cast<char>(Ch);
-        Advance();
+        if (Ch != '\r') {
+          attribute.Text += static_cast<char>(Ch);
+          attribute.Text += TakeSimpleRun(quote == '"' ? DoubleQuotedValue : SingleQuotedValue);
+        }
+        Step();
       }
-      if (Ch == quote) Advance();
+      if (Ch == quote) Step();
       Sy = saved;
       attribute.Value = AttributeNumber(attribute.Text);
     } else if (Ch == '+' || Ch == '-' || IsDigit(Ch)) {
       while (Ch != ' ' && Ch != '\r' && Ch != EofChar && Ch != '%' && Ch != '>') {
         attribute.Text += static_cast<char>(Ch);
-        Advance();
+        Step();
       }
       SkipWhite();
       const std::optional<double> number = ParseDecimal(attribute.Text);
       attribute.Value = number ? RoundToInt(*number) : 0;
       if (Ch == '%') {
         attribute.Text += '%';
-        Advance();
+        Step();
       }
     } else {
       while (Ch != ' ' && Ch != '\r' && Ch != EofChar && Ch != '>') {
         attribute.Text += static_cast<char>(Ch);
-        Advance();
+        Step();
       }
     }
   }
@@ -350,7 +369,7 @@ void THtmlScanner::GetText() {
     for (;;) {
       if (Ch == ' ' || Ch == '\r') {
         run.AddChar(' ', SourcePos);
-        while (Ch == ' ' || Ch == '\r') Advance();
+        while (Ch == ' ' || Ch == '\r') Step();
       } else if (Ch == '&') {
         Token.AddString(run, codePage);
         run.Clear();
@@ -359,8 +378,9 @@ void THtmlScanner::GetText() {
         break;
       } else {
         run.AddChar(static_cast<char>(Ch), SourcePos);
-        TakePlainText(run);
-        Advance();
+        const int32_t next = SourcePos + 1;
+        run.AddRun(TakeSimpleRun(PlainText), next);  // text is most of a page
+        Step();
       }
     }
   } catch (const EParseError& error) {
@@ -371,23 +391,24 @@ void THtmlScanner::GetText() {
   Token.AddString(run, codePage);
 }
 
-// Takes the plain characters that follow straight from the source into run, as ReadChar would
-// take them one by one. (Text is most of a page.)
-void THtmlScanner::TakePlainText(TCharCollection& run) {
-  if (readingInclude_) return;
+// Takes the characters that follow straight from the source for as long as takes holds for them,
+// as Advance would take them one by one; the last one taken becomes current. takes must refuse
+// what ReadChar and Advance have to look at: line ends, tabs, "<" and the end.
+std::string_view THtmlScanner::TakeSimpleRun(const std::array<bool, 256>& takes) {
+  if (readingInclude_) return {};
   const size_t start = pos_;
   size_t end = start;
-  while (end < source_.size() && PlainText[static_cast<unsigned char>(source_[end])]) ++end;
-  if (end == start) return;
+  while (end < source_.size() && takes[static_cast<unsigned char>(source_[end])]) ++end;
+  if (end == start) return {};
   for (size_t next = (start / 4096 + 1) * 4096; next <= end; next += 4096) {
     pos_ = next;  // progress is reported at the same places as when reading character by character
     ReportProgress();
   }
-  run.AddRun(std::string_view(source_).substr(start, end - start), SourcePos + 1);
   pos_ = end;
   SourcePos += static_cast<int32_t>(end - start);
   Ch = static_cast<unsigned char>(source_[end - 1]);
   LCh = UpperByte[Ch];
+  return std::string_view(source_).substr(start, end - start);
 }
 
 THtmlScanner::TEntity THtmlScanner::ReadEntity() {
@@ -395,14 +416,14 @@ THtmlScanner::TEntity THtmlScanner::ReadEntity() {
   TEntity entity;
   auto keep = [&](unsigned char c) { entity.Keep(c, SourcePos); };
   keep('&');
-  Advance();
+  Step();
   if (Ch == '#') {
     keep('#');
-    Advance();
+    Step();
     int base = 10;
     if (LCh == 'X') {
       keep(Ch);
-      Advance();
+      Step();
       base = 16;
     }
     auto digit = [&](unsigned char c) { return base == 16 ? HexDigitValue(c) : IsDigit(c) ? c - '0' : -1; };
@@ -411,9 +432,9 @@ THtmlScanner::TEntity THtmlScanner::ReadEntity() {
     for (int d = digit(Ch); d >= 0; d = digit(Ch)) {
       // Digits beyond the last code point cannot make a character: stop growing, keep reading.
       if (code <= MaxCodePoint) code = code * base + static_cast<char32_t>(d);
-      Advance();
+      Step();
     }
-    if (Ch == ';') Advance();
+    if (Ch == ';') Step();
     entity.kind = TEntity::Numeric;
     entity.code = code;
     return entity;
@@ -422,13 +443,13 @@ THtmlScanner::TEntity THtmlScanner::ReadEntity() {
   if (Ch == '<' || Ch == ' ' || Ch == '\r' || Ch == EofChar || Ch < 9) return entity;
   // The name goes into the literal after the "&": kept as written when it names nothing.
   keep(Ch);
-  Advance();
+  Step();
   while (entity.literalLength - 1 < MaxReferenceName && (IsDigit(LCh) || IsUpperLetter(LCh))) {
     keep(Ch);
-    Advance();
+    Step();
   }
   if (const auto code = FindNamedReference(entity.Written().substr(1))) {
-    if (Ch == ';') Advance();
+    if (Ch == ';') Step();
     entity.kind = TEntity::Named;
     entity.code = *code;
   }

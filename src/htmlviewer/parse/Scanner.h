@@ -3,6 +3,7 @@
 // directives, and cuts the input into symbols (start tags, end tags, text runs, the end) with the
 // attributes of each tag and the decoded characters of each text run. Every character keeps its
 // index in the source.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -105,9 +106,10 @@ private:
   bool GetTag();
   bool GetAttribute();
   void GetText();
-  void TakePlainText(TCharCollection& run);
+  std::string_view TakeSimpleRun(const std::array<bool, 256>& takes);
   void ReportProgress();
   bool TakeSimpleChar(unsigned char stop);
+  void Step();
 
   std::string source_;
   TCharCollection run_;  // the bytes of the text being read, kept to spare allocating for every run
