@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -108,9 +109,10 @@ std::vector<std::string> Words(spell::TWordChecker& checker, std::string text) {
   return words;
 }
 
-// Checking a text: cut words, skip what the rules ignore, look the rest up with `accepted`.
+// Checking a text: cut words, skip what the rules ignore, look the rest up with `accepted`. Kept
+// out of line so that a profiler can count each side on its own.
 template <class F>
-size_t CheckText(spell::TWordChecker& checker, std::string text, F&& accepted) {
+[[gnu::noinline]] size_t CheckText(spell::TWordChecker& checker, std::string text, F&& accepted) {
   spell::TStringParser parser;
   parser.BindSource(text);
   checker.Engine().Attach(parser, spell::amWholeText);
@@ -145,7 +147,7 @@ double Percent(size_t part, size_t whole) { return whole == 0 ? 0 : 100.0 * stat
 
 }  // namespace
 
-// bench_spell [--suggestions-only] [--no-peer] [--misses] [LIST]
+// bench_spell [--suggestions-only | --checking-only] [--runs N] [--no-peer] [--misses] [LIST]
 // How often each order puts the intended word first and among the first five, beside Hunspell,
 // and how fast both suggest.
 void ReportSuggestions(spell::TWordChecker& checker, Hunspell& hunspell, const fs::path& listFile, bool peerSuggestions,
@@ -194,14 +196,18 @@ void ReportSuggestions(spell::TWordChecker& checker, Hunspell& hunspell, const f
 
 // LIST is a misspelling list (default: the held-out list beside this file, and the fresh list from
 // a source no order was tuned on); --suggestions-only
-// skips the checking benchmark, --no-peer leaves Hunspell's suggestions out (for quick tuning
+// skips the checking benchmark and --checking-only the suggestions; --runs sets how many runs of
+// each side the checking takes its best time from (fewer for profiling); --no-peer leaves Hunspell's suggestions out (for quick tuning
 // runs), --misses prints the misspellings whose word we did not put among the first five.
 int main(int argc, char** argv) {
-  bool checking = true, peerSuggestions = true, showMisses = false;
+  bool checking = true, suggesting = true, peerSuggestions = true, showMisses = false;
+  int runs = 15;
   std::vector<fs::path> lists;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--suggestions-only") checking = false;
+    else if (arg == "--checking-only") suggesting = false;
+    else if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
     else if (arg == "--no-peer") peerSuggestions = false;
     else if (arg == "--misses") showMisses = true;
     else lists.push_back(arg);
@@ -236,7 +242,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words = Words(checker, text);
     size_t ourUnknown = 0, peerUnknown = 0;
     const auto [ours, peer] = BestCpuSecondsInTurn(
-        15, [&] { ourUnknown = CheckText(checker, text, ourTest); },
+        runs, [&] { ourUnknown = CheckText(checker, text, ourTest); },
         [&] { peerUnknown = CheckText(checker, text, peerTest); });
     std::printf("checking %.1f MB of English, %zu words (unknown: ours %zu, Hunspell %zu)\n", text.size() / 1e6,
                 words.size(), ourUnknown, peerUnknown);
@@ -244,7 +250,7 @@ int main(int argc, char** argv) {
     std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 2)\n",
                 words.size() / ours, words.size() / peer, peer / ours);
     const auto [ourLookups, peerLookups] = BestCpuSecondsInTurn(
-        15, [&] { for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word); },
+        runs, [&] { for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word); },
         [&] { for (const std::string& word : words) peerUnknown += !hunspell.spell(word); });
     bench::PrintRatio("  the words alone, already cut", ourLookups, "Hunspell spell()", peerLookups);
     std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's\n", words.size() / ourLookups,
@@ -252,7 +258,8 @@ int main(int argc, char** argv) {
   }
 
   // Suggestions, in both orders beside Hunspell's, on each list.
-  for (const fs::path& list : lists) ReportSuggestions(checker, hunspell, list, peerSuggestions, showMisses);
+  if (suggesting)
+    for (const fs::path& list : lists) ReportSuggestions(checker, hunspell, list, peerSuggestions, showMisses);
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return 0;

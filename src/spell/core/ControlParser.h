@@ -30,6 +30,16 @@ struct TTextRange {
 class TStringParser;
 class TLinesParser;
 
+// Moves the parser on until the character at the cursor is one that `stop` accepts (at once when
+// it already is); false when a move fails first, as MoveNext does. Sources that pass runs of
+// characters at once finish with this, through their own inline moves.
+template <class TParser>
+bool MoveUntil(TParser& parser, const std::array<bool, 256>& stop) {
+  while (!stop[parser.GetChar()])
+    if (!parser.MoveNext()) return false;
+  return true;
+}
+
 class TControlParser {
 public:
   virtual ~TControlParser() = default;
@@ -55,6 +65,8 @@ public:
       out.push_back(static_cast<char>(ch));
     }
   }
+  // MoveUntil; sources override it to pass a run of characters at once.
+  virtual bool SkipUntil(const std::array<bool, 256>& stop) { return MoveUntil(*this, stop); }
   virtual void SetPosition(TTextPos position) = 0;
   // The end of the range to check: moves do not go past it. Replacements before it move it.
   virtual void SetRangeEnd(TTextPos end) = 0;
@@ -86,28 +98,38 @@ public:
   TStringParser* AsStringParser() override { return this; }
 
   unsigned char GetChar() const override {
-    if (!text_ || x_ < 1 || static_cast<size_t>(x_) > text_->size()) return 0;
+    if (!OnText()) return 0;
     return static_cast<unsigned char>((*text_)[x_ - 1]);
   }
   std::string GetLine() const override { return text_ ? *text_ : std::string(); }
   // The step onto the position just past the last character succeeds, so the last word ends normally.
   bool MoveNext() override {
-    const bool wasOnText = text_ && x_ >= 1 && static_cast<size_t>(x_) <= text_->size();
+    const bool wasOnText = OnText();
     ++x_;
     return wasOnText && (!hasEnd_ || x_ <= endColumn_);
   }
   bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) override {
-    if (!text_ || x_ < 1 || static_cast<size_t>(x_) > text_->size()) return MoveNext();
+    if (!OnText()) return MoveNext();
     const char* text = text_->data();
-    // Moves go up to the position after the text, and no further than the end of the range.
-    const size_t textEnd = text_->size();
-    const size_t limit = hasEnd_ ? std::min(static_cast<size_t>(std::max(endColumn_, 0)), textEnd) : textEnd;
+    const size_t limit = MoveLimit();
     const size_t first = static_cast<size_t>(x_) - (withCurrent ? 1 : 0);
     size_t next = static_cast<size_t>(x_);  // index of the character after the cursor
     while (next < limit && take[static_cast<unsigned char>(text[next])]) ++next;
     out.append(text + first, next - first);
     x_ = static_cast<int>(next);  // on the last character taken (or the first character itself)
     return MoveNext();
+  }
+  bool SkipUntil(const std::array<bool, 256>& stop) override {
+    if (OnText()) {
+      // Passes the characters that `stop` refuses up to the limit of moves at once, staying on
+      // the last character that may be reached; the plain loop decides from there.
+      const char* text = text_->data();
+      const size_t limit = MoveLimit();
+      size_t at = static_cast<size_t>(x_) - 1;  // index of the character at the cursor
+      while (at + 1 < limit && !stop[static_cast<unsigned char>(text[at])]) ++at;
+      x_ = static_cast<int>(at) + 1;
+    }
+    return MoveUntil(*this, stop);
   }
   bool MovePrevious() override {
     if (x_ <= 1) return false;
@@ -137,6 +159,15 @@ public:
   TRect GetWordRect() const override { return {}; }
 
 private:
+  // Columns from 1 to the size of the text; below 1 the unsigned difference is out of range too.
+  bool OnText() const { return text_ && static_cast<size_t>(x_) - 1 < text_->size(); }
+  // How many characters from the start moves may reach: up to the position after the text, and
+  // no further than the end of the range.
+  size_t MoveLimit() const {
+    const size_t textEnd = text_->size();
+    return hasEnd_ ? std::min(static_cast<size_t>(std::max(endColumn_, 0)), textEnd) : textEnd;
+  }
+
   std::string* text_ = nullptr;
   int x_ = 1;
   int marked_ = 0;

@@ -88,7 +88,7 @@ bool TQuotedLineIgnore::IgnoreWord(const std::string&, TControlParser* parser) {
 }
 
 bool TUppercaseWordIgnore::IgnoreWord(const std::string& word, TControlParser*) {
-  return word == common::Win1252ToUpper(word);
+  return std::none_of(word.begin(), word.end(), [](char ch) { return common::Win1252IsLower(static_cast<unsigned char>(ch)); });
 }
 
 bool TNumbersIgnore::IgnoreWord(const std::string& word, TControlParser*) {
@@ -96,7 +96,7 @@ bool TNumbersIgnore::IgnoreWord(const std::string& word, TControlParser*) {
 }
 
 bool TAbbreviationsIgnore::IgnoreWord(const std::string& word, TControlParser*) {
-  if (std::none_of(word.begin(), word.end(), [](char ch) { return ch == '.'; })) return false;
+  if (word.find('.') == std::string::npos) return false;
   std::string_view rest = word;
   while (rest.size() >= 3 && rest[1] == '.') rest.remove_prefix(2);
   return rest.size() < 3;

@@ -39,6 +39,13 @@ public:
     x_ = next;  // on the first character not taken, at the latest the line's CR
     return true;
   }
+  // Passes the characters of the current line at once, staying on its last character; the plain
+  // loop then crosses the line break.
+  bool SkipUntil(const std::array<bool, 256>& stop) final {
+    if (!hasEnd_ && x_ >= 0)
+      while (x_ + 1 < paragraph_ && !stop[static_cast<unsigned char>(line_[x_])]) ++x_;
+    return MoveUntil(*this, stop);
+  }
   void SetPosition(TTextPos position) final;
   void SetRangeEnd(TTextPos end) final;
   TTextPos Position() const final { return {x_, y_}; }

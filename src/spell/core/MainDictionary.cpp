@@ -184,9 +184,9 @@ bool TMainDictionary::IsWord(std::string_view word) {
   if (!Active()) return false;
   if (word.size() > MaxCachedLength) return LookUp(word);
   // The key: the word padded with zeros, its length in the last byte.
-  uint64_t key[3] = {0, 0, static_cast<uint64_t>(word.size()) << 56};
-  for (size_t i = 0; i < word.size(); ++i)
-    key[i / 8] |= static_cast<uint64_t>(static_cast<unsigned char>(word[i])) << (8 * (i % 8));
+  uint64_t key[3] = {0, 0, 0};
+  std::memcpy(key, word.data(), word.size());
+  key[2] |= static_cast<uint64_t>(word.size()) << 56;
   // Multiplication mixes each byte into the high bits, which choose the slot.
   const uint64_t hash = (key[0] * 0x9E3779B97F4A7C15ull + key[1]) * 0xC2B2AE3D27D4EB4Full + key[2] * 0x165667B19E3779F9ull;
   TCachedWord& cached = cache_[hash >> (64 - WordCacheBits)];

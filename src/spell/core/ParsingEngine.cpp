@@ -73,6 +73,8 @@ void TMainParsingEngine::StartAt(TTextPos position) {
 // character access is inline, the compiler builds copies without virtual calls.
 template <class TParser>
 bool TMainParsingEngine::FindWordStart(TParser& parser) {
+  // Without a hook to ask at each character, the source passes the characters between words at once.
+  if (!CharHook) return parser.SkipUntil(mayStartWord_);
   for (;;) {
     const unsigned char ch = parser.GetChar();
     if (CharHook) {

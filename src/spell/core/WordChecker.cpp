@@ -108,14 +108,21 @@ void TWordChecker::ConnectParseHooks() {
 }
 
 bool TWordChecker::InDictionaries(const std::string& word, bool mainOnly, bool countHits) {
-  const TDictionarySet& set = dictionaries_;
-  for (const auto& dictionary : set.Mains()) {
+  return InMains(word, countHits) || (!mainOnly && InUserLists(word));
+}
+
+bool TWordChecker::InMains(const std::string& word, bool countHits) {
+  for (const auto& dictionary : dictionaries_.Mains()) {
     if (dictionary->IsWord(word)) {
       if (countHits) dictionary->IncrementHits();
       return true;
     }
   }
-  if (mainOnly) return false;
+  return false;
+}
+
+bool TWordChecker::InUserLists(const std::string& word) {
+  const TDictionarySet& set = dictionaries_;
   if (set.ActiveCustom() && set.ActiveCustom()->IsAdded(word)) return true;
   for (const auto& dictionary : set.OtherCustoms())
     if (dictionary->IsAdded(word)) return true;
@@ -124,7 +131,7 @@ bool TWordChecker::InDictionaries(const std::string& word, bool mainOnly, bool c
   return dictionaries_.IgnoreAll().IsAdded(word);
 }
 
-bool TWordChecker::InAnyDictionary(const std::string& word) { return InDictionaries(word, false, true); }
+bool TWordChecker::InAnyDictionary(const std::string& word) { return InMains(word, true) || InUserLists(word); }
 bool TWordChecker::InMainDictionaries(const std::string& word) { return InDictionaries(word, true, true); }
 
 bool TWordChecker::IsExcludedWord(const std::string& word) {

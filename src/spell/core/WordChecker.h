@@ -93,6 +93,9 @@ public:
 
 private:
   bool InDictionaries(const std::string& word, bool mainOnly, bool countHits);
+  bool InMains(const std::string& word, bool countHits);
+  // The user's words: custom dictionaries, word lists and "Ignore All".
+  bool InUserLists(const std::string& word);
   bool AcceptCandidate(const std::string& word);
   bool InEnglishMain(const std::string& word);
   void ConnectParseHooks();
