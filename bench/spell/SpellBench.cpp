@@ -246,8 +246,9 @@ int main(int argc, char** argv) {
         [&] { peerUnknown = CheckText(checker, text, peerTest); });
     std::printf("checking %.1f MB of English, %zu words (unknown: ours %zu, Hunspell %zu)\n", text.size() / 1e6,
                 words.size(), ourUnknown, peerUnknown);
-    bench::PrintRatio("  whole text, same word breaking", ours, "Hunspell spell()", peer);
-    std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 2)\n",
+    // The goal: at least three times Hunspell's speed, that is at most a third of its time.
+    bench::PrintRatio("  whole text, same word breaking", ours, "Hunspell spell()", peer, "at most 0.33");
+    std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 3)\n",
                 words.size() / ours, words.size() / peer, peer / ours);
     const auto [ourLookups, peerLookups] = BestCpuSecondsInTurn(
         runs, [&] { for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word); },

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "spell/core/DictionaryCompiler.h"
 #include "spell/SpellTestSupport.h"
@@ -59,6 +60,33 @@ TEST(MainDictionary, FindsExactlyTheCompiledWords) {
     for (const char* missing : {"", "c", "ca", "cata", "catalog", "xylophon", "xy", "CAT", "cAt", "Dog", "dogs",
                                 "antz", "b", "X", "zebras", "caf", "\xC9t\xE9", "qqqq"})
       EXPECT_FALSE(dictionary.IsWord(missing)) << missing;
+  }
+}
+
+// Answers come from a cache of recent words after the first time: words of every length, words
+// that differ only in their last byte or by a trailing zero byte, and many more words than the
+// cache holds must keep their answers however often and in whatever order they are asked.
+TEST(MainDictionary, RepeatedQuestionsKeepTheirAnswers) {
+  std::vector<std::string> words = LargeList(), asked;
+  for (size_t length = 1; length <= 30; ++length) {
+    std::string word;
+    for (size_t i = 0; i < length; ++i) word.push_back(static_cast<char>('a' + (i * 7) % 26));
+    words.push_back(word);
+    for (const char last : {'\xE9', 'Z'}) {
+      std::string other = word;
+      other.back() = last;
+      asked.push_back(other);
+    }
+    asked.push_back(word + std::string(1, '\0'));
+  }
+  TTempDir dir;
+  TMainDictionary dictionary;
+  dictionary.Open(spelltest::WriteDictionary(dir, "test.adm", words));
+  asked.insert(asked.end(), words.begin(), words.end());
+  const std::set<std::string> known(words.begin(), words.end());
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& word : asked) ASSERT_EQ(dictionary.IsWord(word), known.count(word) == 1) << word;
+    std::reverse(asked.begin() + round, asked.end());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "spell/core/MainDictionary.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <fstream>
 
@@ -22,6 +23,24 @@ namespace {
 uint32_t U32At(std::string_view data, uint64_t pos) {
   const auto* p = reinterpret_cast<const unsigned char*>(data.data() + pos);
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+static_assert(std::endian::native == std::endian::little, "the word cache reads keys as little-endian numbers");
+
+// The `size` (at most 8) bytes at `bytes` as a number, the first in the lowest byte, zero above
+// them. Whole loads, not a copy byte by byte: a key built in memory and read back at once
+// would wait for the copy.
+uint64_t LoadUpTo8(const char* bytes, size_t size) {
+  const auto load = [bytes](size_t at, auto width) {
+    decltype(width) value;
+    std::memcpy(&value, bytes + at, sizeof value);
+    return static_cast<uint64_t>(value);
+  };
+  if (size >= 8) return load(0, uint64_t{});
+  // Two loads that overlap in the middle; the bytes they share hold the same values.
+  if (size >= 4) return load(0, uint32_t{}) | load(size - 4, uint32_t{}) << (8 * (size - 4));
+  if (size == 0) return 0;
+  return load(0, uint8_t{}) | load(size / 2, uint8_t{}) << (8 * (size / 2)) | load(size - 1, uint8_t{}) << (8 * (size - 1));
 }
 
 // The first `limit` bytes of a file (fewer when it is shorter), and its size.
@@ -82,7 +101,7 @@ void TMainDictionary::SetActive(bool active) {
   if (active == Active() || fileName_.empty()) return;
   if (!active) {
     std::string().swap(data_);
-    std::vector<TCachedWord>().swap(cache_);
+    std::vector<TCacheSet>().swap(cache_);
     return;
   }
   std::string data;
@@ -100,7 +119,7 @@ void TMainDictionary::SetActive(bool active) {
   indexSize_ = indexSize;
   std::copy_n(data.data() + indexStart_ + indexSize_, FirstLetterTableSize, firstLetters_.begin());
   data_ = std::move(data);
-  cache_.assign(WordCacheSize, TCachedWord{});
+  cache_.assign(CacheSetCount, TCacheSet{});
 }
 
 // Where node `index` starts in the file and the length of its run; false for an index outside the tables.
@@ -184,16 +203,26 @@ bool TMainDictionary::IsWord(std::string_view word) {
   if (!Active()) return false;
   if (word.size() > MaxCachedLength) return LookUp(word);
   // The key: the word padded with zeros, its length in the last byte.
-  uint64_t key[3] = {0, 0, 0};
-  std::memcpy(key, word.data(), word.size());
-  key[2] |= static_cast<uint64_t>(word.size()) << 56;
-  // Multiplication mixes each byte into the high bits, which choose the slot.
+  const char* bytes = word.data();
+  const size_t size = word.size();
+  const uint64_t key[3] = {LoadUpTo8(bytes, std::min<size_t>(size, 8)),
+                           size > 8 ? LoadUpTo8(bytes + 8, std::min<size_t>(size - 8, 8)) : 0,
+                           (size > 16 ? LoadUpTo8(bytes + 16, size - 16) : 0) | static_cast<uint64_t>(size) << 56};
+  // Multiplication mixes each byte into the high bits, which choose the set.
   const uint64_t hash = (key[0] * 0x9E3779B97F4A7C15ull + key[1]) * 0xC2B2AE3D27D4EB4Full + key[2] * 0x165667B19E3779F9ull;
-  TCachedWord& cached = cache_[hash >> (64 - WordCacheBits)];
-  if (cached.key[0] == key[0] && cached.key[1] == key[1] && cached.key[2] == key[2]) return cached.found;
-  cached.found = LookUp(word);
-  std::copy(std::begin(key), std::end(key), cached.key);
-  return cached.found;
+  TCachedWord* ways = cache_[hash >> (64 - CacheSetBits)].ways;
+  const auto holds = [&](const TCachedWord& cached) {
+    return cached.key[0] == key[0] && cached.key[1] == key[1] && cached.key[2] == key[2];
+  };
+  if (holds(ways[0])) return ways[0].found;
+  if (holds(ways[1])) {
+    std::swap(ways[0], ways[1]);
+    return ways[0].found;
+  }
+  ways[1] = ways[0];
+  ways[0].found = LookUp(word);
+  std::copy(std::begin(key), std::end(key), ways[0].key);
+  return ways[0].found;
 }
 
 bool TMainDictionary::LookUp(std::string_view word) const {

@@ -114,15 +114,20 @@ private:
   std::array<unsigned char, FirstLetterTableSize> firstLetters_{};
 
   // Recent answers of IsWord, by hash: running text repeats its words, and a repeated word then
-  // costs a hash instead of a walk through the tables.
+  // costs a hash instead of a walk through the tables. Each hash chooses a set of two words in one
+  // cache line, the latest first, so that two frequent words of the same hash do not keep
+  // pushing each other out.
   struct TCachedWord {
     uint64_t key[3] = {};  // the word, zero-padded, with its length in the last byte; all zeros when empty
     bool found = false;
   };
+  struct alignas(64) TCacheSet {
+    TCachedWord ways[2];
+  };
   static constexpr size_t MaxCachedLength = 23;
-  static constexpr int WordCacheBits = 14;
-  static constexpr size_t WordCacheSize = size_t{1} << WordCacheBits;
-  std::vector<TCachedWord> cache_;
+  static constexpr int CacheSetBits = 13;
+  static constexpr size_t CacheSetCount = size_t{1} << CacheSetBits;
+  std::vector<TCacheSet> cache_;
 };
 
 }  // namespace spell

@@ -106,6 +106,13 @@ bool TMainParsingEngine::ReadRun(TParser& parser, std::string& word, bool withCu
   return parser.AppendWhile(mayContinue_, word, withCurrent);
 }
 
+// The French words whose elision stays inside the word ("aujourd'hui", "entr'ouvert"). Kept out of
+// line: it is rarely asked, and the word breaker's loop stays small without it.
+bool TMainParsingEngine::KeepsElision(const std::string& word) {
+  const std::string lower = common::Win1252ToLower(word);
+  return lower == "aujourd" || lower == "entr";
+}
+
 template <class TParser>
 bool TMainParsingEngine::CutWord(TParser& parser, std::string& word) {
   word.clear();
@@ -117,8 +124,7 @@ bool TMainParsingEngine::CutWord(TParser& parser, std::string& word) {
     const unsigned char ch = parser.GetChar();
     if (ch == '.' && fullStopInWord_ && TakesFullStop(parser, word)) {
       word.push_back('.');
-    } else if (ch == '\'' && frenchApostrophes_ &&
-               (common::Win1252ToLower(word) == "aujourd" || common::Win1252ToLower(word) == "entr")) {
+    } else if (ch == '\'' && frenchApostrophes_ && KeepsElision(word)) {
       word.push_back('\'');
     } else {
       return true;

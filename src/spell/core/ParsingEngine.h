@@ -70,6 +70,7 @@ public:
 
 private:
   void BuildTables();
+  [[gnu::noinline]] static bool KeepsElision(const std::string& word);
   template <class TParser> void NextWordIn(TParser& parser, std::string& word);
   template <class TParser> bool FindWordStart(TParser& parser);
   template <class TParser> bool ReadRun(TParser& parser, std::string& word, bool withCurrent);
