@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "spell/core/IgnoreRules.h"
+#include "spell/core/LinesParser.h"
 #include "spell/core/WordChecker.h"
 
 using namespace spell;
@@ -25,7 +26,95 @@ TWords Words(std::string text, TSpellOptions options = {}, bool french = false) 
   return words;
 }
 
+// Sources that pass runs of characters at once must cut the same words as one that only moves a
+// character at a time. The plain source reads a string parser through its single moves.
+class TPlainParser final : public TControlParser {
+public:
+  explicit TPlainParser(TStringParser& inner) : inner_(inner) {}
+  unsigned char GetChar() const override { return inner_.GetChar(); }
+  std::string GetLine() const override { return inner_.GetLine(); }
+  bool MoveNext() override { return inner_.MoveNext(); }
+  bool MovePrevious() override { return inner_.MovePrevious(); }
+  void SetPosition(TTextPos position) override { inner_.SetPosition(position); }
+  void SetRangeEnd(TTextPos end) override { inner_.SetRangeEnd(end); }
+  TTextPos RangeEnd() const override { return inner_.RangeEnd(); }
+  TTextPos Position() const override { return inner_.Position(); }
+  void SelectBack(int) override {}
+  std::string SelectedText() const override { return {}; }
+  void ReplaceSelection(std::string_view) override {}
+  void SkipSelection() override {}
+  void ScrollToSelection() override {}
+  TTextPos Caret() const override { return Position(); }
+  TTextRange Selection() const override { return {Position(), Position()}; }
+  void PlaceCaret(TTextPos) override {}
+  TRect GetControlRect() const override { return {}; }
+  TRect GetWordRect() const override { return {}; }
+
+private:
+  TStringParser& inner_;
+};
+
+// A source of lines over a fixed text.
+class TTextLines final : public TLinesParser {
+public:
+  explicit TTextLines(std::string_view text) { StartText(text); }
+  void SelectBack(int) override {}
+  std::string SelectedText() const override { return {}; }
+  void ReplaceSelection(std::string_view) override {}
+  void SkipSelection() override {}
+  void ScrollToSelection() override {}
+  TTextPos Caret() const override { return Position(); }
+  TTextRange Selection() const override { return {Position(), Position()}; }
+  void PlaceCaret(TTextPos) override {}
+  TRect GetControlRect() const override { return {}; }
+  TRect GetWordRect() const override { return {}; }
+};
+
+// Each word with the position after it.
+using TCuts = std::vector<std::pair<std::string, TTextPos>>;
+
+TCuts Cuts(TWordChecker& checker, TControlParser& parser, int rangeEnd) {
+  checker.Engine().Attach(parser, amWholeText);
+  if (rangeEnd > 0) parser.SetRangeEnd({rangeEnd, 0});
+  TCuts cuts;
+  for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord())
+    cuts.emplace_back(word, parser.Position());
+  return cuts;
+}
+
 }  // namespace
+
+TEST(ParsingEngine, SourcesThatPassRunsAtOnceCutTheSameWords) {
+  const char* const texts[] = {"The cat sat.", "  ...  e.g. end.Next --- don't 'x'", "<b>bold</b> &amp; x",
+                               "see http://a.b/c now", "", " ", "x", "two  words  ", "caf\xE9\r\n\r\nline two\n"};
+  // The ignore rules with hooks, and an incomplete last word, which shows where a run stopped.
+  const TSpellOptions hooks{soHTML, soInternet};
+  const std::pair<TSpellOptions, bool> setups[] = {{{}, false}, {{}, true}, {hooks, false}, {hooks, true}};
+  for (const auto& [options, incompleteLastWord] : setups) {
+    TWordChecker checker;
+    checker.ApplyOptions(options);
+    checker.Engine().SetIncompleteLastWord(incompleteLastWord);
+    for (std::string text : texts) {
+      for (int rangeEnd = 0; rangeEnd <= static_cast<int>(text.size()) + 2; ++rangeEnd) {
+        SCOPED_TRACE(text + " up to " + std::to_string(rangeEnd));
+        TStringParser runs;
+        runs.BindSource(text);
+        const TCuts expected = Cuts(checker, runs, rangeEnd);
+        TStringParser inner;
+        inner.BindSource(text);
+        TPlainParser plain(inner);
+        EXPECT_EQ(Cuts(checker, plain, rangeEnd), expected);
+      }
+      TStringParser whole;
+      whole.BindSource(text);
+      TTextLines lines(text);
+      TWords expected, fromLines;
+      for (const auto& cut : Cuts(checker, whole, 0)) expected.push_back(cut.first);
+      for (const auto& cut : Cuts(checker, lines, 0)) fromLines.push_back(cut.first);
+      EXPECT_EQ(fromLines, expected) << text;
+    }
+  }
+}
 
 TEST(ParsingEngine, CutsWords) {
   struct TCase {
