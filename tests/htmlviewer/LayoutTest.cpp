@@ -316,7 +316,7 @@ TEST(Layout, ALongParagraphCostsInProportionToItsLength) {
       measured += text.size();
       return TFakeTextMeasurer::TextWidth(font, text);
     }
-    size_t CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) override {
+    TTextFit CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) override {
       measured += text.size();
       return TFakeTextMeasurer::CharsThatFit(font, text, maxWidth);
     }

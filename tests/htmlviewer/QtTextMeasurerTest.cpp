@@ -22,8 +22,12 @@ TEST(QtTextMeasurer, LiberationFontsStandInForTheWindowsNames) {
   const int32_t width = measurer.TextWidth(id, u"Which lever?");
   EXPECT_GT(width, 60);
   EXPECT_LT(width, 110);
-  EXPECT_EQ(measurer.CharsThatFit(id, u"Which lever?", width), 12u);
-  EXPECT_LT(measurer.CharsThatFit(id, u"Which lever?", width / 2), 8u);
+  const TTextFit all = measurer.CharsThatFit(id, u"Which lever?", width);
+  EXPECT_EQ(all.Count, 12u);
+  EXPECT_EQ(all.Width, width);  // measured once, for the line that takes it all
+  const TTextFit half = measurer.CharsThatFit(id, u"Which lever?", width / 2);
+  EXPECT_LT(half.Count, 8u);
+  EXPECT_EQ(half.Width, -1);
   ThtFontInfo mono{"Courier New", 10, fsBold, 0, NoColor, 0};
   const TFontId courier = measurer.CreateFont(mono);
   EXPECT_EQ(measurer.TextWidth(courier, u"iiii"), measurer.TextWidth(courier, u"WWWW"));

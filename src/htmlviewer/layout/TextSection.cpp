@@ -322,9 +322,10 @@ int32_t TSection::CountThatFits(int32_t pos, int32_t available) const {
     if (stop == i + Window && IsHighSurrogate(Buff[stop - 1])) --stop;  // a window never splits a pair
     const std::u16string_view piece = std::u16string_view(Buff).substr(i, stop - i);
     const int64_t room = available - used;
-    const size_t fits = room <= 0 ? 0 : measurer.CharsThatFit(FontAt(i).Id, piece, static_cast<int32_t>(std::min<int64_t>(room, 1 << 30)));
-    if (fits < piece.size()) return i - pos + static_cast<int32_t>(fits);
-    used += measurer.TextWidth(FontAt(i).Id, piece);
+    const TTextFit fit =
+        room <= 0 ? TTextFit{} : measurer.CharsThatFit(FontAt(i).Id, piece, static_cast<int32_t>(std::min<int64_t>(room, 1 << 30)));
+    if (fit.Count < piece.size()) return i - pos + static_cast<int32_t>(fit.Count);
+    used += fit.Width >= 0 ? fit.Width : measurer.TextWidth(FontAt(i).Id, piece);
     i = stop;
   }
   return limit - pos;

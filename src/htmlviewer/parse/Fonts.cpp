@@ -71,13 +71,13 @@ int32_t TFakeTextMeasurer::TextWidth(TFontId font, std::u16string_view text) {
   return static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX));
 }
 
-size_t TFakeTextMeasurer::CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) {
+TTextFit TFakeTextMeasurer::CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) {
   int64_t width = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     width += CharWidth(font, text[i]);
-    if (width > maxWidth) return i;
+    if (width > maxWidth) return {i};
   }
-  return text.size();
+  return {text.size(), static_cast<int32_t>(width)};
 }
 
 bool TFakeTextMeasurer::IsFontInstalled(std::string_view family) const {

@@ -25,6 +25,13 @@ struct TFontMetrics {
   int32_t EmSize() const { return Height - InternalLeading; }
 };
 
+// What fits of a text into a width: how many characters and, when the measurer knows it, the width
+// of the whole text (TextWidth's) when it all fits, so that a line need not measure it twice.
+struct TTextFit {
+  size_t Count = 0;
+  int32_t Width = -1;  // -1: not known, or not all of the text fits
+};
+
 class ITextMeasurer {
 public:
   virtual ~ITextMeasurer() = default;
@@ -33,7 +40,7 @@ public:
   virtual const TFontMetrics& Metrics(TFontId font) = 0;
   virtual int32_t TextWidth(TFontId font, std::u16string_view text) = 0;
   // How many characters of text fit into maxWidth pixels (0..text.size()).
-  virtual size_t CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) = 0;
+  virtual TTextFit CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) = 0;
   virtual bool IsFontInstalled(std::string_view family) const = 0;
   virtual int32_t PixelsPerInch() const { return 96; }
 };
@@ -46,7 +53,7 @@ public:
   TFontId CreateFont(const ThtFontInfo& info) override;
   const TFontMetrics& Metrics(TFontId font) override { return fonts_.at(font).metrics; }
   int32_t TextWidth(TFontId font, std::u16string_view text) override;
-  size_t CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) override;
+  TTextFit CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) override;
   bool IsFontInstalled(std::string_view family) const override;
   int32_t CharWidth(TFontId font, char16_t ch) const;
 

@@ -61,29 +61,31 @@ bool TQtTextMeasurer::Cacheable(std::u16string_view text) {
   return true;
 }
 
-int32_t TQtTextMeasurer::Advance(TQtFont& font, char16_t ch) {
+int32_t TQtTextMeasurer::MeasureAdvance(TQtFont& font, char16_t ch) {
   int16_t& advance = font.advances[ch < LatinChars ? ch : LatinChars + (ch - FirstPunctuation)];
-  if (advance < 0) advance = static_cast<int16_t>(font.qtMetrics.horizontalAdvance(Displayed(std::u16string_view(&ch, 1))));
+  advance = static_cast<int16_t>(font.qtMetrics.horizontalAdvance(Displayed(std::u16string_view(&ch, 1))));
   return advance;
 }
 
 int32_t TQtTextMeasurer::TextWidth(TFontId id, std::u16string_view text) {
   TQtFont& font = *fonts_.at(id);
-  if (!Cacheable(text)) return font.qtMetrics.horizontalAdvance(Displayed(text));
   int64_t width = 0;
-  for (char16_t ch : text) width += Advance(font, ch);
+  for (char16_t ch : text) {
+    if (!Cacheable(ch)) return font.qtMetrics.horizontalAdvance(Displayed(text));
+    width += Advance(font, ch);
+  }
   return static_cast<int32_t>(std::min<int64_t>(width, 1 << 30));
 }
 
-size_t TQtTextMeasurer::CharsThatFit(TFontId id, std::u16string_view text, int32_t maxWidth) {
+TTextFit TQtTextMeasurer::CharsThatFit(TFontId id, std::u16string_view text, int32_t maxWidth) {
   TQtFont& font = *fonts_.at(id);
   if (Cacheable(text)) {
     int64_t width = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       width += Advance(font, text[i]);
-      if (width > maxWidth) return i;
+      if (width > maxWidth) return {i};
     }
-    return text.size();
+    return {text.size(), static_cast<int32_t>(width)};
   }
   // Binary search on the advance of each prefix; a prefix never splits a surrogate pair.
   const QFontMetrics& metrics = font.qtMetrics;
@@ -95,7 +97,7 @@ size_t TQtTextMeasurer::CharsThatFit(TFontId id, std::u16string_view text, int32
     else high = mid - 1;
   }
   if (low > 0 && low < text.size() && text[low - 1] >= 0xD800 && text[low - 1] <= 0xDBFF) --low;
-  return low;
+  return {low};
 }
 
 bool TQtTextMeasurer::IsFontInstalled(std::string_view family) const {

@@ -19,7 +19,7 @@ public:
   TFontId CreateFont(const ThtFontInfo& info) override;
   const TFontMetrics& Metrics(TFontId font) override { return fonts_.at(font)->metrics; }
   int32_t TextWidth(TFontId font, std::u16string_view text) override;
-  size_t CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) override;
+  TTextFit CharsThatFit(TFontId font, std::u16string_view text, int32_t maxWidth) override;
   bool IsFontInstalled(std::string_view family) const override;
   int32_t PixelsPerInch() const override { return pixelsPerInch_; }
 
@@ -45,7 +45,12 @@ private:
     TFontMetrics metrics;
     std::array<int16_t, CachedChars> advances;
   };
-  int32_t Advance(TQtFont& font, char16_t ch);
+  // A cacheable character's advance; the first use in a font asks Qt.
+  static int32_t Advance(TQtFont& font, char16_t ch) {
+    const int16_t advance = font.advances[ch < LatinChars ? ch : LatinChars + (ch - FirstPunctuation)];
+    return advance >= 0 ? advance : MeasureAdvance(font, ch);
+  }
+  static int32_t MeasureAdvance(TQtFont& font, char16_t ch);
   static bool Cacheable(char16_t ch) { return ch < LatinChars || (ch >= FirstPunctuation && ch < PunctuationEnd); }
   static bool Cacheable(std::u16string_view text);
   int32_t pixelsPerInch_;
