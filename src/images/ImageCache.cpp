@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/CodePage1252.h"
+#include "common/Files.h"
 
 namespace images {
 
@@ -138,23 +139,12 @@ std::unique_ptr<TBitmapItem> ItemOfBitmap(std::unique_ptr<TBitmap> bitmap, std::
 
 }  // namespace
 
-std::unique_ptr<TBitmapItem> LoadImageItem(const std::filesystem::path& path, bool lowerLeftMask, TClock clock) {
-  const std::string name = path.filename().string();
-  const bool gif = name.size() >= 4 && common::Win1252ToLower(name.substr(name.size() - 4)) == ".gif";
-  if (gif) {
-    bool singleFrame = true;
-    auto animation = LoadGifFromFile(path, singleFrame, std::move(clock));
-    return ItemOfGif(std::move(animation), singleFrame, lowerLeftMask);
-  }
-  TTransparency transparency = lowerLeftMask ? TTransparency::tpLowerLeft : TTransparency::tpNone;
-  std::unique_ptr<TBitmap> mask;
-  auto bitmap = LoadImageFromFile(path, transparency, mask);
-  return ItemOfBitmap(std::move(bitmap), std::move(mask), transparency);
-}
+namespace {
 
-std::unique_ptr<TBitmapItem> LoadImageItemFromStream(std::string_view data, bool lowerLeftMask, TClock clock) {
-  const TImageType type = DetectImageType(data.substr(0, 8));
-  if (type == TImageType::itGIF87 || type == TImageType::itGIF89) {
+// A picture's data as the cache keeps it: GIF data through the GIF loader, the rest through
+// LoadImageFromStream.
+std::unique_ptr<TBitmapItem> ItemOfData(std::string_view data, bool gif, bool lowerLeftMask, TClock clock) {
+  if (gif) {
     bool singleFrame = true;
     auto animation = LoadGifFromStream(data, singleFrame, std::move(clock));
     return ItemOfGif(std::move(animation), singleFrame, lowerLeftMask);
@@ -163,6 +153,25 @@ std::unique_ptr<TBitmapItem> LoadImageItemFromStream(std::string_view data, bool
   std::unique_ptr<TBitmap> mask;
   auto bitmap = LoadImageFromStream(data, transparency, mask);
   return ItemOfBitmap(std::move(bitmap), std::move(mask), transparency);
+}
+
+}  // namespace
+
+std::unique_ptr<TBitmapItem> LoadImageItem(const std::filesystem::path& path, bool lowerLeftMask, TClock clock) {
+  const std::string name = path.filename().string();
+  const bool gif = name.size() >= 4 && common::Win1252ToLower(name.substr(name.size() - 4)) == ".gif";
+  std::string data;
+  try {
+    data = common::ReadRegularFile(path, MaxImageFileBytes);
+  } catch (const common::Exception&) {
+    return nullptr;
+  }
+  return ItemOfData(data, gif, lowerLeftMask, std::move(clock));
+}
+
+std::unique_ptr<TBitmapItem> LoadImageItemFromStream(std::string_view data, bool lowerLeftMask, TClock clock) {
+  const TImageType type = DetectImageType(data.substr(0, 8));
+  return ItemOfData(data, type == TImageType::itGIF87 || type == TImageType::itGIF89, lowerLeftMask, std::move(clock));
 }
 
 }  // namespace images
