@@ -96,7 +96,7 @@ bool TNumbersIgnore::IgnoreWord(const std::string& word, TControlParser*) {
 }
 
 bool TAbbreviationsIgnore::IgnoreWord(const std::string& word, TControlParser*) {
-  if (word.find('.') == std::string::npos) return false;
+  if (std::find(word.begin(), word.end(), '.') == word.end()) return false;
   std::string_view rest = word;
   while (rest.size() >= 3 && rest[1] == '.') rest.remove_prefix(2);
   return rest.size() < 3;

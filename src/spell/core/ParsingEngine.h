@@ -50,7 +50,7 @@ private:
   }
 };
 
-class TMainParsingEngine : public TParsingEngine {
+class TMainParsingEngine final : public TParsingEngine {
 public:
   TMainParsingEngine();
 
