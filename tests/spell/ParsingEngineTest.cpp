@@ -26,9 +26,25 @@ TWords Words(std::string text, TSpellOptions options = {}, bool french = false) 
   return words;
 }
 
+// The marking, replacing and screen calls, which cutting words never makes.
+template <class TSource>
+class TWithoutMarking : public TSource {
+public:
+  void SelectBack(int) override {}
+  std::string SelectedText() const override { return {}; }
+  void ReplaceSelection(std::string_view) override {}
+  void SkipSelection() override {}
+  void ScrollToSelection() override {}
+  TTextPos Caret() const override { return this->Position(); }
+  TTextRange Selection() const override { return {this->Position(), this->Position()}; }
+  void PlaceCaret(TTextPos) override {}
+  TRect GetControlRect() const override { return {}; }
+  TRect GetWordRect() const override { return {}; }
+};
+
 // Sources that pass runs of characters at once must cut the same words as one that only moves a
 // character at a time. The plain source reads a string parser through its single moves.
-class TPlainParser final : public TControlParser {
+class TPlainParser final : public TWithoutMarking<TControlParser> {
 public:
   explicit TPlainParser(TStringParser& inner) : inner_(inner) {}
   unsigned char GetChar() const override { return inner_.GetChar(); }
@@ -39,35 +55,15 @@ public:
   void SetRangeEnd(TTextPos end) override { inner_.SetRangeEnd(end); }
   TTextPos RangeEnd() const override { return inner_.RangeEnd(); }
   TTextPos Position() const override { return inner_.Position(); }
-  void SelectBack(int) override {}
-  std::string SelectedText() const override { return {}; }
-  void ReplaceSelection(std::string_view) override {}
-  void SkipSelection() override {}
-  void ScrollToSelection() override {}
-  TTextPos Caret() const override { return Position(); }
-  TTextRange Selection() const override { return {Position(), Position()}; }
-  void PlaceCaret(TTextPos) override {}
-  TRect GetControlRect() const override { return {}; }
-  TRect GetWordRect() const override { return {}; }
 
 private:
   TStringParser& inner_;
 };
 
 // A source of lines over a fixed text.
-class TTextLines final : public TLinesParser {
+class TTextLines final : public TWithoutMarking<TLinesParser> {
 public:
   explicit TTextLines(std::string_view text) { StartText(text); }
-  void SelectBack(int) override {}
-  std::string SelectedText() const override { return {}; }
-  void ReplaceSelection(std::string_view) override {}
-  void SkipSelection() override {}
-  void ScrollToSelection() override {}
-  TTextPos Caret() const override { return Position(); }
-  TTextRange Selection() const override { return {Position(), Position()}; }
-  void PlaceCaret(TTextPos) override {}
-  TRect GetControlRect() const override { return {}; }
-  TRect GetWordRect() const override { return {}; }
 };
 
 // Each word with the position after it.
