@@ -195,10 +195,10 @@ void ReportSuggestions(spell::TWordChecker& checker, Hunspell& hunspell, const f
 }
 
 // LIST is a misspelling list (default: the held-out list beside this file, and the fresh list from
-// a source no order was tuned on); --suggestions-only
-// skips the checking benchmark and --checking-only the suggestions; --runs sets how many runs of
-// each side the checking takes its best time from (fewer for profiling); --no-peer leaves Hunspell's suggestions out (for quick tuning
-// runs), --misses prints the misspellings whose word we did not put among the first five.
+// a source no order was tuned on); --suggestions-only skips the checking benchmark and
+// --checking-only the suggestions; --runs sets how many runs of each side the checking takes its
+// best time from (fewer for profiling); --no-peer leaves Hunspell's suggestions out (for quick
+// tuning runs), --misses prints the misspellings whose word we did not put among the first five.
 int main(int argc, char** argv) {
   bool checking = true, suggesting = true, peerSuggestions = true, showMisses = false;
   int runs = 15;

@@ -88,7 +88,9 @@ bool TQuotedLineIgnore::IgnoreWord(const std::string&, TControlParser* parser) {
 }
 
 bool TUppercaseWordIgnore::IgnoreWord(const std::string& word, TControlParser*) {
-  return std::none_of(word.begin(), word.end(), [](char ch) { return common::Win1252IsLower(static_cast<unsigned char>(ch)); });
+  // The word as it would be in capitals: none of its characters is a lower-case letter.
+  return std::none_of(word.begin(), word.end(),
+                      [](char ch) { return common::Win1252IsLower(static_cast<unsigned char>(ch)); });
 }
 
 bool TNumbersIgnore::IgnoreWord(const std::string& word, TControlParser*) {

@@ -131,7 +131,7 @@ bool TWordChecker::InUserLists(const std::string& word) {
   return dictionaries_.IgnoreAll().IsAdded(word);
 }
 
-bool TWordChecker::InAnyDictionary(const std::string& word) { return InMains(word, true) || InUserLists(word); }
+bool TWordChecker::InAnyDictionary(const std::string& word) { return InDictionaries(word, false, true); }
 bool TWordChecker::InMainDictionaries(const std::string& word) { return InDictionaries(word, true, true); }
 
 bool TWordChecker::IsExcludedWord(const std::string& word) {
