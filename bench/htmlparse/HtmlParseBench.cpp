@@ -20,6 +20,16 @@ namespace {
 using namespace htmlviewer;
 
 
+// An end tag closes its element and whatever is still open inside it (a list's items, which have
+// no end symbol); an end tag with nothing open to match is ignored, as the parse driver does.
+void PopTo(TPropStack& stack, std::string_view tag) {
+  for (size_t i = stack.Count() - 1; i >= 1; --i) {
+    if (stack[i].PropTag != tag) continue;
+    while (stack.Count() > i) stack.Pop();
+    return;
+  }
+}
+
 // Scans the page and computes every element's style, as the parse driver does.
 size_t ScanAndStyle(const std::string& page, TStyleList& styles) {
   THtmlScanner scanner(page);
@@ -32,8 +42,8 @@ size_t ScanAndStyle(const std::string& page, TStyleList& styles) {
     else if (scanner.Sy != TextSym && !IsEndSymbol(scanner.Sy) && scanner.Sy != UnknownTagSym) {
       const std::string tag(ElementName(scanner.Sy));
       if (scanner.Sy != BRSym && scanner.Sy != ImgSym && stack.Push(tag, scanner.Attributes)) (void)stack.Last().GetFont(styles);
-    } else if (IsEndSymbol(scanner.Sy) && stack.Count() > 1) {
-      stack.Pop();
+    } else if (IsEndSymbol(scanner.Sy)) {
+      PopTo(stack, ElementName(scanner.Sy));
     }
     scanner.NextSymbol();
   }
@@ -84,9 +94,17 @@ std::string DeepStyledPage(size_t repeats) {
 
 }  // namespace
 
-int main() {
+// bench_htmlparse [--styles-only]: --styles-only scans and styles the page of 5,000 questions once
+// and prints nothing else, for profiling under callgrind.
+int main(int argc, char** argv) {
   TFakeTextMeasurer measurer;
   volatile size_t sink = 0;
+  if (argc > 1 && std::string(argv[1]) == "--styles-only") {
+    TStyleList styles(measurer);
+    sink = ScanAndStyle(bench::SampleDocument(5000), styles);
+    std::printf("%zu symbols\n", static_cast<size_t>(sink));
+    return 0;
+  }
   for (size_t count : {500, 5000}) {
     const std::string page = bench::SampleDocument(count);
     const double mb = static_cast<double>(page.size()) / 1e6;

@@ -161,3 +161,36 @@ TEST(PropStack, DepthIsBoundedAndMisnestingRederives) {
   EXPECT_EQ(misnested.Last().IntValue(piColor), 0);
   EXPECT_EQ(misnested.Last().PropTag, "i");
 }
+
+TEST(PropStack, PoppedEntriesStartAfreshAndKeptOnesAreNeverReused) {
+  TFakeTextMeasurer measurer;
+  TStyleList styles(measurer);
+  ParseStyleSheetText(styles, "big { font-size: 30pt } td p { margin-top: 0 }", "");
+  TAttributeList styled;
+  styled.Add(TAttribute{StyleAttrSym, 0, "STYLE", "color: #00ff00; margin-left: 3px"});
+  TAttributeList none;
+  TPropStack stack(styles);
+  stack.Push("big", styled);
+  (void)stack.Last().GetFont(styles);
+  const std::shared_ptr<const TProperties> kept = stack.LastShared();  // a block holds it
+  const TProperties keptBefore = *kept;
+  stack.Pop();
+  stack.Push("td", none);
+  stack.Push("p", styled);
+  (void)stack.Last().GetFont(styles);
+  stack.Pop();
+  stack.Pop();
+  stack.Push("div", none);  // these two take the entries of the TD and the P
+  stack.Push("p", none);
+
+  TPropStack fresh(styles);
+  fresh.Push("div", none);
+  fresh.Push("p", none);
+  EXPECT_TRUE(stack.Last().SameStyle(fresh.Last()));
+  EXPECT_EQ(stack.Last().SetHere, fresh.Last().SetHere);
+  EXPECT_EQ(stack.Last().IntValue(piMarginTop), ParagraphSpace);  // not the "td p" margin of before
+  EXPECT_EQ(stack.Last().IntValue(piColor), 0);
+  EXPECT_EQ(stack.Last().GetFont(styles).Info, fresh.Last().GetFont(styles).Info);
+  EXPECT_TRUE(kept->SameStyle(keptBefore));
+  EXPECT_EQ(kept->GetFontInfo(styles).Size, 30);
+}

@@ -17,7 +17,7 @@ void TPropStack::Reset(uint8_t charset) {
 
 bool TPropStack::Push(const std::string& tag, TAttributeList& attributes, const std::string& pseudo) {
   if (Full()) return false;
-  auto entry = std::make_shared<TProperties>();
+  std::shared_ptr<TProperties> entry = NewEntry();
   entry->InheritFrom(*entries_.back());
   entry->CombineRules(styles_, AncestorsOf(entries_.size()), tag, attributes.GetStyleProps(),
                       attributes.GetTitleAttr(), pseudo, attributes.GetIdAttr(), attributes.GetClassAttr());
@@ -26,7 +26,16 @@ bool TPropStack::Push(const std::string& tag, TAttributeList& attributes, const 
 }
 
 void TPropStack::Pop() {
-  if (entries_.size() > 1) entries_.pop_back();
+  if (entries_.size() <= 1) return;
+  if (entries_.back().use_count() == 1 && spare_.size() < MaxDepth) spare_.push_back(std::move(entries_.back()));
+  entries_.pop_back();
+}
+
+std::shared_ptr<TProperties> TPropStack::NewEntry() {
+  if (spare_.empty()) return std::make_shared<TProperties>();
+  std::shared_ptr<TProperties> entry = std::move(spare_.back());
+  spare_.pop_back();
+  return entry;
 }
 
 void TPropStack::RemoveAt(size_t index) {

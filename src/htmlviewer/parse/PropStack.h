@@ -31,7 +31,7 @@ public:
 
   // Pushes an element with the class, id, title and STYLE of its attributes; false when full.
   bool Push(const std::string& tag, TAttributeList& attributes, const std::string& pseudo = "");
-  // Removes the top entry (never the base).
+  // Removes the top entry (never the base); an entry nobody else holds is kept for a later push.
   void Pop();
   // Removes an entry from the middle (misnesting): the entries above it are derived again.
   void RemoveAt(size_t index);
@@ -39,8 +39,13 @@ public:
   TAncestry AncestorsOf(size_t index) const { return TAncestry(&entries_, static_cast<int>(index) - 1); }
 
 private:
+  // An entry to push: a popped one when there is one, so that a page's thousands of elements
+  // reuse a few entries (and the strings in them) instead of making and freeing one each.
+  std::shared_ptr<TProperties> NewEntry();
+
   const TStyleList& styles_;
   std::vector<std::shared_ptr<TProperties>> entries_;
+  std::vector<std::shared_ptr<TProperties>> spare_;  // popped entries that no block kept
 };
 
 }  // namespace htmlviewer

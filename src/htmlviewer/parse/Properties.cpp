@@ -248,6 +248,8 @@ void TProperties::InheritFrom(const TProperties& parent) {
     else if (IsInherited(i)) Props[i] = parent.Props[i];
     else Props[i] = std::monostate();
   }
+  SetHere.fill(false);
+  DiscardFont();
   TextBackground = parent.TextBackground;
   Charset = parent.Charset;
   CodePage = parent.CodePage;
@@ -344,6 +346,9 @@ bool PartMatches(const TSelectorPart& part, const TProperties& element) {
 void TProperties::ApplyContextualRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& group) {
   for (auto it = styles.Rules().lower_bound(group); it != styles.Rules().end(); ++it) {
     if (!StartsWith(it->first, group)) break;
+    // A first part of this name goes on with one of " #.:" or ends; keys that go on with a later
+    // character ("pre" after "p") name another element, and so do all the keys after them.
+    if (it->first.size() > group.size() && it->first[group.size()] > ':') break;
     const std::vector<TSelectorPart>& parts = styles.KeyParts(it);
     const TSelectorPart& first = parts.front();
     if (first.tag != PropTag && first.cls != PropClass && first.pseudo != PropPseudo) break;

@@ -92,7 +92,8 @@ public:
   bool HasLinkFonts = false;
   TFontInfoArray LinkFonts;
 
-  // Inheritance from the parent: box values reset, the non-inherited properties unassigned.
+  // Inheritance from the parent: box values reset, the non-inherited properties unassigned, nothing
+  // set here and no font yet (an entry used before starts afresh).
   void InheritFrom(const TProperties& parent);
   // Applies the style rules, then the STYLE properties, for an element with these names.
   void CombineRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& tag,
