@@ -201,7 +201,8 @@ int main(int argc, char** argv) {
   for (size_t count : {500, 5000}) {
     const std::string page = bench::SampleDocument(count);
     const QString qtPage = QString::fromStdU16String(common::Win1252ToUtf16(page));
-    const auto [mine, qt] = bench::BestSecondsInTurn([&] { ours.Layout(page, 600); }, [&] { QtLayout(qtPage, 600); });
+    // Three runs each at both sizes, so that the growth compares the best of as many runs.
+    const auto [mine, qt] = bench::BestSecondsInTurn([&] { ours.Layout(page, 600); }, [&] { QtLayout(qtPage, 600); }, 0);
     std::printf("DocumentHtml of %zu questions (%.2f MB), parse + layout at 600 pixels:\n", count, page.size() / 1e6);
     bench::PrintRatio("  ours vs QTextDocument", mine, "QTextDocument", qt, count == 500 ? "at most 0.4" : "at most 0.25");
 #ifdef DUZ_HAVE_LITEHTML

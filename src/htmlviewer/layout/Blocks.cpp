@@ -115,7 +115,7 @@ int32_t TBlock::LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t wi
     return 0;
   }
   clearance_ = ClearSide ? std::max(0, im.ClearY(ClearSide) - y - 1) : 0;
-  box_ = Props->ConvertMargins(width, 1000, Document->Styles);
+  box_ = context.BoxOf(*Props, width, Document->Styles);
   box_[piMarginTop] = MarginTop;
   box_[piMarginBottom] = MarginBottom;
   contentWidth_ = std::max(0, FindWidth(width, box_, context.LongWords));

@@ -264,6 +264,15 @@ TSectionList::~TSectionList() {
   for (const std::string& name : usedImages_) ImageCache->ReleaseUse(name);
 }
 
+const TProperties::TBox& TLayoutContext::BoxOf(const TProperties& properties, int32_t width, const TStyleList& styles) {
+  for (const TConvertedBox& known : boxes_)
+    if (known.Properties == &properties && known.Width == width) return known.Box;
+  TConvertedBox& added = boxes_[nextBox_];
+  nextBox_ = (nextBox_ + 1) % boxes_.size();
+  added = {&properties, width, properties.ConvertMargins(width, 1000, styles)};
+  return added.Box;
+}
+
 void TLayoutContext::SectionLaidOut() {
   if (!Progress || ++sectionsLaidOut_ % 50 != 0) return;
   const int64_t done = std::min(sectionsLaidOut_, TextSections);

@@ -63,10 +63,22 @@ struct TLayoutContext {
   int ProgressBase = 0;
   int32_t TextSections = 0;
   void SectionLaidOut();
+  // A block's box values for a containing width. Blocks of one style share their properties, and
+  // the blocks of a page repeat a few styles at a few widths (the items of each list, their
+  // paragraphs): the last few conversions are kept for the next blocks. The properties outlive
+  // the pass.
+  const TProperties::TBox& BoxOf(const TProperties& properties, int32_t width, const TStyleList& styles);
 
 private:
   int32_t sectionsLaidOut_ = 0;
   int lastPercent_ = -1;
+  struct TConvertedBox {
+    const TProperties* Properties = nullptr;
+    int32_t Width = 0;
+    TProperties::TBox Box{};
+  };
+  std::array<TConvertedBox, 4> boxes_{};
+  size_t nextBox_ = 0;  // the oldest, replaced next
 };
 
 // Deferred painting of floating pictures and panels, so that they cover text.
