@@ -381,6 +381,7 @@ void TPageViewer::KeepingTopLine(const std::function<void()>& layOut) {
 bool TPageViewer::InsertImage(const std::string& source, std::string_view data) {
   bool loaded = false;
   KeepingTopLine([&] { loaded = page_.InsertImage(source, data); });
+  RebuildFocusOrder();  // the links moved with the picture's new size
   UpdateScrollBars();
   PlaceControls();
   viewport()->update();
