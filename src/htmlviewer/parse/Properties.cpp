@@ -265,13 +265,17 @@ void TProperties::CombineRules(const TStyleList& styles, const TAncestry& ancest
                                const std::string& P, const std::string& I, const std::string& C) {
   const double* inherited = std::get_if<double>(&Props[piFontSize]);
   const double parentSize = inherited && *inherited > 0 ? *inherited : styles.DefaultFontSize();
-  auto apply = [&](const std::string& key) {
-    const auto [first, last] = styles.Rules().equal_range(key);
-    for (auto it = first; it != last; ++it) MergeRule(*it->second, styles);
+  const TStyleList::TRules& rules = styles.Rules();
+  // The rules of a key start where its contextual rules start ("p", then "p 110td "): the tag's
+  // place is found once for both.
+  auto applyFrom = [&](TStyleList::TRules::const_iterator it, const std::string& key) {
+    for (; it != rules.end() && it->first == key; ++it) MergeRule(*it->second, styles);
   };
+  auto apply = [&](const std::string& key) { applyFrom(rules.lower_bound(key), key); };
+  const auto tagRules = rules.lower_bound(T);
   const bool hoverOrVisited = P == "hover" || P == "visited";
   if (!P.empty() && T == "a") apply("::" + P);
-  if (!T.empty() && !hoverOrVisited) apply(T);
+  if (!T.empty() && !hoverOrVisited) applyFrom(tagRules, T);
   if (!P.empty()) apply(":" + P);
   if (!C.empty() && !hoverOrVisited) {
     apply("." + C);
@@ -299,7 +303,7 @@ void TProperties::CombineRules(const TStyleList& styles, const TAncestry& ancest
   PropClass = C;
   PropID = I;
   PropPseudo = P;
-  if (!T.empty()) ApplyContextualRules(styles, ancestors, T);
+  if (!T.empty()) ApplyContextualRules(styles, ancestors, T, tagRules);
   if (!C.empty()) ApplyContextualRules(styles, ancestors, "." + C);
   if (!P.empty()) ApplyContextualRules(styles, ancestors, ":" + P);
   if (style) MergeRule(*style, styles);
@@ -344,7 +348,12 @@ bool PartMatches(const TSelectorPart& part, const TProperties& element) {
 }  // namespace
 
 void TProperties::ApplyContextualRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& group) {
-  for (auto it = styles.Rules().lower_bound(group); it != styles.Rules().end(); ++it) {
+  ApplyContextualRules(styles, ancestors, group, styles.Rules().lower_bound(group));
+}
+
+void TProperties::ApplyContextualRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& group,
+                                       TStyleList::TRules::const_iterator from) {
+  for (auto it = from; it != styles.Rules().end(); ++it) {
     if (!StartsWith(it->first, group)) break;
     // A first part of this name goes on with one of " #.:" or ends; keys that go on with a later
     // character ("pre" after "p") name another element, and so do all the keys after them.

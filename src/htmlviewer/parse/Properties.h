@@ -175,6 +175,9 @@ public:
 
 private:
   void ApplyContextualRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& group);
+  // The same from the first rule whose key is not less than group.
+  void ApplyContextualRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& group,
+                            std::multimap<std::string, std::unique_ptr<TProperties>>::const_iterator from);
   void UpdateLinkFont(int index, const TPropValue& value, const TStyleList& styles);
   std::unique_ptr<TMyFont> font_;
 };
