@@ -1,15 +1,13 @@
 #include "images/PngDecoder.h"
 
 #include <zlib.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "common/MulDiv.h"
+#include "images/PngUnfilter.h"
 
 namespace images {
 namespace {
@@ -62,195 +60,14 @@ struct TPass {
 };
 constexpr TPass Passes[7] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
                              {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+// A picture that is not interlaced, as one pass.
+constexpr TPass WholeImage = {0, 1, 0, 1};
 
 int32_t PassWidth(int32_t width, const TPass& pass) {
   return (width + pass.colStep - pass.colStart - 1) / pass.colStep;
 }
 int32_t PassHeight(int32_t height, const TPass& pass) {
   return (height + pass.rowStep - pass.rowStart - 1) / pass.rowStep;
-}
-
-// The standard's predictor, without branches on the data: the nearest of a (left), b (above) and
-// c (above left) to a + b - c, ties going to a, then b.
-inline uint8_t PaethPredictor(int a, int b, int c) {
-  int pa = std::abs(b - c), pb = std::abs(a - c);
-  const int pc = std::abs(a + b - 2 * c);
-  if (pb < pa) {
-    a = b;
-    pa = pb;
-  }
-  return static_cast<uint8_t>(pc < pa ? c : a);
-}
-
-// Unfiltering reads the filtered row (in) and writes the plain row (out); prior is the plain row
-// above. Sub, Average and Paeth depend on the pixel to the left, so a row runs pixel by pixel;
-// with the pixel size fixed, its bytes are worked on side by side.
-template <size_t Bpp>
-void UnfilterSub(const uint8_t* in, uint8_t* out, size_t length) {
-  const size_t head = std::min(Bpp, length);
-  for (size_t i = 0; i < head; ++i) out[i] = in[i];
-  for (size_t i = Bpp; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + out[i - Bpp]);
-}
-
-template <size_t Bpp>
-void UnfilterAverage(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length) {
-  const size_t head = std::min(Bpp, length);
-  for (size_t i = 0; i < head; ++i) out[i] = static_cast<uint8_t>(in[i] + (prior[i] >> 1));
-  for (size_t i = Bpp; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + ((out[i - Bpp] + prior[i]) >> 1));
-}
-
-template <size_t Bpp>
-void UnfilterPaeth(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length) {
-  const size_t head = std::min(Bpp, length);
-  for (size_t i = 0; i < head; ++i) out[i] = static_cast<uint8_t>(in[i] + prior[i]);
-  for (size_t i = Bpp; i < length; ++i)
-    out[i] = static_cast<uint8_t>(in[i] + PaethPredictor(out[i - Bpp], prior[i], prior[i - Bpp]));
-}
-
-#if defined(__SSE2__)
-constexpr bool HaveSse2 = true;
-
-// Pixels of 3 or 4 bytes, one pixel per step in the lanes of an SSE2 register. Loads always take 4
-// bytes (every row has spare bytes after its end); the lane past a 3-byte pixel is never stored.
-// A filtered pixel may be read with red and blue swapped (and its alpha dropped): the filters work
-// on each channel alone, so the row then unfilters straight into the bitmap's blue, green, red.
-template <bool Swap>
-__m128i LoadFiltered(const uint8_t* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  if constexpr (Swap) v = (v & 0xFF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
-  return _mm_cvtsi32_si128(static_cast<int>(v));
-}
-__m128i LoadPixel(const uint8_t* p) { return LoadFiltered<false>(p); }
-template <size_t Bpp>
-void StorePixel(uint8_t* p, __m128i v) {
-  const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
-  std::memcpy(p, &bits, Bpp);
-}
-
-// Stores 4 bytes, the last of them to be overwritten by the next pixel, except at a row's end, where
-// only the pixel's own bytes may be written (the bitmap's padding stays 0, its end is not passed).
-template <size_t Bpp>
-void StoreWide(uint8_t* p, __m128i v, bool last) {
-  if (last) return StorePixel<Bpp>(p, v);
-  const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
-  std::memcpy(p, &bits, 4);
-}
-
-// InBpp bytes a pixel in the file's row, OutBpp in the plain row and the row above.
-template <size_t InBpp, size_t OutBpp, bool Swap>
-struct TPixelUnfilter {
-  static void None(const uint8_t* in, uint8_t* out, size_t pixels) {
-    for (size_t i = 0; i < pixels; ++i) StorePixel<OutBpp>(out + i * OutBpp, LoadFiltered<Swap>(in + i * InBpp));
-  }
-
-  static void Up(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
-    for (size_t i = 0; i < pixels; ++i)
-      StorePixel<OutBpp>(out + i * OutBpp,
-                         _mm_add_epi8(LoadFiltered<Swap>(in + i * InBpp), LoadPixel(prior + i * OutBpp)));
-  }
-
-  static void Sub(const uint8_t* in, uint8_t* out, size_t pixels) {
-    __m128i a = _mm_setzero_si128();
-    for (size_t i = 0; i < pixels; ++i) {
-      a = _mm_add_epi8(LoadFiltered<Swap>(in + i * InBpp), a);
-      StorePixel<OutBpp>(out + i * OutBpp, a);
-    }
-  }
-
-  static void Average(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
-    const __m128i one = _mm_set1_epi8(1);
-    __m128i a = _mm_setzero_si128();
-    for (size_t i = 0; i < pixels; ++i) {
-      const __m128i b = LoadPixel(prior + i * OutBpp);
-      // The rounded-up average, less the rounding: (a + b) >> 1 without overflow.
-      const __m128i average = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
-      a = _mm_add_epi8(LoadFiltered<Swap>(in + i * InBpp), average);
-      StorePixel<OutBpp>(out + i * OutBpp, a);
-    }
-  }
-
-  // In 16-bit lanes. The choice is made as PaethPredictor makes it: a, unless b is nearer, unless c
-  // is nearer than both; so that the chain from one pixel to the next stays short.
-  static void Paeth(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
-    const __m128i zero = _mm_setzero_si128();
-    auto abs16 = [&](__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(zero, x)); };
-    auto select = [](__m128i mask, __m128i yes, __m128i no) {
-      return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-    };
-    __m128i a = zero, b = zero, c;
-    for (size_t i = 0; i < pixels; ++i) {
-      c = b;
-      b = _mm_unpacklo_epi8(LoadPixel(prior + i * OutBpp), zero);
-      __m128i filtered = _mm_unpacklo_epi8(LoadPixel(in + i * InBpp), zero);
-      if constexpr (Swap) filtered = _mm_shufflelo_epi16(filtered, _MM_SHUFFLE(3, 0, 1, 2));
-      const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
-      const __m128i pa = abs16(bc), pb = abs16(ac), pc = abs16(_mm_add_epi16(ac, bc));
-      const __m128i nearerB = _mm_cmplt_epi16(pb, pa);
-      const __m128i nearest = select(_mm_cmplt_epi16(pc, _mm_min_epi16(pa, pb)), c, select(nearerB, b, a));
-      a = _mm_add_epi8(filtered, nearest);  // byte-wise: the high bytes stay 0
-      StoreWide<OutBpp>(out + i * OutBpp, _mm_packus_epi16(a, a), i + 1 == pixels);
-    }
-  }
-
-  static void Run(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
-    switch (filter) {
-      case 0: return None(in, out, pixels);
-      case 1: return Sub(in, out, pixels);
-      case 2: return Up(in, prior, out, pixels);
-      case 3: return Average(in, prior, out, pixels);
-      case 4: return Paeth(in, prior, out, pixels);
-    }
-    throw EPngError(65202);
-  }
-};
-#else
-constexpr bool HaveSse2 = false;
-#endif
-
-template <size_t Bpp>
-void UnfilterFixed(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length) {
-#if defined(__SSE2__)
-  if constexpr (Bpp == 3 || Bpp == 4) return TPixelUnfilter<Bpp, Bpp, false>::Run(filter, in, prior, out, length / Bpp);
-#endif
-  switch (filter) {
-    case 1: return UnfilterSub<Bpp>(in, out, length);
-    case 3: return UnfilterAverage<Bpp>(in, prior, out, length);
-    case 4: return UnfilterPaeth<Bpp>(in, prior, out, length);
-  }
-}
-
-// Undoes the filter of one row whose plain form has the file's layout.
-void Unfilter(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length, size_t bpp) {
-  switch (filter) {
-    case 0: std::memcpy(out, in, length); return;
-    case 2:
-      for (size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + prior[i]);
-      return;
-    case 1:
-    case 3:
-    case 4: break;
-    default: throw EPngError(65202);
-  }
-  switch (bpp) {
-    case 1: return UnfilterFixed<1>(filter, in, prior, out, length);
-    case 2: return UnfilterFixed<2>(filter, in, prior, out, length);
-    case 3: return UnfilterFixed<3>(filter, in, prior, out, length);
-    case 4: return UnfilterFixed<4>(filter, in, prior, out, length);
-    case 6: return UnfilterFixed<6>(filter, in, prior, out, length);
-    default: return UnfilterFixed<8>(filter, in, prior, out, length);
-  }
-}
-
-// Undoes the filter of a row of 8-bit truecolour pixels (inBpp 3, or 4 with alpha) straight into
-// the bitmap's form: blue, green, red. prior is the row above in that form.
-void UnfilterToBgr(int filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels, size_t inBpp) {
-#if defined(__SSE2__)
-  if (inBpp == 4) return TPixelUnfilter<4, 3, true>::Run(filter, in, prior, out, pixels);
-  return TPixelUnfilter<3, 3, true>::Run(filter, in, prior, out, pixels);
-#else
-  (void)filter, (void)in, (void)prior, (void)out, (void)pixels, (void)inBpp;
-#endif
 }
 
 bool ValidDepth(int colorType, int depth) {
@@ -272,9 +89,6 @@ TPalette RepeatToSixteen(const TPalette& palette) {
   return filled;
 }
 
-// Bytes readable past the end of every row, so that the filters may load whole 4-byte words.
-constexpr size_t RowSpare = 4;
-
 // Streams the inflated image data out row by row. It inflates a block ahead into its own buffer,
 // so that zlib works in its fast loop rather than stopping at every row's end, and hands out each
 // row where it lies in that buffer. Damage or an end of the data is an error only when a row needs
@@ -282,7 +96,7 @@ constexpr size_t RowSpare = 4;
 class TInflater {
 public:
   TInflater(const std::string& data, size_t longestRow)
-      : capacity_(BlockSize + longestRow), buffer_(capacity_ + RowSpare) {
+      : capacity_(BlockSize + longestRow), buffer_(capacity_ + UnfilterSpare) {
     if (inflateInit(&stream_) != Z_OK) throw EPngError(65229);
     // The chunks' CRCs have already vouched for the data; zlib's own check of it comes only after
     // the last row, too late to change anything, so it is not computed.
@@ -294,10 +108,17 @@ public:
   TInflater(const TInflater&) = delete;
   TInflater& operator=(const TInflater&) = delete;
 
-  // The next count bytes (count at most longestRow), valid until the next call.
+  // The next count bytes (count at most longestRow), valid until the next call, or nullptr when
+  // the data holds fewer. They are not handed out: they stay the next bytes.
+  const uint8_t* Peek(size_t count) {
+    if (end_ - begin_ < count && !Refill(count)) return nullptr;
+    return buffer_.data() + begin_;
+  }
+
+  // The next count bytes as Peek gives them, handed out.
   const uint8_t* Next(size_t count) {
-    if (end_ - begin_ < count) Refill(count);
-    const uint8_t* bytes = buffer_.data() + begin_;
+    const uint8_t* bytes = Peek(count);
+    if (!bytes) throw EPngError(65229);
     begin_ += count;
     return bytes;
   }
@@ -305,19 +126,20 @@ public:
 private:
   static constexpr size_t BlockSize = 64 * 1024;
 
-  // Moves the bytes not yet handed out to the front and inflates after them.
-  void Refill(size_t count) {
+  // Moves the bytes not yet handed out to the front and inflates after them until there are count.
+  bool Refill(size_t count) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
     while (end_ < count) {
-      if (stopped_) throw EPngError(65229);
+      if (stopped_) return false;
       stream_.next_out = buffer_.data() + end_;
       stream_.avail_out = static_cast<uInt>(capacity_ - end_);
       const int result = inflate(&stream_, Z_NO_FLUSH);
       if (result != Z_OK) stopped_ = true;  // the end of the stream, or damage
       end_ = capacity_ - stream_.avail_out;
     }
+    return true;
   }
 
   z_stream stream_{};
@@ -352,9 +174,9 @@ private:
   TRowForm ChooseRowForm() const;
   void SetFormatAndPalette(const TChunkList& chunks);
   void CheckDataSize(size_t compressed, int interlace) const;
-  void UnfilterRow(const uint8_t* filtered, const uint8_t* prior, uint8_t* out, int32_t pixels, size_t length) const;
-  void DecodeRows(TInflater& inflater);
+  bool IntoBitmap(const TPass& pass) const;
   void DecodePass(TInflater& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight);
+  void FinishRow(const TPass& pass, int32_t j, int32_t passWidth, const uint8_t* row, bool intoBitmap);
   void PutRow(int32_t y, const uint8_t* row);
   void PutPassRow(int32_t y, const TPass& pass, int32_t count, const uint8_t* row);
   uint8_t Gamma(uint8_t v) const { return gamma_ ? gamma_[v] : v; }
@@ -368,7 +190,8 @@ private:
   const uint8_t* gamma_;
   size_t bpp_ = 1;
   TRowForm form_ = TRowForm::rfFile;
-  std::vector<uint8_t> rows_[2];
+  std::vector<uint8_t> rows_[3];  // a pass's rows in turn: the row above and the two being unfiltered
+  std::vector<uint8_t> zeros_;    // the row above a pass's first
   uint16_t widen2_[256]{};  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
 };
 
@@ -389,8 +212,16 @@ size_t TImageDecoder::RowLength(int32_t pixels) const {
 // one spares a pass over every row of the commonest pictures, and the tests run both.
 TRowForm TImageDecoder::ChooseRowForm() const {
   if ((colorType_ == 0 || colorType_ == 3) && (depth_ == 1 || depth_ == 4 || depth_ == 8)) return TRowForm::rfSame;
-  if ((colorType_ == 2 || colorType_ == 6) && depth_ == 8 && !gamma_ && HaveSse2) return TRowForm::rfBgr;
+  if ((colorType_ == 2 || colorType_ == 6) && depth_ == 8 && !gamma_ && CanUnfilterToBgr()) return TRowForm::rfBgr;
   return TRowForm::rfFile;
+}
+
+// Passes whose rows fill whole bitmap rows byte for byte are unfiltered straight into them. The
+// interlaced rows of 1 and 4 bits are left to PutPassRow, which keeps the unused bits at the end of
+// a row 0, where the rows of a picture that is not interlaced hold them as the file does.
+bool TImageDecoder::IntoBitmap(const TPass& pass) const {
+  if (pass.colStep != 1 || form_ == TRowForm::rfFile) return false;
+  return form_ == TRowForm::rfBgr || depth_ == 8 || pass.rowStep == 1;
 }
 
 void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks) {
@@ -437,8 +268,8 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   TBitmap::CheckLimits(width_, height_, colorType_ == 2 || colorType_ == 6 ? TPixelFormat::pf24bit : TPixelFormat::pf8bit);
   bpp_ = std::max<size_t>(1, static_cast<size_t>(channels) * depth_ / 8);
   form_ = ChooseRowForm();
-  rows_[0].assign(fullLength + RowSpare, 0);
-  rows_[1].assign(fullLength + RowSpare, 0);
+  for (auto& row : rows_) row.assign(fullLength + UnfilterSpare, 0);
+  zeros_.assign(fullLength + UnfilterSpare, 0);
   CheckDataSize(data.size(), interlace);  // before the bitmap takes its memory
   SetFormatAndPalette(chunks);
   if (image_.Empty()) return;
@@ -448,8 +279,8 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
     widen2_[v] = static_cast<uint16_t>((out >> 8) | (out << 8));  // first pixel pair in the first byte
   }
 
-  TInflater inflater(data, fullLength + 1);
-  if (interlace == 0) return DecodeRows(inflater);
+  TInflater inflater(data, 2 * (fullLength + 1));
+  if (interlace == 0) return DecodePass(inflater, WholeImage, width_, height_);
   for (int p = 0; p < 7; ++p) {
     const TPass& pass = Passes[p];
     const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
@@ -458,39 +289,42 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   }
 }
 
-void TImageDecoder::UnfilterRow(const uint8_t* filtered, const uint8_t* prior, uint8_t* out, int32_t pixels,
-                                size_t length) const {
-  if (form_ == TRowForm::rfBgr)
-    UnfilterToBgr(filtered[0], filtered + 1, prior, out, static_cast<size_t>(pixels), bpp_);
-  else
-    Unfilter(filtered[0], filtered + 1, prior, out, length, bpp_);
-}
-
-void TImageDecoder::DecodeRows(TInflater& inflater) {
-  const size_t length = RowLength(width_);
-  const uint8_t* zeros = rows_[1].data();  // the row above the first; rows_[1] is written only at odd rows
-  for (int32_t y = 0; y < height_; ++y) {
-    const uint8_t* filtered = inflater.Next(length + 1);
-    if (form_ == TRowForm::rfFile) {
-      uint8_t* out = rows_[y & 1].data();
-      const uint8_t* prior = y == 0 ? zeros : rows_[(y + 1) & 1].data();
-      UnfilterRow(filtered, prior, out, width_, length);
-      PutRow(y, out);
-    } else {
-      UnfilterRow(filtered, y == 0 ? zeros : image_.ScanLine(y - 1), image_.ScanLine(y), width_, length);
-    }
-    Progress(common::MulDiv(y, 100, height_), {0, y - 1, width_, y});
-  }
-}
-
+// Rows are unfiltered two at a time where the data holds both (see UnfilterRowPair), else one at
+// a time; a bad filter byte is reported when its row is reached.
 void TImageDecoder::DecodePass(TInflater& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight) {
-  const size_t length = RowLength(passWidth);
-  std::memset(rows_[1].data(), 0, rows_[1].size());  // the row above the pass's first
-  for (int32_t j = 0; j < passHeight; ++j) {
-    uint8_t* out = rows_[j & 1].data();
-    UnfilterRow(inflater.Next(length + 1), rows_[(j + 1) & 1].data(), out, passWidth, length);
-    PutPassRow(pass.rowStart + j * pass.rowStep, pass, passWidth, out);
+  const TRowShape shape{RowLength(passWidth), bpp_, form_ == TRowForm::rfBgr ? TPlainForm::pfBgr : TPlainForm::pfFile};
+  const size_t stored = shape.length + 1;  // with the filter byte
+  const bool intoBitmap = IntoBitmap(pass);
+  auto plain = [&](int32_t j) {
+    return intoBitmap ? image_.ScanLine(pass.rowStart + j * pass.rowStep) : rows_[j % 3].data();
+  };
+  for (int32_t j = 0; j < passHeight;) {
+    const uint8_t* prior = j == 0 ? zeros_.data() : plain(j - 1);
+    const uint8_t* two = j + 1 < passHeight ? inflater.Peek(2 * stored) : nullptr;
+    TRowFilter filter0, filter1;
+    if (two && ToRowFilter(two[0], filter0) && ToRowFilter(two[stored], filter1)) {
+      inflater.Next(2 * stored);
+      UnfilterRowPair(shape, filter0, filter1, two + 1, two + stored + 1, prior, plain(j), plain(j + 1));
+      FinishRow(pass, j, passWidth, plain(j), intoBitmap);
+      FinishRow(pass, j + 1, passWidth, plain(j + 1), intoBitmap);
+      j += 2;
+    } else {
+      const uint8_t* one = inflater.Next(stored);
+      if (!ToRowFilter(one[0], filter0)) throw EPngError(65202);
+      UnfilterRow(shape, filter0, one + 1, prior, plain(j));
+      FinishRow(pass, j, passWidth, plain(j), intoBitmap);
+      ++j;
+    }
   }
+}
+
+// Puts row j of a pass into the bitmap unless it was unfiltered there. A picture that is not
+// interlaced, the one pass of row step 1, reports progress row by row.
+void TImageDecoder::FinishRow(const TPass& pass, int32_t j, int32_t passWidth, const uint8_t* row, bool intoBitmap) {
+  const int32_t y = pass.rowStart + j * pass.rowStep;
+  if (pass.rowStep != 1) return intoBitmap ? void() : PutPassRow(y, pass, passWidth, row);
+  if (!intoBitmap) PutRow(y, row);
+  Progress(common::MulDiv(y, 100, height_), {0, y - 1, width_, y});
 }
 
 void TImageDecoder::PutRow(int32_t y, const uint8_t* row) {
