@@ -124,7 +124,7 @@ public:
   }
 
 private:
-  static constexpr size_t BlockSize = 64 * 1024;
+  static constexpr size_t BlockSize = 256 * 1024;
 
   // Moves the bytes not yet handed out to the front and inflates after them until there are count.
   bool Refill(size_t count) {
