@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "common/MulDiv.h"
 #include "images/PngUnfilter.h"
@@ -190,7 +191,7 @@ private:
   const uint8_t* gamma_;
   size_t bpp_ = 1;
   TRowForm form_ = TRowForm::rfFile;
-  std::vector<uint8_t> rows_[3];  // a pass's rows in turn: the row above and the two being unfiltered
+  std::vector<uint8_t> rows_[MaxRowsAtOnce + 1];  // a pass's rows in turn: the row above and those being unfiltered
   std::vector<uint8_t> zeros_;    // the row above a pass's first
   uint16_t widen2_[256]{};  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
 };
@@ -279,7 +280,7 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
     widen2_[v] = static_cast<uint16_t>((out >> 8) | (out << 8));  // first pixel pair in the first byte
   }
 
-  TInflater inflater(data, 2 * (fullLength + 1));
+  TInflater inflater(data, MaxRowsAtOnce * (fullLength + 1));
   if (interlace == 0) return DecodePass(inflater, WholeImage, width_, height_);
   for (int p = 0; p < 7; ++p) {
     const TPass& pass = Passes[p];
@@ -289,32 +290,34 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   }
 }
 
-// Rows are unfiltered two at a time where the data holds both (see UnfilterRowPair), else one at
-// a time; a bad filter byte is reported when its row is reached.
+// Rows are unfiltered up to MaxRowsAtOnce at a time, as many as the data holds; a bad filter byte
+// is reported when its row is reached.
 void TImageDecoder::DecodePass(TInflater& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight) {
   const TRowShape shape{RowLength(passWidth), bpp_, form_ == TRowForm::rfBgr ? TPlainForm::pfBgr : TPlainForm::pfFile};
   const size_t stored = shape.length + 1;  // with the filter byte
   const bool intoBitmap = IntoBitmap(pass);
   auto plain = [&](int32_t j) {
-    return intoBitmap ? image_.ScanLine(pass.rowStart + j * pass.rowStep) : rows_[j % 3].data();
+    return intoBitmap ? image_.ScanLine(pass.rowStart + j * pass.rowStep)
+                      : rows_[static_cast<size_t>(j) % std::size(rows_)].data();
   };
   for (int32_t j = 0; j < passHeight;) {
-    const uint8_t* prior = j == 0 ? zeros_.data() : plain(j - 1);
-    const uint8_t* two = j + 1 < passHeight ? inflater.Peek(2 * stored) : nullptr;
-    TRowFilter filter0, filter1;
-    if (two && ToRowFilter(two[0], filter0) && ToRowFilter(two[stored], filter1)) {
-      inflater.Next(2 * stored);
-      UnfilterRowPair(shape, filter0, filter1, two + 1, two + stored + 1, prior, plain(j), plain(j + 1));
-      FinishRow(pass, j, passWidth, plain(j), intoBitmap);
-      FinishRow(pass, j + 1, passWidth, plain(j + 1), intoBitmap);
-      j += 2;
-    } else {
-      const uint8_t* one = inflater.Next(stored);
-      if (!ToRowFilter(one[0], filter0)) throw EPngError(65202);
-      UnfilterRow(shape, filter0, one + 1, prior, plain(j));
-      FinishRow(pass, j, passWidth, plain(j), intoBitmap);
-      ++j;
+    size_t count = std::min(MaxRowsAtOnce, static_cast<size_t>(passHeight - j));
+    const uint8_t* bytes = inflater.Peek(count * stored);
+    for (; !bytes && count > 1; bytes = inflater.Peek(count * stored)) --count;
+    if (!bytes) bytes = inflater.Next(stored);  // throws: the data ends inside the row
+    TRowFilter filters[MaxRowsAtOnce];
+    size_t valid = 0;
+    while (valid < count && ToRowFilter(bytes[valid * stored], filters[valid])) ++valid;
+    if (valid == 0) throw EPngError(65202);
+    inflater.Next(valid * stored);
+    const uint8_t* in[MaxRowsAtOnce];
+    uint8_t* out[MaxRowsAtOnce];
+    for (size_t r = 0; r < valid; ++r) {
+      in[r] = bytes + r * stored + 1;
+      out[r] = plain(j + static_cast<int32_t>(r));
     }
+    UnfilterRows(shape, valid, filters, in, j == 0 ? zeros_.data() : plain(j - 1), out);
+    for (size_t r = 0; r < valid; ++r, ++j) FinishRow(pass, j, passWidth, out[r], intoBitmap);
   }
 }
 

@@ -59,11 +59,12 @@ void UnfilterPlainFixed(TRowFilter filter, const uint8_t* in, const uint8_t* pri
 }
 
 #if defined(__SSE2__)
-// The SSE2 path: a pixel of 3 or 4 bytes in the four low 16-bit lanes of a register, and with two
-// rows the second row's pixel in the four high lanes. Loads take whole 4-byte words (see
-// UnfilterSpare); the lane past a 3-byte pixel is worked on but never kept. A filtered pixel may be
-// read with red and blue swapped and its alpha dropped: the filters work on each channel alone, so
-// the row then unfilters straight into blue, green, red.
+// The SSE2 path: a pixel of 3 or 4 bytes in each 4-byte lane of a register, one lane for each row
+// worked on. Row r's lane holds its pixel r places behind row 0's: row r's pixel above is then
+// row r - 1's pixel of the step before, and its pixel above left the one before that. Loads take
+// whole 4-byte words (see UnfilterSpare); the byte past a 3-byte pixel is worked on but never
+// kept. A filtered pixel may be read with red and blue swapped and its alpha dropped: the filters
+// work on each channel alone, so the row then unfilters straight into blue, green, red.
 
 __m128i LoadWord(const uint8_t* p) {
   uint32_t v;
@@ -71,35 +72,30 @@ __m128i LoadWord(const uint8_t* p) {
   return _mm_cvtsi32_si128(static_cast<int>(v));
 }
 
-// The low 8 bytes as 16-bit lanes.
-__m128i Widen(__m128i bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
-
-// Filtered pixels: one in the low 4 bytes of words, a second row's in the next 4.
-template <bool Swap>
-__m128i Filtered(__m128i words) {
-  __m128i lanes = Widen(words);
-  if constexpr (Swap)
-    lanes = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
-  return lanes;
-}
-
-// Stores the pixel in the low bytes: a whole word where the next pixel overwrites its fourth byte
-// (StoreWord), only the pixel's own bytes at a row's end (StorePixel: a bitmap's padding stays 0,
-// its end is not passed).
+// Stores the lowest lane: a whole word where the next pixel overwrites its fourth byte.
 void StoreWord(uint8_t* p, __m128i bytes) {
   const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
   std::memcpy(p, &bits, 4);
 }
-template <size_t Bpp>
-void StorePixel(uint8_t* p, __m128i bytes) {
-  const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
-  std::memcpy(p, &bits, Bpp);
+
+// Filtered pixels as the lanes take them: red and blue swapped in every lane when Swap.
+template <bool Swap>
+__m128i Filtered(__m128i words) {
+  if constexpr (!Swap) return words;
+  const __m128i halvesSwapped =
+      _mm_shufflehi_epi16(_mm_shufflelo_epi16(words, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
+  const __m128i bytes02 = _mm_set1_epi32(0x00FF00FF);
+  return _mm_or_si128(_mm_and_si128(bytes02, halvesSwapped), _mm_andnot_si128(bytes02, words));
 }
 
-// The second row's pixel of a pair, moved to the low bytes.
-__m128i HighPixel(__m128i bytes) { return _mm_srli_epi64(bytes, 32); }
+__m128i Select(__m128i mask, __m128i yes, __m128i no) {
+  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
 
-// The predictors on 16-bit lanes of a (left), b (above) and c (above left).
+// x <= y for unsigned bytes, as a mask.
+__m128i AtMost(__m128i x, __m128i y) { return _mm_cmpeq_epi8(_mm_subs_epu8(x, y), _mm_setzero_si128()); }
+
+// The predictors on the bytes of a (left), b (above) and c (above left).
 struct TPredictNone {
   static __m128i Of(__m128i, __m128i, __m128i) { return _mm_setzero_si128(); }
 };
@@ -109,23 +105,23 @@ struct TPredictSub {
 struct TPredictUp {
   static __m128i Of(__m128i, __m128i b, __m128i) { return b; }
 };
+// (a + b) >> 1 without overflow: the rounded-up average less the rounding.
 struct TPredictAverage {
-  static __m128i Of(__m128i a, __m128i b, __m128i) { return _mm_srli_epi16(_mm_add_epi16(a, b), 1); }
+  static __m128i Of(__m128i a, __m128i b, __m128i) {
+    return _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
+  }
 };
 // The nearest of a, b and c to a + b - c, ties going to a, then b, is, with lo and hi the smaller
-// and the larger of a and b and t = 3c - (a + b): hi when t <= lo, else lo when hi <= t, else c.
-// (Where c is at least hi, a + b - c is at most lo and lo is nearest; where c is at most lo, hi
-// is; in between, c is nearer than lo or hi as t lies between them. The tests hold it to
-// PaethPredictor for every a, b and c.) It takes fewer steps than measuring the three distances.
+// and the larger of a and b: hi when 3(c - lo) <= hi - lo, else lo when 3(hi - c) <= hi - lo, else
+// c. (Where c is at most lo, a + b - c is at least hi and hi is nearest; where c is at least hi, lo
+// is; the tests hold the rule to PaethPredictor for every a, b and c.) In bytes, 3e <= d is
+// 2e <= d - e, whose saturated forms compare alike.
 struct TPredictPaeth {
   static __m128i Of(__m128i a, __m128i b, __m128i c) {
-    auto select = [](__m128i mask, __m128i yes, __m128i no) {
-      return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-    };
-    const __m128i lo = _mm_min_epi16(a, b), hi = _mm_max_epi16(a, b);
-    const __m128i t = _mm_sub_epi16(_mm_add_epi16(c, _mm_add_epi16(c, c)), _mm_add_epi16(a, b));
-    const __m128i loOrC = select(_mm_cmpgt_epi16(hi, t), c, lo);
-    return select(_mm_cmpgt_epi16(t, lo), loOrC, hi);
+    const __m128i lo = _mm_min_epu8(a, b), hi = _mm_max_epu8(a, b), d = _mm_sub_epi8(hi, lo);
+    auto thriceAtMostD = [&](__m128i e) { return AtMost(_mm_adds_epu8(e, e), _mm_subs_epu8(d, e)); };
+    const __m128i takeHi = thriceAtMostD(_mm_subs_epu8(c, lo)), takeLo = thriceAtMostD(_mm_subs_epu8(hi, c));
+    return Select(takeHi, hi, Select(takeLo, lo, c));
   }
 };
 
@@ -143,64 +139,64 @@ void WithPredictor(TRowFilter filter, Work&& work) {
 // InBpp bytes a pixel in the filtered rows, OutBpp in the plain rows and the row above.
 template <size_t InBpp, size_t OutBpp, bool Swap>
 struct TPixelRows {
-  template <class Predict>
-  static void OneRow(const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
-    __m128i a = _mm_setzero_si128(), b = a;
-    auto step = [&](size_t i) {
-      const __m128i c = b;
-      b = Widen(LoadWord(prior + i * OutBpp));
-      // Byte-wise, so that the sum wraps as the standard wants; the high bytes stay 0.
-      a = _mm_add_epi8(Filtered<Swap>(LoadWord(in + i * InBpp)), Predict::Of(a, b, c));
-      return _mm_packus_epi16(a, a);
-    };
-    const size_t last = pixels - 1;
-    for (size_t i = 0; i < last; ++i) StoreWord(out + i * OutBpp, step(i));
-    StorePixel<OutBpp>(out + last * OutBpp, step(last));
-  }
-
-  // x holds row 0's pixel i in its low lanes and row 1's pixel i - 1 in its high ones: row 1's
-  // pixel above is then row 0's pixel of the step before, and its pixel above left the one before
-  // that. The first step has no pixel of row 1 and the last none of row 0; their lanes are 0.
-  template <class Predict>
-  static void TwoRows(const uint8_t* in0, const uint8_t* in1, const uint8_t* prior, uint8_t* out0, uint8_t* out1,
-                      size_t pixels) {
-    const __m128i zero = _mm_setzero_si128();
-    __m128i x = zero, b = zero;
+  // Rows rows with one filter, in steps i = 0 .. pixels + Rows - 2: step i works on pixel i - r of
+  // row r. The steps where every row is inside, and none at its last pixel, run without checks.
+  template <size_t Rows, class Predict>
+  static void Run(const uint8_t* const* in, const uint8_t* prior, uint8_t* const* out, size_t pixels) {
+    __m128i x = _mm_setzero_si128(), b = x;
     auto step = [&](__m128i above, __m128i filtered) {
       const __m128i c = b;
-      b = _mm_unpacklo_epi64(above, x);
+      b = _mm_or_si128(_mm_slli_si128(x, 4), above);
       x = _mm_add_epi8(filtered, Predict::Of(x, b, c));
-      return _mm_packus_epi16(x, x);
+      return x;
     };
-    auto both = [&](size_t i) {
-      const __m128i words = _mm_unpacklo_epi32(LoadWord(in0 + i * InBpp), LoadWord(in1 + (i - 1) * InBpp));
-      return step(Widen(LoadWord(prior + i * OutBpp)), Filtered<Swap>(words));
+    // Rows outside their pixels take no filtered bytes and keep nothing; left of a row's start
+    // their lanes stay 0, as the pixels there count.
+    auto edge = [&](size_t i) {
+      alignas(16) uint8_t lanes[16] = {};
+      auto inside = [&](size_t r) { return i >= r && i - r < pixels; };
+      for (size_t r = 0; r < Rows; ++r)
+        if (inside(r)) std::memcpy(lanes + 4 * r, in[r] + (i - r) * InBpp, 4);
+      const __m128i above = i < pixels ? LoadWord(prior + i * OutBpp) : _mm_setzero_si128();
+      _mm_store_si128(reinterpret_cast<__m128i*>(lanes),
+                      step(above, Filtered<Swap>(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)))));
+      for (size_t r = 0; r < Rows; ++r)
+        if (inside(r)) std::memcpy(out[r] + (i - r) * OutBpp, lanes + 4 * r, OutBpp);
     };
-    const size_t last = pixels - 1;
-    const __m128i first = step(Widen(LoadWord(prior)), Filtered<Swap>(LoadWord(in0)));
-    if (last == 0) {
-      StorePixel<OutBpp>(out0, first);
-    } else {
-      StoreWord(out0, first);
-      for (size_t i = 1; i < last; ++i) {
-        const __m128i bytes = both(i);
-        StoreWord(out0 + i * OutBpp, bytes);
-        StoreWord(out1 + (i - 1) * OutBpp, HighPixel(bytes));
+    // The rows' pointers, held here so that the stores are not taken to change them.
+    const uint8_t* from[Rows];
+    uint8_t* to[Rows];
+    std::copy_n(in, Rows, from);
+    std::copy_n(out, Rows, to);
+    auto inner = [&](size_t i) {
+      __m128i words = LoadWord(from[0] + i * InBpp);
+      if constexpr (Rows >= 2) words = _mm_unpacklo_epi32(words, LoadWord(from[1] + (i - 1) * InBpp));
+      if constexpr (Rows >= 3) {
+        __m128i high = LoadWord(from[2] + (i - 2) * InBpp);
+        if constexpr (Rows == 4) high = _mm_unpacklo_epi32(high, LoadWord(from[3] + (i - 3) * InBpp));
+        words = _mm_unpacklo_epi64(words, high);
       }
-      const __m128i bytes = both(last);
-      StorePixel<OutBpp>(out0 + last * OutBpp, bytes);
-      StoreWord(out1 + (last - 1) * OutBpp, HighPixel(bytes));
-    }
-    const __m128i words = _mm_slli_epi64(LoadWord(in1 + last * InBpp), 32);
-    StorePixel<OutBpp>(out1 + last * OutBpp, HighPixel(step(zero, Filtered<Swap>(words))));
+      __m128i bytes = step(LoadWord(prior + i * OutBpp), Filtered<Swap>(words));
+      for (size_t r = 0; r < Rows; ++r, bytes = _mm_srli_si128(bytes, 4)) StoreWord(to[r] + (i - r) * OutBpp, bytes);
+    };
+    const size_t steps = pixels + Rows - 1;
+    size_t i = 0;
+    for (; i < std::min(Rows - 1, steps); ++i) edge(i);
+    for (; i + 1 < pixels; ++i) inner(i);
+    for (; i < steps; ++i) edge(i);
   }
 
-  static void One(TRowFilter filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t pixels) {
-    WithPredictor(filter, [&](auto predict) { OneRow<decltype(predict)>(in, prior, out, pixels); });
-  }
-  static void Two(TRowFilter filter, const uint8_t* in0, const uint8_t* in1, const uint8_t* prior, uint8_t* out0,
-                  uint8_t* out1, size_t pixels) {
-    WithPredictor(filter, [&](auto predict) { TwoRows<decltype(predict)>(in0, in1, prior, out0, out1, pixels); });
+  static void Run(size_t rows, TRowFilter filter, const uint8_t* const* in, const uint8_t* prior,
+                  uint8_t* const* out, size_t pixels) {
+    WithPredictor(filter, [&](auto predict) {
+      using Predict = decltype(predict);
+      switch (rows) {
+        case 1: return Run<1, Predict>(in, prior, out, pixels);
+        case 2: return Run<2, Predict>(in, prior, out, pixels);
+        case 3: return Run<3, Predict>(in, prior, out, pixels);
+        default: return Run<4, Predict>(in, prior, out, pixels);
+      }
+    });
   }
 };
 
@@ -256,26 +252,21 @@ void UnfilterRowPlain(TRowFilter filter, const uint8_t* in, const uint8_t* prior
   }
 }
 
-void UnfilterRow(const TRowShape& shape, TRowFilter filter, const uint8_t* in, const uint8_t* prior, uint8_t* out) {
+void UnfilterRows(const TRowShape& shape, size_t count, const TRowFilter* filters, const uint8_t* const* in,
+                  const uint8_t* prior, uint8_t* const* out) {
   if (shape.length == 0) return;
+  for (size_t first = 0, run = 1; first < count; first += run) {
+    const TRowFilter filter = filters[first];
+    for (run = 1; first + run < count && filters[first + run] == filter;) ++run;
+    const uint8_t* above = first == 0 ? prior : out[first - 1];
 #if defined(__SSE2__)
-  const size_t pixels = shape.length / shape.bpp;
-  if (WithPixelRows(shape, filter, [&](auto rows) { rows.One(filter, in, prior, out, pixels); })) return;
+    const size_t pixels = shape.length / shape.bpp;
+    if (WithPixelRows(shape, filter, [&](auto rows) { rows.Run(run, filter, in + first, above, out + first, pixels); }))
+      continue;
 #endif
-  UnfilterRowPlain(filter, in, prior, out, shape.length, shape.bpp);
-}
-
-void UnfilterRowPair(const TRowShape& shape, TRowFilter filter0, TRowFilter filter1, const uint8_t* in0,
-                     const uint8_t* in1, const uint8_t* prior, uint8_t* out0, uint8_t* out1) {
-  if (shape.length == 0) return;
-#if defined(__SSE2__)
-  const size_t pixels = shape.length / shape.bpp;
-  if (filter0 == filter1 &&
-      WithPixelRows(shape, filter0, [&](auto rows) { rows.Two(filter0, in0, in1, prior, out0, out1, pixels); }))
-    return;
-#endif
-  UnfilterRow(shape, filter0, in0, prior, out0);
-  UnfilterRow(shape, filter1, in1, out0, out1);
+    for (size_t r = first; r < first + run; ++r)
+      UnfilterRowPlain(filter, in[r], r == first ? above : out[r - 1], out[r], shape.length, shape.bpp);
+  }
 }
 
 }  // namespace images

@@ -1,10 +1,10 @@
 #pragma once
 // Undoing the row filters of PNG image data: None, Sub, Up, Average and Paeth.
 //
-// Rows of 3- and 4-byte pixels (8-bit truecolour, with or without alpha) have SSE2 paths that work
-// a pixel at a time, and two rows at a time where both use the same filter. The plain path, a byte
-// at a time, serves every other pixel size and machines without SSE2, and is what the tests hold
-// the SSE2 paths to.
+// Rows of 3- and 4-byte pixels (8-bit truecolour, with or without alpha) have an SSE2 path that
+// works a pixel at a time, on up to four rows at once where they use the same filter. The plain
+// path, a byte at a time, serves every other pixel size and machines without SSE2, and is what
+// the tests hold the SSE2 path to.
 #include <cstddef>
 #include <cstdint>
 
@@ -34,16 +34,17 @@ struct TRowShape {
 // row above, so that pixels may be loaded as whole 4-byte words. Nothing is written past a row.
 constexpr size_t UnfilterSpare = 4;
 
-// Unfilters one row: in is the filtered row, prior the plain row above (zeros above the first),
-// out the plain row.
-void UnfilterRow(const TRowShape& shape, TRowFilter filter, const uint8_t* in, const uint8_t* prior, uint8_t* out);
+// The most rows UnfilterRows works on side by side.
+constexpr size_t MaxRowsAtOnce = 4;
 
-// Unfilters two rows, the second below the first: out0 is the second row's row above, and like
-// every row above must have UnfilterSpare readable bytes past its end. With 3- and 4-byte pixels
-// and one filter for both, the second row is worked on beside the first, a pixel behind it, which
-// halves the steps of the filters that depend on the pixel to the left.
-void UnfilterRowPair(const TRowShape& shape, TRowFilter filter0, TRowFilter filter1, const uint8_t* in0,
-                     const uint8_t* in1, const uint8_t* prior, uint8_t* out0, uint8_t* out1);
+// Unfilters count rows (1 to MaxRowsAtOnce), each below the one before: in[r] is row r's filtered
+// bytes, out[r] its plain row, prior the plain row above the first (zeros above an image's first).
+// Each out[r] but the last is the next row's row above, and like every row above must have
+// UnfilterSpare readable bytes past its end. Rows of 3- and 4-byte pixels that follow each other
+// with one filter are worked on side by side, each a pixel behind the one above, which divides
+// the steps of the filters that depend on the pixel to the left.
+void UnfilterRows(const TRowShape& shape, size_t count, const TRowFilter* filters, const uint8_t* const* in,
+                  const uint8_t* prior, uint8_t* const* out);
 
 // The plain path in the file's form, a byte at a time.
 void UnfilterRowPlain(TRowFilter filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length,

@@ -1,4 +1,4 @@
-// Unfiltering of PNG rows: the pixel paths, one row and two rows at a time, against the plain
+// Unfiltering of PNG rows: the pixel path, one row and several side by side, against the plain
 // path, and both against rows filtered here by the standard's rules.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,18 @@ constexpr TRowFilter Filters[] = {TRowFilter::ftNone, TRowFilter::ftSub, TRowFil
 }  // namespace
 
 TEST(PngUnfilter, PixelPathsMatchThePlainPathForEveryFilterAndWidth) {
+  // Every sequence of filters over one to four rows, so that rows are worked on alone and side by
+  // side in every grouping.
+  std::vector<std::vector<TRowFilter>> sequences;
+  for (size_t count = 1; count <= MaxRowsAtOnce; ++count) {
+    size_t combinations = 1;
+    for (size_t r = 0; r < count; ++r) combinations *= 5;
+    for (size_t n = 0; n < combinations; ++n) {
+      std::vector<TRowFilter> filters;
+      for (size_t r = 0, k = n; r < count; ++r, k /= 5) filters.push_back(Filters[k % 5]);
+      sequences.push_back(filters);
+    }
+  }
   std::mt19937 random(7);
   auto randomRow = [&](size_t length) {
     TBytes row(length);
@@ -61,37 +73,46 @@ TEST(PngUnfilter, PixelPathsMatchThePlainPathForEveryFilterAndWidth) {
     for (const TPlainForm form : {TPlainForm::pfFile, TPlainForm::pfBgr}) {
       if (form == TPlainForm::pfBgr && !CanUnfilterToBgr()) continue;
       for (size_t width = 1; width <= 9; ++width)
-        for (const TRowFilter filter0 : Filters)
-          for (const TRowFilter filter1 : Filters) {
-            const std::string where = "bpp " + std::to_string(bpp) + (form == TPlainForm::pfBgr ? " bgr" : " file") +
-                                      ", width " + std::to_string(width) + ", filters " +
-                                      std::to_string(static_cast<int>(filter0)) + std::to_string(static_cast<int>(filter1));
-            const size_t length = width * bpp;
-            const TBytes above = randomRow(length), row0 = randomRow(length), row1 = randomRow(length);
-            const TBytes in0 = WithSpare(Filter(filter0, row0, above, bpp));
-            const TBytes in1 = WithSpare(Filter(filter1, row1, row0, bpp));
-
-            // The plain path undoes the filters.
-            TBytes plain0(length), plain1(length);
-            UnfilterRowPlain(filter0, in0.data(), WithSpare(above).data(), plain0.data(), length, bpp);
-            UnfilterRowPlain(filter1, in1.data(), WithSpare(plain0).data(), plain1.data(), length, bpp);
-            ASSERT_EQ(plain0, row0) << where;
-            ASSERT_EQ(plain1, row1) << where;
-
-            // The pixel paths give what the plain path gives, in their form, and write nothing
-            // past a row: outputs are exactly as long, or (the first of a pair, read as the row
-            // above the second) end in spare bytes that must stay as they were.
-            const TRowShape shape{length, bpp, form};
-            const TBytes prior = WithSpare(InForm(above, bpp, form));
-            const TBytes want0 = InForm(plain0, bpp, form), want1 = InForm(plain1, bpp, form);
-            TBytes one(want0.size());
-            UnfilterRow(shape, filter0, in0.data(), prior.data(), one.data());
-            EXPECT_EQ(one, want0) << where;
-            TBytes pair0(WithSpare(TBytes(want0.size()))), pair1(want1.size());
-            UnfilterRowPair(shape, filter0, filter1, in0.data(), in1.data(), prior.data(), pair0.data(), pair1.data());
-            EXPECT_EQ(pair0, WithSpare(want0)) << where;
-            EXPECT_EQ(pair1, want1) << where;
+        for (const auto& filters : sequences) {
+          std::string where = "bpp " + std::to_string(bpp) + (form == TPlainForm::pfBgr ? " bgr" : " file") +
+                              ", width " + std::to_string(width) + ", filters";
+          for (const TRowFilter f : filters) where += " " + std::to_string(static_cast<int>(f));
+          const size_t length = width * bpp, count = filters.size();
+          const TBytes above = randomRow(length);
+          std::vector<TBytes> rows, filtered;
+          for (size_t r = 0; r < count; ++r) {
+            rows.push_back(randomRow(length));
+            filtered.push_back(WithSpare(Filter(filters[r], rows[r], r ? rows[r - 1] : above, bpp)));
           }
+
+          // The plain path undoes the filters.
+          for (size_t r = 0; r < count; ++r) {
+            TBytes plain(length);
+            UnfilterRowPlain(filters[r], filtered[r].data(), WithSpare(r ? rows[r - 1] : above).data(), plain.data(),
+                             length, bpp);
+            ASSERT_EQ(plain, rows[r]) << where << ", row " << r;
+          }
+
+          // The pixel path gives what the plain path gives, in its form, and writes nothing past a
+          // row: the last output is exactly as long, the others (read as the rows above the next)
+          // end in spare bytes that must stay as they were.
+          const TRowShape shape{length, bpp, form};
+          const TBytes prior = WithSpare(InForm(above, bpp, form));
+          const size_t outLength = InForm(rows[0], bpp, form).size();
+          std::vector<TBytes> outs;
+          const uint8_t* in[MaxRowsAtOnce];
+          uint8_t* out[MaxRowsAtOnce];
+          for (size_t r = 0; r < count; ++r) outs.push_back(r + 1 < count ? WithSpare(TBytes(outLength)) : TBytes(outLength));
+          for (size_t r = 0; r < count; ++r) {
+            in[r] = filtered[r].data();
+            out[r] = outs[r].data();
+          }
+          UnfilterRows(shape, count, filters.data(), in, prior.data(), out);
+          for (size_t r = 0; r < count; ++r) {
+            const TBytes want = InForm(rows[r], bpp, form);
+            EXPECT_EQ(outs[r], r + 1 < count ? WithSpare(want) : want) << where << ", row " << r;
+          }
+        }
     }
 }
 
@@ -111,8 +132,11 @@ TEST(PngUnfilter, PaethAgreesWithTheStandardForEveryNeighbourhood) {
   for (size_t r = 0; r < 64; ++r) {
     TBytes row(Length);
     for (size_t i = 0; i < Length; ++i) row[i] = static_cast<uint8_t>(r + 64 * (i % Bpp) + 85 * (i / Bpp / 2));
-    UnfilterRow(shape, TRowFilter::ftPaeth, WithSpare(Filter(TRowFilter::ftPaeth, row, above, Bpp)).data(),
-                prior.data(), out.data());
+    const TBytes filtered = WithSpare(Filter(TRowFilter::ftPaeth, row, above, Bpp));
+    const TRowFilter paeth = TRowFilter::ftPaeth;
+    const uint8_t* in = filtered.data();
+    uint8_t* plain = out.data();
+    UnfilterRows(shape, 1, &paeth, &in, prior.data(), &plain);
     ASSERT_EQ(out, row) << "row " << r;
   }
 }
