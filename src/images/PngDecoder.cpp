@@ -192,7 +192,7 @@ private:
   size_t bpp_ = 1;
   TRowForm form_ = TRowForm::rfFile;
   std::vector<uint8_t> rows_[MaxRowsAtOnce + 1];  // a pass's rows in turn: the row above and those being unfiltered
-  std::vector<uint8_t> zeros_;    // the row above a pass's first
+  std::vector<uint8_t> zeros_;                    // the row above a pass's first
   uint16_t widen2_[256]{};  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
 };
 
@@ -303,8 +303,8 @@ void TImageDecoder::DecodePass(TInflater& inflater, const TPass& pass, int32_t p
   for (int32_t j = 0; j < passHeight;) {
     size_t count = std::min(MaxRowsAtOnce, static_cast<size_t>(passHeight - j));
     const uint8_t* bytes = inflater.Peek(count * stored);
-    for (; !bytes && count > 1; bytes = inflater.Peek(count * stored)) --count;
-    if (!bytes) bytes = inflater.Next(stored);  // throws: the data ends inside the row
+    while (!bytes && --count > 0) bytes = inflater.Peek(count * stored);
+    if (!bytes) throw EPngError(65229);  // the data ends inside the next row
     TRowFilter filters[MaxRowsAtOnce];
     size_t valid = 0;
     while (valid < count && ToRowFilter(bytes[valid * stored], filters[valid])) ++valid;
@@ -325,7 +325,10 @@ void TImageDecoder::DecodePass(TInflater& inflater, const TPass& pass, int32_t p
 // interlaced, the one pass of row step 1, reports progress row by row.
 void TImageDecoder::FinishRow(const TPass& pass, int32_t j, int32_t passWidth, const uint8_t* row, bool intoBitmap) {
   const int32_t y = pass.rowStart + j * pass.rowStep;
-  if (pass.rowStep != 1) return intoBitmap ? void() : PutPassRow(y, pass, passWidth, row);
+  if (pass.rowStep != 1) {
+    if (!intoBitmap) PutPassRow(y, pass, passWidth, row);
+    return;
+  }
   if (!intoBitmap) PutRow(y, row);
   Progress(common::MulDiv(y, 100, height_), {0, y - 1, width_, y});
 }

@@ -18,7 +18,8 @@ bool ToRowFilter(uint8_t byte, TRowFilter& filter);
 // The form a row is unfiltered into.
 enum class TPlainForm : uint8_t {
   pfFile,  // the file's bytes
-  pfBgr,   // 8-bit truecolour as blue, green, red, the alpha of 4-byte pixels dropped
+  pfBgr,   // 8-bit truecolour as blue, green, red, the alpha of 4-byte pixels dropped (only where
+           // CanUnfilterToBgr)
 };
 
 // Whether rows can be unfiltered into pfBgr on this machine.
