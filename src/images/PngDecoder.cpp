@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "common/MulDiv.h"
+#include "images/Crc32.h"
 #include "images/PngUnfilter.h"
 
 namespace images {
@@ -509,8 +510,7 @@ void TPngBitmap::LoadFromStream(std::string_view data) {
     if (!FindChunkClass(type) && !(type[0] & 0x20)) throw EPngError(65204);
     const std::string_view body = data.substr(pos + 8, length);
     const uint32_t crc = BigEndian32(head + 8 + length);
-    uLong computed = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
-    computed = crc32(computed, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    const uint32_t computed = Crc32(Crc32(0, head + 4, 4), head + 8, body.size());
     if (computed != crc) throw EPngError(65229);
     pos += 12 + static_cast<size_t>(length);
 
