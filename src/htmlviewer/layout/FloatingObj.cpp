@@ -82,7 +82,7 @@ void TFloatingObj::ApplyProperties(const TProperties& properties) {
     Align = *side == aLeft ? iaLeft : iaRight;
     if (!HSpaceGiven) HSpace = 3;
   }
-  const std::string* width = std::get_if<std::string>(&properties.Props[piWidth]);
+  const std::string* width = properties.Props[piWidth].Text();
   if (width && width->ends_with('%')) {
     PercentWidth = true;
     SpecWidth = std::clamp(std::atoi(width->c_str()), 1, 100);

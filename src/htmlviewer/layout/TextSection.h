@@ -40,7 +40,7 @@ public:
   int32_t LineHeight = 0;  // height + external leading
   TVShift Shift = vsNone;
   TUrlTarget Link;         // URL empty when the run is not a link
-  TFontInfoArray LinkFonts;
+  TLinkFonts LinkFonts;
   std::string Title;       // the TITLE of the element the run belongs to, for a tooltip
   bool IsLink() const { return !Link.Url.empty(); }
   void SetFont(const TMyFont& font, ITextMeasurer& measurer);

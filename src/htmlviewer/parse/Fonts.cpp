@@ -11,6 +11,11 @@ int32_t ClampFontSize(double points) {
   return RoundToInt(points);
 }
 
+const TFontInfoArray& TLinkFonts::All() const {
+  static const TFontInfoArray defaults{};
+  return fonts_ ? *fonts_ : defaults;
+}
+
 std::string ResolveFontFamily(std::string_view families, const ITextMeasurer& measurer) {
   while (!families.empty()) {
     const size_t comma = families.find(',');

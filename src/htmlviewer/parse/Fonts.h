@@ -3,6 +3,7 @@
 // HTML font-size tables.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,28 @@ struct TMyFont {
 // The link fonts, in this order: link, visited, hovered, hovered visited.
 enum TLinkFontIndex { lfLink, lfVisited, lfHover, lfVisitedHover };
 using TFontInfoArray = std::array<ThtFontInfo, 4>;
+
+// The link fonts of an element, shared with the elements and text runs that take them over:
+// every element inherits them, so copying is a pointer copy, and a change makes a new set.
+// Without a set, all four are default fonts.
+class TLinkFonts {
+public:
+  TLinkFonts() = default;
+  explicit TLinkFonts(const TFontInfoArray& fonts) : fonts_(std::make_shared<const TFontInfoArray>(fonts)) {}
+  const ThtFontInfo& operator[](int index) const { return All()[index]; }
+  const TFontInfoArray& All() const;
+  // Applies change to each of the four fonts.
+  template <class F>
+  void ChangeEach(F&& change) {
+    TFontInfoArray fonts = All();
+    for (ThtFontInfo& font : fonts) change(font);
+    fonts_ = std::make_shared<const TFontInfoArray>(fonts);
+  }
+  bool operator==(const TLinkFonts& other) const { return fonts_ == other.fonts_ || All() == other.All(); }
+
+private:
+  std::shared_ptr<const TFontInfoArray> fonts_;
+};
 
 // The first installed family of a comma-separated list, with the generic names mapped
 // (serif, sans-serif, monospace, cursive); empty when none is installed.

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, PropCount> PropertyNames = {
     "list-style-type", "list-style-image", "float", "clear", "text-indent", "page-break-before",
     "page-break-after", "page-break-inside", "text-transform", "display"};
 
-bool IsInherited(int i) {
+constexpr bool IsInherited(int i) {
   return (i >= piFontFamily && i <= piTextDecoration) || i == piColor || i == piVisibility || i == piLineHeight ||
          i == piZIndex || i == piListStyleType || i == piListStyleImage || i == piTextIndent || i == piTextTransform;
 }
@@ -30,8 +30,8 @@ bool IsLinkFontProperty(int i) {
          i == piColor || i == piBackgroundColor;
 }
 
-const std::string* AsString(const TPropValue& v) { return std::get_if<std::string>(&v); }
-const int32_t* AsInt(const TPropValue& v) { return std::get_if<int32_t>(&v); }
+const std::string* AsString(const TPropValue& v) { return v.Text(); }
+const int32_t* AsInt(const TPropValue& v) { return v.Int(); }
 
 // A value as a number and its unit: the unit starts at the first character that cannot continue a
 // decimal number, or at the first "e".
@@ -201,7 +201,8 @@ TProperties& TProperties::operator=(const TProperties& other) {
   SetHere = other.SetHere;
   HasLinkFonts = other.HasLinkFonts;
   LinkFonts = other.LinkFonts;
-  font_ = other.font_ ? std::make_unique<TMyFont>(*other.font_) : nullptr;
+  font_ = other.fontMade_ ? std::make_unique<TMyFont>(*other.font_) : nullptr;
+  fontMade_ = other.fontMade_;
   return *this;
 }
 
@@ -233,27 +234,46 @@ size_t TProperties::StyleHash() const {
   seed = common::HashCombine(seed, static_cast<size_t>(EmSize));
   // Strings by their length alone: cheap, and styles that differ mostly differ in a number.
   for (const TPropValue& value : Props) {
-    size_t part = value.index();
-    if (const auto* number = std::get_if<int32_t>(&value)) part += static_cast<size_t>(*number) << 4;
-    else if (const auto* points = std::get_if<double>(&value)) part += std::hash<double>()(*points) << 4;
-    else if (const auto* text = std::get_if<std::string>(&value)) part += text->size() << 4;
+    size_t part = value.Kind();
+    if (const auto* number = value.Int()) part += static_cast<size_t>(*number) << 4;
+    else if (const auto* points = value.Points()) part += std::hash<double>()(*points) << 4;
+    else if (const auto* text = value.Text()) part += text->size() << 4;
     seed = common::HashCombine(seed, part);
   }
   return seed;
 }
 
+namespace {
+
+// The properties by how an element starts them: taken from its parent, as box values, or unassigned.
+enum TStartKind : uint8_t { skInherited, skBox, skUnassigned };
+
+template <TStartKind kind>
+constexpr auto PropsStartingAs() {
+  constexpr auto kindOf = [](int i) { return IsInherited(i) ? skInherited : IsBoxValue(i) ? skBox : skUnassigned; };
+  constexpr int count = [&] {
+    int n = 0;
+    for (int i = 0; i < PropCount; ++i) n += kindOf(i) == kind;
+    return n;
+  }();
+  std::array<uint8_t, count> indices{};
+  for (int i = 0, n = 0; i < PropCount; ++i)
+    if (kindOf(i) == kind) indices[n++] = static_cast<uint8_t>(i);
+  return indices;
+}
+
+}  // namespace
+
 void TProperties::InheritFrom(const TProperties& parent) {
-  for (int i = 0; i < PropCount; ++i) {
-    if (IsBoxValue(i)) Props[i] = NoValue;
-    else if (IsInherited(i)) Props[i] = parent.Props[i];
-    else Props[i] = std::monostate();
-  }
+  for (const int i : PropsStartingAs<skInherited>()) Props[i] = parent.Props[i];
+  for (const int i : PropsStartingAs<skBox>()) Props[i] = NoValue;
+  for (const int i : PropsStartingAs<skUnassigned>()) Props[i] = std::monostate();
   SetHere.fill(false);
   DiscardFont();
   TextBackground = parent.TextBackground;
   Charset = parent.Charset;
   CodePage = parent.CodePage;
-  PropTitle = parent.PropTitle;
+  if (!PropTitle.empty() || !parent.PropTitle.empty()) PropTitle = parent.PropTitle;
   HasLinkFonts = parent.HasLinkFonts;
   LinkFonts = parent.LinkFonts;
   EmSize = parent.EmSize;
@@ -263,7 +283,7 @@ void TProperties::InheritFrom(const TProperties& parent) {
 void TProperties::CombineRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& T,
                                std::shared_ptr<const TProperties> style, const std::string& title,
                                const std::string& P, const std::string& I, const std::string& C) {
-  const double* inherited = std::get_if<double>(&Props[piFontSize]);
+  const double* inherited = Props[piFontSize].Points();
   const double parentSize = inherited && *inherited > 0 ? *inherited : styles.DefaultFontSize();
   const TStyleList::TRules& rules = styles.Rules();
   // The rules of a key start where its contextual rules start ("p", then "p 110td "): the tag's
@@ -372,7 +392,7 @@ void TProperties::ApplyContextualRules(const TStyleList& styles, const TAncestry
 void TProperties::MergeRule(const TProperties& rule, const TStyleList& styles) {
   for (int i = 0; i < PropCount; ++i) {
     const TPropValue& value = rule.Props[i];
-    if (std::holds_alternative<std::monostate>(value)) continue;
+    if (value.IsUnset()) continue;
     if (IsBoxValue(i) && AsInt(value) && *AsInt(value) == NoValue) continue;
     Props[i] = value;
     SetHere[i] = true;
@@ -382,7 +402,7 @@ void TProperties::MergeRule(const TProperties& rule, const TStyleList& styles) {
 
 void TProperties::UpdateLinkFont(int index, const TPropValue& value, const TStyleList& styles) {
   const std::string* text = AsString(value);
-  for (ThtFontInfo& font : LinkFonts) {
+  LinkFonts.ChangeEach([&](ThtFontInfo& font) {
     switch (index) {
       case piFontFamily:
         if (text) {
@@ -392,7 +412,7 @@ void TProperties::UpdateLinkFont(int index, const TPropValue& value, const TStyl
         break;
       case piFontSize:
         if (text) font.Size = ClampFontSize(ConvertFontSize(*text, font.Size, styles.DefaultFontSize(), styles.PixelsPerInch()));
-        else if (const double* points = std::get_if<double>(&value)) font.Size = ClampFontSize(*points);
+        else if (const double* points = value.Points()) font.Size = ClampFontSize(*points);
         break;
       case piFontStyle:
         if (text && (*text == "italic" || *text == "oblique")) font.Style |= fsItalic;
@@ -414,7 +434,7 @@ void TProperties::UpdateLinkFont(int index, const TPropValue& value, const TStyl
         if (const int32_t* c = AsInt(value)) font.BackColor = static_cast<TColor>(*c);
         break;
     }
-  }
+  });
 }
 
 void TProperties::SetProp(int index, TPropValue value, const TStyleList& styles) {
@@ -452,7 +472,7 @@ void TProperties::SetCharset(uint8_t charset) {
   // Without a platform font mapper the requested set is the realised one.
   Charset = charset;
   if (const auto codePage = CodePageOfCharset(charset)) CodePage = *codePage;
-  for (ThtFontInfo& font : LinkFonts) font.Charset = charset;
+  LinkFonts.ChangeEach([charset](ThtFontInfo& font) { font.Charset = charset; });
 }
 
 void TProperties::SetUtf8() {
@@ -468,7 +488,7 @@ ThtFontInfo TProperties::GetFontInfo(const TStyleList& styles) const {
   if (IsString(piFontStyle, "italic") || IsString(piFontStyle, "oblique")) info.Style |= fsItalic;
   if (IsString(piTextDecoration, "underline")) info.Style |= fsUnderline;
   if (IsString(piTextDecoration, "line-through")) info.Style |= fsStrikeOut;
-  if (const double* size = std::get_if<double>(&Props[piFontSize])) info.Size = ClampFontSize(*size);
+  if (const double* size = Props[piFontSize].Points()) info.Size = ClampFontSize(*size);
   else if (const int32_t* size = AsInt(Props[piFontSize])) info.Size = ClampFontSize(*size);
   info.Charset = Charset;
   if (const std::string* family = AsString(Props[piFontFamily]))
@@ -477,8 +497,10 @@ ThtFontInfo TProperties::GetFontInfo(const TStyleList& styles) const {
 }
 
 const TMyFont& TProperties::GetFont(const TStyleList& styles) {
-  if (!font_) {
-    font_ = std::make_unique<TMyFont>(TMyFont{GetFontInfo(styles), TextBackground});
+  if (!fontMade_) {
+    if (!font_) font_ = std::make_unique<TMyFont>();
+    *font_ = TMyFont{GetFontInfo(styles), TextBackground};
+    fontMade_ = true;
     ITextMeasurer& measurer = styles.Measurer();
     const TFontMetrics& metrics = measurer.Metrics(measurer.CreateFont(font_->Info));
     EmSize = metrics.EmSize();
@@ -487,7 +509,8 @@ const TMyFont& TProperties::GetFont(const TStyleList& styles) {
   return *font_;
 }
 
-void TProperties::DiscardFont() { font_.reset(); }
+// The room stays for the next font: an entry of the style stack makes one for every element.
+void TProperties::DiscardFont() { fontMade_ = false; }
 
 // ---- Accessors ----
 
@@ -913,7 +936,8 @@ std::string TStyleList::ContextualKey(std::string_view selector) {
 
 void TStyleList::ComputeLinkFonts(TProperties& link, const TAncestry& below) const {
   link.UpdateTextBackground();
-  link.LinkFonts[lfLink] = link.GetFontInfo(*this);
+  TFontInfoArray fonts;
+  fonts[lfLink] = link.GetFontInfo(*this);
   const TAncestry aboveLink = below.WithNearest(&link);
   auto made = [&](const TProperties& parent, const TAncestry& ancestors, const char* pseudo) {
     TProperties entry;
@@ -924,9 +948,10 @@ void TStyleList::ComputeLinkFonts(TProperties& link, const TAncestry& below) con
     return entry;
   };
   const TProperties visited = made(link, aboveLink, "visited");
-  link.LinkFonts[lfVisited] = visited.GetFontInfo(*this);
-  link.LinkFonts[lfVisitedHover] = made(visited, aboveLink.WithNearest(&visited), "hover").GetFontInfo(*this);
-  link.LinkFonts[lfHover] = made(link, aboveLink, "hover").GetFontInfo(*this);
+  fonts[lfVisited] = visited.GetFontInfo(*this);
+  fonts[lfVisitedHover] = made(visited, aboveLink.WithNearest(&visited), "hover").GetFontInfo(*this);
+  fonts[lfHover] = made(link, aboveLink, "hover").GetFontInfo(*this);
+  link.LinkFonts = TLinkFonts(fonts);
 }
 
 }  // namespace htmlviewer

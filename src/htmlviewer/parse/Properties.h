@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "htmlviewer/parse/Fonts.h"
+#include "htmlviewer/parse/PropValue.h"
 #include "htmlviewer/parse/Vocabulary.h"
 
 namespace htmlviewer {
@@ -41,10 +42,8 @@ constexpr int32_t ParagraphSpacePixels = 14;
 // Box values are held to this size, so that sums of margins, borders, paddings and widths never
 // overflow however large a page asks for them.
 constexpr int32_t MaxBoxValue = 1000000;
-inline bool IsBoxValue(int index) { return index >= piMarginTop && index <= piLeft; }
+constexpr bool IsBoxValue(int index) { return index >= piMarginTop && index <= piLeft; }
 
-// Unassigned, a string (kept lower-cased as written), an integer, or a number of points.
-using TPropValue = std::variant<std::monostate, std::string, int32_t, double>;
 
 class TStyleList;
 class TProperties;
@@ -90,7 +89,7 @@ public:
   std::array<TPropValue, PropCount> Props;
   std::array<bool, PropCount> SetHere{};
   bool HasLinkFonts = false;
-  TFontInfoArray LinkFonts;
+  TLinkFonts LinkFonts;
 
   // Inheritance from the parent: box values reset, the non-inherited properties unassigned, nothing
   // set here and no font yet (an entry used before starts afresh).
@@ -180,6 +179,7 @@ private:
                             std::multimap<std::string, std::unique_ptr<TProperties>>::const_iterator from);
   void UpdateLinkFont(int index, const TPropValue& value, const TStyleList& styles);
   std::unique_ptr<TMyFont> font_;
+  bool fontMade_ = false;
 };
 
 class TStyleList {

@@ -28,7 +28,11 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 std::optional<double> ParseDecimal(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // Keywords ("normal", "auto") are asked about far more often than numbers are written, and no
+  // number starts with a letter: the finite ones start with a digit, a sign or a point.
   if (text.empty()) return std::nullopt;
+  const char first = text.front();
+  if (!((first >= '0' && first <= '9') || first == '-' || first == '.')) return std::nullopt;
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
