@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "htmlviewer/parse/Links.h"
 #include "htmlviewer/parse/Positions.h"
+#include "htmlviewer/parse/PropValue.h"
 #include "htmlviewer/parse/Scanner.h"
 
 using namespace htmlviewer;
@@ -59,4 +62,32 @@ TEST(Links, EveryLinkGetsItsOwnNumber) {
   b.Clear();
   EXPECT_TRUE(b.Url.empty());
   EXPECT_EQ(b.ID, 0);
+}
+
+// Values share their texts: every copy, reassignment and move must leave each value holding what
+// it was given, whichever of them goes first (the sanitizers catch a text freed too soon or never).
+TEST(PropValues, SharedTextsOutliveTheValueTheyCameFrom) {
+  std::vector<TPropValue> copies;
+  {
+    TPropValue original(std::string("times new roman, serif"));
+    copies.assign(3, original);
+    const TPropValue& same = copies[1];
+    copies[1] = same;  // onto itself
+    copies[2] = TPropValue(int32_t{7});
+    TPropValue moved(std::move(original));
+    EXPECT_TRUE(original.IsUnset());
+    copies.push_back(moved);
+    TPropValue& alias = moved;
+    moved = std::move(alias);
+    EXPECT_EQ(*moved.Text(), "times new roman, serif");
+  }
+  EXPECT_EQ(*copies[0].Text(), "times new roman, serif");
+  EXPECT_EQ(*copies[1].Text(), "times new roman, serif");
+  EXPECT_EQ(*copies[2].Int(), 7);
+  EXPECT_FALSE(copies[2].Text());
+  EXPECT_EQ(copies[3], copies[0]);
+  EXPECT_EQ(TPropValue(std::string("a")), TPropValue(std::string("a")));  // equal texts, not shared
+  EXPECT_NE(TPropValue(std::string("2")), TPropValue(int32_t{2}));
+  EXPECT_NE(TPropValue(2.0), TPropValue(int32_t{2}));
+  EXPECT_EQ(TPropValue(), TPropValue(std::monostate()));
 }

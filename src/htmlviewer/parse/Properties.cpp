@@ -293,7 +293,8 @@ void TProperties::CombineRules(const TStyleList& styles, const TAncestry& ancest
   };
   auto apply = [&](const std::string& key) { applyFrom(rules.lower_bound(key), key); };
   const auto tagRules = rules.lower_bound(T);
-  const bool hoverOrVisited = P == "hover" || P == "visited";
+  const std::string_view pseudo = P;  // compared by length first: most elements have none
+  const bool hoverOrVisited = pseudo == "hover" || pseudo == "visited";
   if (!P.empty() && T == "a") apply("::" + P);
   if (!T.empty() && !hoverOrVisited) applyFrom(tagRules, T);
   if (!P.empty()) apply(":" + P);
@@ -331,7 +332,7 @@ void TProperties::CombineRules(const TStyleList& styles, const TAncestry& ancest
     Props[piFontSize] = ConvertFontSize(*size, parentSize, styles.DefaultFontSize(), styles.PixelsPerInch());
   PropStyle = std::move(style);
   if (!title.empty()) PropTitle = title;
-  if (P == "link") {
+  if (pseudo == "link") {
     styles.ComputeLinkFonts(*this, ancestors);
     HasLinkFonts = true;
   }
