@@ -197,31 +197,39 @@ bool TMainDictionary::FindChild(const TChildSet& set, unsigned char ch, TNode& c
   return false;
 }
 
-bool TMainDictionary::IsWord(std::string_view word) {
-  if (word.empty()) return false;
-  if (!Active()) SetActive(true);
-  if (!Active()) return false;
-  if (word.size() > MaxCachedLength) return LookUp(word);
-  // The key: the word padded with zeros, its length in the last byte.
+// The key of a word of at most MaxCachedLength characters: the word padded with zeros, its length
+// in the last byte.
+TMainDictionary::TCacheKey TMainDictionary::KeyOf(std::string_view word) {
   const char* bytes = word.data();
   const size_t size = word.size();
-  const uint64_t key[3] = {LoadUpTo8(bytes, std::min<size_t>(size, 8)),
-                           size > 8 ? LoadUpTo8(bytes + 8, std::min<size_t>(size - 8, 8)) : 0,
-                           (size > 16 ? LoadUpTo8(bytes + 16, size - 16) : 0) | static_cast<uint64_t>(size) << 56};
-  // Multiplication mixes each byte into the high bits, which choose the set.
-  const uint64_t hash = (key[0] * 0x9E3779B97F4A7C15ull + key[1]) * 0xC2B2AE3D27D4EB4Full + key[2] * 0x165667B19E3779F9ull;
-  TCachedWord* ways = cache_[hash >> (64 - CacheSetBits)].ways;
-  const auto holds = [&](const TCachedWord& cached) {
-    return cached.key[0] == key[0] && cached.key[1] == key[1] && cached.key[2] == key[2];
-  };
-  if (holds(ways[0])) return ways[0].found;
-  if (holds(ways[1])) {
+  return {LoadUpTo8(bytes, std::min<size_t>(size, 8)), size > 8 ? LoadUpTo8(bytes + 8, std::min<size_t>(size - 8, 8)) : 0,
+          (size > 16 ? LoadUpTo8(bytes + 16, size - 16) : 0) | static_cast<uint64_t>(size) << 56};
+}
+
+bool TMainDictionary::IsWord(std::string_view word) {
+  if (word.empty()) return false;
+  if (!Active()) {
+    SetActive(true);
+    if (!Active()) return false;
+  }
+  if (word.size() > MaxCachedLength) return LookUp(word);
+  const TCacheKey key = KeyOf(word);
+  TCachedWord* ways = WaysOf(key);
+  if (ways[0].Holds(key)) return ways[0].found;
+  return LookUpAndRemember(word);
+}
+
+// The word is not the latest of its set: the other one, or a walk through the tables that
+// replaces the older one. Out of line, so that the common answer above needs no stack frame.
+bool TMainDictionary::LookUpAndRemember(std::string_view word) {
+  const TCacheKey key = KeyOf(word);
+  TCachedWord* ways = WaysOf(key);
+  if (ways[1].Holds(key)) {
     std::swap(ways[0], ways[1]);
     return ways[0].found;
   }
   ways[1] = ways[0];
-  ways[0].found = LookUp(word);
-  std::copy(std::begin(key), std::end(key), ways[0].key);
+  ways[0] = {key, LookUp(word)};
   return ways[0].found;
 }
 

@@ -92,6 +92,7 @@ private:
   bool ChildrenOf(const TNode& node, TChildSet& set) const;
   bool ChildIndex(const TChildSet& set, uint32_t position, size_t& cursor, uint32_t& index) const;
   bool LookUp(std::string_view word) const;
+  [[gnu::noinline]] bool LookUpAndRemember(std::string_view word);
   bool FindChild(const TChildSet& set, unsigned char ch, TNode& child, uint32_t& childIndex) const;
   void Visit(uint32_t index, std::string& word, const TVisitor& visitor, uint64_t& budget, bool skipOwnWord) const;
   void WalkChildren(const TNode& node, TWalker& walker, uint64_t& budget, size_t depth) const;
@@ -117,9 +118,15 @@ private:
   // costs a hash instead of a walk through the tables. Each hash chooses a set of two words in one
   // cache line, the latest first, so that two frequent words of the same hash do not keep
   // pushing each other out.
+  struct TCacheKey {
+    uint64_t part[3] = {};  // the word, zero-padded, with its length in the last byte; all zeros when empty
+  };
   struct TCachedWord {
-    uint64_t key[3] = {};  // the word, zero-padded, with its length in the last byte; all zeros when empty
+    TCacheKey key;
     bool found = false;
+    bool Holds(const TCacheKey& word) const {
+      return key.part[0] == word.part[0] && key.part[1] == word.part[1] && key.part[2] == word.part[2];
+    }
   };
   struct alignas(64) TCacheSet {
     TCachedWord ways[2];
@@ -128,6 +135,13 @@ private:
   static constexpr int CacheSetBits = 13;
   static constexpr size_t CacheSetCount = size_t{1} << CacheSetBits;
   std::vector<TCacheSet> cache_;
+  static TCacheKey KeyOf(std::string_view word);
+  // Multiplication mixes each byte into the high bits, which choose the set.
+  TCachedWord* WaysOf(const TCacheKey& key) {
+    const uint64_t hash = (key.part[0] * 0x9E3779B97F4A7C15ull + key.part[1]) * 0xC2B2AE3D27D4EB4Full +
+                          key.part[2] * 0x165667B19E3779F9ull;
+    return cache_[hash >> (64 - CacheSetBits)].ways;
+  }
 };
 
 }  // namespace spell

@@ -172,9 +172,9 @@ bool TWordChecker::IgnoredByRules(const std::string& word, TControlParser* parse
 }
 
 bool TWordChecker::IsAcceptable(const std::string& word, TControlParser* parser) {
-  if (InAnyDictionary(word)) return !(UseExcludeWords && IsExcludedWord(word));
+  if (InAnyDictionary(word)) return !ExcludesFound(word);
   const std::string variant = ApplyCaseRule(word);
-  if (variant != word && InAnyDictionary(variant)) return !(UseExcludeWords && IsExcludedWord(variant));
+  if (variant != word && InAnyDictionary(variant)) return !ExcludesFound(variant);
   return (dictionaries_.EnglishOpen() && IsPossessive(word)) || IsFloatNumber(word) || word.size() == 1 ||
          IgnoredByRules(word, parser);
 }

@@ -97,6 +97,13 @@ private:
   // The user's words: custom dictionaries, word lists and "Ignore All".
   bool InUserLists(const std::string& word);
   bool AcceptCandidate(const std::string& word);
+  // Whether a word found in the dictionaries is excluded after all. Without custom and mapping
+  // dictionaries none can be, and most words are found: they need no call.
+  bool ExcludesFound(const std::string& word) {
+    const TDictionarySet& set = dictionaries_;
+    const bool mayExclude = set.ActiveCustom() || !set.OtherCustoms().empty() || set.Mapping();
+    return UseExcludeWords && mayExclude && IsExcludedWord(word);
+  }
   bool InEnglishMain(const std::string& word);
   void ConnectParseHooks();
   void SetPhoneticsLanguage(int64_t language);
