@@ -3,6 +3,7 @@
 // can be replaced. The string parser reads a caller's string; the editor's text box has its own.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -90,53 +91,109 @@ public:
   virtual TRect GetWordRect() const = 0;
 };
 
+// A string parser's text and position as plain values, with the string parser's moves. The parser
+// makes every move through one, and the word breaker reads a whole word through a copy of its own:
+// its loops then keep the text and the position in registers, where the parser's fields would be
+// read again after every character it stores.
+class TStringCursor {
+public:
+  TStringCursor(std::string_view text, int x, bool hasEnd, int endColumn)
+      : text_(text.data()),
+        size_(text.size()),
+        x_(x),
+        limit_(hasEnd ? std::min(static_cast<size_t>(std::max(endColumn, 0)), text.size()) : text.size()),
+        moveEnd_(hasEnd ? std::min<int64_t>(endColumn, static_cast<int64_t>(text.size()) + 1)
+                        : static_cast<int64_t>(text.size()) + 1) {}
+
+  unsigned char GetChar() const { return OnText() ? static_cast<unsigned char>(text_[x_ - 1]) : 0; }
+  // From a character of the text, and not past the end of the range; the step onto the position
+  // just past the last character succeeds, so the last word ends normally.
+  bool MoveNext() {
+    const bool moves = x_ >= 1 && x_ < moveEnd_;
+    ++x_;
+    return moves;
+  }
+  bool MovePrevious() {
+    if (x_ <= 1) return false;
+    --x_;
+    return true;
+  }
+  // AppendWhile of the parser: `run` gets the characters taken, in place in the text.
+  bool TakeWhile(const std::array<bool, 256>& take, bool withCurrent, std::string_view& run) {
+    if (!OnText()) {
+      run = {};
+      return MoveNext();
+    }
+    const size_t first = static_cast<size_t>(x_) - (withCurrent ? 1 : 0);
+    size_t next = static_cast<size_t>(x_);  // index of the character after the cursor
+    while (next < limit_ && take[static_cast<unsigned char>(text_[next])]) ++next;
+    run = std::string_view(text_ + first, next - first);
+    x_ = static_cast<int>(next);  // on the last character taken (or the first character itself)
+    return MoveNext();
+  }
+  bool SkipUntil(const std::array<bool, 256>& stop) {
+    if (OnText()) {
+      // Passes the characters that `stop` refuses up to the limit of moves at once, staying on
+      // the last character that may be reached; the plain loop decides from there.
+      size_t at = static_cast<size_t>(x_) - 1;  // index of the character at the cursor
+      while (at + 1 < limit_ && !stop[static_cast<unsigned char>(text_[at])]) ++at;
+      x_ = static_cast<int>(at) + 1;
+    }
+    return MoveUntil(*this, stop);
+  }
+  TTextPos Position() const { return {x_, 0}; }
+  void SetPosition(TTextPos position) { x_ = position.x < 1 ? 1 : position.x; }
+
+private:
+  // Columns from 1 to the size of the text; below 1 the unsigned difference is out of range too.
+  bool OnText() const { return static_cast<size_t>(x_) - 1 < size_; }
+
+  const char* text_;
+  size_t size_;
+  int x_;
+  // How many characters from the start moves may reach (up to the position after the text, and
+  // no further than the end of the range), and the column from which no move succeeds.
+  size_t limit_;
+  int64_t moveEnd_;
+};
+
 // Reads a string owned by the caller; replacements change that string in place. Columns count
 // from 1 and the whole text is line 0.
 class TStringParser final : public TControlParser {
 public:
   void BindSource(std::string& text);
   TStringParser* AsStringParser() override { return this; }
-
-  unsigned char GetChar() const override {
-    if (!OnText()) return 0;
-    return static_cast<unsigned char>((*text_)[x_ - 1]);
+  // The cursor over the text as it is now; TakePosition moves this parser to where it went.
+  TStringCursor Cursor() const {
+    return {text_ ? std::string_view(*text_) : std::string_view(), x_, hasEnd_, endColumn_};
   }
+  void TakePosition(const TStringCursor& cursor) { x_ = cursor.Position().x; }
+
+  unsigned char GetChar() const override { return Cursor().GetChar(); }
   std::string GetLine() const override { return text_ ? *text_ : std::string(); }
-  // The step onto the position just past the last character succeeds, so the last word ends normally.
   bool MoveNext() override {
-    const bool wasOnText = OnText();
-    ++x_;
-    return wasOnText && (!hasEnd_ || x_ <= endColumn_);
+    return Move([](TStringCursor& cursor) { return cursor.MoveNext(); });
   }
   bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) override {
-    if (!OnText()) return MoveNext();
-    const char* text = text_->data();
-    const size_t limit = MoveLimit();
-    const size_t first = static_cast<size_t>(x_) - (withCurrent ? 1 : 0);
-    size_t next = static_cast<size_t>(x_);  // index of the character after the cursor
-    while (next < limit && take[static_cast<unsigned char>(text[next])]) ++next;
-    out.append(text + first, next - first);
-    x_ = static_cast<int>(next);  // on the last character taken (or the first character itself)
-    return MoveNext();
+    return Move([&](TStringCursor& cursor) {
+      std::string_view run;
+      const bool moved = cursor.TakeWhile(take, withCurrent, run);
+      out.append(run);
+      return moved;
+    });
   }
   bool SkipUntil(const std::array<bool, 256>& stop) override {
-    if (OnText()) {
-      // Passes the characters that `stop` refuses up to the limit of moves at once, staying on
-      // the last character that may be reached; the plain loop decides from there.
-      const char* text = text_->data();
-      const size_t limit = MoveLimit();
-      size_t at = static_cast<size_t>(x_) - 1;  // index of the character at the cursor
-      while (at + 1 < limit && !stop[static_cast<unsigned char>(text[at])]) ++at;
-      x_ = static_cast<int>(at) + 1;
-    }
-    return MoveUntil(*this, stop);
+    return Move([&](TStringCursor& cursor) { return cursor.SkipUntil(stop); });
   }
   bool MovePrevious() override {
-    if (x_ <= 1) return false;
-    --x_;
-    return true;
+    return Move([](TStringCursor& cursor) { return cursor.MovePrevious(); });
   }
-  void SetPosition(TTextPos position) override { x_ = position.x < 1 ? 1 : position.x; }
+  void SetPosition(TTextPos position) override {
+    Move([&](TStringCursor& cursor) {
+      cursor.SetPosition(position);
+      return true;
+    });
+  }
   void SetRangeEnd(TTextPos end) override {
     hasEnd_ = true;
     endColumn_ = end.x;
@@ -159,13 +216,12 @@ public:
   TRect GetWordRect() const override { return {}; }
 
 private:
-  // Columns from 1 to the size of the text; below 1 the unsigned difference is out of range too.
-  bool OnText() const { return text_ && static_cast<size_t>(x_) - 1 < text_->size(); }
-  // How many characters from the start moves may reach: up to the position after the text, and
-  // no further than the end of the range.
-  size_t MoveLimit() const {
-    const size_t textEnd = text_->size();
-    return hasEnd_ ? std::min(static_cast<size_t>(std::max(endColumn_, 0)), textEnd) : textEnd;
+  template <class F>
+  bool Move(F&& move) {
+    TStringCursor cursor = Cursor();
+    const bool moved = move(cursor);
+    TakePosition(cursor);
+    return moved;
   }
 
   std::string* text_ = nullptr;

@@ -55,6 +55,8 @@ public:
   void GetAutoCorrect(size_t index, std::string& replacement, std::string& word);
 
   bool IsAdded(std::string_view word);
+  // Loaded and without a single entry: a lookup needs no hash.
+  bool HoldsNothing() const { return loaded_ && content_.entries == 0; }
   bool IsExcluded(std::string_view word);
   bool LookupAutoCorrect(std::string_view word, std::string& replacement);
 

@@ -1,5 +1,7 @@
 #include "spell/core/ParsingEngine.h"
 
+#include <type_traits>
+
 #include "common/CodePage1252.h"
 #include "spell/core/LinesParser.h"
 
@@ -69,60 +71,107 @@ void TMainParsingEngine::StartAt(TTextPos position) {
   }
 }
 
-// The word breaking below is written once for any parser; for the string and line parsers, whose
+namespace {
+
+// The word being cut from a source that holds its text in one piece: the piece of that text. Its
+// characters follow one another in the text, so adding one only makes the piece longer.
+class TTextPiece {
+public:
+  bool empty() const { return size_ == 0; }
+  char back() const { return data_[size_ - 1]; }
+  void clear() { size_ = 0; }
+  // The character at the reader's cursor, right behind the piece.
+  void push_back(char) { ++size_; }
+  void pop_back() { --size_; }
+  void Extend(std::string_view run) {
+    if (size_ == 0) data_ = run.data();
+    size_ += run.size();
+  }
+  operator std::string_view() const { return {data_, size_}; }
+
+private:
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
+// Reads a string parser through a copy of its cursor and cuts its words as pieces of its text,
+// copied out once. Hooks get the parser itself: the position is given back before and taken
+// again after.
+class TStringReading : public TStringCursor {
+public:
+  explicit TStringReading(TStringParser& parser) : TStringCursor(parser.Cursor()), parser_(parser) {}
+  bool AppendWhile(const std::array<bool, 256>& take, TTextPiece& word, bool withCurrent) {
+    std::string_view run;
+    const bool moved = TakeWhile(take, withCurrent, run);
+    word.Extend(run);
+    return moved;
+  }
+  TControlParser& GiveBack() {
+    parser_.TakePosition(*this);
+    return parser_;
+  }
+  void TakeBack() { static_cast<TStringCursor&>(*this) = parser_.Cursor(); }
+
+private:
+  TStringParser& parser_;
+};
+
+// The source a hook sees, and going on after it: sources read directly are that source already.
+TControlParser& GiveBack(TControlParser& parser) { return parser; }
+void TakeBack(TControlParser&) {}
+TControlParser& GiveBack(TStringReading& reading) { return reading.GiveBack(); }
+void TakeBack(TStringReading& reading) { reading.TakeBack(); }
+
+}  // namespace
+
+// The word breaking below is written once for any source; for the string and line parsers, whose
 // character access is inline, the compiler builds copies without virtual calls.
-template <class TParser>
-bool TMainParsingEngine::FindWordStart(TParser& parser) {
+template <class TReader>
+bool TMainParsingEngine::FindWordStart(TReader& reader) {
   // Without a hook to ask at each character, the source passes the characters between words at once.
-  if (!CharHook) return parser.SkipUntil(mayStartWord_);
+  if (!CharHook) return reader.SkipUntil(mayStartWord_);
   for (;;) {
-    const unsigned char ch = parser.GetChar();
+    const unsigned char ch = reader.GetChar();
     if (CharHook) {
-      const TTextPos before = parser.Position();
-      if (CharHook(ch, parser)) {
-        if (parser.Position() != before) continue;  // a hook that does not move cannot hold us up
-      }
+      const TTextPos before = reader.Position();
+      const bool skip = CharHook(ch, GiveBack(reader));
+      TakeBack(reader);
+      if (skip && reader.Position() != before) continue;  // a hook that does not move cannot hold us up
     }
     if (mayStartWord_[ch]) return true;
-    if (!parser.MoveNext()) return false;
+    if (!reader.MoveNext()) return false;
   }
 }
 
 // A full stop stays inside a word that already has one, or when a word character follows it.
-template <class TParser>
-bool TMainParsingEngine::TakesFullStop(TParser& parser, const std::string& word) {
-  if (word.find('.') != std::string::npos) return true;
-  const TTextPos stop = parser.Position();
-  const bool continues = parser.MoveNext() && mayContinue_[parser.GetChar()];
-  parser.SetPosition(stop);
+template <class TReader>
+bool TMainParsingEngine::TakesFullStop(TReader& reader, std::string_view word) {
+  if (word.find('.') != std::string_view::npos) return true;
+  const TTextPos stop = reader.Position();
+  const bool continues = reader.MoveNext() && mayContinue_[reader.GetChar()];
+  reader.SetPosition(stop);
   return continues;
-}
-
-// Appends the characters that may continue a word, moving past them (after the character at the
-// cursor when `withCurrent`); false when a move fails (the end of the text or of the range), as
-// MoveNext does.
-template <class TParser>
-bool TMainParsingEngine::ReadRun(TParser& parser, std::string& word, bool withCurrent) {
-  return parser.AppendWhile(mayContinue_, word, withCurrent);
 }
 
 // The French words whose elision stays inside the word ("aujourd'hui", "entr'ouvert"). Kept out of
 // line: it is rarely asked, and the word breaker's loop stays small without it.
-bool TMainParsingEngine::KeepsElision(const std::string& word) {
+bool TMainParsingEngine::KeepsElision(std::string_view word) {
   const std::string lower = common::Win1252ToLower(word);
   return lower == "aujourd" || lower == "entr";
 }
 
-template <class TParser>
-bool TMainParsingEngine::CutWord(TParser& parser, std::string& word) {
+// Appends the characters that may continue a word, moving past them (after the character at the
+// cursor on the first run); a failed move (the end of the text or of the range) ends the word.
+template <class TReader, class TWord>
+bool TMainParsingEngine::CutWord(TReader& reader, TWord& word) {
   word.clear();
   for (bool first = true;; first = false) {
-    if (!ReadRun(parser, word, first)) {
+    if (!reader.AppendWhile(mayContinue_, word, first)) {
       if (!incompleteLastWord_) word.clear();
       return !word.empty();
     }
-    const unsigned char ch = parser.GetChar();
-    if (ch == '.' && fullStopInWord_ && TakesFullStop(parser, word)) {
+    const unsigned char ch = reader.GetChar();
+    if (ch == '.' && fullStopInWord_ && TakesFullStop(reader, word)) {
       word.push_back('.');
     } else if (ch == '\'' && frenchApostrophes_ && KeepsElision(word)) {
       word.push_back('\'');
@@ -132,25 +181,33 @@ bool TMainParsingEngine::CutWord(TParser& parser, std::string& word) {
   }
 }
 
-template <class TParser>
-void TMainParsingEngine::StripEnd(TParser& parser, std::string& word) {
+template <class TReader, class TWord>
+void TMainParsingEngine::StripEnd(TReader& reader, TWord& word) {
   while (!word.empty() && strippedAtEnd_[static_cast<unsigned char>(word.back())]) {
     // Abbreviations keep their last full stop.
-    if (word.back() == '.' && word.find('.') < word.size() - 1) break;
+    const std::string_view text = word;
+    if (text.back() == '.' && text.find('.') < text.size() - 1) break;
     word.pop_back();
-    parser.MovePrevious();
+    reader.MovePrevious();
   }
 }
 
-template <class TParser>
-void TMainParsingEngine::NextWordIn(TParser& parser, std::string& word) {
+// Cuts the next word into `out`; `word` holds it while it is cut (`out` itself for sources that
+// are copied a character at a time).
+template <class TReader, class TWord>
+void TMainParsingEngine::NextWordIn(TReader& reader, TWord& word, std::string& out) {
   for (;;) {
-    if (!FindWordStart(parser) || !CutWord(parser, word)) {
-      word.clear();
+    if (!FindWordStart(reader) || !CutWord(reader, word)) {
+      out.clear();
       return;
     }
-    StripEnd(parser, word);
-    if (!word.empty() && !(WordHook && wordHookAt_[parser.GetChar()] && WordHook(word, parser))) return;
+    StripEnd(reader, word);
+    if (word.empty()) continue;
+    if constexpr (!std::is_same_v<TWord, std::string>) out.assign(std::string_view(word));
+    if (!(WordHook && wordHookAt_[reader.GetChar()])) return;
+    const bool skip = WordHook(out, GiveBack(reader));
+    TakeBack(reader);
+    if (!skip) return;
   }
 }
 
@@ -161,9 +218,16 @@ const std::string& TMainParsingEngine::NextWord() {
 
 void TMainParsingEngine::CutNextWord(std::string& word) {
   word.clear();
-  if (stringParser_) NextWordIn(*stringParser_, word);
-  else if (linesParser_) NextWordIn(*linesParser_, word);
-  else if (parser_) NextWordIn(*parser_, word);
+  if (stringParser_) {
+    TStringReading reading(*stringParser_);
+    TTextPiece piece;
+    NextWordIn(reading, piece, word);
+    reading.GiveBack();
+  } else if (linesParser_) {
+    NextWordIn(*linesParser_, word, word);
+  } else if (parser_) {
+    NextWordIn(*parser_, word, word);
+  }
 }
 
 }  // namespace spell

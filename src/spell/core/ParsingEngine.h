@@ -70,13 +70,12 @@ public:
 
 private:
   void BuildTables();
-  [[gnu::noinline]] static bool KeepsElision(const std::string& word);
-  template <class TParser> void NextWordIn(TParser& parser, std::string& word);
-  template <class TParser> bool FindWordStart(TParser& parser);
-  template <class TParser> bool ReadRun(TParser& parser, std::string& word, bool withCurrent);
-  template <class TParser> bool CutWord(TParser& parser, std::string& word);
-  template <class TParser> bool TakesFullStop(TParser& parser, const std::string& word);
-  template <class TParser> void StripEnd(TParser& parser, std::string& word);
+  [[gnu::noinline]] static bool KeepsElision(std::string_view word);
+  template <class TReader, class TWord> void NextWordIn(TReader& reader, TWord& word, std::string& out);
+  template <class TReader> bool FindWordStart(TReader& reader);
+  template <class TReader, class TWord> bool CutWord(TReader& reader, TWord& word);
+  template <class TReader> bool TakesFullStop(TReader& reader, std::string_view word);
+  template <class TReader, class TWord> void StripEnd(TReader& reader, TWord& word);
 
   TControlParser* parser_ = nullptr;
   TStringParser* stringParser_ = nullptr;  // the same parser, when it is a string parser

@@ -128,7 +128,8 @@ bool TWordChecker::InUserLists(const std::string& word) {
     if (dictionary->IsAdded(word)) return true;
   for (const auto& dictionary : set.WordLists())
     if (dictionary->IsAdded(word)) return true;
-  return dictionaries_.IgnoreAll().IsAdded(word);
+  TCustomDictionary& ignoreAll = dictionaries_.IgnoreAll();
+  return !ignoreAll.HoldsNothing() && ignoreAll.IsAdded(word);
 }
 
 bool TWordChecker::InAnyDictionary(const std::string& word) { return InDictionaries(word, false, true); }
