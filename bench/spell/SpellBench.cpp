@@ -109,8 +109,8 @@ std::vector<std::string> Words(spell::TWordChecker& checker, std::string text) {
   return words;
 }
 
-// Checking a text: cut words, skip what the rules ignore, look the rest up with `accepted`. Kept
-// out of line so that a profiler can count each side on its own.
+// Checking a text as the program does: cut words and count those `accepted` refuses. Kept out of
+// line so that a profiler can count each side on its own.
 template <class F>
 [[gnu::noinline]] size_t CheckText(spell::TWordChecker& checker, std::string text, F&& accepted) {
   spell::TStringParser parser;
@@ -118,10 +118,8 @@ template <class F>
   checker.Engine().Attach(parser, spell::amWholeText);
   size_t unknown = 0;
   spell::TMainParsingEngine& engine = checker.Engine();
-  for (const std::string* word = &engine.NextWord(); !word->empty(); word = &engine.NextWord()) {
-    if (checker.IgnoredByRules(*word, &parser)) continue;
+  for (const std::string* word = &engine.NextWord(); !word->empty(); word = &engine.NextWord())
     if (!accepted(*word, parser)) ++unknown;
-  }
   return unknown;
 }
 
@@ -234,9 +232,13 @@ int main(int argc, char** argv) {
   const auto ourTest = [&](const std::string& word, spell::TStringParser& parser) {
     return checker.IsAcceptable(word, &parser);
   };
-  const auto peerTest = [&](const std::string& word, spell::TStringParser&) { return hunspell.spell(word); };
+  // The ignore rules (numbers, addresses, words in capitals...) are asked only about the words a
+  // dictionary lacks, on both sides, as IsAcceptable asks them in the program's own checking.
+  const auto peerTest = [&](const std::string& word, spell::TStringParser& parser) {
+    return hunspell.spell(word) || checker.IgnoredByRules(word, &parser);
+  };
 
-  // Checking: both cut the text into the same words with our word breaker and its ignore rules.
+  // Checking: both cut the text into the same words with our word breaker.
   if (checking) {
     const std::string text = LongText();
     const std::vector<std::string> words = Words(checker, text);
