@@ -182,32 +182,6 @@ TProperties::TProperties() {
   Props[piZIndex] = 0;
 }
 
-TProperties::TProperties(const TProperties& other) { *this = other; }
-
-TProperties& TProperties::operator=(const TProperties& other) {
-  if (this == &other) return *this;
-  PropTag = other.PropTag;
-  PropClass = other.PropClass;
-  PropID = other.PropID;
-  PropPseudo = other.PropPseudo;
-  PropTitle = other.PropTitle;
-  PropStyle = other.PropStyle;
-  TextBackground = other.TextBackground;
-  Charset = other.Charset;
-  CodePage = other.CodePage;
-  EmSize = other.EmSize;
-  ExSize = other.ExSize;
-  Props = other.Props;
-  SetHere = other.SetHere;
-  HasLinkFonts = other.HasLinkFonts;
-  LinkFonts = other.LinkFonts;
-  font_ = other.fontMade_ ? std::make_unique<TMyFont>(*other.font_) : nullptr;
-  fontMade_ = other.fontMade_;
-  return *this;
-}
-
-TProperties::~TProperties() = default;
-
 namespace {
 
 bool SameStyleAttribute(const std::shared_ptr<const TProperties>& a, const std::shared_ptr<const TProperties>& b) {
@@ -273,7 +247,7 @@ void TProperties::InheritFrom(const TProperties& parent) {
   TextBackground = parent.TextBackground;
   Charset = parent.Charset;
   CodePage = parent.CodePage;
-  if (!PropTitle.empty() || !parent.PropTitle.empty()) PropTitle = parent.PropTitle;
+  PropTitle = parent.PropTitle;
   HasLinkFonts = parent.HasLinkFonts;
   LinkFonts = parent.LinkFonts;
   EmSize = parent.EmSize;
@@ -498,10 +472,8 @@ ThtFontInfo TProperties::GetFontInfo(const TStyleList& styles) const {
 }
 
 const TMyFont& TProperties::GetFont(const TStyleList& styles) {
-  if (!fontMade_) {
-    if (!font_) font_ = std::make_unique<TMyFont>();
-    *font_ = TMyFont{GetFontInfo(styles), TextBackground};
-    fontMade_ = true;
+  if (!font_) {
+    font_ = TMyFont{GetFontInfo(styles), TextBackground};
     ITextMeasurer& measurer = styles.Measurer();
     const TFontMetrics& metrics = measurer.Metrics(measurer.CreateFont(font_->Info));
     EmSize = metrics.EmSize();
@@ -510,8 +482,7 @@ const TMyFont& TProperties::GetFont(const TStyleList& styles) {
   return *font_;
 }
 
-// The room stays for the next font: an entry of the style stack makes one for every element.
-void TProperties::DiscardFont() { fontMade_ = false; }
+void TProperties::DiscardFont() { font_.reset(); }
 
 // ---- Accessors ----
 

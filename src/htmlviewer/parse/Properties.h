@@ -44,7 +44,6 @@ constexpr int32_t ParagraphSpacePixels = 14;
 constexpr int32_t MaxBoxValue = 1000000;
 constexpr bool IsBoxValue(int index) { return index >= piMarginTop && index <= piLeft; }
 
-
 class TStyleList;
 class TProperties;
 
@@ -73,9 +72,6 @@ struct TFontSettings;
 class TProperties {
 public:
   TProperties();
-  TProperties(const TProperties& other);
-  TProperties& operator=(const TProperties& other);
-  ~TProperties();
 
   // Identity of the element ("default" for the base entry). Title is inherited.
   std::string PropTag, PropClass, PropID, PropPseudo, PropTitle;
@@ -178,8 +174,7 @@ private:
   void ApplyContextualRules(const TStyleList& styles, const TAncestry& ancestors, const std::string& group,
                             std::multimap<std::string, std::unique_ptr<TProperties>>::const_iterator from);
   void UpdateLinkFont(int index, const TPropValue& value, const TStyleList& styles);
-  std::unique_ptr<TMyFont> font_;
-  bool fontMade_ = false;
+  std::optional<TMyFont> font_;  // held in place: a style stack entry makes one for every element
 };
 
 class TStyleList {

@@ -62,7 +62,7 @@ bool TQtTextMeasurer::Cacheable(std::u16string_view text) {
 }
 
 int32_t TQtTextMeasurer::MeasureAdvance(TQtFont& font, char16_t ch) {
-  int16_t& advance = font.advances[ch < LatinChars ? ch : LatinChars + (ch - FirstPunctuation)];
+  int16_t& advance = font.advances[AdvanceSlot(ch)];
   advance = static_cast<int16_t>(font.qtMetrics.horizontalAdvance(Displayed(std::u16string_view(&ch, 1))));
   return advance;
 }

@@ -47,9 +47,11 @@ private:
   };
   // A cacheable character's advance; the first use in a font asks Qt.
   static int32_t Advance(TQtFont& font, char16_t ch) {
-    const int16_t advance = font.advances[ch < LatinChars ? ch : LatinChars + (ch - FirstPunctuation)];
+    const int16_t advance = font.advances[AdvanceSlot(ch)];
     return advance >= 0 ? advance : MeasureAdvance(font, ch);
   }
+  // Where a cacheable character's advance is kept in TQtFont::advances.
+  static size_t AdvanceSlot(char16_t ch) { return ch < LatinChars ? ch : LatinChars + (ch - FirstPunctuation); }
   static int32_t MeasureAdvance(TQtFont& font, char16_t ch);
   static bool Cacheable(char16_t ch) { return ch < LatinChars || (ch >= FirstPunctuation && ch < PunctuationEnd); }
   static bool Cacheable(std::u16string_view text);
