@@ -39,10 +39,10 @@ std::string AnswerSheetHtml(char version, size_t firstNumber, const std::vector<
   out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td height=\"" + Px(G::HeadHeight) +
          "\" valign=\"top\">";
   if (nameLine) out += NameLineHtml();
-  out += "<p><b>Answer sheet</b></p></td><td align=\"right\" valign=\"top\"><font size=\"2\">Version</font><br>"
-         "<font size=\"7\"><b>";
+  out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td valign=\"top\"><b>Answer "
+         "sheet</b></td><td align=\"right\" valign=\"top\"><font size=\"2\">Version</font><br><font size=\"7\"><b>";
   out += version;
-  out += "</b></font></td></tr></table>";
+  out += "</b></font></td></tr></table></td></tr></table>";
   // The grid: a row for every place, filled or not.
   out += "<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\">";
   for (int row = 0; row < G::RowsPerSheet; ++row) {

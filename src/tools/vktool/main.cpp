@@ -28,7 +28,7 @@ const TCommandEntry Commands[] = {
 #ifdef DUZ_HAVE_QT
     {"layout", "layout PAGE.html --width W [--height H] [--root DIR] [--fake-fonts]", RunLayout},
     {"render", "render PAGE.html --width W [--height H] [--root DIR] -o OUT.png", RunRender},
-    {"print", "print FILE.vk|PAGE.html [--only 2,5] [--answer-key | --answer-key-only] [--name-line] [--from N --to M] [--grayscale] [--root DIR] -o OUT.pdf", RunPrint},
+    {"print", "print FILE.vk|PAGE.html [--only 2,5] [--answer-key | --answer-key-only] [--name-line] [--versions N [--shuffle questions|answers|both|none] [--seed S] [--first-as-bank]] [--keys-at-end] [--answer-sheet] [--from N --to M] [--grayscale] [--root DIR] -o OUT.pdf", RunPrint},
     {"find", "find PAGE.html --width W [--match-case] [--root DIR] TEXT", RunFind},
     {"select", "select PAGE.html --width W --from X,Y --to X,Y [--root DIR]", RunSelect},
     {"view", "view PAGE.html [--root DIR]", RunView},
