@@ -48,6 +48,19 @@ TFileMenuState TEditController::FileMenuState() const {
   return s;
 }
 
+namespace {
+
+// Shuffled versions keep an answer that refers to the others in its place: the teacher is told
+// which questions, numbered as in the document printed without versions.
+std::string KeptAnswersNote(const std::vector<size_t>& kept) {
+  std::string note = kept.size() == 1 ? "The answers of question " : "The answers of questions ";
+  for (size_t i = 0; i < kept.size(); ++i) note += (i ? ", " : "") + std::to_string(kept[i] + 1);
+  return note + " were not all shuffled: an answer refers to the others (\"All of the above\", \"A and C\"), "
+                "so it keeps its place.";
+}
+
+}  // namespace
+
 void TEditController::PrintQuestions(bool checkedOnly) {
   IPrinter* printer = services_.Printer;
   if (!printer || (!printer->CanPrintToFile() && !printer->HasInstalledPrinter())) {  // the list is slow to ask
@@ -63,6 +76,8 @@ void TEditController::PrintQuestions(bool checkedOnly) {
               (report.Pages == 1 ? " page" : " pages") + ", and the range asked for starts at page " +
               std::to_string(report.FromPage) + ".",
           TMsgIcon::Information, TMsgButtons::OK);
+    if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
+      Ask(KeptAnswersNote(report.KeptAnswers), TMsgIcon::Information, TMsgButtons::OK);
   } catch (const common::Exception& error) {
     // The job has been given up: nothing of it was kept.
     ShowError("The questions could not be printed.\r\n" + common::UserMessage(error));

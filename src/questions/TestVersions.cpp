@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <random>
 
 namespace questions {
 
@@ -22,6 +23,8 @@ uint64_t TPortableRandom::Below(uint64_t bound) {
     if (r >= threshold) return r % bound;
   }
 }
+
+uint64_t NewSeed() { return std::random_device{}() % 1000000; }
 
 char TVersionQuestion::CorrectLetter(const TMechQuestion& question) const {
   const auto at = std::find(AnswerSlots.begin(), AnswerSlots.end(), question.CorrectAnswer);

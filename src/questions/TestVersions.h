@@ -40,6 +40,10 @@ private:
   uint64_t state_;
 };
 
+// A new seed for a print, drawn from the system's entropy and short enough to note down (six
+// digits).
+uint64_t NewSeed();
+
 // One question as a version prints it: which question of the sequence, and the slots of its
 // answers in printed order (empty answers left out, so the letters run A, B, C...).
 struct TVersionQuestion {

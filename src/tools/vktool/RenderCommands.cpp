@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <charconv>
 #include <iostream>
-#include <random>
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
@@ -177,7 +176,7 @@ questions::TPrintOptions TakePrintOptions(TArgs& args) {
                      : versions.Versions > 1    ? questions::TShuffle::shBoth
                                                 : questions::TShuffle::shNone;
   const auto seed = args.TakeOption("--seed");
-  if (versions.Shuffle != questions::TShuffle::shNone) versions.Seed = seed ? ParseSeed(*seed) : std::random_device{}();
+  if (versions.Shuffle != questions::TShuffle::shNone) versions.Seed = seed ? ParseSeed(*seed) : questions::NewSeed();
   return options;
 }
 
