@@ -1302,10 +1302,8 @@ TEST(StyleSheets, LinkedSheetsAreReadFromBesideThePageAndBounded) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "text 10 33 grey in #808080"), calls.end())
       << testing::PrintToString(calls);
   EXPECT_EQ(asked, std::vector<std::string>{"css/bg.gif"});  // the sheet's pictures are named from its folder
-  ASSERT_EQ(page.Errors().size(), 2u);  // the page itself is shown all the same
-  EXPECT_EQ(page.Errors()[0], "The style sheet \"missing.css\" was not used: the file cannot be found.");
-  EXPECT_EQ(page.Errors()[1], "The style sheet \"css/huge.css\" was not used: it has 1048577 bytes, and at most "
-                              "1048576 are read.");
+  // A sheet that cannot be read is left out without a word; the page is shown all the same.
+  EXPECT_TRUE(page.Errors().empty()) << testing::PrintToString(page.Errors());
 }
 
 // A load tells its host, in order: the old sound stops, the source may be changed, the LINK,
@@ -1339,18 +1337,23 @@ TEST(PageEvents, ALoadReportsWhatItMeetsInOrder) {
   events.OnScript = [&](const std::string& name, const std::string& language, const std::string& script) {
     log.push_back("script " + name + " " + language + " [" + script + "]");
   };
+  events.OnMeta = [&](const std::string& equiv, const std::string& name, const std::string& content) {
+    log.push_back("meta " + equiv + "|" + name + "|" + content);
+  };
   events.OnProgress = [&](TProgressStage stage, int percent) {
     EXPECT_EQ(stage, TProgressStage::psRunning);
     progress.push_back(percent);
   };
   std::string filler;
   for (int i = 0; i < 300; ++i) filler += "<p>paragraph number " + std::to_string(i) + "</p>";
-  page.LoadHtml("<link rel=next rev=prev href=\"b.html\"><link rel=stylesheet href=look.css><bgsound src=\"s.wav\" loop=3><!--#echo var=\"x\" -->"
-                "<script language=js name=s1>if (a<b) go();</script>" + filler);
+  page.LoadHtml("<link rel=next rev=prev href=\"b.html\"><meta name=author content=Me><link rel=stylesheet href=look.css>"
+                "<bgsound src=\"s.wav\" loop=3><!--#echo var=\"x\" --><script language=js name=s1>if (a<b) go();</script>"
+                "<meta http-equiv=refresh content=5>" + filler);
   page.LayOut(400);
-  EXPECT_EQ(log, (std::vector<std::string>{"sound '' 0 stop", "parse begin", "link next prev b.html",
+  EXPECT_EQ(log, (std::vector<std::string>{"sound '' 0 stop", "parse begin", "link next prev b.html", "meta |author|Me",
                                            "style sheet look.css", "link stylesheet  look.css", "include echo VAR=x",
-                                           "sound 's.wav' 3", "script s1 js [if (a<b) go();]", "parse end"}));
+                                           "sound 's.wav' 3", "script s1 js [if (a<b) go();]", "meta refresh||5",
+                                           "parse end"}));
   const std::u16string text = page.Document().CopyText(0, page.Document().CharCount());
   EXPECT_NE(text.find(u"included"), std::u16string::npos);
   EXPECT_NE(text.find(u"added by the host"), std::u16string::npos);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
@@ -211,7 +212,7 @@ TEST(PageViewer, RightClicksMetaElementsBordersAndScrollBars) {
   TPageViewer& viewer = shown.viewer;
   std::vector<std::string> metas, clicked;
   std::pair<int, std::string> refresh{-1, ""};
-  viewer.OnMeta = [&](const std::string& equiv, const std::string& name, const std::string& content) {
+  viewer.Events().OnMeta = [&](const std::string& equiv, const std::string& name, const std::string& content) {
     metas.push_back(equiv + "|" + name + "|" + content);
   };
   viewer.OnMetaRefresh = [&](int delay, const std::string& url) { refresh = {delay, url}; };
@@ -430,6 +431,44 @@ TEST(PageViewer, ReportsLoadsClicksAndDoubleClicksInOrder) {
   EXPECT_GT(viewer.Position(), 300);
   EXPECT_EQ(log, (std::vector<std::string>{"hot spot #end", "hot spot #end"}));
   EXPECT_TRUE(viewer.IsVisited("#end"));
+}
+
+// A followed link shows as visited once its target was shown; a text file stops the sound, and a
+// picture, which has no source, is not reported as parsed.
+TEST(PageViewer, LinksAreVisitedOnceTheirTargetsAreShown) {
+  testsupport::TTempDir dir;
+  testsupport::WriteFile(dir / "other.html", "<p>Other page</p>");
+  testsupport::WriteFile(dir / "notes.txt", "plain notes");
+  std::filesystem::copy_file(testsupport::Fixture("images/anim-opaque.gif"), dir / "pic.gif");
+  const std::string start = "<p><a href=\"missing.html\">gone</a> <a href=\"#nowhere\">nowhere</a> "
+                            "<a href=\"other.html\">other</a> <a href=\"notes.txt\">notes</a></p>";
+  testsupport::WriteFile(dir / "start.html", start);
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  std::vector<std::string> log;
+  viewer.Events().OnParseEnd = [&] { log.push_back("parse end"); };
+  viewer.Events().OnSoundRequest = [&](const std::string&, int, bool stop) {
+    if (stop) log.push_back("sound stops");
+  };
+  const auto follow = [&](const std::string& url) {
+    viewer.LoadFile((dir / "start.html").string());
+    log.clear();
+    Click(viewer, LinkPoint(viewer, url));
+    QApplication::processEvents();
+    return viewer.IsVisited(url);
+  };
+  EXPECT_FALSE(follow("missing.html"));  // "Can't locate file" is shown, and nothing is visited
+  EXPECT_FALSE(follow("#nowhere"));
+  EXPECT_TRUE(follow("other.html"));
+  EXPECT_EQ(log, (std::vector<std::string>{"sound stops", "parse end"}));
+  EXPECT_TRUE(follow("notes.txt"));
+  EXPECT_EQ(log, (std::vector<std::string>{"sound stops", "parse end"}));
+  log.clear();
+  viewer.LoadFile((dir / "pic.gif").string());
+  EXPECT_EQ(log, std::vector<std::string>{"sound stops"});
+  EXPECT_GT(viewer.DocumentHeight(), 0);
+  for (QWidget* box : QApplication::topLevelWidgets())
+    if (auto* message = qobject_cast<QMessageBox*>(box)) message->close();
 }
 
 // Scrolling to a name marks it visited; a visited count of 0 forgets every visited link at once.

@@ -109,6 +109,7 @@ std::optional<TMetaRefresh> MetaRefreshOf(const std::vector<TMeta>& metas) {
 void THtmlPage::LoadText(const std::string& source) {
   Reset();
   CheckPageSize(source);
+  if (Events.OnSoundRequest) Events.OnSoundRequest("", 0, true);  // the last page's sound stops
   source_ = source;
   if (Events.OnParseBegin) {
     Events.OnParseBegin(source_);
@@ -117,6 +118,16 @@ void THtmlPage::LoadText(const std::string& source) {
   HtmlParseText(*document_, source_);
   progressBase_ = LoadProgress;
   if (Events.OnParseEnd) Events.OnParseEnd();
+}
+
+void THtmlPage::LoadPicture(const std::string& fileName) {
+  Reset();
+  if (Events.OnSoundRequest) Events.OnSoundRequest("", 0, true);
+  source_.clear();
+  TParseResult result = HtmlParse(*document_, "<img src=\"" + fileName + "\">", &Events, LoadProgress);
+  title_ = std::move(result.Title);
+  metas_ = std::move(result.Metas);
+  progressBase_ = LoadProgress;
 }
 
 std::string THtmlPage::ExpandName(const std::string& name) const {

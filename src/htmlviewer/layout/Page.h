@@ -78,6 +78,9 @@ public:
   // A source larger than MaxPageSize leaves the page empty and throws common::Exception.
   void LoadHtml(const std::string& source);
   void LoadText(const std::string& source);
+  // A picture file shown as a page of one picture: it has no source of its own, so nothing is
+  // parsed for the host (no OnParseBegin or OnParseEnd).
+  void LoadPicture(const std::string& fileName);
   void Clear();
   // A picture the host said would come later (TImageAnswer::iaWait) has come; see
   // TSectionList::InsertImage. The page is laid out again as it was last.

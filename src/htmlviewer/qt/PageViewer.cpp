@@ -259,8 +259,6 @@ void TPageViewer::AfterLoad() {
 }
 
 void TPageViewer::ReportMetas() {
-  if (OnMeta)
-    for (const TMeta& meta : page_.Metas()) OnMeta(meta.HttpEquiv, meta.Name, meta.Content);
   if (OnMetaRefresh)
     if (const auto refresh = MetaRefreshOf(page_.Metas())) OnMetaRefresh(refresh->Delay, refresh->Url);
 }
@@ -297,7 +295,7 @@ void TPageViewer::Load(const std::string& file, const std::string& anchor) {
     Process(true, [&] {
       ResetView();
       page_.CurrentFile = path.string();
-      if (IsPictureFile(ext)) page_.LoadHtml("<img src=\"" + path.filename().string() + "\">");
+      if (IsPictureFile(ext)) page_.LoadPicture(path.filename().string());
       // A link may name a device or a pipe: only a regular file, no larger than a page may be, is read.
       else if (IsPageFile(ext)) page_.LoadHtml(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
       else page_.LoadText(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
@@ -806,7 +804,9 @@ void TPageViewer::FollowLink(const std::string& url) {
   bool handled = false;
   if (OnHotSpotClick) OnHotSpotClick(url, handled);
   if (handled) return;
-  AddVisited(page_.ExpandName(url));
+  // A link shows as visited once its target has been shown: a page or picture that loaded, a
+  // place found (PositionTo marks it), an address handed to the browser.
+  const std::string target = page_.ExpandName(url);
   const size_t hash = url.find('#');
   const std::string name = url.substr(0, hash), anchor = hash == std::string::npos ? "" : url.substr(hash + 1);
   if (name.empty()) {
@@ -817,16 +817,18 @@ void TPageViewer::FollowLink(const std::string& url) {
   const std::string file = page_.ExpandName(name);  // a page's BASE may make it a web address
   if (IsFullURL(file) && LowerCase(file).rfind("file:", 0) != 0) {
     const std::string address = anchor.empty() ? file : file + "#" + anchor;
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(common::Win1252ToUtf8(address))));
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(common::Win1252ToUtf8(address))))) AddVisited(target);
     return;
   }
   const std::string ext = Extension(file);
   try {
     if (IsPageFile(ext) && file == page_.CurrentFile) {
       const THistoryEntry from = Here();
-      if (!anchor.empty() && PositionTo(anchor)) PushHistory(from);
+      if (anchor.empty()) AddVisited(target);
+      else if (PositionTo(anchor)) PushHistory(from);
     } else if (IsPageFile(ext) || IsPictureFile(ext) || ext == ".txt") {
       LoadFile(anchor.empty() ? file : file + "#" + anchor);
+      AddVisited(target);
     }
   } catch (const common::Exception& error) {
     auto* box = new QMessageBox(QMessageBox::Critical, "Error", QString::fromStdString(error.what()), QMessageBox::Ok, this);

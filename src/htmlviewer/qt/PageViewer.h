@@ -103,8 +103,8 @@ public:
   std::function<void()> OnHistoryChange;
   // The right button was released over the page.
   std::function<void(const TRightClickParameters& parameters)> OnRightClick;
-  // After each load: every META element of the page, then the refresh one of them asks for.
-  std::function<void(const std::string& httpEquiv, const std::string& name, const std::string& content)> OnMeta;
+  // After each load: the refresh that a META element of the page asks for. (Each META element is
+  // reported as it is parsed: Events().OnMeta.)
   std::function<void(int delay, const std::string& url)> OnMetaRefresh;
   // A part of the page could not be shown (a table of too many columns). Without a handler the
   // viewer shows the message in an error box.
