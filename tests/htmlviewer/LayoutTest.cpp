@@ -1110,6 +1110,17 @@ TEST(Tables, ColumnsAlignTheirCellsPastCellsSpanningFromAbove) {
   EXPECT_TRUE(lateTable.Columns.empty());
   EXPECT_EQ(justify(lateTable.Rows[1]->Cells[0].get()), jLeft);
   EXPECT_EQ(late.Lines().size(), 2u);
+
+  // A percentage is kept in tenths when it is 1 to 100; any other leaves the group's width.
+  TPage widths("<table><colgroup width=120><col width=\"40%\"><col width=\"150%\"><col width=\"0%\"><col width=80>"
+               "</colgroup><tr><td>a<td>b<td>c<td>d</table>");
+  const std::vector<TColObj>& columns = widths.All<TTableBlock>().front()->Table()->Columns;
+  ASSERT_EQ(columns.size(), 4u);
+  const auto widthOf = [](const TColObj& column) { return std::pair(column.Width, column.Percent); };
+  EXPECT_EQ(widthOf(columns[0]), std::pair(400, true));
+  EXPECT_EQ(widthOf(columns[1]), std::pair(120, true));
+  EXPECT_EQ(widthOf(columns[2]), std::pair(120, true));
+  EXPECT_EQ(widthOf(columns[3]), std::pair(80, false));
 }
 
 TEST(Tables, AFloatingTableKeepsItsHspaceAndVspaceFree) {

@@ -186,6 +186,14 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
   }
 }
 
+// PANEL takes its place on the element stack for its own moment, as a picture does, so that the
+// rules for its tag, class and id (float, margins, vertical-align) apply to it.
+void THtmlParser::AddPanel() {
+  Push("panel");
+  section_->AddPanel(scanner_.Attributes, scanner_.TagPos)->ApplyProperties(Top());
+  Pop("panel");
+}
+
 // LINK REL=stylesheet: the sheet is read from beside the page (or below the server root for a
 // name starting with "/"); one that cannot be read (missing, too large, a special file) is left
 // out without a word, as a browser does, and the page goes on without it.
@@ -355,7 +363,7 @@ void THtmlParser::ParseInline() {
     }
     case PanelSym:
       if (!section_) OpenSection(true, nullptr);
-      section_->AddPanel(scanner_.Attributes, scanner_.TagPos);
+      AddPanel();
       break;
     case ASym:
       ParseLink();
