@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
@@ -193,6 +194,8 @@ TEST(PageViewer, AWindowThatOnlyGetsShorterStillReachesTheBottom) {
   viewer.resize(480, 150);
   QApplication::processEvents();
   EXPECT_EQ(viewer.verticalScrollBar()->maximum(), viewer.DocumentHeight() - viewer.viewport()->height());
+  // A click beside the thumb pages as Page Down does: a window less a line.
+  EXPECT_EQ(viewer.verticalScrollBar()->pageStep(), viewer.viewport()->height() - 16);
   Key(viewer, Qt::Key_End);
   EXPECT_EQ(viewer.Position(), viewer.DocumentHeight() - viewer.viewport()->height());
 }
@@ -327,6 +330,40 @@ TEST(PageViewer, GoingBackGivesAPageBackWhatTheReaderEntered) {
   EXPECT_EQ(static_cast<QLineEdit*>(FormWindowOf(*controls.at(0)))->text(), "cam");
   EXPECT_TRUE(static_cast<QCheckBox*>(FormWindowOf(*controls.at(1)))->isChecked());
   EXPECT_EQ(controls[0]->Form.Items({}), (std::vector<std::u16string>{u"q=cam", u"c=on"}));
+}
+
+// Printing prints the page as the reader sees it, with what was typed into its forms, and new
+// settings build the page again without losing it.
+TEST(PageViewer, PrintsAndRebuildsThePageWithWhatTheReaderEntered) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  QApplication::setActiveWindow(&viewer);
+  viewer.LoadHtmlText("<title>Survey</title><form><input name=q size=30></form><p>Printed form</p>");
+  auto* edit = static_cast<QLineEdit*>(FormWindowOf(*viewer.Document()->FormControls.at(0)));
+  edit->setFocus();
+  for (char letter : std::string("crank")) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier, QString(QChar(letter)));
+    QApplication::sendEvent(edit, &key);
+  }
+  testsupport::TTempDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "page.pdf").string()));
+  std::vector<int> headers;
+  viewer.OnPrintHeader = [&](TPrintPageInfo& info) { headers.push_back(info.Page); };
+  EXPECT_EQ(viewer.PrintRange(printer, 1, 9999).Printed, 1);
+  EXPECT_EQ(headers, std::vector<int>{1});
+  const testsupport::TRunResult text = testsupport::RunProgram("/usr/bin/pdftotext", {(dir / "page.pdf").string(), "-"});
+  EXPECT_NE(text.out.find("crank"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Printed form"), std::string::npos) << text.out;
+  // A page range past the end prints nothing.
+  EXPECT_EQ(viewer.PrintRange(printer, 3, 9999).Printed, 0);
+
+  TPageSettings settings = viewer.Settings();
+  settings.FontSize = 14;
+  viewer.SetSettings(settings);
+  auto* rebuilt = static_cast<QLineEdit*>(FormWindowOf(*viewer.Document()->FormControls.at(0)));
+  EXPECT_EQ(rebuilt->text(), "crank");
 }
 
 TEST(PageViewer, APageWithTheFocusInAFormCanBeReplaced) {

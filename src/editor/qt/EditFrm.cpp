@@ -495,7 +495,7 @@ void TEditFrm::SyncFromController() {
   StatusPanel->setText(Qt8(c.StatusText));
   FilterPanel->setText(Qt8(c.FilterStatus()));
   MainPC->setCurrentIndex(c.HtmlShown ? 1 : 0);
-  HtmlItem->setChecked(c.HtmlShown);
+  HtmlItem->setChecked(c.HtmlDown);
   AutoSaveItem->setChecked(c.AutoSave);
   UpdateQuestionsMenu();  // the items' keys work only while the items are enabled
   TopPanel->setEnabled(s.TopPanelEnabled);

@@ -89,7 +89,7 @@ void TEditToolBar::SetUiTexts() {
 }
 
 void TEditToolBar::Show(const TEditController& controller, const TControlStates& states) {
-  HTMLBtn->setChecked(controller.HtmlShown);
+  HTMLBtn->setChecked(controller.HtmlDown);
   NewBtn->setEnabled(states.NewBtn);
   EditBtn->setEnabled(states.EditBtn);
   UpdateBtn->setEnabled(states.UpdateBtn);

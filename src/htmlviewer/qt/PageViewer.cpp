@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
@@ -32,6 +33,7 @@
 #include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/qt/FormWindows.h"
 #include "htmlviewer/qt/PageAccessibility.h"
+#include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
@@ -138,6 +140,34 @@ void TPageViewer::Process(bool withProgress, const std::function<void()>& work) 
   SetProcessing(false);
 }
 
+TPrintResult TPageViewer::PrintRange(QPrinter& printer, int fromPage, int toPage) {
+  if (processing_ || page_.Kind() == THtmlPage::TPageKind::pkNone) return {};
+  TPrintSettings settings = SettingsOfPrinter(printer);
+  const TViewerPrintOptions& o = PrintOptions;
+  settings.FromPage = fromPage;
+  settings.ToPage = toPage;
+  settings.MarginLeft = o.MarginLeft;
+  settings.MarginTop = o.MarginTop;
+  settings.MarginRight = o.MarginRight;
+  settings.MarginBottom = o.MarginBottom;
+  settings.Scale = o.Scale;
+  settings.PrintBackgrounds = o.PrintTableBackground;
+  settings.MonochromeBlack = o.PrintMonochromeBlack;
+  TPrintRequest request;
+  request.Title = page_.Title();
+  request.ServerRoot = page_.ServerRoot;
+  request.Page = page_.Settings;
+  request.Progress = OnPrintProgress;
+  const TFormData forms = page_.Document().FormData();
+  const auto load = [&](THtmlPage& paper) {
+    paper.CurrentFile = page_.CurrentFile;
+    paper.ImageRequests = page_.ImageRequests;
+    paper.LoadLike(page_);
+    paper.Document().RestoreFormData(forms);
+  };
+  return PrintLoadedPage(load, printer, request, settings, TPageMargins{OnPrintHeader, OnPrintFooter});
+}
+
 void TPageViewer::SetVisitedMaxCount(int count) {
   visited_.SetMaxCount(count);
   viewport()->update();
@@ -187,25 +217,22 @@ void TPageViewer::focusOutEvent(QFocusEvent* event) {
 
 void TPageViewer::SetScrollBars(TScrollStyle bars) {
   scrollBars_ = bars;
-  const bool vertical = bars == ssVertical || bars == ssBoth, horizontal = bars == ssHorizontal || bars == ssBoth;
-  setVerticalScrollBarPolicy(!vertical                 ? Qt::ScrollBarAlwaysOff
-                             : Option(htShowVScroll) ? Qt::ScrollBarAlwaysOn
-                                                     : Qt::ScrollBarAsNeeded);
-  setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   Relayout(true);
 }
 
 void TPageViewer::SetSettings(const TPageSettings& settings) {
   page_.Settings = settings;
   page_.Apply();
-  // The page is built again with the new defaults, at the same place.
+  // The page is built again with the new defaults, at the same place, with what the reader
+  // entered in its forms.
   const int32_t position = Position();
-  if (!page_.Source().empty()) {
+  if (page_.Kind() != THtmlPage::TPageKind::pkNone) {
+    const TFormData forms = page_.Document().FormData();
     Process(false, [&] {
-      const std::string source = page_.Source();
-      page_.LoadHtml(source);
+      page_.LoadLike(page_);
       AfterLoad();
     });
+    page_.Document().RestoreFormData(forms);
     ScrollToY(position);
   }
   viewport()->update();
@@ -318,14 +345,39 @@ void TPageViewer::ScrollToY(int32_t y) {
 
 // ---- Layout and painting ----
 
+// The window inside its border and the find bar, as the scroll bars are planned for it.
+TScrollView TPageViewer::ScrollView() const {
+  const QMargins margins = viewportMargins();
+  TScrollView view;
+  view.Width = width() - 2 * frameWidth() - margins.left() - margins.right();
+  view.Height = height() - 2 * frameWidth() - margins.top() - margins.bottom();
+  view.Bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  view.Allowed = scrollBars_ == ssNone         ? TBarsAllowed::baNone
+                 : scrollBars_ == ssHorizontal ? TBarsAllowed::baHorizontal
+                 : scrollBars_ == ssVertical   ? TBarsAllowed::baVertical
+                                               : TBarsAllowed::baBoth;
+  view.AlwaysVertical = Option(htShowVScroll);
+  view.SourceLength = page_.Source().size();
+  return view;
+}
+
 void TPageViewer::Relayout(bool keepPosition) {
-  const int32_t width = viewport()->width(), height = viewport()->height();
-  if (page_.NeedsLayout(width, height)) {
-    const auto layOut = [&] { page_.LayOut(width, TLongWords::lwOverflow, height); };
+  const TScrollView view = ScrollView();
+  if (view != plannedView_ || page_.NeedsLayout(plan_.LayoutWidth, view.Height)) {
+    const auto layOut = [&] {
+      plan_ = PlanScrollBars(view, [&](int32_t width) {
+        page_.LayOut(width, TLongWords::lwOverflow, view.Height);
+        return TLaidOut{page_.Height(), page_.MaxWidth()};
+      });
+    };
     const auto work = [&] { keepPosition ? KeepingTopLine(layOut) : layOut(); };
     if (processing_) work();  // the layout of a load
     else Process(false, work);
+    plannedView_ = view;
     RebuildFocusOrder();
+    // Showing or hiding a bar resizes the page's window, which comes back here with nothing to do.
+    setVerticalScrollBarPolicy(plan_.Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(plan_.Horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }
   UpdateScrollBars();
   PlaceControls();
@@ -371,7 +423,8 @@ void TPageViewer::ShowControl(const TFormControlObj& control) {
 void TPageViewer::UpdateScrollBars() {
   const int32_t width = viewport()->width(), height = viewport()->height();
   verticalScrollBar()->setRange(0, std::max(0, page_.Height() - height));
-  verticalScrollBar()->setPageStep(height);
+  // A click beside the thumb pages by the window's height less a line, as Page Down does.
+  verticalScrollBar()->setPageStep(std::max(1, height - SmallChange));
   // A bar shown always is disabled while the page fits; one shown as needed always works, also
   // after the option was turned off on a page that fitted.
   verticalScrollBar()->setEnabled(!Option(htShowVScroll) || page_.Height() > height);

@@ -12,6 +12,8 @@
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/PageFocus.h"
 #include "htmlviewer/layout/PageHistory.h"
+#include "htmlviewer/layout/PrintJob.h"
+#include "htmlviewer/layout/ScrollBarPlan.h"
 #include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/layout/VisitedLinks.h"
 #include "htmlviewer/qt/FindBar.h"
@@ -21,6 +23,7 @@
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 class QAccessibleEvent;
+class QPrinter;
 class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
@@ -34,6 +37,15 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // Options of the window itself: a 1-pixel caret where the reader clicked; the vertical scroll bar
 // always shown (disabled while the page fits).
 enum THtViewerOption { htShowDummyCaret, htShowVScroll };
+
+// How the viewer prints its page: margins in centimetres, the scale (0.25 to 4.0), backgrounds,
+// and black for every colour on a printer that has only black.
+struct TViewerPrintOptions {
+  double MarginLeft = 2.0, MarginTop = 2.0, MarginRight = 2.0, MarginBottom = 2.0;
+  double Scale = 1.0;
+  bool PrintTableBackground = true;
+  bool PrintMonochromeBlack = true;
+};
 
 // What lies under the mouse when the right button is released.
 struct TRightClickParameters {
@@ -125,6 +137,16 @@ public:
       OnPanelCreate;
   std::function<void(QWidget* panel)> OnPanelDestroy;
 
+  // Prints pages fromPage to toPage of the page as it is shown, what the reader typed into its forms
+  // included, laid out again for printer's paper; 9999 prints to the end. The host draws a header
+  // and a footer on every page through OnPrintHeader and OnPrintFooter; a job whose pages all lie
+  // before fromPage prints nothing. Throws common::Exception when the printer or file fails.
+  TPrintResult PrintRange(QPrinter& printer, int fromPage, int toPage);
+  TViewerPrintOptions PrintOptions;
+  std::function<void(TPrintPageInfo& info)> OnPrintHeader, OnPrintFooter;
+  // After each printed page; setting cancel gives the job up.
+  std::function<void(int page, double fraction, bool& cancel)> OnPrintProgress;
+
   // Scrolls to the target of a NAME or ID ("#" in front allowed) and counts it as visited; false
   // when the page has none.
   bool PositionTo(const std::string& name);
@@ -199,6 +221,7 @@ private:
   THistoryEntry Here() const;
   void ResetView();
   void Relayout(bool keepPosition);
+  TScrollView ScrollView() const;
   void KeepingTopLine(const std::function<void()>& layOut);
   void UpdateScrollBars();
   void AfterLoad();
@@ -252,6 +275,8 @@ private:
   unsigned options_ = 0;
   bool processing_ = false;
   TScrollStyle scrollBars_ = ssBoth;
+  TScrollView plannedView_;  // what the scroll bars were last planned for
+  TScrollPlan plan_;
   TFindBar* findBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
 };
