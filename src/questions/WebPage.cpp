@@ -35,12 +35,13 @@ h1 { font-size: 1.6em; margin: 0.4em 0 0.6em; }
 .answers { list-style: none; margin: 0.8em 0 0; padding: 0; }
 .answers li { margin: 0.4em 0; }
 .answers button { display: block; width: 100%; text-align: left; font: inherit; color: inherit;
-  background: #f4f6fa; border: 2px solid #9aa8bc; border-radius: 6px; padding: 0.5em 0.8em; cursor: pointer;
-  overflow-wrap: break-word; }
-.answers button:hover { background: #e6ecf5; }
-.answers button[aria-pressed="true"] { border-color: #1c5fb0; background: #dce8fa; }
-.answers button.right { border-color: #1e7d4f; background: #e2f5e9; }
-.answers button.wrong { border-color: #b3202c; background: #fbe3e4; }
+  background: none; border: 0; padding: 0.1em 0; cursor: default; overflow-wrap: break-word; }
+.scripted .answers button { background: #f4f6fa; border: 2px solid #9aa8bc; border-radius: 6px;
+  padding: 0.5em 0.8em; cursor: pointer; }
+.scripted .answers button:hover { background: #e6ecf5; }
+.scripted .answers button[aria-pressed="true"] { border-color: #1c5fb0; background: #dce8fa; }
+.scripted .answers button.right { border-color: #1e7d4f; background: #e2f5e9; }
+.scripted .answers button.wrong { border-color: #b3202c; background: #fbe3e4; }
 .letter { font-weight: bold; }
 button:focus-visible { outline: 3px solid #1c5fb0; outline-offset: 2px; }
 .result { margin: 0.6em 0 0; font-weight: bold; }
@@ -53,8 +54,9 @@ button:focus-visible { outline: 3px solid #1c5fb0; outline-offset: 2px; }
 @media print {
   body { max-width: none; padding: 0; }
   .question { break-inside: avoid; }
-  .answers button, .answers button.right, .answers button.wrong, .answers button[aria-pressed="true"] {
-    border: 0; background: none; padding: 0; color: #000000; }
+  .scripted .answers button, .scripted .answers button.right, .scripted .answers button.wrong,
+  .scripted .answers button[aria-pressed="true"] { border: 0; background: none; padding: 0.1em 0; color: #000000; }
+  button:focus-visible { outline: none; }
   .result, .check { display: none; }
 }
 </style>
@@ -65,6 +67,8 @@ button:focus-visible { outline: 3px solid #1c5fb0; outline-offset: 2px; }
 constexpr std::string_view Script = R"(<script>
 (function () {
   "use strict";
+  // Without this script the answers show as a plain list: they are styled as buttons only here.
+  document.documentElement.classList.add("scripted");
   var questions = document.querySelectorAll(".question");
 
   function buttonsOf(question) { return question.querySelectorAll(".answers button"); }

@@ -225,6 +225,10 @@ def check_without_scripts(driver, url, bank):
     driver.get(url)
     body = shown(driver.find_element(By.TAG_NAME, "body"))
     check("Check my answers" not in body, "without scripts there is no check button")
+    plain_list = driver.execute_script(
+        "return Array.prototype.every.call(document.querySelectorAll('.answers button'),"
+        " function (b) { return getComputedStyle(b).borderTopStyle === 'none'; })")
+    check(plain_list, "without scripts the answers show as a plain list, not as buttons that do nothing")
     for number, question in enumerate(bank, start=1):
         check("Question %d" % number in body and plain(question["text"]) in body,
               "without scripts question %d reads" % number)
