@@ -1,6 +1,7 @@
 #include "questions/Exchange.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 
@@ -26,14 +27,27 @@ std::string AsciiStart(std::string_view data) {
   return ascii;
 }
 
+// The start of a text as far as it is ASCII, without a byte order mark and the white space before it.
+std::string TextStart(std::string_view bytes) {
+  std::string start = AsciiStart(bytes);
+  size_t from = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (from < start.size() && (start[from] == ' ' || start[from] == '\t' || start[from] == '\r' || start[from] == '\n'))
+    ++from;
+  return start.substr(from);
+}
+
 // XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself).
 bool StartsWithMarkup(std::string_view bytes) {
-  const std::string start = AsciiStart(bytes);
-  std::string_view data = start;
-  if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
-  while (!data.empty() && (data.front() == ' ' || data.front() == '\t' || data.front() == '\r' || data.front() == '\n'))
-    data.remove_prefix(1);
-  return data.starts_with("<?xml") || data.starts_with("<quiz") || data.starts_with("<!--");
+  const std::string start = TextStart(bytes);
+  return start.starts_with("<?xml") || start.starts_with("<quiz") || start.starts_with("<!--");
+}
+
+// A web page (the quiz pages this program writes among them): no bank, though the braces of its
+// styles would pass for GIFT.
+bool LooksLikeWebPage(std::string_view bytes) {
+  std::string start = TextStart(bytes).substr(0, 14);
+  for (char& ch : start) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return start.starts_with("<!doctype html") || start.starts_with("<html");
 }
 
 bool LooksLikeGift(std::string_view data) {
@@ -145,6 +159,7 @@ EExchangeError::EExchangeError(std::string_view file, size_t line, const std::st
 TExchangeFormat DetectExchangeFormat(std::string_view data, const fs::path& file) {
   if (data.size() >= 4 && data.substr(0, 4) == std::string_view("\x67\x2F\x01\x00", 4)) return TExchangeFormat::efQuestionFile;
   if (StartsWithMarkup(data)) return TExchangeFormat::efMoodleXml;
+  if (LooksLikeWebPage(data)) throw EBadFile(file);
   if (data.find('\0') == std::string_view::npos && LooksLikeAiken(data)) return TExchangeFormat::efAiken;
   if (LooksLikeGift(data)) return TExchangeFormat::efGift;
   throw EBadFile(file);

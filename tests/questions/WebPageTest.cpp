@@ -122,6 +122,9 @@ TEST(WebPage, OneFileHoldsThePicturesTheStylesAndTheScript) {
   EXPECT_TRUE(page.ends_with("</script>\n</body>\n</html>\n"));
   EXPECT_TRUE(IsValidUtf8(page));
 
+  // A page is no bank to import, though its styles' braces would pass for GIFT.
+  EXPECT_THROW(ReadExchangeFile(dir / "quiz.html"), EBadFile);
+
   // Untitled banks and empty selections still make a page.
   ExportQuestions({}, TExchangeFormat::efWebPage, dir / "empty.html", dir.path());
   EXPECT_NE(ReadFile(dir / "empty.html").find("<title>Questions</title>"), std::string::npos);
