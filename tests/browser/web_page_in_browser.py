@@ -4,7 +4,8 @@
 Exports a bank with pictures as a web page through vktool, opens it in headless Chromium through
 Selenium and checks what a pupil meets: no request leaves the page and none fails, no script error,
 every picture loads, every text and answer shows, right and wrong answers chosen by mouse and by
-keyboard say so, the score, a phone's width, printing to PDF, and the page with scripts off.
+keyboard say so, the score, a phone's width, printing to PDF, and the page with scripts off; and
+that the program's own page viewer shows the questions and answers too.
 
 Run with the system's Python, where Debian's python3-selenium lives. A browser that cannot start
 fails the test with the reason: it never passes without having looked.
@@ -13,6 +14,7 @@ import argparse
 import base64
 import html
 import json
+import os
 import re
 import shutil
 import subprocess
@@ -238,6 +240,22 @@ def check_without_scripts(driver, url, bank):
     driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
 
 
+def check_own_viewer(vktool, page, bank):
+    """The program's own page viewer, which runs no scripts, shows the questions and their answers."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    layout = subprocess.run([vktool, "layout", str(page), "--width", "800", "--fake-fonts"], capture_output=True,
+                            text=True, env=environment)
+    if not check(layout.returncode == 0, "vktool layout reads the page: " + layout.stderr.strip()):
+        return
+    text = " ".join(" ".join(re.findall(r'^\s*line .*?"(.*)"$', layout.stdout, re.M)).split())
+    for number, question in enumerate(bank, start=1):
+        check(plain(question["text"]) in text, "the viewer shows question %d's text" % number)
+        for i, answer in enumerate(a for a in question["answers"] if a):
+            check("%s. %s" % (chr(65 + i), plain(answer)) in text,
+                  "the viewer shows answer %s of question %d" % (chr(65 + i), number))
+    check("Check my answers" not in text, "the viewer shows no check button")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--vktool", required=True)
@@ -253,6 +271,7 @@ def main():
                                          check=True).stdout)["questions"]
         bank = [q for q in bank if any(q["answers"])]
         check(len(bank) >= 4 and sum(1 for q in bank if q["picture"]) >= 2, "the bank has questions and pictures")
+        check_own_viewer(args.vktool, page, bank)
         driver = start_browser(folder / "profile")
         try:
             url = page.as_uri()
