@@ -77,7 +77,8 @@ struct TExportItem {
   size_t Number = 0;                 // its position among the questions given to the export, from 1
   std::string Name;
   std::string Category;
-  std::string Text;                  // the picture included, in the question pages' layout
+  std::string Text;                  // the picture included, in the question pages' layout, but
+                                     // for a web page
   std::vector<std::string> Answers;  // the filled slots, in order
   int Correct = -1;                  // index into Answers
   std::vector<std::string> Tags;
@@ -88,8 +89,8 @@ struct TExportItem {
 
 // The items for questions, numbered from 1, as format holds them; pictureSource is what comes
 // before a picture's URL-encoded name in its img element (a web page places the picture itself:
-// its text holds none). Questions without answers are left out
-// with a note, as are pictures missing from imagesDir. Aiken holds no pictures, and a question
+// its text holds none). Questions without answers are left out with a note, as are pictures
+// missing from imagesDir. Aiken holds no pictures, and a question
 // without a correct answer cannot be written in it: both are left out with a note.
 std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
                                          std::string_view pictureSource, const fs::path& imagesDir,

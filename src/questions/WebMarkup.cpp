@@ -17,7 +17,7 @@ enum class TElementKind {
   ekInline,     // b, font, sub...: kept
   ekBlock,      // p, table, li...: kept, and an open paragraph ends before it as browsers end it
   ekVoid,       // br, wbr: kept, nothing inside
-  ekVoidBlock,  // hr
+  ekVoidBlock,  // hr: kept, nothing inside, and an open paragraph ends before it
   ekRaw,        // script, style...: left out with everything up to its end tag
 };
 
@@ -276,9 +276,11 @@ std::string BrowserMarkup(std::string_view html) {
       const TElementRule* rule = RuleOf(LowerName(html.substr(pos + 1, nameEnd - pos - 1)));
       // A tag that does not close is left out, as browsers leave it out.
       const size_t tagEnd = ReadTagAttributes(html, nameEnd, [](std::string_view, std::string_view) {});
-      if (tagEnd == std::string_view::npos) pos = html.size();
-      else if (rule && rule->Kind == TElementKind::ekRaw) pos = SkipRawContent(html, tagEnd, rule->Name);
-      else {
+      if (tagEnd == std::string_view::npos) {
+        pos = html.size();
+      } else if (rule && rule->Kind == TElementKind::ekRaw) {
+        pos = SkipRawContent(html, tagEnd, rule->Name);
+      } else {
         if (rule) writer.Start(*rule, html, nameEnd);
         pos = tagEnd;
       }

@@ -151,7 +151,6 @@ std::string_view MimeTypeOf(std::string_view bytes) {
 
 void AppendBase64(std::string& out, std::string_view bytes) {
   static constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  out.reserve(out.size() + (bytes.size() + 2) / 3 * 4);
   size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
     const uint32_t group = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i]) << 16 |
@@ -190,20 +189,23 @@ void AppendPicture(std::string& out, const TExportItem& item, size_t number, std
   out += " alt=\"Picture for question " + std::to_string(number) + "\">";
 }
 
+// The label of the answer shown at index: its letter, or past Z (a damaged bank may hold more
+// answers than letters) its number.
+std::string AnswerLabel(size_t index) {
+  return index < 26 ? std::string(1, static_cast<char>('A' + index)) : std::to_string(index + 1);
+}
+
 void AppendQuestion(std::string& out, const TExportItem& item, size_t number, std::vector<std::string>& notes) {
   const std::string id = "q" + std::to_string(number);
   out += "<section class=\"question\" id=\"" + id + "\" aria-labelledby=\"" + id + "-title\" data-answer=\"";
-  if (item.Correct >= 0) out += static_cast<char>('A' + item.Correct);
+  if (item.Correct >= 0) out += AnswerLabel(static_cast<size_t>(item.Correct));
   out += "\">\n<h2 id=\"" + id + "-title\">Question " + std::to_string(number) + "</h2>\n<div class=\"body\">";
   AppendPicture(out, item, number, notes);
   out += "<div class=\"text\">" + BrowserMarkup(item.Text) + "</div></div>\n<ol class=\"answers\" type=\"A\">\n";
   for (size_t a = 0; a < item.Answers.size(); ++a) {
-    const char letter = static_cast<char>('A' + a);
-    out += "<li><button type=\"button\" data-letter=\"";
-    out += letter;
-    out += "\"><span class=\"letter\">";
-    out += letter;
-    out += ".</span> " + BrowserMarkup(item.Answers[a]) + "</button></li>\n";
+    const std::string label = AnswerLabel(a);
+    out += "<li><button type=\"button\" data-letter=\"" + label + "\"><span class=\"letter\">" + label + ".</span> " +
+           BrowserMarkup(item.Answers[a]) + "</button></li>\n";
   }
   out += "</ol>\n<p class=\"result\" aria-live=\"polite\"></p>\n</section>\n";
 }

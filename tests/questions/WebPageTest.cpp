@@ -2,6 +2,7 @@
 // formed for browsers. How the page behaves in a browser is tested in a real one (tests/browser).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "questions/Exchange.h"
@@ -21,7 +22,7 @@ std::unique_ptr<TMechQuestion> Question(std::string text, std::vector<std::strin
                                         std::string picture = {}) {
   auto q = std::make_unique<TMechQuestion>();
   q->Text = std::move(text);
-  answers.resize(DefaultAnswerSlots);
+  answers.resize(std::max(answers.size(), size_t{DefaultAnswerSlots}));
   q->Answers = std::move(answers);
   q->CorrectAnswer = correct;
   q->PictureName = std::move(picture);
@@ -83,9 +84,12 @@ TEST(WebPage, OneFileHoldsThePicturesTheStylesAndTheScript) {
   bank.push_back(Question("Gaps", {"first", "", "third <i>x"}, 2, "b b.gif"));
   bank.push_back(Question("Not set", {"one", "two"}, -1, "c.gif"));
   bank.push_back(Question("Broken picture", {"one"}, 0, "notes.png"));
+  // A damaged bank may hold more answers than letters: those past Z go by their numbers.
+  std::vector<std::string> many(30, "x");
+  bank.push_back(Question("Many", many, 27));
   const TExportResult result =
       ExportQuestions(Pointers(bank), TExchangeFormat::efWebPage, dir / "quiz.html", dir.path(), {}, "Gears & <levers>");
-  EXPECT_EQ(result.Written, 4u);
+  EXPECT_EQ(result.Written, 5u);
   EXPECT_EQ(result.Notes, (std::vector<std::string>{
                               "question 2 has no answers and was left out",
                               "question 4 has no correct answer: the page says so when an answer is chosen",
@@ -117,7 +121,11 @@ TEST(WebPage, OneFileHoldsThePicturesTheStylesAndTheScript) {
   EXPECT_NE(page.find("id=\"q2\" aria-labelledby=\"q2-title\" data-answer=\"B\""), std::string::npos);
   EXPECT_NE(page.find("<span class=\"letter\">B.</span> third <i>x</i></button>"), std::string::npos);
   EXPECT_NE(page.find("id=\"q3\" aria-labelledby=\"q3-title\" data-answer=\"\""), std::string::npos);
-  EXPECT_EQ(Count(page, "<p class=\"result\" aria-live=\"polite\"></p>"), 4u);
+  EXPECT_NE(page.find("id=\"q5\" aria-labelledby=\"q5-title\" data-answer=\"28\""), std::string::npos);
+  EXPECT_NE(page.find("<button type=\"button\" data-letter=\"Z\"><span class=\"letter\">Z.</span> x</button></li>\n"
+                      "<li><button type=\"button\" data-letter=\"27\"><span class=\"letter\">27.</span> x</button>"),
+            std::string::npos);
+  EXPECT_EQ(Count(page, "<p class=\"result\" aria-live=\"polite\"></p>"), 5u);
   EXPECT_EQ(Count(page, "<script>"), 1u);
   EXPECT_TRUE(page.ends_with("</script>\n</body>\n</html>\n"));
   EXPECT_TRUE(IsValidUtf8(page));

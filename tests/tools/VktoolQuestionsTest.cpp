@@ -94,7 +94,8 @@ TEST(Vktool, ExportAndImport) {
   // nothing.
   fs::create_symlink(banks.three, banks.dir / "link.vk");
   const std::vector<std::vector<std::string>> forms = {
-      {"--only", "1"}, {"--format", "gift"}, {"--format", "moodle-xml"}, {"--format", "gift", "--only", "2"}};
+      {"--only", "1"}, {"--format", "gift"}, {"--format", "moodle-xml"}, {"--format", "web"},
+      {"--format", "gift", "--only", "2"}};
   for (const fs::path& output : {banks.three, banks.dir / "link.vk"})
   for (const std::vector<std::string>& form : forms) {
     std::vector<std::string> call = {"export", banks.three.string(), "-o", output.string()};
