@@ -285,6 +285,11 @@ bool TEditController::IsOpenFile(const fs::path& path) {
   return true;
 }
 
+std::string TEditController::BankName() const {
+  if (List.FileState == questions::dsUntitled || List.FileState == questions::dsUntitledModified) return {};
+  return fs::path(FileName).stem().string();
+}
+
 void TEditController::ExportQuestionFile() {
   const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
   if (!path || IsOpenFile(*path)) return;
@@ -292,13 +297,11 @@ void TEditController::ExportQuestionFile() {
 }
 
 void TEditController::ExportExchange(questions::TExchangeFormat format) {
-  const bool xml = format == questions::TExchangeFormat::efMoodleXml;
-  const bool gift = format == questions::TExchangeFormat::efGift;
-  const TFileDialog dialog =
-      xml    ? BankFolderDialog("Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml")
-      : gift ? BankFolderDialog("Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt")
-             : BankFolderDialog("Export questions as Aiken", "Aiken text (*.txt)|*.txt", "*.txt");
-  const std::optional<fs::path> path = AskSavePath(dialog, xml ? ".xml" : ".txt");
+  const questions::TExportFormat& entry = questions::ExportFormatOf(format);
+  const std::string pattern = "*" + std::string(entry.Extension);
+  const std::optional<fs::path> path = AskSavePath(
+      BankFolderDialog(std::string(entry.DialogTitle), std::string(entry.FileKind) + " (" + pattern + ")|" + pattern, pattern),
+      std::string(entry.Extension));
   if (!path || IsOpenFile(*path)) return;
   const std::vector<const questions::TMechQuestion*> checked = List.CheckedQuestions();
   questions::TExportResult result;
@@ -307,13 +310,15 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
     const std::string name = common::BareFileName(*path);
     TWorkProgress progress(services_.Progress, "Export " + name, services_.Clock);
     result = questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir,
-                                        progress.Stage("Writing " + name));
+                                        progress.Stage("Writing " + name), BankName());
   } catch (const common::ECancelled&) {
     return;
   }
   std::string text = Plural(result.Written, "question") + " written to " + path->string() + ".";
-  if (gift && fs::exists(questions::GiftPictureFolder(*path)))
+  if (format == questions::TExchangeFormat::efGift && fs::exists(questions::GiftPictureFolder(*path)))
     text += "\r\nTheir pictures are in " + questions::GiftPictureFolder(*path).string() + ".";
+  if (format == questions::TExchangeFormat::efWebPage)
+    text += "\r\nAny browser opens it. The right answers are inside the page: it is for practice, not for an exam.";
   if (!result.Notes.empty()) {
     text += "\r\n\r\nPlease note:";
     AppendLines(text, result.Notes, MaxReportLines);

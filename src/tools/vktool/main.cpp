@@ -21,7 +21,7 @@ const TCommandEntry Commands[] = {
     {"preview", "preview FILE.vk N", RunPreview},
     {"document", "document FILE.vk [--only 2,5]", RunDocument},
     {"export", "export FILE.vk --only 2,5 -o OUT.vk", RunExport},
-    {"export", "export FILE.vk --format moodle-xml|gift|aiken [--only 2,5] [--images DIR] -o OUT", RunExport},
+    {"export", "export FILE.vk --format moodle-xml|gift|aiken|web [--only 2,5] [--images DIR] -o OUT", RunExport},
     {"import", "import FILE.vk|FILE.xml|FILE.gift|FILE.txt... [--images DIR] -o OUT.vk", RunImport},
     {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
     {"html", "html tokens FILE.html", RunHtml},
