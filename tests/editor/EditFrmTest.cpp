@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QHoverEvent>
+#include <QImage>
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -159,6 +161,26 @@ TEST_F(EditFrmTest, TabsStoreAndLoadTheTextAndTheRadioGroupFollows) {
   EXPECT_EQ(c.List.Question(0).CorrectAnswer, 2);
   EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_TRUE(Child<QAbstractButton>(*w, "AnswerC")->isChecked());
+}
+
+// The text tabs are flat buttons: the chosen one pressed in, the one under the mouse lit.
+TEST_F(EditFrmTest, TheTextTabsLightUpUnderTheMouse) {
+  auto w = Window();
+  auto* tabs = Child<QTabBar>(*w, "QTab");
+  const QRect third = tabs->tabRect(3);
+  const auto looks = [&] { return tabs->grab(third).toImage(); };
+  const QImage plain = looks();
+  QHoverEvent enter(QEvent::HoverEnter, third.center(), QPoint(-1, -1));
+  QApplication::sendEvent(tabs, &enter);
+  QHoverEvent move(QEvent::HoverMove, third.center(), third.center() - QPoint(1, 0));
+  QApplication::sendEvent(tabs, &move);
+  const QImage lit = looks();
+  EXPECT_NE(plain, lit);
+  QHoverEvent leave(QEvent::HoverLeave, QPoint(-1, -1), third.center());
+  QApplication::sendEvent(tabs, &leave);
+  EXPECT_EQ(looks(), plain);
+  tabs->setCurrentIndex(3);
+  EXPECT_NE(looks(), plain);  // pressed in
 }
 
 TEST_F(EditFrmTest, TypedCharactersOutsideTheCodePageAreAskedAboutOnUpdate) {
