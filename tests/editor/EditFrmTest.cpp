@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QHoverEvent>
+#include <QIcon>
 #include <QImage>
 #include <QStackedWidget>
 #include <QTextCursor>
@@ -181,6 +182,20 @@ TEST_F(EditFrmTest, TheTextTabsLightUpUnderTheMouse) {
   EXPECT_EQ(looks(), plain);
   tabs->setCurrentIndex(3);
   EXPECT_NE(looks(), plain);  // pressed in
+}
+
+// On a screen that scales by 2 the tool bar's icons are drawn at its own pixels, not enlarged.
+TEST_F(EditFrmTest, ToolBarIconsAreDrawnForTheScreensScale) {
+  auto w = Window();
+  for (const char* name : {"FileOpenBtn", "FileSaveBtn", "NewBtn", "EditBtn", "UpdateBtn", "CancelBtn", "HTMLBtn"}) {
+    const QIcon icon = Child<QToolButton>(*w, name)->icon();
+    const QImage sharp = icon.pixmap(QSize(16, 16), 2.0).toImage();
+    ASSERT_EQ(sharp.size(), QSize(32, 32)) << name;
+    const QImage small = icon.pixmap(QSize(16, 16), 1.0).toImage();
+    EXPECT_NE(sharp.convertToFormat(QImage::Format_ARGB32), small.scaled(32, 32).convertToFormat(QImage::Format_ARGB32))
+        << name;
+    EXPECT_NE(icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage(), small) << name;
+  }
 }
 
 TEST_F(EditFrmTest, TypedCharactersOutsideTheCodePageAreAskedAboutOnUpdate) {
