@@ -58,8 +58,8 @@ bool TCheckEngine::PrepareDictionaries() {
   if (!mainMissing) return true;
   std::string text;
   for (const TDictionaryFailure& failure : failures)
-    text += "The " + DictionaryRoleName(failure.role) + " \"" + common::Win1252ToUtf8(failure.name) + "\" cannot be opened: " +
-            failure.reason + ".\r\n";
+    text += "The " + DictionaryRoleName(failure.role) + " \"" + common::Win1252ToUtf8(failure.name) +
+            "\" cannot be opened: " + failure.reason + ".\r\n";
   if (text.empty()) text = "No main dictionary is chosen.\r\n";
   text += "The spelling check cannot start.";
   if (Host) Host->ShowError(UIText(lsSpelling), text);

@@ -269,7 +269,8 @@ const std::vector<TDictionaryFailure>& TDictionarySet::Load(const TDictionaryNam
   }
   activeCustom_ = openCustom(TDictionaryRole::ActiveCustom, names.activeCustom);
   if (!mappingName_.empty() && !mapping_) mapping_ = openCustom(TDictionaryRole::Mapping, mappingName_);
-  if (learningOn_ && !learningName_.empty() && !learning_) learning_ = openCustom(TDictionaryRole::Learning, learningName_);
+  if (learningOn_ && !learningName_.empty() && !learning_)
+    learning_ = openCustom(TDictionaryRole::Learning, learningName_);
   promotionCountdown_ = 100;
   if (OnChanged) OnChanged();
   return failures_;

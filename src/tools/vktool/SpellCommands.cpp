@@ -55,8 +55,9 @@ int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
   if (title) options.title = common::Utf8ToUtf16(*title);
   if (language) options.language = ParseLanguage(*language);
   size_t unencodable = 0;
+  const std::string wordList = common::ReadRegularFile(words[1], spell::MaxCustomDictionaryBytes);
   const spell::TCompiledDictionary compiled =
-      spell::CompileMainDictionary(spell::ParseWordList(common::ReadRegularFile(words[1], spell::MaxCustomDictionaryBytes), &unencodable), options);
+      spell::CompileMainDictionary(spell::ParseWordList(wordList, &unencodable), options);
   WriteOutput(*output, compiled.bytes);
   std::cout << *output << ": " << compiled.wordCount << " words, " << compiled.nodeCount << " nodes";
   if (unencodable + compiled.skippedWords > 0)
