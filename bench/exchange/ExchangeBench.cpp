@@ -1,6 +1,7 @@
 // Export to and import from Moodle XML, GIFT and Aiken, for banks where every other question has a
 // picture, beside libxml2 merely parsing the same XML and beside reading the GIFT and Aiken files'
-// bytes. Aiken carries no pictures.
+// bytes. Aiken carries no pictures. The web page, every question with a picture inside it, beside
+// merely reading the pictures' files.
 // The pictures are 200 distinct files, each written whole with an fsync: a cost that does not grow
 // with the number of questions.
 #include <cstdio>
@@ -29,7 +30,7 @@ void MakePictures(const fs::path& folder) {
     common::WriteFileAtomic(folder / ("lever" + std::to_string(i) + ".png"), png + static_cast<char>(i));
 }
 
-questions::TQuestions MakeBank(size_t count) {
+questions::TQuestions MakeBank(size_t count, size_t pictureEvery = 2) {
   questions::TQuestions bank;
   for (size_t i = 0; i < count; ++i) {
     auto q = std::make_unique<TMechQuestion>();
@@ -38,8 +39,8 @@ questions::TQuestions MakeBank(size_t count) {
     q->Answers = {"1:3 as a reduction", "3:1 as a reduction", "1:2 as an increase", "2:1 as an increase", ""};
     q->CorrectAnswer = static_cast<int32_t>(i % 4);
     q->Topics = static_cast<uint16_t>(1u << (i % 11));
-    if (i % 2 == 0) {
-      q->PictureName = "lever" + std::to_string(i / 2 % DistinctPictures) + ".png";
+    if (i % pictureEvery == 0) {
+      q->PictureName = "lever" + std::to_string(i / pictureEvery % DistinctPictures) + ".png";
       q->PictureRect = {0, 0, 160, 100};
     }
     bank.push_back(std::move(q));
@@ -95,6 +96,29 @@ TTimes Measure(size_t count, const fs::path& folder) {
   return t;
 }
 
+struct TWebTimes {
+  double seconds;
+  uintmax_t bytes;
+};
+
+// The web page of count questions, each with its picture.
+TWebTimes MeasureWebPage(size_t count, const fs::path& folder) {
+  const fs::path images = folder / "images", page = folder / "quiz.html";
+  const questions::TQuestions bank = MakeBank(count, 1);
+  std::vector<const TMechQuestion*> all;
+  for (const auto& q : bank) all.push_back(q.get());
+  const double exportWeb = bench::BestSeconds(
+      3, [&] { questions::ExportQuestions(all, TExchangeFormat::efWebPage, page, images, {}, "Bench"); });
+  const double readPictures = bench::BestSeconds(3, [&] {
+    for (const TMechQuestion* q : all) (void)common::ReadWholeFile(images / q->PictureName);
+  });
+  const uintmax_t bytes = fs::file_size(page);
+  std::printf("web page, %zu questions with pictures: %.1f MB\n", count, static_cast<double>(bytes) / 1e6);
+  bench::PrintRatio("  export web page vs reading the pictures", exportWeb, "read pictures", readPictures,
+                    "well under a second beyond reading them");
+  return {exportWeb, bytes};
+}
+
 }  // namespace
 
 int main() {
@@ -108,6 +132,10 @@ int main() {
               large.exportXml / small.exportXml, large.importXml / small.importXml,
               large.exportGift / small.exportGift, large.importGift / small.importGift,
               large.exportAiken / small.exportAiken, large.importAiken / small.importAiken);
+  const TWebTimes web = MeasureWebPage(500, folder);
+  const TWebTimes web10 = MeasureWebPage(5000, folder);
+  std::printf("growth 500 -> 5,000 (linear is x10): export web page x%.1f, its size x%.1f\n",
+              web10.seconds / web.seconds, static_cast<double>(web10.bytes) / static_cast<double>(web.bytes));
   fs::remove_all(folder);
   return 0;
 }

@@ -3,7 +3,7 @@
 // most x4.4). The peer is the way the viewer printed before banks were printed in parts: the whole
 // document loaded and laid out at once; it is measured on 5,000 and 10,000 questions, since the
 // page of 20,000 is larger than the viewer accepts. Every run is a process of its own, so that its
-// peak memory is its own.
+// peak memory is its own. Paper tests of 500 and 2,000 questions in four versions follow.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,7 +29,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace htmlviewer;
 
-enum class TWay { Parts, Whole };
+// Parts: the bank as the editor prints it; Versions: a paper test in four shuffled versions, each
+// with its answer sheet and key; Whole: the peer.
+enum class TWay { Parts, Versions, Whole };
+
+const char* WayName(TWay way) { return way == TWay::Parts ? "parts" : way == TWay::Versions ? "versions" : "whole"; }
 
 // What one run measured.
 struct TFigures {
@@ -72,8 +76,13 @@ TFigures PrintOnce(TWay way, size_t count) {
   figures.BeforeKb = ResidentKb();
   const auto start = std::chrono::steady_clock::now();
   TPrintResult result;
-  if (way == TWay::Parts) {
-    const questions::TPrintedBank printed(sequence, {});
+  if (way != TWay::Whole) {
+    questions::TPrintOptions options;
+    if (way == TWay::Versions)
+      options = {questions::TAnswerKey::akAfterQuestions, true, {4, questions::TShuffle::shBoth, false, 42},
+                 questions::TKeyPlacement::kpAfterEachVersion, true};
+    const questions::TPrintedBank printed(sequence, options);
+    request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
     const TPrintSource source{printed.Count(), [&](size_t first, size_t n) { return printed.Html(first, n); },
                               questions::PrintedItemClass};
     result = PrintHtmlPages(source, printer, request);
@@ -97,7 +106,7 @@ TFigures Measure(const char* self, TWay way, size_t count, int runs) {
   best.Seconds = 1e300;
   for (int i = 0; i < runs; ++i) {
     const std::string command =
-        std::string("'") + self + "' --child " + (way == TWay::Parts ? "parts " : "whole ") + std::to_string(count);
+        std::string("'") + self + "' --child " + WayName(way) + " " + std::to_string(count);
     FILE* child = popen(command.c_str(), "r");
     TFigures run;
     const bool read = child && std::fscanf(child, "%lf %d %ld %ld %ld %ld", &run.Seconds, &run.Pages, &run.PeakKb,
@@ -130,7 +139,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc == 4 && std::string(argv[1]) == "--child") {
     QGuiApplication app(argc, argv);
-    const TFigures f = PrintOnce(std::string(argv[2]) == "parts" ? TWay::Parts : TWay::Whole,
+    const std::string way = argv[2];
+    const TFigures f = PrintOnce(way == "parts" ? TWay::Parts : way == "versions" ? TWay::Versions : TWay::Whole,
                                  static_cast<size_t>(std::strtoul(argv[3], nullptr, 10)));
     std::printf("%.6f %d %ld %ld %ld %ld\n", f.Seconds, f.Pages, f.PeakKb, f.BeforeKb, f.AfterKb, f.PdfKb);
     return 0;
@@ -158,5 +168,23 @@ int main(int argc, char** argv) {
   std::printf("  memory still held after the job: ours +%.1f MB (5,000), +%.1f MB (20,000)\n",
               (ours5.AfterKb - ours5.BeforeKb) / 1024.0, (ours20.AfterKb - ours20.BeforeKb) / 1024.0);
   bench::PrintRatio("5,000 questions, ours vs whole document", ours5.Seconds, "whole document", old5.Seconds);
+
+  // A paper test of 500 and of 2,000 questions in four versions: time and memory grow with the
+  // questions (x4 is linear), and four versions cost about what the same number of printed
+  // questions costs in one plain print.
+  const TFigures versions500 = Measure(self.c_str(), TWay::Versions, 500, 3);
+  const TFigures versions2000 = Measure(self.c_str(), TWay::Versions, 2000, 2);
+  const TFigures plain2000 = Measure(self.c_str(), TWay::Parts, 2000, 3);
+  std::printf("Printing a paper test in 4 shuffled versions, each with its answer sheet and key:
+");
+  Show("4 vers", 500, versions500);
+  Show("4 vers", 2000, versions2000);
+  Show("plain", 2000, plain2000);
+  std::printf("  growth 500 -> 2,000 questions in 4 versions: x%.2f in time, x%.2f in pages (linear is x4); memory the "
+              "job adds at its peak %.1f -> %.1f MB\n",
+              versions2000.Seconds / versions500.Seconds, static_cast<double>(versions2000.Pages) / versions500.Pages,
+              (versions500.PeakKb - versions500.BeforeKb) / 1024.0, (versions2000.PeakKb - versions2000.BeforeKb) / 1024.0);
+  bench::PrintRatio("500 questions in 4 versions, vs 2,000 printed plainly", versions500.Seconds, "plain print",
+                    plain2000.Seconds);
   return 0;
 }

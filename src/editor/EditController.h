@@ -169,7 +169,8 @@ public:
   void Import();
   void ExportQuestionFile();
   void ExportCheckedHtml();
-  // Writes the ticked questions, or every question when none is ticked, for a learning platform.
+  // Writes the ticked questions, or every question when none is ticked, for a learning platform
+  // or as a web page.
   void ExportExchange(questions::TExchangeFormat format);
   bool QuerySaveChanges();  // before New and Open: whether to go on
   bool QueryClose();        // whether the window may close
@@ -299,6 +300,8 @@ private:
   void SetTitle() { Title = WindowCaption + FileName; }
   void ShowFirstQuestion();
   std::optional<fs::path> AskSavePath(const TFileDialog& dialog, std::string_view ext);
+  // The open bank's file name without its extension, or nothing while it is untitled.
+  std::string BankName() const;
   // Says so and gives true when path is the open question file, which no export may replace.
   bool IsOpenFile(const fs::path& path);
   TFileDialog QuestionFileDialog(const std::string& title) const;

@@ -48,6 +48,19 @@ TFileMenuState TEditController::FileMenuState() const {
   return s;
 }
 
+namespace {
+
+// Shuffled versions keep an answer that refers to the others in its place: the teacher is told
+// which questions, numbered as in the document printed without versions.
+std::string KeptAnswersNote(const std::vector<size_t>& kept) {
+  std::string note = kept.size() == 1 ? "The answers of question " : "The answers of questions ";
+  for (size_t i = 0; i < kept.size(); ++i) note += (i ? ", " : "") + std::to_string(kept[i] + 1);
+  return note + " were not all shuffled: an answer refers to the others (\"All of the above\", \"A and C\"), "
+                "so it keeps its place.";
+}
+
+}  // namespace
+
 void TEditController::PrintQuestions(bool checkedOnly) {
   IPrinter* printer = services_.Printer;
   if (!printer || (!printer->CanPrintToFile() && !printer->HasInstalledPrinter())) {  // the list is slow to ask
@@ -63,6 +76,8 @@ void TEditController::PrintQuestions(bool checkedOnly) {
               (report.Pages == 1 ? " page" : " pages") + ", and the range asked for starts at page " +
               std::to_string(report.FromPage) + ".",
           TMsgIcon::Information, TMsgButtons::OK);
+    if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
+      Ask(KeptAnswersNote(report.KeptAnswers), TMsgIcon::Information, TMsgButtons::OK);
   } catch (const common::Exception& error) {
     // The job has been given up: nothing of it was kept.
     ShowError("The questions could not be printed.\r\n" + common::UserMessage(error));
@@ -270,6 +285,11 @@ bool TEditController::IsOpenFile(const fs::path& path) {
   return true;
 }
 
+std::string TEditController::BankName() const {
+  if (List.FileState == questions::dsUntitled || List.FileState == questions::dsUntitledModified) return {};
+  return fs::path(FileName).stem().string();
+}
+
 void TEditController::ExportQuestionFile() {
   const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
   if (!path || IsOpenFile(*path)) return;
@@ -277,13 +297,11 @@ void TEditController::ExportQuestionFile() {
 }
 
 void TEditController::ExportExchange(questions::TExchangeFormat format) {
-  const bool xml = format == questions::TExchangeFormat::efMoodleXml;
-  const bool gift = format == questions::TExchangeFormat::efGift;
-  const TFileDialog dialog =
-      xml    ? BankFolderDialog("Export questions as Moodle XML", "Moodle XML (*.xml)|*.xml", "*.xml")
-      : gift ? BankFolderDialog("Export questions as GIFT", "GIFT text (*.txt)|*.txt", "*.txt")
-             : BankFolderDialog("Export questions as Aiken", "Aiken text (*.txt)|*.txt", "*.txt");
-  const std::optional<fs::path> path = AskSavePath(dialog, xml ? ".xml" : ".txt");
+  const questions::TExportFormat& entry = questions::ExportFormatOf(format);
+  const std::string pattern = "*" + std::string(entry.Extension);
+  const std::optional<fs::path> path = AskSavePath(
+      BankFolderDialog(std::string(entry.DialogTitle), std::string(entry.FileKind) + " (" + pattern + ")|" + pattern, pattern),
+      std::string(entry.Extension));
   if (!path || IsOpenFile(*path)) return;
   const std::vector<const questions::TMechQuestion*> checked = List.CheckedQuestions();
   questions::TExportResult result;
@@ -292,13 +310,15 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
     const std::string name = common::BareFileName(*path);
     TWorkProgress progress(services_.Progress, "Export " + name, services_.Clock);
     result = questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir,
-                                        progress.Stage("Writing " + name));
+                                        progress.Stage("Writing " + name), BankName());
   } catch (const common::ECancelled&) {
     return;
   }
   std::string text = Plural(result.Written, "question") + " written to " + path->string() + ".";
-  if (gift && fs::exists(questions::GiftPictureFolder(*path)))
+  if (format == questions::TExchangeFormat::efGift && fs::exists(questions::GiftPictureFolder(*path)))
     text += "\r\nTheir pictures are in " + questions::GiftPictureFolder(*path).string() + ".";
+  if (format == questions::TExchangeFormat::efWebPage)
+    text += "\r\nAny browser opens it. The right answers are inside the page: it is for practice, not for an exam.";
   if (!result.Notes.empty()) {
     text += "\r\n\r\nPlease note:";
     AppendLines(text, result.Notes, MaxReportLines);

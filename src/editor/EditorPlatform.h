@@ -114,6 +114,9 @@ struct TPrintReport {
   TPrintOutcome Outcome = TPrintOutcome::Printed;
   int Pages = 0;      // of the document, as far as it was laid out
   int FromPage = 1;   // the first page asked for
+  // Positions (from 0) in the document of the questions whose answers, or some of them, kept
+  // their places in shuffled versions because an answer refers to the others.
+  std::vector<size_t> KeptAnswers{};
 };
 
 // The printer: its own dialogs, then the pages printed with progress that the user can cancel.

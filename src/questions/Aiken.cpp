@@ -99,12 +99,6 @@ private:
   size_t questions_ = 0;
 };
 
-void AppendUtf8(std::string& out, char32_t ch) {
-  char16_t units[2];
-  const int count = common::ToUtf16Units(ch, units);
-  out += common::Utf16ToUtf8(std::u16string_view(units, static_cast<size_t>(count)));
-}
-
 // The character an entity at text[pos] ('&') stands for, appended to out; the position after it,
 // or pos itself when it is no entity that we know.
 size_t DecodeEntity(std::string_view text, size_t pos, std::string& out) {
@@ -127,7 +121,7 @@ size_t DecodeEntity(std::string_view text, size_t pos, std::string& out) {
   if (digits.empty() || error != std::errc() || stop != digits.data() + digits.size() || code == 0 || code > 0x10FFFF ||
       (code >= 0xD800 && code <= 0xDFFF))
     return pos;
-  AppendUtf8(out, code == 0xA0 ? U' ' : static_cast<char32_t>(code));
+  out += Utf8Of(code == 0xA0 ? U' ' : static_cast<char32_t>(code));
   return end + 1;
 }
 

@@ -1,7 +1,9 @@
 #include "questions/Exchange.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <stdexcept>
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
@@ -25,14 +27,27 @@ std::string AsciiStart(std::string_view data) {
   return ascii;
 }
 
+// The start of a text as far as it is ASCII, without a byte order mark and the white space before it.
+std::string TextStart(std::string_view bytes) {
+  std::string start = AsciiStart(bytes);
+  size_t from = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (from < start.size() && (start[from] == ' ' || start[from] == '\t' || start[from] == '\r' || start[from] == '\n'))
+    ++from;
+  return start.substr(from);
+}
+
 // XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself).
 bool StartsWithMarkup(std::string_view bytes) {
-  const std::string start = AsciiStart(bytes);
-  std::string_view data = start;
-  if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
-  while (!data.empty() && (data.front() == ' ' || data.front() == '\t' || data.front() == '\r' || data.front() == '\n'))
-    data.remove_prefix(1);
-  return data.starts_with("<?xml") || data.starts_with("<quiz") || data.starts_with("<!--");
+  const std::string start = TextStart(bytes);
+  return start.starts_with("<?xml") || start.starts_with("<quiz") || start.starts_with("<!--");
+}
+
+// A web page (the quiz pages this program writes among them): no bank, though the braces of its
+// styles would pass for GIFT.
+bool LooksLikeWebPage(std::string_view bytes) {
+  std::string start = TextStart(bytes).substr(0, 14);
+  for (char& ch : start) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return start.starts_with("<!doctype html") || start.starts_with("<html");
 }
 
 bool LooksLikeGift(std::string_view data) {
@@ -144,6 +159,7 @@ EExchangeError::EExchangeError(std::string_view file, size_t line, const std::st
 TExchangeFormat DetectExchangeFormat(std::string_view data, const fs::path& file) {
   if (data.size() >= 4 && data.substr(0, 4) == std::string_view("\x67\x2F\x01\x00", 4)) return TExchangeFormat::efQuestionFile;
   if (StartsWithMarkup(data)) return TExchangeFormat::efMoodleXml;
+  if (LooksLikeWebPage(data)) throw EBadFile(file);
   if (data.find('\0') == std::string_view::npos && LooksLikeAiken(data)) return TExchangeFormat::efAiken;
   if (LooksLikeGift(data)) return TExchangeFormat::efGift;
   throw EBadFile(file);
@@ -175,6 +191,7 @@ TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& pr
     case TExchangeFormat::efAiken:
       return ReadAiken(data, name, progress);
     case TExchangeFormat::efGift:
+    case TExchangeFormat::efWebPage:  // written only, never told from a file's content
       break;
   }
   const fs::path folder = file.parent_path();
@@ -218,8 +235,53 @@ common::TProgress HalfOf(const common::TProgress& progress, size_t half) {
 
 }  // namespace
 
+std::span<const TExportFormat> ExportFormats() {
+  static constexpr TExportFormat formats[] = {
+      {TExchangeFormat::efMoodleXml, "moodle-xml", "Export questions as Moodle XML", "Moodle XML", ".xml"},
+      {TExchangeFormat::efGift, "gift", "Export questions as GIFT", "GIFT text", ".txt"},
+      {TExchangeFormat::efAiken, "aiken", "Export questions as Aiken", "Aiken text", ".txt"},
+      {TExchangeFormat::efWebPage, "web", "Export questions as a web page", "Web page", ".html"},
+  };
+  return formats;
+}
+
+const TExportFormat& ExportFormatOf(TExchangeFormat format) {
+  for (const TExportFormat& entry : ExportFormats())
+    if (entry.Format == format) return entry;
+  throw std::logic_error("no export format for a question file");
+}
+
+namespace {
+
+// What comes before a picture's URL-encoded name in an exported text: Moodle XML carries the
+// picture inside the file, GIFT in the folder beside it; Aiken and the web page put none in the
+// text.
+std::string PictureSourceOf(TExchangeFormat format, const fs::path& file) {
+  switch (format) {
+    case TExchangeFormat::efMoodleXml: return std::string(PluginFilePrefix);
+    case TExchangeFormat::efGift: return PercentEncode(GiftPictureFolder(file).filename().string()) + "/";
+    default: return {};
+  }
+}
+
+// The whole text of the file in format.
+std::string WriteItems(TExchangeFormat format, const std::vector<TExportItem>& items, std::string_view bankName,
+                       std::vector<std::string>& notes, const common::TProgress& progress) {
+  switch (format) {
+    case TExchangeFormat::efMoodleXml: return WriteMoodleXml(items, progress);
+    case TExchangeFormat::efGift: return WriteGift(items, progress);
+    case TExchangeFormat::efAiken: return WriteAiken(items, notes, progress);
+    case TExchangeFormat::efWebPage: return WriteWebPage(items, bankName, notes, progress);
+    case TExchangeFormat::efQuestionFile: break;
+  }
+  throw std::logic_error("a question file is not written from export items");
+}
+
+}  // namespace
+
 TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
-                              const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress) {
+                              const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress,
+                              std::string_view bankName) {
   TExportResult result;
   if (format == TExchangeFormat::efQuestionFile) {
     common::Report(progress, 0, questions.size());
@@ -227,16 +289,10 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
     result.Written = questions.size();
     return result;
   }
-  const fs::path folder = GiftPictureFolder(file);
-  const std::string pictureSource = format == TExchangeFormat::efMoodleXml ? std::string(PluginFilePrefix)
-                                    : format == TExchangeFormat::efGift    ? PercentEncode(folder.filename().string()) + "/"
-                                                                           : std::string();
   const std::vector<TExportItem> items =
-      MakeExportItems(questions, format, pictureSource, imagesDir, result.Notes, HalfOf(progress, 0));
+      MakeExportItems(questions, format, PictureSourceOf(format, file), imagesDir, result.Notes, HalfOf(progress, 0));
   // The whole text is made before anything is written, so that a Cancel finds nothing to undo.
-  const std::string text = format == TExchangeFormat::efMoodleXml ? WriteMoodleXml(items, HalfOf(progress, 1))
-                           : format == TExchangeFormat::efGift    ? WriteGift(items, HalfOf(progress, 1))
-                                                                  : WriteAiken(items, result.Notes, HalfOf(progress, 1));
+  const std::string text = WriteItems(format, items, bankName, result.Notes, HalfOf(progress, 1));
   result.Written = items.size();
   if (format != TExchangeFormat::efGift) {
     common::WriteFileAtomic(file, text);
@@ -247,6 +303,7 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
   std::map<std::string, const std::string*> pictures;
   for (const TExportItem& item : items)
     if (!item.PictureName.empty()) pictures.emplace(item.PictureName, &item.PictureBytes);
+  const fs::path folder = GiftPictureFolder(file);
   common::TNewFiles made;
   if (!pictures.empty()) made.MakeFolder(folder);
   for (const auto& [name, bytes] : pictures) {

@@ -6,6 +6,7 @@
 // question is exported in the category of its first topic area.
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,21 @@ namespace questions {
 
 namespace fs = std::filesystem;
 
-enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift, efAiken };
+enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift, efAiken, efWebPage };
+
+// A format that questions are exported in, as the editor's save dialog and vktool's --format
+// name it.
+struct TExportFormat {
+  TExchangeFormat Format;
+  std::string_view Name;         // vktool's --format: "moodle-xml"
+  std::string_view DialogTitle;  // "Export questions as Moodle XML"
+  std::string_view FileKind;     // the save dialog's filter: "Moodle XML"
+  std::string_view Extension;    // ".xml"
+};
+// Every export format, in the order the editor's menu lists them.
+std::span<const TExportFormat> ExportFormats();
+// The entry of format; a question file has none, and asking for it is a programming error.
+const TExportFormat& ExportFormatOf(TExchangeFormat format);
 
 // Larger files are refused before anything is parsed.
 constexpr size_t MaxExchangeFileSize = size_t{256} << 20;
@@ -78,11 +93,13 @@ struct TExportResult {
 };
 
 // Writes questions to file as Moodle XML (pictures embedded), GIFT (pictures copied into a
-// folder beside the file, see GiftPictureFolder) or Aiken (no pictures), every file whole or not
-// at all. Pictures are read from imagesDir. Throws common::EFileError when a file cannot be
-// written; when progress throws, nothing new is left behind.
+// folder beside the file, see GiftPictureFolder), Aiken (no pictures) or a web page that any
+// browser opens (pictures inside, titled bankName), every file whole or not at all. Pictures are
+// read from imagesDir. Throws common::EFileError when a file cannot be written; when progress
+// throws, nothing new is left behind.
 TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
-                              const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress = {});
+                              const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress = {},
+                              std::string_view bankName = {});
 
 // The folder of pictures beside a GIFT file: "bank_images" for "bank.txt".
 fs::path GiftPictureFolder(const fs::path& giftFile);

@@ -45,37 +45,14 @@ int ParseSide(std::string_view value) {
   return side;
 }
 
-// The attributes of a tag from just after its name; returns the position after the closing '>'.
+// The source and size of an img tag from just after its name; returns the position after its end.
 size_t ReadImgAttributes(std::string_view html, size_t pos, TImgTag& tag) {
-  while (pos < html.size()) {
-    while (pos < html.size() && (IsSpace(html[pos]) || html[pos] == '/')) ++pos;
-    if (pos >= html.size()) break;
-    if (html[pos] == '>') return pos + 1;
-    const size_t nameStart = pos;
-    while (pos < html.size() && !IsSpace(html[pos]) && html[pos] != '=' && html[pos] != '>' && html[pos] != '/') ++pos;
-    const std::string_view name = html.substr(nameStart, pos - nameStart);
-    while (pos < html.size() && IsSpace(html[pos])) ++pos;
-    std::string_view value;
-    if (pos < html.size() && html[pos] == '=') {
-      ++pos;
-      while (pos < html.size() && IsSpace(html[pos])) ++pos;
-      if (pos < html.size() && (html[pos] == '"' || html[pos] == '\'')) {
-        const char quote = html[pos++];
-        const size_t end = html.find(quote, pos);
-        const size_t stop = end == std::string_view::npos ? html.size() : end;
-        value = html.substr(pos, stop - pos);
-        pos = stop == html.size() ? stop : stop + 1;
-      } else {
-        const size_t valueStart = pos;
-        while (pos < html.size() && !IsSpace(html[pos]) && html[pos] != '>') ++pos;
-        value = html.substr(valueStart, pos - valueStart);
-      }
-    }
+  const size_t end = ReadTagAttributes(html, pos, [&tag](std::string_view name, std::string_view value) {
     if (EqualsIgnoringAsciiCase(name, "src")) tag.Source = std::string(value);
     else if (EqualsIgnoringAsciiCase(name, "width")) tag.Width = ParseSide(value);
     else if (EqualsIgnoringAsciiCase(name, "height")) tag.Height = ParseSide(value);
-  }
-  return html.size();
+  });
+  return end == std::string_view::npos ? html.size() : end;
 }
 
 std::vector<TImgTag> FindImages(std::string_view html) {
@@ -172,15 +149,46 @@ std::string ToStoredText(std::string_view utf8, TTextFormat format, std::set<cha
   return stored;
 }
 
+TMechQuestion::TBlank Blank() { return {}; }
+
+}  // namespace
+
+size_t ReadTagAttributes(std::string_view html, size_t pos,
+                         const std::function<void(std::string_view name, std::string_view value)>& take) {
+  while (pos < html.size()) {
+    while (pos < html.size() && (IsSpace(html[pos]) || html[pos] == '/')) ++pos;
+    if (pos >= html.size()) break;
+    if (html[pos] == '>') return pos + 1;
+    const size_t nameStart = pos;
+    while (pos < html.size() && !IsSpace(html[pos]) && html[pos] != '=' && html[pos] != '>' && html[pos] != '/') ++pos;
+    const std::string_view name = html.substr(nameStart, pos - nameStart);
+    while (pos < html.size() && IsSpace(html[pos])) ++pos;
+    std::string_view value;
+    if (pos < html.size() && html[pos] == '=') {
+      ++pos;
+      while (pos < html.size() && IsSpace(html[pos])) ++pos;
+      if (pos < html.size() && (html[pos] == '"' || html[pos] == '\'')) {
+        const char quote = html[pos++];
+        const size_t end = html.find(quote, pos);
+        const size_t stop = end == std::string_view::npos ? html.size() : end;
+        value = html.substr(pos, stop - pos);
+        pos = stop == html.size() ? stop : stop + 1;
+      } else {
+        const size_t valueStart = pos;
+        while (pos < html.size() && !IsSpace(html[pos]) && html[pos] != '>') ++pos;
+        value = html.substr(valueStart, pos - valueStart);
+      }
+    }
+    take(name, value);
+  }
+  return std::string_view::npos;
+}
+
 std::string Utf8Of(char32_t ch) {
   char16_t units[2];
   const int count = common::ToUtf16Units(ch, units);
   return common::Utf16ToUtf8(std::u16string_view(units, static_cast<size_t>(count)));
 }
-
-TMechQuestion::TBlank Blank() { return {}; }
-
-}  // namespace
 
 void TImportCollector::Skip(const TRawQuestion& raw, std::string why) {
   result_.Skipped.push_back({raw.Number, raw.Name, raw.Type, std::move(why)});
@@ -481,7 +489,7 @@ std::string ExportText(std::string_view win1252, size_t& dropped) {
 std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
                                          std::string_view pictureSource, const fs::path& imagesDir,
                                          std::vector<std::string>& notes, const common::TProgress& progress) {
-  const bool aiken = format == TExchangeFormat::efAiken;
+  const bool aiken = format == TExchangeFormat::efAiken, web = format == TExchangeFormat::efWebPage;
   std::vector<TExportItem> items;
   items.reserve(questions.size());
   for (size_t i = 0; i < questions.size(); ++i) {
@@ -505,7 +513,9 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
                       ", which Aiken cannot hold, and was left out");
       continue;
     }
-    if (item.Correct < 0) notes.push_back(number + " has no correct answer: every answer is marked wrong");
+    if (item.Correct < 0)
+      notes.push_back(number + (web ? " has no correct answer: the page says so when an answer is chosen"
+                                    : " has no correct answer: every answer is marked wrong"));
     const std::string text = ExportText(q.Text, dropped);
     item.Name = NameFromText(text, i + 1);
     item.Category = CategoryOfTopics(q.Topics);
@@ -528,10 +538,14 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
       } else if (found) {
         item.PictureName = name;
         item.PictureBytes = common::ReadRegularFile(file, MaxExchangePictureSize);
-        item.Text = std::string(PictureCellStart) + "<img src=\"" + std::string(pictureSource) + PercentEncode(name) +
-                    "\" width=\"" + std::to_string(q.PictureRect.Right) + "\" height=\"" +
-                    std::to_string(q.PictureRect.Bottom) + "\">" + std::string(TextCellStart) + text +
-                    std::string(TableEnd);
+        item.PictureWidth = q.PictureRect.Right;
+        item.PictureHeight = q.PictureRect.Bottom;
+        if (!web) {
+          item.Text = std::string(PictureCellStart) + "<img src=\"" + std::string(pictureSource) + PercentEncode(name) +
+                      "\" width=\"" + std::to_string(q.PictureRect.Right) + "\" height=\"" +
+                      std::to_string(q.PictureRect.Bottom) + "\">" + std::string(TextCellStart) + text +
+                      std::string(TableEnd);
+        }
       } else {
         notes.push_back(number + ": its picture " + name + " is not in " + imagesDir.string() +
                         "; the question was written without it");

@@ -77,17 +77,20 @@ struct TExportItem {
   size_t Number = 0;                 // its position among the questions given to the export, from 1
   std::string Name;
   std::string Category;
-  std::string Text;                  // the picture included, in the question pages' layout
+  std::string Text;                  // the picture included, in the question pages' layout, but
+                                     // for a web page
   std::vector<std::string> Answers;  // the filled slots, in order
   int Correct = -1;                  // index into Answers
   std::vector<std::string> Tags;
   std::string PictureName;           // UTF-8; empty when there is no picture
   std::string PictureBytes;
+  int PictureWidth = 0, PictureHeight = 0;  // as the question pages show it
 };
 
 // The items for questions, numbered from 1, as format holds them; pictureSource is what comes
-// before a picture's URL-encoded name in its img element. Questions without answers are left out
-// with a note, as are pictures missing from imagesDir. Aiken holds no pictures, and a question
+// before a picture's URL-encoded name in its img element (a web page places the picture itself:
+// its text holds none). Questions without answers are left out with a note, as are pictures
+// missing from imagesDir. Aiken holds no pictures, and a question
 // without a correct answer cannot be written in it: both are left out with a note.
 std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
                                          std::string_view pictureSource, const fs::path& imagesDir,
@@ -96,6 +99,11 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
 // Text helpers, shared by the formats.
 std::string PercentEncode(std::string_view utf8);
 std::string PercentDecode(std::string_view text);
+// Reads the attributes of a tag from html[pos], just after its name, giving each name and its
+// value as written (quotes taken off, references not resolved) to take. Returns the position after
+// the closing '>', or npos when the tag does not close.
+size_t ReadTagAttributes(std::string_view html, size_t pos,
+                         const std::function<void(std::string_view name, std::string_view value)>& take);
 // "@@PLUGINFILE@@/x.png" or a relative path: a picture that travels with the file.
 bool IsLocalPictureSource(std::string_view source);
 // The first line of data, taken off it. Lines end in LF, CR LF or a lone CR (old Mac editors);
@@ -104,6 +112,8 @@ std::string_view TakeLine(std::string_view& data);
 // Every line break (CR LF, CR or LF) as LF.
 std::string NormaliseLineBreaks(std::string_view text);
 bool IsValidUtf8(std::string_view text);
+// A code point as UTF-8; a surrogate or a value past U+10FFFF as U+FFFD.
+std::string Utf8Of(char32_t ch);
 // An HTML text (UTF-8) as one line of plain text: line breaks and the tags that break lines
 // become spaces, other tags nothing, entities their characters, runs of spaces one space.
 // changed is set when there was markup or a line break.
@@ -128,5 +138,10 @@ bool LooksLikeAiken(std::string_view data);  // an ANSWER: line after an option 
 TImportResult ReadAiken(std::string_view data, std::string_view fileName, const common::TProgress& progress = {});
 std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes,
                        const common::TProgress& progress = {});
+// A web page that any browser opens as it is: pictures inside as data URLs, its styles and its
+// script inline, titled title (UTF-8). A picture that is no BMP, GIF, JPEG or PNG is left out,
+// with a note.
+std::string WriteWebPage(const std::vector<TExportItem>& items, std::string_view title, std::vector<std::string>& notes,
+                         const common::TProgress& progress = {});
 
 }  // namespace questions

@@ -2,13 +2,50 @@
 
 #include <algorithm>
 
+#include "questions/AnswerSheet.h"
+
 namespace questions {
 
+namespace {
+
+size_t RowsOf(size_t count, size_t perRow) { return (count + perRow - 1) / perRow; }
+
+}  // namespace
+
 TPrintedBank::TPrintedBank(std::vector<const TMechQuestion*> sequence, TPrintOptions options)
-    : sequence_(std::move(sequence)), options_(options) {
-  nameLines_ = options_.NameLine ? 1 : 0;
-  questionItems_ = options_.AnswerKey == TAnswerKey::akAlone ? 0 : sequence_.size();
-  keyRows_ = options_.AnswerKey == TAnswerKey::akNone ? 0 : (sequence_.size() + KeyColumns - 1) / KeyColumns;
+    : sequence_(std::move(sequence)), options_(options), versions_(MakeVersions(sequence_, options.Versions)) {
+  const size_t n = sequence_.size();
+  const size_t keyRows = RowsOf(n, KeyColumns);
+  const size_t sheets = RowsOf(n, TAnswerSheetGeometry::RowsPerSheet);
+  const bool keyAlone = options_.AnswerKey == TAnswerKey::akAlone;
+  const bool keyAfterEach =
+      options_.AnswerKey == TAnswerKey::akAfterQuestions && options_.KeyPlacement == TKeyPlacement::kpAfterEachVersion;
+  if (keyAlone && options_.NameLine) AddSegment(TItemKind::ikNameLine, 0, 1);
+  for (size_t v = 0; v < versions_.Versions.size(); ++v) {
+    if (keyAlone) continue;
+    if (options_.NameLine) AddSegment(TItemKind::ikNameLine, v, 1);
+    AddSegment(TItemKind::ikQuestion, v, n);
+    if (options_.AnswerSheet) AddSegment(TItemKind::ikSheet, v, sheets);
+    if (keyAfterEach) AddSegment(TItemKind::ikKeyRow, v, keyRows);
+  }
+  if (keyAlone && options_.AnswerSheet)
+    for (size_t v = 0; v < versions_.Versions.size(); ++v) AddSegment(TItemKind::ikSheet, v, sheets);
+  if (options_.AnswerKey != TAnswerKey::akNone && !keyAfterEach)
+    for (size_t v = 0; v < versions_.Versions.size(); ++v) AddSegment(TItemKind::ikKeyRow, v, keyRows);
+}
+
+// Every run starts a page of its own (a version, its key, its sheet), but the first, and the
+// questions right below their name line.
+void TPrintedBank::AddSegment(TItemKind kind, size_t version, size_t count) {
+  if (count == 0) return;
+  const bool afterNameLine = !segments_.empty() && segments_.back().Kind == TItemKind::ikNameLine;
+  segments_.push_back({kind, version, Count(), count, !segments_.empty() && !afterNameLine});
+}
+
+const TPrintedBank::TSegment& TPrintedBank::SegmentOf(size_t item) const {
+  const auto after = std::upper_bound(segments_.begin(), segments_.end(), item,
+                                      [](size_t at, const TSegment& segment) { return at < segment.First; });
+  return *(after - 1);
 }
 
 std::string TPrintedBank::Html(size_t first, size_t count) const {
@@ -18,42 +55,81 @@ std::string TPrintedBank::Html(size_t first, size_t count) const {
   return out;
 }
 
-void TPrintedBank::AppendItem(std::string& out, size_t item) const {
-  if (item < nameLines_) {
-    out += "<div class=\"question\"><p>Name: ________________________________ &nbsp; &nbsp; "
-           "Date: ________________</p></div>";
-    return;
-  }
-  item -= nameLines_;
-  if (item < questionItems_) {
-    // A question taller than a page is broken, but never right below its heading.
-    out += "<div class=\"question\" style=\"page-break-inside: avoid\"><p style=\"page-break-after: avoid\"><b>Question ";
-    out += std::to_string(item + 1);
-    out += "</b></p>";
-    out += sequence_[item]->PrintHtml();
-    out += "</div>";
-    return;
-  }
-  AppendKeyRow(out, item - questionItems_);
+std::string TPrintedBank::VersionLabel(size_t item) const {
+  if (versions_.Versions.size() < 2 || item >= Count()) return {};
+  return std::string("Version ") + versions_.Versions[SegmentOf(item).Version].Letter;
 }
 
-void TPrintedBank::AppendKeyRow(std::string& out, size_t row) const {
-  // The key after the questions starts a page of its own, so that it can be kept apart.
-  const bool newPage = row == 0 && questionItems_ > 0;
-  out += newPage ? "<div class=\"question\" style=\"page-break-before: always\">" : "<div class=\"question\">";
-  if (row == 0) out += "<p><b>Answer key</b></p>";
+void TPrintedBank::AppendItem(std::string& out, size_t item) const {
+  const TSegment& segment = SegmentOf(item);
+  const size_t index = item - segment.First;
+  const TTestVersion& version = versions_.Versions[segment.Version];
+  // Sheets each fill a page; the other runs start one with their first item.
+  const bool newPage = item > 0 && (segment.Kind == TItemKind::ikSheet || (index == 0 && segment.NewPage));
+  switch (segment.Kind) {
+    case TItemKind::ikNameLine:
+      out += newPage ? "<div class=\"question\" style=\"page-break-before: always\">" : "<div class=\"question\">";
+      out += NameLineHtml() + "</div>";
+      return;
+    case TItemKind::ikQuestion:
+      // A question taller than a page is broken, but never right below its heading.
+      out += newPage ? "<div class=\"question\" style=\"page-break-inside: avoid; page-break-before: always\">"
+                     : "<div class=\"question\" style=\"page-break-inside: avoid\">";
+      AppendQuestion(out, version, index);
+      return;
+    case TItemKind::ikKeyRow:
+      // The key after the questions starts a page of its own, so that it can be kept apart.
+      out += newPage ? "<div class=\"question\" style=\"page-break-before: always\">" : "<div class=\"question\">";
+      AppendKeyRow(out, version, index);
+      return;
+    case TItemKind::ikSheet:
+      out += newPage ? "<div class=\"question\" style=\"page-break-before: always\">" : "<div class=\"question\">";
+      AppendSheet(out, version, index);
+      return;
+  }
+}
+
+void TPrintedBank::AppendQuestion(std::string& out, const TTestVersion& version, size_t position) const {
+  const TVersionQuestion& printed = version.Questions[position];
+  out += "<p style=\"page-break-after: avoid\"><b>Question ";
+  out += std::to_string(position + 1);
+  out += "</b></p>";
+  out += printed.Printed(*sequence_[printed.Source]).PrintHtml();
+  out += "</div>";
+}
+
+void TPrintedBank::AppendKeyRow(std::string& out, const TTestVersion& version, size_t row) const {
+  if (row == 0) {
+    out += versions_.Versions.size() < 2 ? std::string("<p><b>Answer key</b>")
+                                         : std::string("<p><b>Answer key, version ") + version.Letter + "</b>";
+    // The seed prints the same versions again.
+    if (options_.Versions.Shuffle != TShuffle::shNone)
+      out += "<br><font size=\"1\">Seed " + std::to_string(options_.Versions.Seed) + "</font>";
+    out += "</p>";
+  }
   out += "<table width=\"100%\"><tr>";
   for (size_t column = 0; column < KeyColumns; ++column) {
     const size_t index = row * KeyColumns + column;
     out += "<td width=\"10%\">";
-    if (index < sequence_.size()) {
+    if (index < version.Questions.size()) {
+      const TVersionQuestion& printed = version.Questions[index];
       out += std::to_string(index + 1);
       out += ". ";
-      out += PrintedAnswerLetter(*sequence_[index]);
+      out += printed.CorrectLetter(*sequence_[printed.Source]);
     }
     out += "</td>";
   }
   out += "</tr></table></div>";
+}
+
+void TPrintedBank::AppendSheet(std::string& out, const TTestVersion& version, size_t sheet) const {
+  const size_t first = sheet * TAnswerSheetGeometry::RowsPerSheet;
+  const size_t last = std::min(version.Questions.size(), first + TAnswerSheetGeometry::RowsPerSheet);
+  std::vector<int> boxes;
+  for (size_t position = first; position < last; ++position)
+    boxes.push_back(static_cast<int>(version.Questions[position].AnswerSlots.size()));
+  out += AnswerSheetHtml(version.Letter, first + 1, boxes, sheet == 0 && options_.NameLine);
+  out += "</div>";
 }
 
 char PrintedAnswerLetter(const TMechQuestion& question) {

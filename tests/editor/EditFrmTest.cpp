@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QTimer>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QPrintDialog>
@@ -29,6 +31,7 @@
 #include "common/RegistryStore.h"
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/EditFrm.h"
+#include "editor/qt/PrintOptionsTab.h"
 #include "editor/qt/QtPlatform.h"
 #include "editor/qt/WindowMemory.h"
 #include "htmlviewer/layout/ImageObj.h"
@@ -537,6 +540,35 @@ TEST_F(EditFrmTest, TheWindowShowsTheHourglassWhileThePrintDialogIsOpen) {
   EXPECT_TRUE(hourglass);
   EXPECT_TRUE(choicesShown);
   EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);  // the normal cursor again
+}
+
+TEST_F(EditFrmTest, ThePrintDialogsQuestionsTabChoosesVersions) {
+  using namespace questions;
+  // What the tab is given comes back, but the seed: a new one each time, the last one a click away.
+  const TPrintOptions last{TAnswerKey::akAfterQuestions, true, {3, TShuffle::shAnswers, true, 4242},
+                           TKeyPlacement::kpAtTheEnd, true};
+  TPrintOptionsTab tab(last, 777);
+  EXPECT_EQ(tab.Seed->text(), "777");
+  TPrintOptions expected = last;
+  expected.Versions.Seed = 777;
+  EXPECT_EQ(tab.Options(), expected);
+  tab.LastSeed->click();
+  EXPECT_EQ(tab.Options(), last);
+
+  // One version to several shuffles both; the seed and the key's place follow what they serve.
+  TPrintOptionsTab fresh(TPrintOptions{}, 12);
+  EXPECT_FALSE(fresh.Seed->isEnabled());
+  EXPECT_FALSE(fresh.LastSeed->isVisibleTo(&fresh));
+  fresh.Versions->setValue(2);
+  EXPECT_TRUE(fresh.ShuffleQuestions->isChecked() && fresh.ShuffleAnswers->isChecked());
+  EXPECT_TRUE(fresh.Seed->isEnabled());
+  EXPECT_FALSE(fresh.KeysAtTheEnd->isEnabled());
+  fresh.WithAnswerKey->setChecked(true);
+  EXPECT_TRUE(fresh.KeysAtTheEnd->isEnabled());
+  fresh.ShuffleQuestions->setChecked(false);
+  const TPrintOptions chosen = fresh.Options();
+  EXPECT_EQ(chosen.Versions, (TVersionOptions{2, TShuffle::shAnswers, false, 12}));
+  EXPECT_EQ(chosen.AnswerKey, TAnswerKey::akAfterQuestions);
 }
 
 // ---- Spelling ----

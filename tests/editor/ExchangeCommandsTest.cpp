@@ -1,4 +1,4 @@
-// File, Import of platform files and File, Export as Moodle XML, GIFT or Aiken.
+// File, Import of platform files and File, Export as Moodle XML, GIFT, Aiken or a web page.
 #include "EditorTestSupport.h"
 #include "questions/Exchange.h"
 
@@ -58,18 +58,27 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheTickedQuestionsOrAll) {
   TEditController& e = StartWith({"one", "two", "three"});
   EXPECT_TRUE(e.FileMenuState().ExportExchange);
   e.SetChecked(2, true);
-  dialogs.Saves = {dir / "ticked", dir / "all.txt", dir / "aiken"};
+  dialogs.Saves = {dir / "ticked", dir / "all.txt", dir / "aiken", dir / "quiz.htm"};
   e.ExportExchange(TExchangeFormat::efMoodleXml);
   e.SetChecked(2, false);
   e.ExportExchange(TExchangeFormat::efGift);
   e.ExportExchange(TExchangeFormat::efAiken);
+  e.ExportExchange(TExchangeFormat::efWebPage);
   EXPECT_EQ(dialogs.Seen[0].Title, "Export questions as Moodle XML");
   EXPECT_EQ(dialogs.Seen[1].Title, "Export questions as GIFT");
   EXPECT_EQ(dialogs.Seen[2].Title, "Export questions as Aiken");
-  ASSERT_EQ(messages.Shown.size(), 3u);
+  EXPECT_EQ(dialogs.Seen[2].Filter, "Aiken text (*.txt)|*.txt");
+  EXPECT_EQ(dialogs.Seen[3].Title, "Export questions as a web page");
+  EXPECT_EQ(dialogs.Seen[3].Filter, "Web page (*.html)|*.html");
+  ASSERT_EQ(messages.Shown.size(), 4u);
   EXPECT_EQ(messages.Shown[0], "1 question written to " + (dir / "ticked.xml").string() + ".");
   EXPECT_EQ(messages.Shown[1], "3 questions written to " + (dir / "all.txt").string() + ".");
   EXPECT_EQ(messages.Shown[2], "3 questions written to " + (dir / "aiken.txt").string() + ".");
+  EXPECT_EQ(messages.Shown[3], "3 questions written to " + (dir / "quiz.html").string() +
+                                   ".\r\nAny browser opens it. The right answers are inside the page: it is for "
+                                   "practice, not for an exam.");
+  // The page is titled with the bank's name.
+  EXPECT_NE(testsupport::ReadFile(dir / "quiz.html").find("<title>Test</title>"), std::string::npos);
   EXPECT_EQ(questions::ReadExchangeFile(dir / "aiken.txt").Questions.at(2).Question.Answers[1], "b of three");
   EXPECT_EQ(questions::ReadExchangeFile(dir / "ticked.xml").Questions.at(0).Question.Text, "three");
   EXPECT_EQ(questions::ReadExchangeFile(dir / "all.txt").Questions.size(), 3u);

@@ -592,6 +592,19 @@ TEST(Tables, APercentageHeightIsAShareOfTheWindowForOutermostTablesOnly) {
   EXPECT_LT(nested.first[1], 50);
 }
 
+TEST(Tables, TablesNestedTooDeepAreFlattenedAndLeaveTheCountAsItWas) {
+  const auto nest = [](int depth) {
+    std::string html;
+    for (int i = 0; i < depth; ++i) html += "<table><tr><td>";
+    html += "x";
+    for (int i = 0; i < depth; ++i) html += "</td></tr></table>";
+    return html;
+  };
+  // Ten levels are kept, however deep the nest went before.
+  EXPECT_EQ(TPage(nest(10)).All<ThtmlTable>().size(), 10u);
+  EXPECT_EQ(TPage(nest(12) + nest(10)).All<ThtmlTable>().size(), 20u);
+}
+
 TEST(Tables, TooManyColumnsDropTheTableAndKeepThePage) {
   std::string page = "<p>before</p><table><tr>";
   for (int i = 0; i < 201; ++i) page += "<td>x";
@@ -1352,6 +1365,30 @@ TEST(PageEvents, ALoadReportsWhatItMeetsInOrder) {
   page.LayOut(300);
   ASSERT_FALSE(progress.empty());
   EXPECT_LT(progress.front(), 75);
+}
+
+TEST(PageEvents, AScriptReachesTheHostWholeWithCrLfLineEnds) {
+  TFakeTextMeasurer measurer;
+  struct Case { std::string source, script; } cases[] = {
+      {"<script><!--\nvar a=1;\n// --></script><p>after</p>", "<!--\r\nvar a=1;\r\n// -->"},
+      {"<script language=js>a\r\nb\rc</SCRIPT ><p>after</p>", "a\r\nb\r\nc"},
+      {"<script></script><p>after</p>", ""}};
+  for (const Case& c : cases) {
+    THtmlPage page(measurer);
+    std::vector<std::string> scripts;
+    page.Events.OnScript = [&](const std::string&, const std::string&, const std::string& script) {
+      scripts.push_back(script);
+    };
+    page.LoadHtml(c.source);
+    page.LayOut(400);
+    EXPECT_EQ(scripts, std::vector<std::string>{c.script}) << c.source;
+    EXPECT_EQ(page.Document().CopyText(0, page.Document().CharCount()), u"after") << c.source;
+  }
+  // Without a handler the script is passed over all the same.
+  THtmlPage page(measurer);
+  page.LoadHtml(cases[0].source);
+  page.LayOut(400);
+  EXPECT_EQ(page.Document().CopyText(0, page.Document().CharCount()), u"after");
 }
 
 TEST(PageEvents, ServerRootsAreTrimmedOfBlanksAndOneSeparator) {

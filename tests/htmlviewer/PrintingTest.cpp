@@ -533,3 +533,28 @@ TEST(Printing, AWordWiderThanThePageIsBrokenWhereTheLineEnds) {
   screen.LayOut(400);
   EXPECT_GT(screen.MaxWidth(), 1000);
 }
+
+// The same holds for a preformatted line: on paper it is broken where the page ends, on screen it
+// runs on under the scroll bar.
+TEST(Printing, APreformattedLineWiderThanThePageIsBrokenWhereTheLineEnds) {
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += (i ? "_W" : "W") + std::string(i < 10 ? "00" : "0") + std::to_string(i);
+  const std::string html = "<pre>" + words + " END</pre><pre>short</pre>";
+  TPrinted printed(html, 400);
+  std::string all;
+  for (const auto& sheet : printed.printer.Sheets())
+    for (const std::string& text : sheet) {
+      all += text;
+      EXPECT_LT(text.size(), 100u) << text;
+    }
+  EXPECT_NE(all.find(words + " END"), std::string::npos) << all;
+  EXPECT_NE(all.find("short"), std::string::npos);
+  TFakeTextMeasurer measurer;
+  THtmlPage paper(measurer), screen(measurer);
+  paper.LoadHtml(html);
+  paper.LayOut(400, TLongWords::lwBreak);
+  EXPECT_LE(paper.MaxWidth(), 400);
+  screen.LoadHtml(html);
+  screen.LayOut(400);
+  EXPECT_GT(screen.MaxWidth(), 1000);
+}

@@ -71,6 +71,22 @@ TEST_F(TStyleFixture, DescendantRulesLookThroughAncestors) {
   EXPECT_EQ(outside.Push("p").IntValue(piMarginTop), ParagraphSpace);
 }
 
+TEST_F(TStyleFixture, EveryContextualRuleThatMatchesApplies) {
+  // Keys of other elements sort between the element's own: "nav-item" and "nav0" before "nav:link".
+  ParseStyleSheetText(styles, "p .nav-item { color: green } p .nav0 { color: green } div .nav:link { color: red } "
+                              "div .nav { margin-top: 7px }", "");
+  stack.Push("div");
+  TProperties& link = stack.Push("a", "nav", "link");
+  const TColor red = 0x0000FF;
+  EXPECT_EQ(link.IntValue(piColor), static_cast<int32_t>(red));
+  ASSERT_TRUE(link.HasLinkFonts);
+  EXPECT_EQ(link.LinkFonts[lfLink].Color, red);
+  EXPECT_EQ(link.StringValue(piMarginTop), "7px");
+  TStack outside(styles);
+  outside.Push("p");
+  EXPECT_NE(outside.Push("a", "nav", "link").IntValue(piColor), static_cast<int32_t>(red));
+}
+
 TEST_F(TStyleFixture, AttributesNeverOverrideRules) {
   ParseStyleSheetText(styles, "span { color: green }", "");
   TProperties& span = stack.Push("span");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using namespace questions;
@@ -69,6 +71,36 @@ TEST(PrintedBankTest, ItemsFollowTheOptions) {
   EXPECT_EQ(keyOnly.find("page-break-before"), std::string::npos);
   EXPECT_NE(keyOnly.find("12. C"), std::string::npos);
   EXPECT_EQ(TPrintedBank({}, {TAnswerKey::akAlone, false}).Count(), 0u);
+}
+
+TEST(PrintedBankTest, VersionsEachStartAPageAndNameTheirItems) {
+  std::vector<TMechQuestion> bank;
+  for (int i = 0; i < 30; ++i) bank.push_back(Question("question " + std::to_string(i + 1), {"a", "b", "c"}, i % 3));
+  std::vector<const TMechQuestion*> sequence;
+  for (const TMechQuestion& q : bank) sequence.push_back(&q);
+  const TVersionOptions three{3, TShuffle::shBoth, false, 42};
+  using K = TKeyPlacement;
+  // 30 questions: 3 key rows and 2 answer sheets a version.
+  // Every run starts a page but the first, and the questions below their name line.
+  struct Case { TPrintOptions options; size_t count, pages; std::map<size_t, std::string> labels; } cases[] = {
+      {{TAnswerKey::akAfterQuestions, true, three, K::kpAfterEachVersion, true}, 3 * 36, 3 + 4 + 4,
+       {{0, "Version A"}, {35, "Version A"}, {36, "Version B"}, {107, "Version C"}, {108, ""}}},
+      {{TAnswerKey::akAfterQuestions, false, three, K::kpAtTheEnd, false}, 3 * 30 + 3 * 3, 5,
+       {{89, "Version C"}, {90, "Version A"}, {98, "Version C"}}},
+      {{TAnswerKey::akAlone, true, three, K::kpAtTheEnd, true}, 1 + 3 * 2 + 3 * 3, 3 * 2 + 3, {}},
+      {{TAnswerKey::akAfterQuestions, false, {}, K::kpAtTheEnd, true}, 30 + 2 + 3, 3, {{0, ""}, {34, ""}}}};
+  for (const Case& c : cases) {
+    const TPrintedBank printed(sequence, c.options);
+    ASSERT_EQ(printed.Count(), c.count);
+    const std::string all = printed.Html(0, printed.Count());
+    EXPECT_EQ(Occurrences(all, "page-break-before: always"), c.pages) << c.count;
+    for (const auto& [item, label] : c.labels) EXPECT_EQ(printed.VersionLabel(item), label) << item;
+    EXPECT_EQ(Occurrences(all, "Answer key, version C"), c.options.Versions.Versions == 3 ? 1u : 0u);
+  }
+  // The seed is printed small on each key; a test without shuffling has none to print.
+  const TPrintedBank keyed(sequence, {TAnswerKey::akAlone, false, three});
+  EXPECT_EQ(Occurrences(keyed.Html(0, keyed.Count()), "Seed 42"), 3u);
+  EXPECT_EQ(keyed.Html(0, 1).find("<html><body><div class=\"question\"><p><b>Answer key, version A</b>"), 0u);
 }
 
 }  // namespace

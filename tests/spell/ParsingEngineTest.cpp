@@ -207,4 +207,11 @@ TEST(IgnoreRules, IgnoreWords) {
   EXPECT_TRUE(quoted.IgnoreLine("| quoted"));
   EXPECT_FALSE(quoted.IgnoreLine(" > not"));
   EXPECT_FALSE(quoted.IgnoreLine(""));
+  // A word of a text: the text's first character decides, as it is the line.
+  for (auto [text, ignored] : {std::pair<std::string, bool>{"> a quoted teh", true}, {"| teh", true},
+                                {"not > quoted teh", false}, {"", false}}) {
+    TStringParser parser;
+    parser.BindSource(text);
+    EXPECT_EQ(quoted.IgnoreWord("teh", &parser), ignored) << text;
+  }
 }

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
+
+#include "questions/QuestionList.h"
 
 #include "support/TestSupport.h"
 
@@ -150,6 +155,75 @@ TEST(VktoolPrint, AnAnswerKeyAfterTheQuestionsOrAlone) {
   const fs::path page = dir / "page.html";
   WriteFile(page, "<p>a page</p>");
   EXPECT_EQ(Vktool({"print", page.string(), "--answer-key", "-o", pdf}).exitCode, 2);
+}
+
+// Paper tests in versions, read back from the PDF as a teacher would check them: every version
+// holds every question once, and each key gives the letter its version printed the answer under.
+TEST(VktoolPrint, EachVersionsKeyMatchesItsPages) {
+  TTempDir dir;
+  const fs::path bank = dir / "test.vk", pdf = dir / "versions.pdf";
+  // The third question's correct answer is its empty slot: "-" in every key.
+  auto correct = [](int item) { return item == 3 ? 2 : item % 4; };
+  questions::TQuestionList list;
+  for (int i = 1; i <= 8; ++i) {
+    auto q = std::make_unique<questions::TMechQuestion>();
+    q->Text = "Item " + std::to_string(i);
+    const std::string n = std::to_string(i);
+    q->Answers = {"ans" + n + "a", "ans" + n + "b", i == 3 ? "" : "ans" + n + "c", "ans" + n + "d",
+                  i == 5 ? "All of the above" : ""};
+    q->CorrectAnswer = correct(i);
+    list.Add("", std::move(q));
+  }
+  list.SaveQuestionFile(bank);
+  const TRunResult r = Vktool({"print", bank.string(), "--versions", "3", "--seed", "42", "--answer-key", "-o", pdf.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("seed 42\nanswers kept in their places, as an answer refers to the others: question 5\n"),
+            std::string::npos) << r.out;
+  const TRunResult text = RunProgram("/usr/bin/pdftotext", {pdf.string(), "-"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+
+  // Per version: the item at each printed position, the letter its correct answer printed under,
+  // and the key's letter for the position.
+  struct TVersionRead { std::map<int, int> item; std::map<int, char> letter, key; };
+  std::map<char, TVersionRead> read;
+  const std::regex versionLine("^Version ([A-Z])$"), questionLine("^Question ([0-9]+)$"), itemLine("^Item ([0-9]+)$"),
+      answerLine("^([A-E])\\. \\S+ ans([0-9]+)([a-e])$"), keyEntry("([0-9]+)\\. ([A-E-])");
+  char version = 0;
+  int position = 0;
+  bool keyPage = false;
+  std::istringstream lines(text.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] == '\f') {
+      line.erase(0, 1);
+      keyPage = false;
+    }
+    std::smatch m;
+    if (std::regex_match(line, m, versionLine)) version = m[1].str()[0];
+    else if (line.rfind("Answer key, version ", 0) == 0) keyPage = true;
+    else if (std::regex_match(line, m, questionLine)) position = std::stoi(m[1]);
+    else if (std::regex_match(line, m, itemLine)) read[version].item[position] = std::stoi(m[1]);
+    else if (std::regex_match(line, m, answerLine) && m[3].str()[0] - 'a' == correct(std::stoi(m[2])))
+      read[version].letter[position] = m[1].str()[0];
+    else if (keyPage)
+      for (std::sregex_iterator at(line.begin(), line.end(), keyEntry), end; at != end; ++at)
+        read[version].key[std::stoi((*at)[1])] = (*at)[2].str()[0];
+  }
+  ASSERT_EQ(read.size(), 3u) << text.out;
+  std::set<std::vector<int>> orders;
+  for (auto& [letter, v] : read) {
+    std::vector<int> order, sorted;
+    for (const auto& [at, item] : v.item) order.push_back(item);
+    orders.insert(order);
+    sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << letter;
+    ASSERT_EQ(v.key.size(), 8u) << letter;
+    for (int at = 1; at <= 8; ++at) {
+      const char expected = v.item[at] == 3 ? '-' : v.letter[at];
+      EXPECT_EQ(v.key[at], expected) << "version " << letter << ", question " << at;
+    }
+  }
+  EXPECT_EQ(orders.size(), 3u);
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST(Vktool, ExportAndImport) {
   // nothing.
   fs::create_symlink(banks.three, banks.dir / "link.vk");
   const std::vector<std::vector<std::string>> forms = {
-      {"--only", "1"}, {"--format", "gift"}, {"--format", "moodle-xml"}, {"--format", "gift", "--only", "2"}};
+      {"--only", "1"}, {"--format", "gift"}, {"--format", "moodle-xml"}, {"--format", "web"},
+      {"--format", "gift", "--only", "2"}};
   for (const fs::path& output : {banks.three, banks.dir / "link.vk"})
   for (const std::vector<std::string>& form : forms) {
     std::vector<std::string> call = {"export", banks.three.string(), "-o", output.string()};
@@ -218,7 +219,7 @@ TEST(Vktool, BadFilesAndMisuse) {
       {{"preview", banks.three.string(), "4"}, 2, "outside 1..3"},
       {{"preview", banks.three.string()}, 2, "usage"},
       {{"export", banks.three.string(), "--only", "1,x", "-o", out.string()}, 2, "not a position"},
-      {{"export", banks.three.string(), "--format", "qti", "-o", out.string()}, 2, "moodle-xml, gift or aiken"},
+      {{"export", banks.three.string(), "--format", "qti", "-o", out.string()}, 2, "moodle-xml, gift, aiken or web"},
       {{"info", banks.three.string(), "--colour"}, 2, "unknown option"},
       {{"frobnicate"}, 2, "unknown command"},
       {{}, 2, "usage"},

@@ -205,6 +205,9 @@ void TEditFrm::CreateMenus() {
           [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efMoodleXml); });
   command(ExchangeMenu->addAction("as &GIFT..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efGift); });
   command(ExchangeMenu->addAction("as &Aiken..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efAiken); });
+  ExchangeMenu->addSeparator();
+  command(ExchangeMenu->addAction("&Web page (any browser)..."),
+          [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efWebPage); });
   file->addSeparator();
   PrintMenu = file->addMenu("&Print");
   PrintAllItem = PrintMenu->addAction("&All questions");

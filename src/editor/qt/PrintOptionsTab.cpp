@@ -1,33 +1,121 @@
 #include "editor/qt/PrintOptionsTab.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace editor {
 
 using questions::TAnswerKey;
+using questions::TShuffle;
 
-TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, QWidget* parent) : QWidget(parent) {
+namespace {
+
+template <class T> T* Named(T* widget, const char* name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+}  // namespace
+
+TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, uint64_t newSeed, QWidget* parent)
+    : QWidget(parent) {
   setObjectName("PrintOptionsTab");
   setWindowTitle("&Questions");  // the tab's caption
   auto* column = new QVBoxLayout(this);
-  QuestionsOnly = new QRadioButton("&The questions", this);
-  WithAnswerKey = new QRadioButton("The questions, then an &answer key", this);
-  AnswerKeyOnly = new QRadioButton("The answer &key alone", this);
-  NameLine = new QCheckBox("A line for a &name and the date at the top", this);
-  QuestionsOnly->setObjectName("QuestionsOnly");
-  WithAnswerKey->setObjectName("WithAnswerKey");
-  AnswerKeyOnly->setObjectName("AnswerKeyOnly");
-  NameLine->setObjectName("NameLine");
+  QuestionsOnly = Named(new QRadioButton("&The questions", this), "QuestionsOnly");
+  WithAnswerKey = Named(new QRadioButton("The questions, then an &answer key", this), "WithAnswerKey");
+  AnswerKeyOnly = Named(new QRadioButton("The answer &key alone", this), "AnswerKeyOnly");
+  NameLine = Named(new QCheckBox("A line for a &name and the date at the top", this), "NameLine");
   for (QWidget* widget : {static_cast<QWidget*>(QuestionsOnly), static_cast<QWidget*>(WithAnswerKey),
                           static_cast<QWidget*>(AnswerKeyOnly), static_cast<QWidget*>(NameLine)})
     column->addWidget(widget);
+
+  // A paper test in versions, so that neighbours cannot copy.
+  auto* form = new QFormLayout();
+  Versions = Named(new QSpinBox(this), "Versions");
+  Versions->setRange(1, questions::MaxVersions);
+  form->addRow("&Versions:", Versions);
+  auto* seedRow = new QHBoxLayout();
+  Seed = Named(new QLineEdit(this), "Seed");
+  Seed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,19}"), Seed));
+  Seed->setToolTip("The same seed prints the same versions again");
+  LastSeed = Named(new QToolButton(this), "LastSeed");
+  seedRow->addWidget(Seed, 1);
+  seedRow->addWidget(LastSeed);
+  auto* seedLabel = new QLabel("&Seed:", this);
+  seedLabel->setBuddy(Seed);
+  form->addRow(seedLabel, seedRow);
+  column->addLayout(form);
+  ShuffleQuestions = Named(new QCheckBox("Shuffle &questions", this), "ShuffleQuestions");
+  ShuffleAnswers = Named(new QCheckBox("Shuffle ans&wers", this), "ShuffleAnswers");
+  FirstAsInBank = Named(new QCheckBox("Version A as in the &bank", this), "FirstAsInBank");
+  KeysAtTheEnd = Named(new QCheckBox("All keys together at the &end", this), "KeysAtTheEnd");
+  AnswerSheet = Named(new QCheckBox("An answer s&heet for each version", this), "AnswerSheet");
+  for (QWidget* widget : {static_cast<QWidget*>(ShuffleQuestions), static_cast<QWidget*>(ShuffleAnswers),
+                          static_cast<QWidget*>(FirstAsInBank), static_cast<QWidget*>(KeysAtTheEnd),
+                          static_cast<QWidget*>(AnswerSheet)})
+    column->addWidget(widget);
+  Preview = Named(new QPushButton("Prev&iew...", this), "Preview");
+  auto* previewRow = new QHBoxLayout();
+  previewRow->addStretch(1);
+  previewRow->addWidget(Preview);
+  column->addLayout(previewRow);
   column->addStretch(1);
+
   QuestionsOnly->setChecked(options.AnswerKey == TAnswerKey::akNone);
   WithAnswerKey->setChecked(options.AnswerKey == TAnswerKey::akAfterQuestions);
   AnswerKeyOnly->setChecked(options.AnswerKey == TAnswerKey::akAlone);
   NameLine->setChecked(options.NameLine);
+  const questions::TVersionOptions& versions = options.Versions;
+  versions_ = versions.Versions;
+  Versions->setValue(versions.Versions);
+  ShuffleQuestions->setChecked(versions.Shuffle == TShuffle::shQuestions || versions.Shuffle == TShuffle::shBoth);
+  ShuffleAnswers->setChecked(versions.Shuffle == TShuffle::shAnswers || versions.Shuffle == TShuffle::shBoth);
+  FirstAsInBank->setChecked(versions.FirstAsInBank);
+  KeysAtTheEnd->setChecked(options.KeyPlacement == questions::TKeyPlacement::kpAtTheEnd);
+  AnswerSheet->setChecked(options.AnswerSheet);
+  Seed->setText(QString::number(newSeed));
+  // The last print's seed, when it shuffled, prints its versions again.
+  const bool lastShuffled = versions.Shuffle != TShuffle::shNone;
+  LastSeed->setText(QString("Last: %1").arg(versions.Seed));
+  LastSeed->setToolTip("The seed of the last print");
+  LastSeed->setVisible(lastShuffled);
+  connect(LastSeed, &QToolButton::clicked, this, [this, seed = versions.Seed] { Seed->setText(QString::number(seed)); });
+
+  connect(Versions, qOverload<int>(&QSpinBox::valueChanged), this, &TPrintOptionsTab::VersionsChanged);
+  for (QAbstractButton* button : {static_cast<QAbstractButton*>(ShuffleQuestions), static_cast<QAbstractButton*>(ShuffleAnswers),
+                                  static_cast<QAbstractButton*>(QuestionsOnly), static_cast<QAbstractButton*>(WithAnswerKey),
+                                  static_cast<QAbstractButton*>(AnswerKeyOnly)})
+    connect(button, &QAbstractButton::toggled, this, &TPrintOptionsTab::UpdateEnabling);
+  UpdateEnabling();
+}
+
+// Going from one version to several shuffles both, as versions are for; the teacher may untick.
+void TPrintOptionsTab::VersionsChanged(int versions) {
+  if (versions_ == 1 && versions > 1) {
+    ShuffleQuestions->setChecked(true);
+    ShuffleAnswers->setChecked(true);
+  }
+  versions_ = versions;
+  UpdateEnabling();
+}
+
+void TPrintOptionsTab::UpdateEnabling() {
+  const bool several = Versions->value() > 1;
+  const bool shuffled = ShuffleQuestions->isChecked() || ShuffleAnswers->isChecked();
+  Seed->setEnabled(shuffled);
+  LastSeed->setEnabled(shuffled);
+  FirstAsInBank->setEnabled(several && shuffled);
+  KeysAtTheEnd->setEnabled(several && WithAnswerKey->isChecked());
 }
 
 questions::TPrintOptions TPrintOptionsTab::Options() const {
@@ -35,6 +123,19 @@ questions::TPrintOptions TPrintOptionsTab::Options() const {
   if (WithAnswerKey->isChecked()) options.AnswerKey = TAnswerKey::akAfterQuestions;
   if (AnswerKeyOnly->isChecked()) options.AnswerKey = TAnswerKey::akAlone;
   options.NameLine = NameLine->isChecked();
+  questions::TVersionOptions& versions = options.Versions;
+  versions.Versions = Versions->value();
+  const bool questionsShuffled = ShuffleQuestions->isChecked(), answersShuffled = ShuffleAnswers->isChecked();
+  versions.Shuffle = questionsShuffled && answersShuffled ? TShuffle::shBoth
+                     : questionsShuffled                  ? TShuffle::shQuestions
+                     : answersShuffled                    ? TShuffle::shAnswers
+                                                          : TShuffle::shNone;
+  if (versions.Shuffle != TShuffle::shNone) {
+    versions.Seed = Seed->text().toULongLong();
+    versions.FirstAsInBank = versions.Versions > 1 && FirstAsInBank->isChecked();
+  }
+  if (versions.Versions > 1 && KeysAtTheEnd->isChecked()) options.KeyPlacement = questions::TKeyPlacement::kpAtTheEnd;
+  options.AnswerSheet = AnswerSheet->isChecked();
   return options;
 }
 

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -251,6 +253,21 @@ TPrintChoices ChoicesOf(const QPrinter& printer, const TPrintOptionsTab& tab) {
 
 }  // namespace
 
+namespace {
+
+// The pages of a bank as its print options make them: each version named in the header.
+htmlviewer::TPrintResult PrintBank(QPrinter& printer, const TPrintDocument& document,
+                                   const questions::TPrintedBank& printed, htmlviewer::TPrintRequest request) {
+  request.Title = document.Title;
+  request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
+  const htmlviewer::TPrintSource source{printed.Count(),
+                                        [&](size_t first, size_t count) { return printed.Html(first, count); },
+                                        questions::PrintedItemClass};
+  return htmlviewer::PrintHtmlPages(source, printer, request);
+}
+
+}  // namespace
+
 TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& choices) {
   // The window shows the hourglass from the print dialog to the end of the job; the dialogs keep
   // their own cursor, so that they can still be used.
@@ -277,8 +294,10 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
     reverse->setChecked(false);
     reverse->setEnabled(false);
   }
-  auto* optionsTab = new TPrintOptionsTab(choices.Options, &dialog);
+  auto* optionsTab = new TPrintOptionsTab(choices.Options, questions::NewSeed(), &dialog);
   dialog.setOptionTabs({optionsTab});
+  QObject::connect(optionsTab->Preview, &QPushButton::clicked, &dialog,
+                   [&] { ShowPreview(document, optionsTab->Options(), printer, &dialog); });
   ShowChoices(dialog, choices);
   if (dialog.exec() != QDialog::Accepted) return {TPrintOutcome::Cancelled};
   choices = ChoicesOf(printer, *optionsTab);
@@ -288,10 +307,7 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(300);
   progress.setValue(0);
-  htmlviewer::TPrintRequest request;
-  request.Title = document.Title;
-  request.ServerRoot = serverRoot_;
-  request.Page = page_;
+  htmlviewer::TPrintRequest request = Request();
   request.Progress = [&](int page, double fraction, bool& cancel) {
     // Before the first page, a long bank is laid out once to count its pages.
     progress.setLabelText(page > 0 ? QString("Printing page %1...").arg(page) : QString("Counting the pages..."));
@@ -303,14 +319,39 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
   struct TRestoreCursor {
     ~TRestoreCursor() { QApplication::restoreOverrideCursor(); }
   } restore;
-  const htmlviewer::TPrintSource source{printed.Count(),
-                                        [&](size_t first, size_t count) { return printed.Html(first, count); },
-                                        questions::PrintedItemClass};
-  const htmlviewer::TPrintResult result = htmlviewer::PrintHtmlPages(source, printer, request);
+  const htmlviewer::TPrintResult result = PrintBank(printer, document, printed, request);
   if (result.Cancelled) return {TPrintOutcome::Cancelled, result.Pages};
   if (result.Printed == 0)
     return {TPrintOutcome::NothingInRange, result.Pages, htmlviewer::SettingsOfPrinter(printer).FromPage};
-  return {TPrintOutcome::Printed, result.Pages};
+  return {TPrintOutcome::Printed, result.Pages, 1, printed.KeptAnswers()};
+}
+
+htmlviewer::TPrintRequest TQtPrinter::Request() const {
+  htmlviewer::TPrintRequest request;
+  request.ServerRoot = serverRoot_;
+  request.Page = page_;
+  return request;
+}
+
+// The pages as the choices would print them, on the paper of the print dialog.
+void TQtPrinter::ShowPreview(const TPrintDocument& document, const questions::TPrintOptions& options,
+                             const QPrinter& chosen, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(chosen.pageLayout());
+  printer.setColorMode(chosen.colorMode());
+  // The job places the margins itself; the preview must know that before its first page.
+  printer.setFullPage(true);
+  const questions::TPrintedBank printed(document.Questions, options);
+  QPrintPreviewDialog preview(&printer, parent);
+  preview.setWindowTitle("Print Preview");
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+    try {
+      PrintBank(*target, document, printed, Request());
+    } catch (const common::Exception& error) {
+      QMessageBox::critical(&preview, "Print Preview", QString::fromStdString(common::UserMessage(error)));
+    }
+  });
+  preview.exec();
 }
 
 void TQtPrinter::Setup() {

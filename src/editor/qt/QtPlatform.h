@@ -10,6 +10,7 @@
 
 #include "editor/EditorPlatform.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/qt/PagePrinter.h"
 
 class QLabel;
 
@@ -59,6 +60,9 @@ private:
   htmlviewer::TPageSettings page_;  // the printed page's fonts, colours and margins
   std::unique_ptr<QPrinter> printer_;  // kept, so that the set-up is remembered
   QPrinter& Printer();
+  htmlviewer::TPrintRequest Request() const;
+  void ShowPreview(const TPrintDocument& document, const questions::TPrintOptions& options, const QPrinter& chosen,
+                   QWidget* parent);
 };
 
 // The picture dialog's preview: the file under the cursor, read by our own decoders, at the size

@@ -34,4 +34,19 @@ std::optional<TTextBox> BoxOf(const TSectionList& document, int32_t from, int32_
   return TTextBox{x1, top, std::max(0, x2 - x1), height};
 }
 
+int32_t FindNextMatch(const TSectionList& document, const std::u16string& text, const TSelection& selection,
+                      bool matchCase, bool backward) {
+  if (text.empty()) return -1;
+  const int32_t n = static_cast<int32_t>(text.size());
+  int32_t found;
+  if (backward) {
+    found = FindText(document, text, selection.SelStart + n - 1, matchCase, true);
+    if (found < 0) found = FindText(document, text, document.CharCount(), matchCase, true);
+  } else {
+    found = FindText(document, text, selection.Empty() ? selection.Caret : selection.SelStart + 1, matchCase, false);
+    if (found < 0) found = FindText(document, text, 0, matchCase, false);
+  }
+  return found;
+}
+
 }  // namespace htmlviewer

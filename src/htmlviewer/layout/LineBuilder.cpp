@@ -186,7 +186,10 @@ int32_t TLineBuilder::LayOut(int32_t x, int32_t y, int32_t width, int32_t& maxWi
     if (pos >= n) break;
     const int32_t indent = first ? firstIndent_ : 0;
     const int32_t room = im_.RightEdge(lineY) - (im_.LeftEdge(lineY) + indent);
-    int32_t fit = section_.Preformatted ? n - pos : section_.CountThatFits(pos, room);
+    // On screen a preformatted line runs on and the window scrolls; paper has no scroll bar, so
+    // there it breaks where the page ends, as an overlong word does.
+    const bool runsOn = section_.Preformatted && context_.LongWords != TLongWords::lwBreak;
+    int32_t fit = runsOn ? n - pos : section_.CountThatFits(pos, room);
     if (fit == 0 && im_.NextWiderY(lineY) > lineY) {
       lineY = im_.NextWiderY(lineY);
       continue;

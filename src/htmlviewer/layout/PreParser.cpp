@@ -277,6 +277,8 @@ std::string THtmlParser::SkipRawContent(const char* endTag, bool keep) {
   scanner_.NoComments = true;
   while (scanner_.Ch != EofChar) {
     if (keep) content += static_cast<char>(scanner_.Ch);
+    // The scanner gives a line end as CR; the host is given CR LF.
+    if (keep && scanner_.Ch == '\r') content += '\n';
     window += static_cast<char>(scanner_.LCh);
     if (window.size() > end.size()) window.erase(0, window.size() - end.size());
     if (window == end) {

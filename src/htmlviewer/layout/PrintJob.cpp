@@ -87,6 +87,32 @@ TPrintJob::TFrame TPrintJob::FrameFor(const TPaperGeometry& paper, const TPrintS
   return frame;
 }
 
+namespace {
+
+// The border tops of the blocks of a tag and class, in document order.
+void CollectBlockTops(const TCellBasic& cell, const std::string& tagClass, std::vector<int32_t>& tops) {
+  for (const auto& section : cell.Sections) {
+    if (const auto* block = dynamic_cast<const TBlock*>(section.get()); block && block->TagClass() == tagClass) {
+      tops.push_back(block->BorderTop());
+      continue;
+    }
+    section->ForEachCell([&](const TCellBasic& inner) { CollectBlockTops(inner, tagClass, tops); });
+  }
+}
+
+// The items of a part of a long document, where its layout puts them: which item a page starts in.
+struct TPartItems {
+  size_t First = NoPrintItem;  // the part's first item
+  std::vector<int32_t> Tops;   // the border tops of its items
+  size_t ItemAt(int32_t top) const {
+    if (First == NoPrintItem) return NoPrintItem;
+    const auto after = std::upper_bound(Tops.begin(), Tops.end(), top);
+    return First + static_cast<size_t>(std::max<ptrdiff_t>(after - Tops.begin() - 1, 0));
+  }
+};
+
+}  // namespace
+
 // One run of the job: the printer's state, the page count, and what stops it.
 class TPrintJob::TRun {
 public:
@@ -106,15 +132,16 @@ public:
   void StartCopy() { pageNumber_ = 0; }
   void CountPages(int pages) { result_.Pages = pages; }
 
-  // Prints the pages [from, to) of a laid-out document.
-  void PrintPages(TSectionList& document, const TPageList& pages, size_t from, size_t to, int pageCount) {
+  // Prints the pages [from, to) of a laid-out document; items tells which item each page starts in.
+  void PrintPages(TSectionList& document, const TPageList& pages, size_t from, size_t to, int pageCount,
+                  const TPartItems& items) {
     const TPrintSettings& s = job_.settings_;
     for (size_t i = from; i < to && !Stopped(); ++i) {
       ++pageNumber_;
       result_.Pages = std::max(result_.Pages, pageNumber_);
       if (pageNumber_ < s.FromPage) continue;
       for (int copy = 0; copy < s.SheetsPerPage(); ++copy)
-        PrintSheet(document, pages.Starts[i], pages.EndOf(i), pageCount);
+        PrintSheet(document, pages.Starts[i], pages.EndOf(i), pageCount, items.ItemAt(pages.Starts[i]));
     }
   }
 
@@ -133,7 +160,7 @@ public:
   }
 
 private:
-  void PrintSheet(TSectionList& document, int32_t top, int32_t end, int pageCount) {
+  void PrintSheet(TSectionList& document, int32_t top, int32_t end, int pageCount, size_t item) {
     if (printer_.Printing()) printer_.NewPage();
     else printer_.BeginDoc(job_.settings_.Title);
     ++result_.Printed;
@@ -142,13 +169,13 @@ private:
     document.PrintPage(device.Canvas(n, frame_.Left, frame_.Top), top, end, frame_.Width, colors_);
     if (job_.OnPrintHeader) {
       TPrintPageInfo info{device.Canvas(n, 0, 0), pageNumber_, pageCount, frame_.PaperWidth, frame_.Top,
-                          frame_.Left, frame_.Left + frame_.Width, stop_};
+                          frame_.Left, frame_.Left + frame_.Width, stop_, item};
       job_.OnPrintHeader(info);
     }
     if (job_.OnPrintFooter) {
       const int32_t footerTop = frame_.Top + frame_.Height;
       TPrintPageInfo info{device.Canvas(n, 0, footerTop), pageNumber_, pageCount, frame_.PaperWidth,
-                          frame_.PaperHeight - footerTop, frame_.Left, frame_.Left + frame_.Width, stop_};
+                          frame_.PaperHeight - footerTop, frame_.Left, frame_.Left + frame_.Width, stop_, item};
       job_.OnPrintFooter(info);
     }
   }
@@ -191,7 +218,7 @@ TPrintResult TPrintJob::Print(THtmlPage& page) {
     run.StartCopy();
     // Page by page, so that progress is shown and the job can be stopped between pages.
     for (size_t i = 0; i < pages.Count() && !run.Stopped(); ++i) {
-      run.PrintPages(page.Document(), pages, i, i + 1, count);
+      run.PrintPages(page.Document(), pages, i, i + 1, count, TPartItems{});
       const int done = copy * last + std::min(static_cast<int>(i) + 1, last);
       run.Progress(static_cast<double>(done) / (std::max(1, last) * settings_.Passes()));
     }
@@ -200,17 +227,6 @@ TPrintResult TPrintJob::Print(THtmlPage& page) {
 }
 
 namespace {
-
-// The border tops of the blocks of a tag and class, in document order.
-void CollectBlockTops(const TCellBasic& cell, const std::string& tagClass, std::vector<int32_t>& tops) {
-  for (const auto& section : cell.Sections) {
-    if (const auto* block = dynamic_cast<const TBlock*>(section.get()); block && block->TagClass() == tagClass) {
-      tops.push_back(block->BorderTop());
-      continue;
-    }
-    section->ForEachCell([&](const TCellBasic& inner) { CollectBlockTops(inner, tagClass, tops); });
-  }
-}
 
 // Laying a part out without painting it takes about 0.4 of the time of printing it (5,000
 // questions to a PDF file: 0.38 s of 1.04 s); progress gives the planning that share.
@@ -286,7 +302,9 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
         page.LoadHtml(source.Html(part.First, part.Count));
         page.LayOut(run.Frame().Width, TLongWords::lwBreak);
       }
-      run.PrintPages(page.Document(), part.Breaks, 0, part.Pages, static_cast<int>(total));
+      TPartItems items{part.First};
+      CollectBlockTops(page.Document(), source.ItemClass, items.Tops);
+      run.PrintPages(page.Document(), part.Breaks, 0, part.Pages, static_cast<int>(total), items);
       const size_t through = i + 1 < parts.size() ? parts[i + 1].First : source.Count;
       run.Progress((PlanningShare + copy + static_cast<double>(through) / static_cast<double>(source.Count)) / whole);
     }
@@ -302,15 +320,21 @@ TFontId MarginFont(ICanvas& canvas) { return canvas.Measurer().CreateFont(ThtFon
 
 }  // namespace
 
-void DrawTitleHeader(TPrintPageInfo& info, const std::string& title) {
+void DrawTitleHeader(TPrintPageInfo& info, const std::string& title, const std::string& label) {
   const TFontId font = MarginFont(info.Canvas);
   const TFontMetrics& metrics = info.Canvas.Measurer().Metrics(font);
   const int32_t rule = info.Height - 8;
   if (rule - metrics.Height - 2 < 0) return;  // no room above the text
   const int32_t baseline = rule - 3 - metrics.Descent;
   const std::u16string text = common::Utf8ToUtf16(title);
-  info.Canvas.PushClip(TClipRect{info.Left, 0, info.Right, info.Height});
+  const std::u16string right = common::Utf8ToUtf16(label);
+  const int32_t labelWidth = right.empty() ? 0 : info.Canvas.Measurer().TextWidth(font, right);
+  // The label is never covered: a long title is cut short before it.
+  info.Canvas.PushClip(TClipRect{info.Left, 0, info.Right - (right.empty() ? 0 : labelWidth + 12), info.Height});
   info.Canvas.Text(info.Left, baseline, font, text, 0, NoColor);
+  info.Canvas.PopClip();
+  info.Canvas.PushClip(TClipRect{info.Left, 0, info.Right, info.Height});
+  if (!right.empty()) info.Canvas.Text(info.Right - labelWidth, baseline, font, right, 0, NoColor);
   info.Canvas.PopClip();
   info.Canvas.Line(info.Left, rule, info.Right, rule, 0x808080);
 }

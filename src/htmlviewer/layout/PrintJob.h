@@ -83,6 +83,9 @@ struct TPrintSettings {
   uint64_t MaxPictureBytes = MaxPrintPictureBytes;
 };
 
+// The item of a document printed in parts that a page starts in, for a page of another document.
+constexpr size_t NoPrintItem = static_cast<size_t>(-1);
+
 // What the header and footer are drawn with, in logical units from the paper's top left for the
 // header, and from the bottom margin's top for the footer.
 struct TPrintPageInfo {
@@ -92,6 +95,7 @@ struct TPrintPageInfo {
   int32_t Width, Height;  // the paper's width, and the margin's height
   int32_t Left, Right;    // where the printed text starts and ends across the page
   bool& StopPrinting;     // set to end the job after this page
+  size_t Item = NoPrintItem;  // of a document in parts, the item that the page starts in
 };
 
 struct TPrintResult {
@@ -141,7 +145,8 @@ private:
 
 // The header and footer of the editor's and vktool's pages: the title at the top left above a
 // thin rule, and the page number centred at the bottom ("Page 3 of 12", or "Page 3").
-void DrawTitleHeader(TPrintPageInfo& info, const std::string& title);
+// A label, when given, goes at the right end of the header ("Version B").
+void DrawTitleHeader(TPrintPageInfo& info, const std::string& title, const std::string& label = {});
 void DrawPageNumberFooter(TPrintPageInfo& info);
 
 }  // namespace htmlviewer

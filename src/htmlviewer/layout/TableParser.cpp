@@ -72,10 +72,11 @@ struct THtmlParser::TTableState {
 };
 
 void THtmlParser::ParseTable() {
-  if (++tableLevel_ > 10) {
-    Next();  // tables nested deeper are read as if their tags were not there
+  if (tableLevel_ >= 10) {
+    Next();  // tables nested deeper are read as if their tags were not there, and are not counted
     return;
   }
+  ++tableLevel_;
   TTableState table = BeginTable();
   try {
     Next();

@@ -388,7 +388,8 @@ void TSection::MeasureWidths(int32_t& minWidth, int32_t& maxWidth, TLongWords lo
     }
     if (Preformatted) {
       max_ = WidthOf(0, n);
-      min_ = std::min(2000, max_);
+      // A printed line breaks where the page ends (see the line builder).
+      min_ = longWords == TLongWords::lwBreak ? std::min(WidestCharacter(0, n), max_) : std::min(2000, max_);
     } else {
       max_ = floats + widestStretch;
       min_ = std::max({floats, widestImage, widestWord});

@@ -353,9 +353,10 @@ void TProperties::ApplyContextualRules(const TStyleList& styles, const TAncestry
     // A first part of this name goes on with one of " #.:" or ends; keys that go on with a later
     // character ("pre" after "p") name another element, and so do all the keys after them.
     if (it->first.size() > group.size() && it->first[group.size()] > ':') break;
+    // A key whose first part names another element sorts among these ("nav-item" before
+    // "nav:link"): it is passed over, as a later key may still be this element's.
     const std::vector<TSelectorPart>& parts = styles.KeyParts(it);
     const TSelectorPart& first = parts.front();
-    if (first.tag != PropTag && first.cls != PropClass && first.pseudo != PropPseudo) break;
     if (parts.size() < 2 || !PartMatches(first, *this)) continue;
     size_t next = 1;
     for (size_t a = 0; a < ancestors.Count() && next < parts.size(); ++a)

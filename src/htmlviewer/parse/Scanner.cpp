@@ -299,7 +299,15 @@ bool THtmlScanner::GetTag() {
   while (GetAttribute()) {
   }
   while (Ch != '>' && Ch != EofChar) Step();
-  if (Ch == '>' && Sy != StyleSym) Step();
+  if (Ch == '>' && Sy == ScriptSym) {
+    // A script's text is raw from its first character: a comment opener there belongs to it.
+    const bool noComments = NoComments;
+    NoComments = true;
+    Step();
+    NoComments = noComments;
+  } else if (Ch == '>' && Sy != StyleSym) {
+    Step();
+  }
   return true;
 }
 

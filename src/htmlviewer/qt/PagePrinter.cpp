@@ -192,7 +192,10 @@ TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request,
     TPrintSettings settings = SettingsOfPrinter(printer);
     settings.Title = request.Title;
     TPrintJob job(device, settings);
-    job.OnPrintHeader = [&](TPrintPageInfo& info) { DrawTitleHeader(info, request.Title); };
+    job.OnPrintHeader = [&](TPrintPageInfo& info) {
+      const bool labelled = request.HeaderLabel && info.Item != NoPrintItem;
+      DrawTitleHeader(info, request.Title, labelled ? request.HeaderLabel(info.Item) : std::string());
+    };
     job.OnPrintFooter = DrawPageNumberFooter;
     job.OnPrintProgress = request.Progress;
     THtmlPage page(measurer);

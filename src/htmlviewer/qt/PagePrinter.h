@@ -83,6 +83,8 @@ struct TPrintRequest {
   // Paints a panel (PANEL) of the page into picture, which has the panel's size and is white;
   // false, or no handler, prints the panel as a plain framed box.
   std::function<bool(const TPanelObj& panel, QImage& picture)> OnPanelPrint{};
+  // Of a document in parts, a label at the right of the header for a page that starts in item.
+  std::function<std::string(size_t item)> HeaderLabel{};
 };
 
 // A page of HTML on the printer.

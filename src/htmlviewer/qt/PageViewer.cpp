@@ -97,34 +97,16 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   statusLabel_->hide();
 
   // Ctrl+F opens the find bar under the page.
-  findBar_ = new QWidget(this);
-  auto* row = new QHBoxLayout(findBar_);
-  row->setContentsMargins(4, 2, 4, 2);
-  row->addWidget(new QLabel("Find:", findBar_));
-  findEdit_ = new QLineEdit(findBar_);
-  findEdit_->setObjectName("FindEdit");
-  row->addWidget(findEdit_, 1);
-  auto* previous = new QToolButton(findBar_);
-  previous->setText("Previous");
-  auto* next = new QToolButton(findBar_);
-  next->setText("Next");
-  matchCase_ = new QCheckBox("Match case", findBar_);
-  findStatus_ = new QLabel(findBar_);
-  findStatus_->setObjectName("FindResult");
-  auto* close = new QToolButton(findBar_);
-  close->setText("Close");
-  for (QWidget* w : std::initializer_list<QWidget*>{previous, next, matchCase_, findStatus_, close}) row->addWidget(w);
+  findBar_ = new TFindBar(this);
   findBar_->hide();
-  auto find = [this](bool backward) { FindFromBar(backward); };
-  connect(findEdit_, &QLineEdit::returnPressed, this,
-          [find] { find(QApplication::keyboardModifiers() & Qt::ShiftModifier); });
-  connect(next, &QToolButton::clicked, this, [find] { find(false); });
-  connect(previous, &QToolButton::clicked, this, [find] { find(true); });
-  connect(close, &QToolButton::clicked, this, [this] {
+  findBar_->OnFind = [this](const std::u16string& text, bool matchCase, bool backward) {
+    return FindNext(text, matchCase, backward);
+  };
+  findBar_->OnClose = [this] {
     findBar_->hide();
     setViewportMargins(0, 0, 0, 0);
     setFocus();
-  });
+  };
   AttachPageAccessibility(*this);
 }
 
@@ -157,8 +139,7 @@ void TPageViewer::Process(bool withProgress, const std::function<void()>& work) 
 }
 
 void TPageViewer::SetVisitedMaxCount(int count) {
-  visitedMaxCount_ = std::max(0, count);
-  if (visited_.size() > static_cast<size_t>(visitedMaxCount_)) visited_.resize(static_cast<size_t>(visitedMaxCount_));
+  visited_.SetMaxCount(count);
   viewport()->update();
 }
 
@@ -193,7 +174,7 @@ void TPageViewer::focusInEvent(QFocusEvent* event) {
   // Tabbing in from the control before starts at the page itself; from the one after, at the last stop.
   if (!walking_ && event->reason() == Qt::TabFocusReason) SetFocusedLink(TFocusOrder::PageItself);
   else if (!walking_ && event->reason() == Qt::BacktabFocusReason)
-    FocusStop(focusOrder_.Enter(TFocusDirection::fdBackward), event->reason());
+    FocusStop(focus_.Order().Enter(TFocusDirection::fdBackward), event->reason());
   viewport()->update();
   if (borderStyle_ == htFocused) UpdateFrame();
 }
@@ -353,21 +334,9 @@ void TPageViewer::Relayout(bool keepPosition) {
   viewport()->update();
 }
 
-// The focused link keeps the focus over a new layout of its page.
-void TPageViewer::RebuildFocusOrder() {
-  const TUrlTarget* focused = FocusedLink();
-  const int32_t focusedId = focused ? focused->ID : 0;
-  focusOrder_ = TFocusOrder(page_.Document());
-  focusedLink_ = focusedId ? focusOrder_.IndexOfLink(focusedId) : TFocusOrder::PageItself;
-  ++pageStamp_;
-}
+void TPageViewer::RebuildFocusOrder() { focus_.Rebuild(page_.Document()); }
 
-// A new page: nothing of the old one's Tab order may be looked at again.
-void TPageViewer::ForgetFocusOrder() {
-  focusOrder_ = TFocusOrder();
-  focusedLink_ = TFocusOrder::PageItself;
-  ++pageStamp_;
-}
+void TPageViewer::ForgetFocusOrder() { focus_.Forget(); }
 
 // The character at the top of the window stays there through a new layout.
 void TPageViewer::KeepingTopLine(const std::function<void()>& layOut) {
@@ -429,7 +398,7 @@ void TPageViewer::paintEvent(QPaintEvent*) {
   context.HoverLink = linksActive ? hoverLink_ : 0;
   context.IsVisited = [this](const std::string& url) { return IsVisited(url); };
   page_.Paint(context);
-  if (hasFocus()) focusOrder_.PaintFocus(canvas, focusedLink_, 0, Position());
+  if (hasFocus()) focus_.Order().PaintFocus(canvas, focus_.Focused(), 0, Position());
   int32_t x, top, height;
   if (Option(htShowDummyCaret) && hasFocus() && page_.Document().CaretToPoint(selection_.Caret, x, top, height))
     painter.fillRect(x, top - Position(), 1, height, ToQColor(page_.Settings.FontColor));
@@ -555,7 +524,7 @@ void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
   leftDownHere_ = false;
   if (selection_.Selecting) selection_.Release(at.x(), std::clamp(at.y(), Position(), Position() + viewport()->height()));
   viewport()->update();
-  AnnounceSelection();
+  announcer_.AnnounceSelection(selection_);
   // A click follows a link; a drag that selected text, or a press outside the viewer, does not.
   if (!pressedHere || !selection_.Empty()) return;
   if (TFormControlObj* control = page_.Document().FormControlAt(at.x(), at.y()); control && control->Kind == fkImage) {
@@ -565,7 +534,7 @@ void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
   if (const TUrlTarget* link = page_.Document().LinkAt(at.x(), at.y())) {
     suppressDouble_ = true;
     // The link clicked takes the keyboard focus; it is under the mouse, so the page stays put.
-    SetFocusedLink(focusOrder_.IndexOfLink(link->ID));
+    SetFocusedLink(focus_.Order().IndexOfLink(link->ID));
     const std::string url = link->Url;  // following it may free the page
     FollowLink(url);
   }
@@ -577,7 +546,7 @@ void TPageViewer::mouseDoubleClickEvent(QMouseEvent* event) {
   selection_.SelectWord(at.x(), at.y());
   selection_.Selecting = false;
   viewport()->update();
-  AnnounceSelection();
+  announcer_.AnnounceSelection(selection_);
   if (OnMouseDouble) OnMouseDouble(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
 }
 
@@ -686,7 +655,7 @@ void TPageViewer::keyPressEvent(QKeyEvent* event) {
       }
       break;
     case Qt::Key_F3:
-      if (findEdit_->text().isEmpty()) return ShowFindBar();
+      if (findBar_->Empty()) return ShowFindBar();
       return FindFromBar(event->modifiers() & Qt::ShiftModifier);
     case Qt::Key_Escape:
       if (findBar_->isVisible()) {
@@ -704,46 +673,34 @@ void TPageViewer::keyPressEvent(QKeyEvent* event) {
 
 // ---- Keyboard focus on links and controls ----
 
-const TUrlTarget* TPageViewer::FocusedLink() const {
-  if (focusedLink_ < 0 || focusedLink_ >= static_cast<int>(focusOrder_.Items().size())) return nullptr;
-  return focusOrder_.Items()[static_cast<size_t>(focusedLink_)].Link;
-}
+const TUrlTarget* TPageViewer::FocusedLink() const { return focus_.FocusedLink(); }
 
 int TPageViewer::FocusedStop() const {
   const QWidget* focus = QApplication::focusWidget();
   if (focus && focus != this && isAncestorOf(focus))
     for (const TFormControlObj* control : page_.Document().FormControls)
       if (QWidget* window = FormWindowOf(*control); window && (window == focus || window->isAncestorOf(focus)))
-        return focusOrder_.IndexOfControl(control);
-  return hasFocus() ? focusedLink_ : TFocusOrder::PageItself;
+        return focus_.Order().IndexOfControl(control);
+  return hasFocus() ? focus_.Focused() : TFocusOrder::PageItself;
 }
 
 void TPageViewer::SetFocusedLink(int index) {
-  if (index == focusedLink_) return;
-  focusedLink_ = index;
+  if (!focus_.SetFocused(index)) return;
   viewport()->update();
-  if (hasFocus()) AnnounceFocus();
+  if (hasFocus()) announcer_.AnnounceFocus();
 }
 
 void TPageViewer::FocusItem(int item) {
-  if (item < 0 || item >= static_cast<int>(focusOrder_.Items().size())) return;
+  if (item < 0 || item >= static_cast<int>(focus_.Order().Items().size())) return;
   FocusStop(TFocusStep{TFocusStep::fsItem, item}, Qt::OtherFocusReason);
 }
 
 void TPageViewer::PressItem(int item) {
   FocusItem(item);
-  if (const TUrlTarget* link = FocusedLink(); link && focusedLink_ == item) {
+  if (const TUrlTarget* link = FocusedLink(); link && focus_.Focused() == item) {
     const std::string url = link->Url;  // following it may free the page
     FollowLink(url);
   }
-}
-
-const TAccessiblePage& TPageViewer::AccessiblePage() const {
-  if (accessibleStamp_ != pageStamp_) {
-    accessiblePage_ = TAccessiblePage(page_.Document(), focusOrder_);
-    accessibleStamp_ = pageStamp_;
-  }
-  return accessiblePage_;
 }
 
 void TPageViewer::Select(int32_t start, int32_t end) {
@@ -751,36 +708,11 @@ void TPageViewer::Select(int32_t start, int32_t end) {
   selection_.Anchor = start;
   selection_.Caret = end;
   viewport()->update();
-  AnnounceSelection();
-}
-
-// Without a listener, the page's reading is not built.
-bool TPageViewer::ReadersListen() const { return AccessibilityListener || QAccessible::isActive(); }
-
-void TPageViewer::Tell(QAccessibleEvent& event) {
-  if (AccessibilityListener) AccessibilityListener(event);
-  else QAccessible::updateAccessibility(&event);
-}
-
-// The page's element of the focus is the focused link, or the page itself.
-void TPageViewer::AnnounceFocus() {
-  if (!ReadersListen()) return;
-  QAccessibleEvent event(this, QAccessible::Focus);
-  if (focusedLink_ != TFocusOrder::PageItself)
-    if (const int child = AccessiblePage().LinkOfItem(focusedLink_); child >= 0) event.setChild(child);
-  Tell(event);
-}
-
-void TPageViewer::AnnounceSelection() {
-  if (!ReadersListen()) return;
-  const TAccessiblePage& page = AccessiblePage();
-  QAccessibleTextSelectionEvent selection(this, page.OffsetOf(selection_.SelStart), page.OffsetOf(selection_.SelEnd));
-  selection.setCursorPosition(page.OffsetOf(selection_.Caret));
-  Tell(selection);
+  announcer_.AnnounceSelection(selection_);
 }
 
 void TPageViewer::FocusStop(const TFocusStep& step, Qt::FocusReason reason) {
-  const TFocusItem* item = step.Kind == TFocusStep::fsItem ? &focusOrder_.Items()[static_cast<size_t>(step.Index)] : nullptr;
+  const TFocusItem* item = step.Kind == TFocusStep::fsItem ? &focus_.Order().Items()[static_cast<size_t>(step.Index)] : nullptr;
   const QScopedValueRollback walking(walking_, true);
   if (item && item->Control) {
     SetFocusedLink(TFocusOrder::PageItself);
@@ -791,7 +723,7 @@ void TPageViewer::FocusStop(const TFocusStep& step, Qt::FocusReason reason) {
   SetFocusedLink(item ? step.Index : TFocusOrder::PageItself);
   if (!item) return;
   // A link near the top or bottom edge, or outside the window, is brought to the middle.
-  const TPageBox box = focusOrder_.Bounds(step.Index);
+  const TPageBox box = focus_.Order().Bounds(step.Index);
   const int32_t h = viewport()->height();
   if (box.Top < Position() + 20 || box.Top > Position() + h - 30) ScrollToY(box.Top - h / 2);
   QScrollBar* bar = horizontalScrollBar();
@@ -800,7 +732,7 @@ void TPageViewer::FocusStop(const TFocusStep& step, Qt::FocusReason reason) {
 
 bool TPageViewer::focusNextPrevChild(bool next) {
   const TFocusDirection direction = next ? TFocusDirection::fdForward : TFocusDirection::fdBackward;
-  const TFocusStep step = focusOrder_.Step(FocusedStop(), direction);
+  const TFocusStep step = focus_.Order().Step(FocusedStop(), direction);
   const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
   if (step.Kind != TFocusStep::fsLeave) {
     FocusStop(step, reason);
@@ -808,7 +740,7 @@ bool TPageViewer::focusNextPrevChild(bool next) {
   }
   if (LeavePage(next)) return true;
   // Nothing else in the window takes the focus: the walk goes round.
-  FocusStop(next ? TFocusStep{TFocusStep::fsPage} : focusOrder_.Enter(direction), reason);
+  FocusStop(next ? TFocusStep{TFocusStep::fsPage} : focus_.Order().Enter(direction), reason);
   return true;
 }
 
@@ -829,7 +761,7 @@ bool TPageViewer::LeavePage(bool next) {
 void TPageViewer::SelectAll() {
   selection_.SelectAll();
   viewport()->update();
-  AnnounceSelection();
+  announcer_.AnnounceSelection(selection_);
 }
 
 void TPageViewer::CopyToClipboard() {
@@ -838,35 +770,17 @@ void TPageViewer::CopyToClipboard() {
 }
 
 bool TPageViewer::FindNext(const std::u16string& text, bool matchCase, bool backward) {
-  if (text.empty()) return false;
-  const TSectionList& document = page_.Document();
-  const int32_t n = static_cast<int32_t>(text.size());
-  int32_t found;
-  if (backward) {
-    found = FindText(document, text, selection_.SelStart + n - 1, matchCase, true);
-    if (found < 0) found = FindText(document, text, document.CharCount(), matchCase, true);
-  } else {
-    found = FindText(document, text, selection_.Empty() ? selection_.Caret : selection_.SelStart + 1, matchCase, false);
-    if (found < 0) found = FindText(document, text, 0, matchCase, false);
-  }
+  const int32_t found = FindNextMatch(page_.Document(), text, selection_, matchCase, backward);
   if (found < 0) return false;
-  selection_.Select(found, found + n);
+  selection_.Select(found, found + static_cast<int32_t>(text.size()));
   selection_.Anchor = found;
   ShowPosition(found);
   viewport()->update();
-  AnnounceSelection();  // a screen reader reads the match
+  announcer_.AnnounceSelection(selection_);  // a screen reader reads the match
   return true;
 }
 
-void TPageViewer::FindFromBar(bool backward) {
-  const bool found = FindNext(findEdit_->text().toStdU16String(), matchCase_->isChecked(), backward);
-  const bool asked = !findEdit_->text().isEmpty();
-  findStatus_->setText(found || !asked ? QString() : QString("Not found"));
-  // Screen readers hear the result through the label's name, which changes with every search (Qt
-  // tells them of the change; it has no event for an announcement as such). A match found is also
-  // read as the page's new selection.
-  findStatus_->setAccessibleName(!asked ? QString() : found ? QString("Found") : QString("Not found"));
-}
+void TPageViewer::FindFromBar(bool backward) { findBar_->Find(backward); }
 
 // Scrolls a position into view, centred when it lies outside.
 void TPageViewer::ShowPosition(int32_t pos) {
@@ -883,8 +797,7 @@ void TPageViewer::ShowFindBar() {
   setViewportMargins(0, 0, 0, h);
   findBar_->setGeometry(0, height() - h, width(), h);
   findBar_->show();
-  findEdit_->setFocus();
-  findEdit_->selectAll();
+  findBar_->Open();
 }
 
 // ---- Links and history ----
@@ -980,18 +893,9 @@ void TPageViewer::Restore(THistoryEntry entry) {
 }
 
 void TPageViewer::AddVisited(const std::string& name) {
-  if (visitedMaxCount_ <= 0) return;
-  const std::string key = UpperCase(name);
-  std::erase(visited_, key);
-  visited_.insert(visited_.begin(), key);
-  if (visited_.size() > static_cast<size_t>(visitedMaxCount_)) visited_.resize(static_cast<size_t>(visitedMaxCount_));
-  viewport()->update();
+  if (visited_.Add(name)) viewport()->update();
 }
 
-bool TPageViewer::IsVisited(const std::string& url) const {
-  if (visited_.empty()) return false;
-  const std::string key = UpperCase(page_.ExpandName(url));
-  return std::find(visited_.begin(), visited_.end(), key) != visited_.end();
-}
+bool TPageViewer::IsVisited(const std::string& url) const { return visited_.Contains(page_.ExpandName(url)); }
 
 }  // namespace htmlviewer

@@ -9,20 +9,21 @@
 #include <vector>
 
 #include "htmlviewer/layout/AccessiblePage.h"
-#include "htmlviewer/layout/FocusOrder.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/PageFocus.h"
 #include "htmlviewer/layout/PageHistory.h"
 #include "htmlviewer/layout/Selection.h"
+#include "htmlviewer/layout/VisitedLinks.h"
+#include "htmlviewer/qt/FindBar.h"
+#include "htmlviewer/qt/PageAnnouncer.h"
 #include "htmlviewer/qt/PanelWindows.h"
 #include "htmlviewer/qt/PictureCache.h"
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 class QAccessibleEvent;
-class QCheckBox;
 class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
-class QLineEdit;
 
 namespace htmlviewer {
 
@@ -64,7 +65,7 @@ public:
   int HistoryMaxCount() const { return history_.MaxCount(); }
   void SetHistoryMaxCount(int count);
   // How many followed links show in the visited colour; negative counts as 0, and 0 forgets them all.
-  int VisitedMaxCount() const { return visitedMaxCount_; }
+  int VisitedMaxCount() const { return visited_.MaxCount(); }
   void SetVisitedMaxCount(int count);
   bool Option(THtViewerOption option) const { return options_ & (1u << option); }
   void SetOption(THtViewerOption option, bool on);
@@ -154,7 +155,7 @@ public:
   void ScrollToY(int32_t y);
   // Tab and Shift+Tab walk the page's links and form controls; the link that has the keyboard
   // focus (framed, and followed by Enter), or nullptr while the page itself or a control has it.
-  const TFocusOrder& FocusOrder() const { return focusOrder_; }
+  const TFocusOrder& FocusOrder() const { return focus_.Order(); }
   const TUrlTarget* FocusedLink() const;
   // Gives the keyboard focus to a stop of the Tab order; PressItem also follows a link as a click does.
   void FocusItem(int item);
@@ -162,8 +163,8 @@ public:
 
   // What screen readers are told of the page, built when first asked for after each layout;
   // PageStamp changes with every layout and every page.
-  const TAccessiblePage& AccessiblePage() const;
-  uint64_t PageStamp() const { return pageStamp_; }
+  const TAccessiblePage& AccessiblePage() const { return announcer_.Page(); }
+  uint64_t PageStamp() const { return focus_.Stamp(); }
   // How a host names links for screen readers; without it, a link is read by its Name.
   std::function<std::u16string(const TAccessibleLink& link)> AccessibleLinkName;
   std::u16string NameOf(const TAccessibleLink& link) const { return AccessibleLinkName ? AccessibleLinkName(link) : link.Name; }
@@ -223,11 +224,6 @@ private:
   void ForgetFocusOrder();
   void FocusStop(const TFocusStep& step, Qt::FocusReason reason);
   void SetFocusedLink(int index);
-  // Tells screen readers where the keyboard focus, the caret and the selection went.
-  void AnnounceFocus();
-  void AnnounceSelection();
-  bool ReadersListen() const;
-  void Tell(QAccessibleEvent& event);
   // Gives the focus to the control after (or before) the viewer in the window, past the page's own
   // controls; false when there is none.
   bool LeavePage(bool next);
@@ -241,13 +237,10 @@ private:
   QTimer animation_;
   QTimer autoScroll_;
   TPageHistory history_;
-  TFocusOrder focusOrder_;  // rebuilt with every layout
-  int focusedLink_ = TFocusOrder::PageItself;
+  TVisitedLinks visited_;
+  TPageFocus focus_;  // its Tab order is rebuilt with every layout
+  TPageAnnouncer announcer_{*this, page_, focus_, AccessibilityListener};
   bool walking_ = false;  // the Tab walk itself moves the focus
-  uint64_t pageStamp_ = 0;
-  mutable TAccessiblePage accessiblePage_;
-  mutable uint64_t accessibleStamp_ = ~uint64_t(0);  // the stamp accessiblePage_ was built for
-  std::vector<std::string> visited_;  // expanded names, the latest first
   std::string hoverUrl_;
   int32_t hoverLink_ = 0;
   bool leftDownHere_ = false;   // the left button went down in this window
@@ -256,14 +249,10 @@ private:
   int panStartY_ = 0;
   QPoint lastMouse_;
   THTMLBorderStyle borderStyle_ = htFocused;
-  int visitedMaxCount_ = 50;
   unsigned options_ = 0;
   bool processing_ = false;
   TScrollStyle scrollBars_ = ssBoth;
-  QWidget* findBar_ = nullptr;
-  QLineEdit* findEdit_ = nullptr;
-  QCheckBox* matchCase_ = nullptr;
-  QLabel* findStatus_ = nullptr;
+  TFindBar* findBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
 };
 

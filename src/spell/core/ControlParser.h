@@ -52,6 +52,12 @@ public:
   virtual unsigned char GetChar() const = 0;
   // The line that holds the cursor.
   virtual std::string GetLine() const = 0;
+  // The first character of that line, 0 when it is empty; sources whose line is long give it
+  // without copying the line.
+  virtual unsigned char LineStart() const {
+    const std::string line = GetLine();
+    return line.empty() ? 0 : static_cast<unsigned char>(line[0]);
+  }
   virtual bool MoveNext() = 0;
   virtual bool MovePrevious() = 0;
   // MoveNext over every character that `take` accepts, appending them to `out` (after the
@@ -171,6 +177,10 @@ public:
 
   unsigned char GetChar() const override { return Cursor().GetChar(); }
   std::string GetLine() const override { return text_ ? *text_ : std::string(); }
+  // The whole text is the line: asked at every unknown word, it is not copied.
+  unsigned char LineStart() const override {
+    return text_ && !text_->empty() ? static_cast<unsigned char>(text_->front()) : 0;
+  }
   bool MoveNext() override {
     return Move([](TStringCursor& cursor) { return cursor.MoveNext(); });
   }

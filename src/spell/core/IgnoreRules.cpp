@@ -84,7 +84,8 @@ bool TQuotedLineIgnore::IgnoreLine(const std::string& line) {
 }
 
 bool TQuotedLineIgnore::IgnoreWord(const std::string&, TControlParser* parser) {
-  return parser && IgnoreLine(parser->GetLine());
+  const unsigned char first = parser ? parser->LineStart() : 0;
+  return first != 0 && quoteChars_.find(static_cast<char>(first)) != std::string::npos;
 }
 
 bool TUppercaseWordIgnore::IgnoreWord(const std::string& word, TControlParser*) {

@@ -1,7 +1,9 @@
 // vktool's question-bank commands: info, preview, document, export, import, bank compile.
 #include "tools/vktool/QuestionCommands.h"
 
+#include <algorithm>
 #include <iostream>
+#include <span>
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
@@ -157,13 +159,17 @@ int RunExport(TArgs& args) {
     list.SaveCheckedQuestions(output);
     return 0;
   }
-  questions::TExchangeFormat chosen;
-  if (*format == "moodle-xml") chosen = questions::TExchangeFormat::efMoodleXml;
-  else if (*format == "gift") chosen = questions::TExchangeFormat::efGift;
-  else if (*format == "aiken") chosen = questions::TExchangeFormat::efAiken;
-  else throw EUsage("--format is moodle-xml, gift or aiken, not \"" + *format + "\"");
+  const std::span<const questions::TExportFormat> formats = questions::ExportFormats();
+  const auto chosen = std::find_if(formats.begin(), formats.end(), [&](const auto& entry) { return entry.Name == *format; });
+  if (chosen == formats.end()) {
+    std::string names;
+    for (size_t i = 0; i < formats.size(); ++i)
+      names += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + std::string(formats[i].Name);
+    throw EUsage("--format is " + names + ", not \"" + *format + "\"");
+  }
   const TQuestionList list = LoadList(file);
-  const questions::TExportResult result = questions::ExportQuestions(SelectQuestions(list, only), chosen, output, images);
+  const questions::TExportResult result = questions::ExportQuestions(SelectQuestions(list, only), chosen->Format, output,
+                                                                     images, {}, fs::path(file).stem().string());
   for (const std::string& note : result.Notes) std::cerr << common::BareFileName(output) << ": " << note << "\n";
   return 0;
 }

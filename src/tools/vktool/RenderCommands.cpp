@@ -138,6 +138,63 @@ int RunSelect(TArgs& args) {
   return 0;
 }
 
+namespace {
+
+questions::TShuffle ParseShuffle(const std::string& word) {
+  using questions::TShuffle;
+  static const std::pair<const char*, TShuffle> names[] = {
+      {"questions", TShuffle::shQuestions}, {"answers", TShuffle::shAnswers}, {"both", TShuffle::shBoth}, {"none", TShuffle::shNone}};
+  for (const auto& [name, shuffle] : names)
+    if (word == name) return shuffle;
+  throw EUsage("--shuffle takes questions, answers, both or none, not \"" + word + "\"");
+}
+
+uint64_t ParseSeed(const std::string& word) {
+  uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
+  if (error != std::errc() || end != word.data() + word.size())
+    throw EUsage("--seed takes a whole number from 0 to 18446744073709551615, not \"" + word + "\"");
+  return seed;
+}
+
+// The options of a paper test: its key, name line, versions and answer sheets. Several versions
+// shuffle both questions and answers unless told otherwise; without --seed a new seed is drawn,
+// and printed, so that the same versions can be printed again.
+questions::TPrintOptions TakePrintOptions(TArgs& args) {
+  questions::TPrintOptions options;
+  if (args.TakeFlag("--answer-key")) options.AnswerKey = questions::TAnswerKey::akAfterQuestions;
+  if (args.TakeFlag("--answer-key-only")) options.AnswerKey = questions::TAnswerKey::akAlone;
+  options.NameLine = args.TakeFlag("--name-line");
+  if (args.TakeFlag("--keys-at-end")) options.KeyPlacement = questions::TKeyPlacement::kpAtTheEnd;
+  options.AnswerSheet = args.TakeFlag("--answer-sheet");
+  questions::TVersionOptions& versions = options.Versions;
+  if (const auto count = args.TakeOption("--versions"))
+    versions.Versions = static_cast<int>(ParsePosition(*count, questions::MaxVersions));
+  versions.FirstAsInBank = args.TakeFlag("--first-as-bank");
+  const auto shuffle = args.TakeOption("--shuffle");
+  versions.Shuffle = shuffle                    ? ParseShuffle(*shuffle)
+                     : versions.Versions > 1    ? questions::TShuffle::shBoth
+                                                : questions::TShuffle::shNone;
+  const auto seed = args.TakeOption("--seed");
+  if (versions.Shuffle != questions::TShuffle::shNone) versions.Seed = seed ? ParseSeed(*seed) : questions::NewSeed();
+  return options;
+}
+
+// What the versions need the user to know: the seed that makes them, and the questions whose
+// answers kept their places.
+std::string VersionsReport(const questions::TPrintedBank& printed, const questions::TPrintOptions& options) {
+  if (options.Versions.Shuffle == questions::TShuffle::shNone) return {};
+  std::string report = "seed " + std::to_string(options.Versions.Seed) + "\n";
+  const std::vector<size_t>& kept = printed.KeptAnswers();
+  if (kept.empty()) return report;
+  report += "answers kept in their places, as an answer refers to the others: question";
+  report += kept.size() == 1 ? " " : "s ";
+  for (size_t i = 0; i < kept.size(); ++i) report += (i ? ", " : "") + std::to_string(kept[i] + 1);
+  return report + "\n";
+}
+
+}  // namespace
+
 // A bank is printed as the editor prints it (each question kept on one page, the file's name as
 // the header); any other file as an HTML page.
 int RunPrint(TArgs& args) {
@@ -147,16 +204,14 @@ int RunPrint(TArgs& args) {
   const std::optional<std::string> from = args.TakeOption("--from");
   const std::optional<std::string> to = args.TakeOption("--to");
   const bool grayscale = args.TakeFlag("--grayscale");
-  questions::TPrintOptions options;
-  if (args.TakeFlag("--answer-key")) options.AnswerKey = questions::TAnswerKey::akAfterQuestions;
-  if (args.TakeFlag("--answer-key-only")) options.AnswerKey = questions::TAnswerKey::akAlone;
-  options.NameLine = args.TakeFlag("--name-line");
+  questions::TPrintOptions options = TakePrintOptions(args);
   const std::string file = args.Expect(1)[0];
   if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
   const bool bank = htmlviewer::EqualsNoCase(std::filesystem::path(file).extension().string(), ".vk");
   if (only && !bank) throw EUsage("--only chooses questions of a bank, and \"" + file + "\" is a page");
   if (options != questions::TPrintOptions{} && !bank)
-    throw EUsage("--answer-key, --answer-key-only and --name-line are for a bank, and \"" + file + "\" is a page");
+    throw EUsage("--answer-key, --answer-key-only, --name-line, --versions and --answer-sheet are for a bank, and \"" +
+                 file + "\" is a page");
   TGuiScope gui;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -175,6 +230,7 @@ int RunPrint(TArgs& args) {
   request.Title = std::filesystem::path(file).filename().string();
   request.ServerRoot = root;
   TPrintResult result;
+  std::string report;
   if (bank) {
     request.Page = editor::EditorPageDefaults();  // the bank as the editor prints it
     questions::TQuestionList list;
@@ -183,7 +239,9 @@ int RunPrint(TArgs& args) {
     const TPrintSource source{printed.Count(),
                               [&](size_t first, size_t count) { return printed.Html(first, count); },
                               questions::PrintedItemClass};
+    request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
     result = PrintHtmlPages(source, printer, request);
+    report = VersionsReport(printed, options);
   } else {
     result = PrintHtmlPages(common::ReadRegularFile(file, MaxPageSize), printer, request);
   }
@@ -192,7 +250,7 @@ int RunPrint(TArgs& args) {
     throw common::Exception("Nothing was printed: the document has " + std::to_string(result.Pages) +
                             (result.Pages == 1 ? " page" : " pages") + ", and the range starts at page " +
                             std::to_string(printer.fromPage()) + ".");
-  std::cout << result.Printed << (result.Printed == 1 ? " page\n" : " pages\n");
+  std::cout << result.Printed << (result.Printed == 1 ? " page\n" : " pages\n") << report;
   return 0;
 }
 
