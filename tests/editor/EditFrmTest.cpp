@@ -834,6 +834,26 @@ TEST_F(EditFrmTest, AWindowLargerThanItsScreenIsBroughtInside) {
   EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y();
 }
 
+TEST_F(EditFrmTest, ASavedPlaceFarOffOrTinyComesBackWhollyOnTheScreenAtAUsableSize) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect saved[] = {{-30000, -30000, 700, 500}, {area.right() - 20, area.bottom() - 20, 700, 500},
+                         {1 << 28, 1 << 28, 1 << 20, 1 << 20}, {100, 100, 1, 1}, {-5, area.bottom() - 3, 40, 8}};
+  for (const QRect& place : saved) {
+    TEditorSession session;
+    {
+      auto w = Window();
+      w->setGeometry(place);
+      RememberWindow(*w, {}, session);
+    }
+    auto w = Window();
+    RestoreWindow(*w, {}, session);
+    const QRect frame = w->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_GE(w->width(), std::min(UsableWindowSize.width(), area.width() - 8)) << place.x();
+    EXPECT_GE(w->height(), std::min(UsableWindowSize.height(), area.height() - 34)) << place.x();
+  }
+}
+
 TEST_F(EditFrmSpellingTest, TheSpellingDialogsHelpButtonsOpenTheirPages) {
   fs::copy(testsupport::BuiltProgram("Help"), base / "Help", fs::copy_options::recursive);
   WriteBank(Questions() / "Test.vk", {"The levr turns"});
