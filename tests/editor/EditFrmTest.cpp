@@ -171,14 +171,15 @@ TEST_F(EditFrmTest, TheTextTabsLightUpUnderTheMouse) {
   const QRect third = tabs->tabRect(3);
   const auto looks = [&] { return tabs->grab(third).toImage(); };
   const QImage plain = looks();
-  QHoverEvent enter(QEvent::HoverEnter, third.center(), QPoint(-1, -1));
-  QApplication::sendEvent(tabs, &enter);
-  QHoverEvent move(QEvent::HoverMove, third.center(), third.center() - QPoint(1, 0));
-  QApplication::sendEvent(tabs, &move);
+  const auto hover = [&](QEvent::Type type, QPoint at, QPoint from) {
+    QHoverEvent event(type, at, tabs->mapToGlobal(at), from);
+    QApplication::sendEvent(tabs, &event);
+  };
+  hover(QEvent::HoverEnter, third.center(), QPoint(-1, -1));
+  hover(QEvent::HoverMove, third.center(), third.center() - QPoint(1, 0));
   const QImage lit = looks();
   EXPECT_NE(plain, lit);
-  QHoverEvent leave(QEvent::HoverLeave, QPoint(-1, -1), third.center());
-  QApplication::sendEvent(tabs, &leave);
+  hover(QEvent::HoverLeave, QPoint(-1, -1), third.center());
   EXPECT_EQ(looks(), plain);
   tabs->setCurrentIndex(3);
   EXPECT_NE(looks(), plain);  // pressed in

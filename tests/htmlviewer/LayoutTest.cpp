@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/Files.h"
+#include "htmlviewer/layout/HoverImage.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/PageSettingsStore.h"
 #include "htmlviewer/layout/TextSection.h"
@@ -500,6 +501,32 @@ TEST(Layout, AnimatedPicturesStepOnTheDocumentClock) {
   for (TImageObj* image : page.document.AnimList) EXPECT_EQ(image->Animation->CurrentFrame, 2);
   EXPECT_EQ(item->Animation()->CurrentFrame, 1);  // the cached picture itself does not move
   page.Paint();
+}
+
+// An animated picture that is a link shows its over and pressed frames under the mouse.
+TEST(Layout, AnimatedLinkPicturesShowTheirOverAndPressedFrames) {
+  auto item = images::LoadImageItem(testsupport::Fixture("images/anim.gif"), false, images::SystemClock());
+  ASSERT_TRUE(item && item->Animation());
+  const int frames = item->Animation()->FrameCount;
+  ASSERT_GT(frames, 1);
+  TPage page("<a href=go.html><img src=a.gif></a> <img src=a.gif>", 600, [&](const std::string&) { return item.get(); });
+  ASSERT_EQ(page.document.AnimList.size(), 2u);
+  const TImageObj& link = *page.document.AnimList[0];
+  const TImageObj& plain = *page.document.AnimList[1];
+  ASSERT_TRUE(link.InLink && !plain.InLink);
+  const bool animating = link.Animation->Animate();
+  THoverImage hover;
+  EXPECT_TRUE(hover.Set(&link, false));
+  EXPECT_EQ(link.Animation->CurrentFrame, 2);
+  EXPECT_FALSE(link.Animation->Animate());
+  EXPECT_FALSE(hover.Set(&link, false));  // nothing new to paint
+  EXPECT_TRUE(hover.Set(&link, true));
+  EXPECT_EQ(link.Animation->CurrentFrame, frames >= 3 ? 3 : 2);
+  EXPECT_TRUE(hover.Set(&plain, false));  // not a link: the link's picture goes back
+  EXPECT_EQ(link.Animation->CurrentFrame, 1);
+  EXPECT_EQ(link.Animation->Animate(), animating);
+  EXPECT_EQ(plain.Animation->CurrentFrame, 1);
+  EXPECT_FALSE(hover.Set(nullptr, false));
 }
 
 TEST(Layout, ZOrderPositioningAndBackgroundPictures) {

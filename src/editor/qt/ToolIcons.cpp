@@ -2,7 +2,6 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 namespace editor {
@@ -25,38 +24,23 @@ TInk InkFor(QIcon::Mode mode) {
 
 // A sheet of paper with its top right corner folded.
 void DrawPage(QPainter& p, const TInk& ink) {
-  QPainterPath sheet;
-  sheet.moveTo(3, 1.5);
-  sheet.lineTo(10, 1.5);
-  sheet.lineTo(13.5, 5);
-  sheet.lineTo(13.5, 14.5);
-  sheet.lineTo(3, 14.5);
-  sheet.closeSubpath();
   p.setPen(QPen(ink.Line, 1));
   p.setBrush(ink.Paper);
-  p.drawPath(sheet);
+  p.drawPolygon(QPolygonF({QPointF(3, 1.5), QPointF(10, 1.5), QPointF(13.5, 5), QPointF(13.5, 14.5), QPointF(3, 14.5)}));
   p.drawPolyline(QPolygonF({QPointF(10, 1.5), QPointF(10, 5), QPointF(13.5, 5)}));
 }
 
 // Draws one icon in a 16 x 16 square.
 void Draw(TToolIcon which, QPainter& p, const TInk& ink) {
   switch (which) {
-    case TToolIcon::tiOpen: {
-      QPainterPath folder;
-      folder.moveTo(1.5, 3.5);
-      folder.lineTo(6, 3.5);
-      folder.lineTo(7.5, 5);
-      folder.lineTo(14.5, 5);
-      folder.lineTo(14.5, 13.5);
-      folder.lineTo(1.5, 13.5);
-      folder.closeSubpath();
+    case TToolIcon::tiOpen:
       p.setPen(QPen(ink.Line, 1));
       p.setBrush(ink.Fill);
-      p.drawPath(folder);
+      p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(14.5, 5), QPointF(14.5, 13.5),
+                               QPointF(1.5, 13.5)}));
       p.setBrush(ink.Fill.lighter(115));
       p.drawPolygon(QPolygonF({QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(14.5, 13.5)}));
       break;
-    }
     case TToolIcon::tiSave:
       p.setPen(QPen(ink.Line, 1));
       p.setBrush(ink.Accent);
@@ -73,20 +57,12 @@ void Draw(TToolIcon which, QPainter& p, const TInk& ink) {
       p.drawLine(QPointF(8.25, 7.5), QPointF(8.25, 12.5));
       p.drawLine(QPointF(5.75, 10), QPointF(10.75, 10));
       break;
-    case TToolIcon::tiEdit: {
+    case TToolIcon::tiEdit:
       DrawPage(p, ink);
-      QPainterPath pencil;
-      pencil.moveTo(5, 14);
-      pencil.lineTo(5.6, 11.4);
-      pencil.lineTo(12.6, 4.4);
-      pencil.lineTo(14.6, 6.4);
-      pencil.lineTo(7.6, 13.4);
-      pencil.closeSubpath();
       p.setPen(QPen(ink.Line, 0.9));
       p.setBrush(ink.Fill);
-      p.drawPath(pencil);
+      p.drawPolygon(QPolygonF({QPointF(5, 14), QPointF(5.6, 11.4), QPointF(12.6, 4.4), QPointF(14.6, 6.4), QPointF(7.6, 13.4)}));
       break;
-    }
     case TToolIcon::tiUpdate:
       p.setPen(QPen(ink.Yes, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       p.setBrush(Qt::NoBrush);

@@ -240,6 +240,7 @@ void TPageViewer::SetSettings(const TPageSettings& settings) {
 
 void TPageViewer::ResetView() {
   animation_.stop();
+  hoverImage_.Forget();
   ForgetFocusOrder();
   selection_.Reset();
   SetHover(nullptr);
@@ -491,6 +492,14 @@ void TPageViewer::SetHover(const TUrlTarget* link) {
   if (OnHotSpotCovered) OnHotSpotCovered(url);
 }
 
+void TPageViewer::SetHoverImage(const QPoint& point, bool pressed) {
+  const QPoint at = DocumentPoint(point);
+  int32_t imageX, imageY;
+  const TImageObj* image = viewport()->rect().contains(point) ? page_.Document().ImageAtPoint(at.x(), at.y(), imageX, imageY)
+                                                              : nullptr;
+  if (hoverImage_.Set(image, pressed)) viewport()->update();
+}
+
 void TPageViewer::mousePressEvent(QMouseEvent* event) {
   setFocus();
   suppressDouble_ = false;
@@ -509,6 +518,7 @@ void TPageViewer::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::ForwardButton) return GoForward();
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   leftDownHere_ = true;
+  SetHoverImage(event->pos(), true);
   SetFocusedLink(TFocusOrder::PageItself);
   const QPoint at = DocumentPoint(event->pos());
   selection_.Press(at.x(), at.y(), event->modifiers() & Qt::ShiftModifier);
@@ -536,6 +546,7 @@ void TPageViewer::mouseMoveEvent(QMouseEvent* event) {
     }
   viewport()->setCursor(cursor);
   SetHover(link);
+  SetHoverImage(event->pos(), event->buttons() & Qt::LeftButton);
   const std::string title = page_.Document().TitleAt(at.x(), at.y());
   if (title.empty()) QToolTip::hideText();
   else QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(common::Win1252ToUtf8(title)), viewport());
@@ -570,6 +581,7 @@ void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
   if (!panning_ && event->button() == Qt::RightButton && OnRightClick) return RightClick(event->pos());
   if (panning_ || event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
   autoScroll_.stop();
+  SetHoverImage(event->pos(), false);
   const QPoint at = DocumentPoint(event->pos());
   const bool pressedHere = leftDownHere_;
   leftDownHere_ = false;
@@ -603,11 +615,15 @@ void TPageViewer::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TPageViewer::leaveEvent(QEvent* event) {
   SetHover(nullptr);
+  if (hoverImage_.Set(nullptr, false)) viewport()->update();
   QAbstractScrollArea::leaveEvent(event);
 }
 
 bool TPageViewer::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::Leave) SetHover(nullptr);
+  if (event->type() == QEvent::Leave) {
+    SetHover(nullptr);
+    if (hoverImage_.Set(nullptr, false)) viewport()->update();
+  }
   // Drags over the page go to the host, as if the viewer itself had them.
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDragMoveEvent*>(event);

@@ -10,6 +10,7 @@
 
 #include "htmlviewer/layout/AccessiblePage.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/HoverImage.h"
 #include "htmlviewer/layout/PageFocus.h"
 #include "htmlviewer/layout/PageHistory.h"
 #include "htmlviewer/layout/PrintJob.h"
@@ -235,6 +236,8 @@ private:
   void Restore(THistoryEntry entry);
   void AddVisited(const std::string& name);
   void SetHover(const TUrlTarget* link);
+  // The animated link picture under a window point, if any, shows its over or pressed frame.
+  void SetHoverImage(const QPoint& point, bool pressed);
   void ShowPosition(int32_t pos);
   void ShowControl(const TFormControlObj& control);
   void PlaceControls();
@@ -262,6 +265,7 @@ private:
   TPageHistory history_;
   TVisitedLinks visited_;
   TPageFocus focus_;  // its Tab order is rebuilt with every layout
+  THoverImage hoverImage_;
   TPageAnnouncer announcer_{*this, page_, focus_, AccessibilityListener};
   bool walking_ = false;  // the Tab walk itself moves the focus
   std::string hoverUrl_;
