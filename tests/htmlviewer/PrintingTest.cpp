@@ -439,7 +439,31 @@ std::string Items(size_t first, size_t count) {
   return html;
 }
 
+// The same items, each carrying 100 KB of source that shows nothing, as an answer sheet carries
+// the markup of its boxes: parts of them are cut to their source's size.
+std::string HeavyItems(size_t first, size_t count) {
+  std::string html;
+  for (size_t i = first; i < first + count; ++i) html += "<!--" + std::string(100 * 1024, 'x') + "-->" + Items(i, 1);
+  return html;
+}
+
 }  // namespace
+
+TEST(Printing, PartsOfHeavyItemsAreCutToTheirSourceAndPrintAsTheyWouldWhole) {
+  TPrinted whole(HeavyItems(0, 40), 300);
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  TRecordedPrinter printer(measurer);
+  printer.Paper.Height = 300;
+  TPrintJob job(printer, TPrinted::NoMargins());
+  size_t largestPart = 0;  // the largest source a part was laid out from
+  job.OnPrintProgress = [&](int, double, bool&) { largestPart = std::max(largestPart, page.Source().size()); };
+  const TPrintResult result = job.Print(TPrintSource{40, HeavyItems, "div.item"}, page);
+  EXPECT_EQ(printer.Sheets(), whole.printer.Sheets());
+  EXPECT_EQ(result.Pages, whole.result.Pages);
+  EXPECT_GT(largestPart, 300u * 1024);
+  EXPECT_LE(largestPart, 512u * 1024);
+}
 
 TEST(Printing, ALongDocumentInPartsPrintsAsItWouldWhole) {
   const TPrintSource items{40, Items, "div.item"};

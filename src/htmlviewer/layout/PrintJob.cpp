@@ -228,6 +228,10 @@ TPrintResult TPrintJob::Print(THtmlPage& page) {
 
 namespace {
 
+// The most page source a part of a long document is laid out from at once, in bytes: 400 questions
+// of the usual size take about 250 KB, and a part's layout takes a few tens of times its source.
+constexpr size_t MaxPartSource = 512 * 1024;
+
 // Laying a part out without painting it takes about 0.4 of the time of printing it (5,000
 // questions to a PDF file: 0.38 s of 1.04 s); progress gives the planning that share.
 constexpr double PlanningShare = 0.4;
@@ -251,10 +255,19 @@ std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, T
   // Parts whose pictures pass the job's limit are made smaller, for the rest of the job.
   size_t fitting = std::numeric_limits<size_t>::max();
   size_t size = partSize;
+  size_t heavyFrom = std::numeric_limits<size_t>::max();  // a part cut to its source's size starts here
   for (size_t first = 0; first < count && !run.Ended();) {
     const size_t n = std::min(size, count - first);
     const bool lastPart = first + n == count;
-    page.LoadHtml(source.Html(first, n));
+    const std::string html = source.Html(first, n);
+    // A part of heavy items (answer sheets are tables of boxes) is made smaller, so that the
+    // memory of a part stays about that of a part of questions; it is not joined to more again.
+    if (html.size() > MaxPartSource && n > 1) {
+      size = std::max<size_t>(1, n * MaxPartSource / html.size());
+      heavyFrom = first;
+      continue;
+    }
+    page.LoadHtml(html);
     page.LayOut(run.Frame().Width, TLongWords::lwBreak);
     if (page.Document().PicturesLeftOut && n > 1) {
       size = fitting = n / 2;
@@ -264,7 +277,8 @@ std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, T
     const size_t pageCount = pages.Count();
     size_t next = first + n;
     if (!lastPart) {
-      if (pageCount == 1 && size < fitting) {  // the part fits on one page: it is joined to more of the document
+      // A part that fits on one page is joined to more of the document.
+      if (pageCount == 1 && size < fitting && first != heavyFrom) {
         size = std::min(size * 2, fitting);
         continue;
       }
