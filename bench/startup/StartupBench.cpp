@@ -93,7 +93,7 @@ TRun Measure(const std::string& self, const std::string& mode, int runs) {
   TRun best;
   for (int i = 0; i < runs; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    FILE* child = popen(("QT_QPA_PLATFORM=offscreen '" + self + "' --child " + mode).c_str(), "r");
+    FILE* child = popen(("QT_QPA_PLATFORM=offscreen '" + self + "' --child " + mode + " 2>/dev/null").c_str(), "r");
     long peak = 0;
     const bool read = child && std::fscanf(child, "%ld", &peak) == 1;
     const int status = child ? pclose(child) : -1;
