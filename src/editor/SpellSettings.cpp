@@ -1,5 +1,6 @@
 #include "editor/SpellSettings.h"
 
+#include "spell/core/IgnoreRules.h"
 #include "spell/core/SpellDialogController.h"
 
 namespace editor {
@@ -51,6 +52,8 @@ void ApplyEditorSettings(TWordChecker& checker) {
   checker.Phonetics().SetStartDepth(2);
   checker.Dictionaries().SetLearning(true);
   checker.Dictionaries().SetLearningName(EditorLearningDictionary);
+  // Question texts go into pages as they stand: their character references are markup.
+  checker.OnAddCustomIgnore = [&checker] { checker.AddIgnoreRule(std::make_unique<TCharacterReferenceIgnore>()); };
 }
 
 void ApplyEditorSettings(TCheckEngine& engine) {

@@ -684,6 +684,20 @@ TEST_F(EditFrmSpellingTest, OneChangeOfTheSettingsOpensTheDictionariesOnce) {
   EXPECT_EQ(loads, 2);
 }
 
+// Question texts are pieces of pages: no part of a character reference is marked.
+TEST_F(EditFrmSpellingTest, LiveSpellingLeavesCharacterReferencesAlone) {
+  fs::create_directories(base / "Spell");
+  fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
+  spell::TSpellTextBox box;
+  box.resize(400, 100);
+  box.show();
+  TEditorSpelling spelling(box, messages, base, dir / "registry.ini");
+  box.setPlainText("Gears &amp; levers &lt;b&gt;turn&lt;/b&gt; the&#160;cam, levr");
+  const std::vector<spell::TSpellTextBox::TMark> marks = box.VisibleMarks();
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].startColumn, 57);  // "levr"
+}
+
 // A host may show its own dialogs in place of the spelling options and dictionaries dialogs.
 TEST_F(EditFrmSpellingTest, TheHostsOwnDialogsReplaceTheBuiltInOnes) {
   spell::TSpellTextBox box;
