@@ -62,6 +62,45 @@ TEST_F(CheckEngineTest, UndoOfChangeAllRemovesThePairWithTheCorrectionsItMade) {
   EXPECT_EQ(text, "levr levr gaer");
 }
 
+// In a sequence the dialog's Undo reaches back into an earlier text: Add, Ignore All and Change
+// All are taken back in the dictionaries (the earlier text has gone back to its owner), and the
+// check stays at its word. Within one text it goes back to the word.
+TEST_F(CheckEngineTest, UndoOfADictionaryStepReachesIntoAnEarlierTextOfASequence) {
+  const struct {
+    const char* name;
+    std::function<void(TCheckEngine&)> step;
+  } steps[] = {
+      {"Add", [](TCheckEngine& e) { e.Add(); }},
+      {"Ignore All", [](TCheckEngine& e) { e.IgnoreAll(); }},
+      {"Change All", [](TCheckEngine& e) { e.ChangeAll("gear"); }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    dialog.Prompts.clear();
+    std::string first = "the gaer", second = "a levr", third = "gaer";
+    bool couldUndo = false;
+    Answer([&] { s.step(engine); },
+           [&] {
+             couldUndo = engine.CanUndo();
+             engine.Undo();
+           },
+           [&] { engine.Ignore(); }, [&] { engine.Ignore(); });
+    ASSERT_TRUE(engine.BeginCheckSequence());
+    engine.CheckString(first);
+    engine.CheckString(second);
+    engine.CheckString(third);
+    engine.EndCheckSequence();
+    EXPECT_TRUE(couldUndo);
+    // After the Undo "levr" is asked again, and "gaer" is no longer accepted or changed.
+    EXPECT_EQ(dialog.Prompts, (TNames{"gaer", "levr", "levr", "gaer"}));
+    EXPECT_EQ(third, "gaer");
+    EXPECT_FALSE(checker.Dictionaries().ActiveCustom()->IsAdded("gaer"));
+    EXPECT_FALSE(checker.Dictionaries().IgnoreAll().IsAdded("gaer"));
+    std::string replacement;
+    EXPECT_FALSE(checker.Dictionaries().IgnoreAll().LookupAutoCorrect("gaer", replacement));
+  }
+}
+
 TEST_F(CheckEngineTest, UndoDepth) {
   for (const int depth : {0, 1}) {
     engine.MaxUndo = depth;

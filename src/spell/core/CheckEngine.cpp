@@ -85,6 +85,7 @@ bool TCheckEngine::BeginCheckSequence() {
   cancelled_ = false;
   inSequence_ = true;
   dialogShown_ = false;
+  undo_.clear();
   keepBeforeSequence_ = keepActive_;
   keepActive_ = true;
   checker_.Dictionaries().ResetPromotionCountdown();
@@ -100,6 +101,7 @@ bool TCheckEngine::BeginCheckSequence() {
 void TCheckEngine::EndCheckSequence() {
   if (!inSequence_) return;
   inSequence_ = false;
+  undo_.clear();
   SetBusy(false);
   ShowEndMessage();
   ReleaseDialog();
@@ -156,8 +158,9 @@ bool TCheckEngine::CheckRange(TControlParser& parser, TAttachMode mode, const st
     checker_.Engine().StartAt(range->start);
     parser.SetRangeEnd(range->end);
   }
-  undo_.clear();
+  ++checkNumber_;
   if (!inSequence_) {
+    undo_.clear();
     StartClock();
     wordCount_ = 0;
     dialogShown_ = false;
@@ -453,7 +456,7 @@ void TCheckEngine::Resume() {
 
 void TCheckEngine::AddUndo(TSpellAction action, const std::string& replacement, bool automatic) {
   if (!parser_ || MaxUndo == 0) return;
-  undo_.push_back({parser_->Position(), currentWord_, replacement, action, automatic, 0});
+  undo_.push_back({parser_->Position(), currentWord_, replacement, action, automatic, 0, checkNumber_});
   NotifyUndo(0, undo_.back());
   if (MaxUndo > 0 && undo_.size() > static_cast<size_t>(MaxUndo))
     undo_.erase(undo_.begin(), undo_.end() - MaxUndo);
@@ -471,12 +474,18 @@ void TCheckEngine::Undo() {
 }
 
 void TCheckEngine::UndoLastAction() {
+  bool stayHere = false;
   for (bool more = true; more && !undo_.empty();) {
     TSpellUndo record = std::move(undo_.back());
     undo_.pop_back();
     NotifyUndo(1, record);
     TDictionarySet& set = checker_.Dictionaries();
+    // A step taken in an earlier text of a sequence takes back its dictionary side only: that
+    // text has gone back to its owner, and the check stays where it is.
+    const bool thisText = record.check == checkNumber_;
+    stayHere = stayHere || !thisText;
     const auto revert = [&](TWordEditState state) {
+      if (!thisText) return;
       // The replacement is marked again and the old word put back, unless the user changed it.
       const int length = static_cast<int>(record.replacement.size());
       parser_->SetPosition({record.position.x + length, record.position.y});
@@ -500,10 +509,16 @@ void TCheckEngine::UndoLastAction() {
         revert(wsUndoAutoCorrect);
         break;
     }
-    parser_->SetPosition(record.position);
+    if (thisText) parser_->SetPosition(record.position);
     NotifyUndo(2, record);
     // An automatic correction goes together with the user's step before it.
     more = record.automatic;
+  }
+  if (stayHere) {
+    // Back to the start of the word the check waits at: the dictionaries may judge it otherwise now.
+    TTextPos from = parser_->Position();
+    from.x = std::max(from.x - static_cast<int>(currentWord_.size()), 0);
+    checker_.Engine().StartAt(from);
   }
 }
 
@@ -518,8 +533,10 @@ void TCheckEngine::FinishCheck() {
   if (!inSequence_) ShowEndMessage();
   if (!cancelled_ && parser_) PlaceCaretAtEnd(*parser_, startCaret_);
   parser_ = nullptr;
-  if (!inSequence_) ReleaseDialog();
-  undo_.clear();
+  if (!inSequence_) {
+    ReleaseDialog();
+    undo_.clear();
+  }
   currentWord_.clear();
   repeated_ = false;
   checking_ = false;

@@ -33,6 +33,7 @@ struct TSpellUndo {
   TSpellAction action = saIgnore;
   bool automatic = false;
   int data = 0;  // for the host
+  int check = 0;  // which check of a sequence took it: an earlier text is no longer at hand
 };
 
 // The spelling dialog, as the engine sees it.
@@ -260,7 +261,9 @@ private:
   std::string& PreviousWord() { return words_[current_ ^ 1]; }
   bool repeated_ = false;
   int wordCount_ = 0;
+  // The steps of the check, or of every check of a sequence.
   std::vector<TSpellUndo> undo_;
+  int checkNumber_ = 0;
   // When checking started or went on after the user; the busy cursor shows a second later.
   std::chrono::steady_clock::time_point checkingSince_;
   // While words come fast, the clock is read only every `clockStride_` words.
