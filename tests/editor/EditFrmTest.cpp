@@ -684,6 +684,38 @@ TEST_F(EditFrmSpellingTest, OneChangeOfTheSettingsOpensTheDictionariesOnce) {
   EXPECT_EQ(loads, 2);
 }
 
+// The dialog takes the keyboard when it opens, window manager or not: Enter changes the word
+// rather than breaking the line in the text box, and the change can be undone in the box.
+TEST_F(EditFrmSpellingTest, TheDialogTakesTheKeyboardAndItsChangesAreUndoneInTheBox) {
+  {
+    questions::TQuestionList bank;
+    auto question = std::make_unique<questions::TMechQuestion>(QuestionWithText("teh lever\r\nturns"));
+    question->Answers = {"the gear"};
+    bank.Add("", std::move(question));
+    bank.SaveQuestionFile(Questions() / "Test.vk");
+  }
+  auto w = SpellingWindow();
+  MenuItem(*w, "&Questions", "&Edit")->trigger();
+  auto* box = Child<QPlainTextEdit>(*w, "QEdit");
+  box->setFocus();
+  QApplication::processEvents();
+  bool dialogHasKeyboard = false;
+  QTimer::singleShot(0, w.get(), [&] {
+    auto* dialog = w->findChild<QWidget*>("SpellDialog");
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    dialogHasKeyboard = focus && dialog->isAncestorOf(focus) && dialog->isActiveWindow();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(focus ? focus : box, &enter);
+    if (dialog->isVisible()) Child<QAbstractButton>(*dialog, "CancelButton")->click();
+  });
+  MenuItem(*w, "&Tools", "Spell check current question")->trigger();
+  EXPECT_TRUE(dialogHasKeyboard);
+  EXPECT_EQ(box->toPlainText(), "the lever\nturns");
+  box->undo();
+  EXPECT_EQ(box->toPlainText(), "teh lever\nturns");
+}
+
 // Question texts are pieces of pages: no part of a character reference is marked.
 TEST_F(EditFrmSpellingTest, LiveSpellingLeavesCharacterReferencesAlone) {
   fs::create_directories(base / "Spell");
