@@ -177,7 +177,7 @@ TEST_F(CheckEngineEventsTest, DictionaryEventsAndHelp) {
   std::string text = "the gear";
   engine.CheckString(text);
   EXPECT_EQ(changed, 1);
-  EXPECT_EQ(customs, 1);  // the user's dictionary
+  EXPECT_EQ(customs, 2);  // the user's dictionary and the learning dictionary
 
   // Help buttons show only with a context and a way to show help, and name the help file.
   EXPECT_FALSE(engine.DialogHelp(1200).Offered());

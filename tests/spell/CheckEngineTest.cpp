@@ -210,6 +210,39 @@ TEST_F(CheckEngineTest, NoCheckStartsWithoutTheMainDictionary) {
   EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
 }
 
+// A main dictionary that cannot be opened is left out: the check goes on with the others, and
+// nobody is troubled with a message about it.
+TEST_F(CheckEngineTest, AMainDictionaryThatCannotBeOpenedIsLeftOut) {
+  config.SetMainDictionaries({"Missing.adm", "English.adm"});
+  std::string text = "the gaer";
+  Answer([&] { engine.Change("gear"); });
+  EXPECT_TRUE(engine.CheckString(text));
+  EXPECT_EQ(text, "the gear");
+  EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
+  EXPECT_EQ(checker.Dictionaries().Mains().size(), 1u);
+}
+
+// Every dictionary name is expanded before it is opened, and a host that names no learning
+// dictionary still learns, in "%AppDir%\%UserName%_sp.adl".
+TEST_F(CheckEngineTest, DictionaryNamesAreExpandedAndTheDefaultLearningDictionaryLearns) {
+  spell::TMacroValues macros = spell::TMacroValues::FromSystem();
+  macros.appDir = dir.path().string();
+  macros.userName = "pat";
+  config.SetMacroValues(macros);
+  config.SetMainDictionaries({"%AppDir%\\English.adm"});
+  config.SetCustomDictionaries({"%UserName%.adu"});
+  config.SetActiveCustomDictionary("%UserName%.adu");
+  std::string text = "the gaer";
+  Answer([&] { engine.Change("gear"); });
+  EXPECT_TRUE(engine.CheckString(text));
+  EXPECT_EQ(text, "the gear");
+  ASSERT_NE(checker.Dictionaries().ActiveCustom(), nullptr);
+  EXPECT_EQ(checker.Dictionaries().ActiveCustom()->FileName(), dir / "pat.adu");
+  ASSERT_NE(checker.Dictionaries().LearningDictionary(), nullptr);
+  EXPECT_EQ(checker.Dictionaries().LearningDictionary()->FileName(), dir / "pat_sp.adl");
+  EXPECT_TRUE(fs::exists(dir / "pat_sp.adl"));  // the choice was learned and written
+}
+
 TEST_F(CheckEngineTest, AnEditWhileTheDialogWaitsNeverLetsAReplacementLandElsewhere) {
   std::string text = "the gaer turns";
   Answer([&] {

@@ -60,14 +60,12 @@ TDialogHelp TCheckEngine::DialogHelp(int context) {
 
 std::string TCheckEngine::UIText(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
-// Opens the dictionaries the configuration names (again, after it changed). Without every main
-// dictionary no check starts: it would stop at every word.
+// Opens the dictionaries the configuration names (again, after it changed). A main dictionary
+// that cannot be opened is left out and the check goes on with the others; without any, no check
+// starts (it would stop at every word) and the user is told why.
 bool TCheckEngine::PrepareDictionaries() {
   const std::vector<TDictionaryFailure>& failures = checker_.Prepare(config_);
-  const bool mainMissing = checker_.Dictionaries().Mains().empty() ||
-                           std::any_of(failures.begin(), failures.end(),
-                                       [](const TDictionaryFailure& f) { return f.role == TDictionaryRole::Main; });
-  if (!mainMissing) return true;
+  if (!checker_.Dictionaries().Mains().empty()) return true;
   std::string text;
   for (const TDictionaryFailure& failure : failures)
     text += "The " + RoleName(failure.role) + " \"" + common::Win1252ToUtf8(failure.name) + "\" cannot be opened: " +

@@ -206,21 +206,23 @@ const std::vector<TDictionaryFailure>& TDictionarySet::Load(const TDictionaryNam
   const std::string notCustom = "it is not a custom dictionary, or it cannot be created";
   for (const std::string& name : names.main) {
     std::string whyNot;
-    if (auto dictionary = OpenMain(name, &whyNot)) {
+    if (auto dictionary = OpenMain(Expanded(name), &whyNot)) {
       englishOpen_ = englishOpen_ || IsEnglishLanguage(dictionary->Language());
       mains_.push_back(std::move(dictionary));
     } else {
       fail(TDictionaryRole::Main, name, whyNot);
     }
   }
-  for (const std::string& name : names.custom) {
-    if (name == names.activeCustom) continue;
+  const std::string activeCustom = Expanded(names.activeCustom);
+  for (const std::string& named : names.custom) {
+    const std::string name = Expanded(named);
+    if (name == activeCustom) continue;
     if (auto dictionary = OpenCustom(name)) customs_.push_back(std::move(dictionary));
     else if (!ReadOnly) fail(TDictionaryRole::Custom, name, notCustom);
   }
   for (const std::string& name : names.wordProcessor) {
     try {
-      const std::string text = common::ReadWholeFile(NameToPath(name));
+      const std::string text = common::ReadWholeFile(NameToPath(Expanded(name)));
       auto dictionary = std::make_unique<TCustomDictionary>();
       dictionary->AddWordList(text);
       wordProcessor_.push_back(std::move(dictionary));
@@ -228,13 +230,16 @@ const std::vector<TDictionaryFailure>& TDictionarySet::Load(const TDictionaryNam
       fail(TDictionaryRole::WordList, name, error.what());
     }
   }
-  activeCustom_ = OpenCustom(names.activeCustom);
-  if (!activeCustom_ && !names.activeCustom.empty() && !ReadOnly)
-    fail(TDictionaryRole::ActiveCustom, names.activeCustom, notCustom);
-  if (!mappingName_.empty() && !mapping_ && !(mapping_ = OpenCustom(mappingName_)) && !ReadOnly)
-    fail(TDictionaryRole::Mapping, mappingName_, notCustom);
-  if (learningOn_ && !learningName_.empty() && !learning_ && !(learning_ = OpenCustom(learningName_)) && !ReadOnly)
-    fail(TDictionaryRole::Learning, learningName_, notCustom);
+  activeCustom_ = OpenCustom(activeCustom);
+  if (!activeCustom_ && !activeCustom.empty() && !ReadOnly) fail(TDictionaryRole::ActiveCustom, activeCustom, notCustom);
+  const std::string mapping = Expanded(mappingName_);
+  const std::string learning = !learningName_.empty() ? Expanded(learningName_)
+                               : ExpandName              ? ExpandName(DefaultLearningName)
+                                                         : std::string();
+  if (!mapping.empty() && !mapping_ && !(mapping_ = OpenCustom(mapping)) && !ReadOnly)
+    fail(TDictionaryRole::Mapping, mapping, notCustom);
+  if (learningOn_ && !learning.empty() && !learning_ && !(learning_ = OpenCustom(learning)) && !ReadOnly)
+    fail(TDictionaryRole::Learning, learning, notCustom);
   promotionCountdown_ = 100;
   if (OnChanged) OnChanged();
   return failures_;

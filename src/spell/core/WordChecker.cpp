@@ -40,6 +40,7 @@ TWordChecker::~TWordChecker() = default;
 
 const std::vector<TDictionaryFailure>& TWordChecker::Configure(TSpellConfig& config) {
   dictionaries_.SetFolders(config.DictionaryFolders());
+  dictionaries_.ExpandName = [&config](const std::string& name) { return config.ExpandMacros(name); };
   ApplyOptions(config.Options());
   return dictionaries_.Load({config.MainDictionaries(), config.CustomDictionaries(), config.ActiveCustomDictionary(),
                              config.WordProcessorLists()});
