@@ -19,9 +19,11 @@ TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders)
   properties.ConfigFilename = "%AppDir%\\Spell.cfg";
   properties.ConfigRegistryKey = "Software\\Orvane\\Duzoruvuro";
   properties.ConfigDictionaryDir = EditorDictionaryFolders(folders);
-  properties.ConfigAvailableOptions = {soLiveSpelling, soLiveCorrect, soUpcase, soNumbers,
-                                       soPrimaryOnly,  soRepeated,    soDUalCaps, TypingClosenessOption};
+  properties.ConfigAvailableOptions = {soLiveSpelling, soLiveCorrect, soUpcase,   soNumbers,
+                                       soPrimaryOnly,  soRepeated,    soDUalCaps, TypingClosenessOption,
+                                       RepeatedMarksOption};
   properties.ConfigUserOption1 = "Order suggestions by typing closeness";
+  properties.ConfigUserOption2 = "Mark repeated words while typing";
   properties.ConfigUseMSWordCustom = true;
   properties.ConfigDefaultMain = {EditorMainDictionary};
   properties.ConfigDefaultCustom = {EditorCustomDictionary};

@@ -30,6 +30,7 @@
 #include "EditorTestSupport.h"
 #include "common/RegistryStore.h"
 #include "editor/qt/AboutFrm.h"
+#include "editor/SpellSettings.h"
 #include "editor/qt/EditFrm.h"
 #include "editor/qt/PrintOptionsTab.h"
 #include "editor/qt/QtPlatform.h"
@@ -728,6 +729,14 @@ TEST_F(EditFrmSpellingTest, LiveSpellingLeavesCharacterReferencesAlone) {
   const std::vector<spell::TSpellTextBox::TMark> marks = box.VisibleMarks();
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0].startColumn, 57);  // "levr"
+
+  // Repeated words are marked only with the editor's own option, which is off at first.
+  box.setPlainText("the the gear");
+  EXPECT_TRUE(box.VisibleMarks().empty());
+  spell::TSpellOptions options = spelling.Config().Options();
+  options.Set(editor::RepeatedMarksOption, true);
+  spelling.Config().SetOptions(options);
+  EXPECT_EQ(box.VisibleMarks().size(), 1u);
 }
 
 // A host may show its own dialogs in place of the spelling options and dictionaries dialogs.

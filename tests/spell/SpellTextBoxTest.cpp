@@ -24,6 +24,7 @@ protected:
   SpellTextBoxTest() {
     config.SetOptions({soLiveSpelling, soLiveCorrect, soRepeated});
     box.resize(400, 200);
+    live.SetMarkRepeatedWords(true);
     box.SetLiveSpeller(&live);
     box.show();
   }

@@ -54,8 +54,10 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
 
   // Changed settings reach the marks in the box at once.
   checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
+  live_.SetMarkRepeatedWords(config_.Options().Has(RepeatedMarksOption));
   config_.OnChanged = [this, engineChanged = config_.OnChanged](bool reload) {
     checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
+    live_.SetMarkRepeatedWords(config_.Options().Has(RepeatedMarksOption));
     if (engineChanged) engineChanged(reload);  // the live speller hears of it from the checker
   };
   live_.OnInvalidate = [this] {

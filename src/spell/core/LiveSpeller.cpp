@@ -63,6 +63,13 @@ std::string TLiveSpeller::Text(TSpellLanguageString id) const { return SpellUiTe
 
 void TLiveSpeller::SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
+void TLiveSpeller::SetMarkRepeatedWords(bool on) {
+  if (on == markRepeated_) return;
+  markRepeated_ = on;
+  MarkAllDirty();
+  Invalidate();
+}
+
 bool TLiveSpeller::SpellingActive() { return config_.Options().Has(soLiveSpelling); }
 
 bool TLiveSpeller::CorrectionActive() { return !readOnly_ && config_.Options().Has(soLiveCorrect); }
@@ -130,7 +137,7 @@ void TLiveSpeller::WalkWords(const std::string& text, int from, int stop, const 
   PrepareWordBreaker();
   engine_.Attach(parser_, amWholeText);
   if (from > 0) engine_.StartAt({from + 1, 0});
-  const bool repeatedOn = checker_.Options().Has(soRepeated);
+  const bool repeatedOn = markRepeated_ && checker_.Options().Has(soRepeated);
   TWordAt at;
   for (;;) {
     const std::string& word = engine_.NextWord();

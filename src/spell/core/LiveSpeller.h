@@ -69,6 +69,10 @@ public:
   std::string Delimiters = " .,;:\t";
   // Correct words that pass too, when they have an automatic correction.
   bool UseAutoCorrectFirst = false;
+  // Mark a word that repeats the one before it (with the repeated-words option on), with a menu
+  // that deletes it. Off: only misspelt words are marked.
+  void SetMarkRepeatedWords(bool on);
+  bool MarkRepeatedWords() const { return markRepeated_; }
   // Something the user must be told (UTF-8).
   std::function<void(const std::string& text)> OnError;
   // Every line must be painted again: words were added or ignored, or the settings changed.
@@ -165,6 +169,7 @@ private:
   TStringParser parser_;
   std::string work_;
   bool readOnly_ = false;
+  bool markRepeated_ = false;
   std::vector<TLineCache> caches_;
   // Words ignored from the menu, each with the words it was ignored after.
   std::map<std::string, std::set<std::string>> ignored_;
