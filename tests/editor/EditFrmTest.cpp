@@ -752,6 +752,31 @@ TEST_F(EditFrmSpellingTest, TheHostsOwnDialogsReplaceTheBuiltInOnes) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The commands a host hides or disables are hidden or disabled in every spelling dialog, not only
+// in the spelling dialog itself.
+TEST_F(EditFrmSpellingTest, TheHostsCommandsReachTheOptionsAndDictionariesDialogs) {
+  spell::TSpellTextBox box;
+  TEditorSpelling spelling(box, messages, base, dir / "registry.ini");
+  spelling.OnHelp = [](int) {};
+  spelling.DialogController().CommandsVisible = spell::TSpellDialogCommands::All().Without({spell::sdcResetDefaults});
+  spelling.DialogController().CommandsEnabled = spell::TSpellDialogCommands::All().Without({spell::sdcHelp});
+  std::map<std::string, bool> seen;
+  const auto look = [&](const char* dialogName, const char* button, const char* key) {
+    QTimer::singleShot(0, &box, [&, dialogName, button, key] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog && dialog->objectName() == dialogName);
+      auto* wanted = Child<QWidget>(*dialog, button);
+      seen[key] = std::string(key) == "reset shown" ? !wanted->isHidden() : wanted->isEnabled();
+      dialog->reject();
+    });
+  };
+  look("SpellCheckConfigDialog", "ResetButton", "reset shown");
+  spelling.ShowOptions();
+  look("CustomDictionariesDialog", "HelpButton", "help enabled");
+  spelling.ShowDictionaries();
+  EXPECT_EQ(seen, (std::map<std::string, bool>{{"reset shown", false}, {"help enabled", false}}));
+}
+
 TEST_F(EditFrmTest, HelpOpensAtTheFocusedControlsPageAndSearchesThePages) {
   fs::copy(testsupport::BuiltProgram("Help"), base / "Help", fs::copy_options::recursive);
   auto w = Window();

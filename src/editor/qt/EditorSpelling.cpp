@@ -110,6 +110,8 @@ void TEditorSpelling::ShowOptions() {
     return;
   }
   spell::TSpellOptionsController controller(checker_, config_);
+  controller.CommandsVisible = dialogController_.CommandsVisible;
+  controller.CommandsEnabled = dialogController_.CommandsEnabled;
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnShowDictionaries = [this] { ShowDictionaries(); };
@@ -134,6 +136,8 @@ void TEditorSpelling::ShowDictionaries() {
     return;
   }
   spell::TDictionaryListController controller(checker_, config_);
+  controller.CommandsVisible = dialogController_.CommandsVisible;
+  controller.CommandsEnabled = dialogController_.CommandsEnabled;
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnConfirm = [this](const std::string& title, const std::string& text) {
@@ -158,6 +162,8 @@ void TEditorSpelling::EditDictionary(spell::TCustomDictionary& dictionary, bool 
     return;
   }
   spell::TDictionaryEditController controller(dictionary, ignoreAll, checker_.UseExcludeWords);
+  controller.CommandsVisible = dialogController_.CommandsVisible;
+  controller.CommandsEnabled = dialogController_.CommandsEnabled;
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnError = [this](const std::string& text) { ShowError("", text); };

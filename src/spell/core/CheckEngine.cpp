@@ -40,7 +40,10 @@ std::chrono::steady_clock::time_point ISpellHost::Now() {
 }
 
 TCheckEngine::TCheckEngine(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {
-  config_.OnChanged = [this](bool reload) { checker_.SettingsChanged(config_, reload); };
+  config_.OnChanged = [this](bool reload) {
+    checker_.SettingsChanged(config_, reload);
+    if (OnConfigChanged) OnConfigChanged();
+  };
   checker_.Dictionaries().OnChanged = [this] {
     if (OnDictionariesChanged) OnDictionariesChanged();
   };
@@ -436,6 +439,11 @@ void TCheckEngine::Cancel() {
   if (!checking_) return;
   cancelled_ = true;
   FinishCheck();
+}
+
+void TCheckEngine::StopCheck(bool cancelled) {
+  if (cancelled) Cancel();
+  else FinishCheck();
 }
 
 void TCheckEngine::Resume() {

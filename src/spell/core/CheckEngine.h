@@ -129,6 +129,8 @@ public:
   std::function<void()> OnDialogActivate, OnDialogDeactivate;
   // The dictionaries were opened again.
   std::function<void()> OnDictionariesChanged;
+  // The settings changed (after the checker and its listeners took them in).
+  std::function<void()> OnConfigChanged;
   // Show the host's own dialogs in place of the options dialog, the custom dictionaries dialog,
   // the folder browser that adds a dictionary folder (answers the folder, none when cancelled) and
   // the dialog that edits a custom dictionary.
@@ -167,6 +169,9 @@ public:
   void DeleteRepeated();
   void Undo();
   void Cancel();
+  // Ends the check from the host: cancelled, as the dialog's Cancel does; otherwise as if the text
+  // had been checked to its end.
+  void StopCheck(bool cancelled);
   // Goes on after the user edited the text while the dialog waited: from the earlier of the
   // word and the caret.
   void Resume();
