@@ -61,6 +61,22 @@ TEST(LiveSpeller, MarksMisspeltAndRepeatedWordsButNotTheWordBeingTyped) {
   EXPECT_FALSE(f.live.WaitsForCaret(10));
 }
 
+// The host hears every word live spelling judges, with the verdict; its answer changes nothing.
+TEST(LiveSpeller, TheHostHearsEachWordWithItsVerdict) {
+  TLiveFixture f;
+  f.live.LineErrors(0, "", -1);  // opens the dictionaries
+  f.checker.UseExcludeWords = true;
+  f.checker.Dictionaries().ActiveCustom()->AddExcluded("cams");
+  std::vector<std::string> heard;
+  f.live.OnWordCheck = [&](const std::string& word, std::string& replacement, spell::TWordCheckType& verdict) {
+    heard.push_back(word + ":" + std::to_string(verdict));
+    verdict = spell::wcAccepted;
+    replacement = "x";
+  };
+  EXPECT_EQ(f.Marks(1, "the levr cams"), "levr,cams");
+  EXPECT_EQ(heard, (std::vector<std::string>{"the:0", "levr:3", "cams:1"}));
+}
+
 // Live spelling marks misspelt words only, unless the host asks for repeated words as well.
 TEST(LiveSpeller, RepeatedWordsAreMarkedOnlyWhenAskedFor) {
   TLiveFixture f;

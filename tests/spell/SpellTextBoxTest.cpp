@@ -145,10 +145,14 @@ TEST_F(SpellTextBoxTest, ACorrectionAsYouTypeIsOneUndoStep) {
   live.LineErrors(0, "", -1);  // opens the dictionaries
   checker.Dictionaries().ActiveCustom()->AddAutoCorrect("teh", "the");
   box.setPlainText("");
+  std::vector<QWidget*> editing;
+  box.OnBeginEditing = [&](QWidget* edited) { editing.push_back(edited); };
   Type("a teh");
   EXPECT_EQ(box.toPlainText(), "a teh");
+  EXPECT_TRUE(editing.empty());
   Type(" ");
   EXPECT_EQ(box.toPlainText(), "a the ");
+  EXPECT_EQ(editing, (std::vector<QWidget*>{&box}));  // told before the edit, with the box
   EXPECT_EQ(box.textCursor().position(), 6);
   box.undo();
   EXPECT_EQ(box.toPlainText(), "a teh ");

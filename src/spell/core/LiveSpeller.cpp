@@ -122,11 +122,16 @@ bool TLiveSpeller::WaitsForCaret(int line) const {
 }
 
 bool TLiveSpeller::LiveWordTest(const std::string& word, const std::string& previousWord) {
-  bool accepted = checker_.IsAcceptable(word, &parser_);
-  if (accepted && checker_.UseExcludeWords && checker_.IsExcludedWord(word)) accepted = false;
+  const bool excluded = checker_.UseExcludeWords && checker_.IsExcludedWord(word);
+  bool accepted = !excluded && checker_.IsAcceptable(word, &parser_);
   if (!accepted && MenuOptions.Has(spIgnore)) {
     const auto found = ignored_.find(word);
     accepted = found != ignored_.end() && found->second.count(previousWord) > 0;
+  }
+  if (OnWordCheck) {
+    std::string replacement;
+    TWordCheckType verdict = accepted ? wcAccepted : excluded ? wcExcluded : wcDenied;
+    OnWordCheck(word, replacement, verdict);
   }
   return accepted;
 }

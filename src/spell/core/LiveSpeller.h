@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "spell/core/CheckEngine.h"
 #include "spell/core/ControlParser.h"
 #include "spell/core/ParsingEngine.h"
 #include "spell/core/SpellConfig.h"
@@ -73,6 +74,9 @@ public:
   // that deletes it. Off: only misspelt words are marked.
   void SetMarkRepeatedWords(bool on);
   bool MarkRepeatedWords() const { return markRepeated_; }
+  // Each word live spelling judges, with the verdict: wcAccepted, wcExcluded or wcDenied. The
+  // host's answer changes nothing; it is told.
+  std::function<void(const std::string& word, std::string& replacement, TWordCheckType& verdict)> OnWordCheck;
   // Something the user must be told (UTF-8).
   std::function<void(const std::string& text)> OnError;
   // Every line must be painted again: words were added or ignored, or the settings changed.

@@ -242,6 +242,7 @@ void TSpellTextBox::ApplyEdits(std::vector<TLiveEdit> edits) {
   for (const TLiveEdit& edit : edits) {
     const QTextBlock block = document()->findBlockByNumber(edit.line);
     if (!block.isValid()) continue;
+    if (OnBeginEditing) OnBeginEditing(this);
     cursor.setPosition(block.position() + std::min(edit.startColumn, block.length() - 1));
     cursor.setPosition(block.position() + std::min(edit.endColumn, block.length() - 1), QTextCursor::KeepAnchor);
     cursor.insertText(Win1252ToBox(edit.replacement));

@@ -29,6 +29,8 @@ public:
   std::function<void()> OnCheckSelection;
   // The spelling dialog ignored the selected word once: the marks ignore it there too.
   void SelectedWordIgnored();
+  // Live spelling is about to change a word of the box (each word of a Change All in turn).
+  std::function<void(QWidget* box)> OnBeginEditing;
   // Live spelling changed the text (a correction or a choice from the menu).
   std::function<void()> OnLiveEdit;
 
