@@ -70,9 +70,11 @@ void TLiveSpeller::SetMarkRepeatedWords(bool on) {
   Invalidate();
 }
 
-bool TLiveSpeller::SpellingActive() { return config_.Options().Has(soLiveSpelling); }
+bool TLiveSpeller::SpellingActive() { return LiveSpelling && (!FollowOptions || config_.Options().Has(soLiveSpelling)); }
 
-bool TLiveSpeller::CorrectionActive() { return !readOnly_ && config_.Options().Has(soLiveCorrect); }
+bool TLiveSpeller::CorrectionActive() {
+  return !readOnly_ && LiveCorrect && (!FollowOptions || config_.Options().Has(soLiveCorrect));
+}
 
 void TLiveSpeller::ConfigurationChanged() {
   MarkAllDirty();

@@ -93,6 +93,11 @@ public:
   // (option spCancel). The checker's popup-result listeners hear the outcome next.
   std::function<void(const std::string& word, std::string& replacement, TSpellPopupOption& option)> OnPopupResult;
 
+  // Where live spelling and live correction take their on/off state from: the options
+  // (soLiveSpelling, soLiveCorrect) when FollowOptions, else the two switches alone; the switches
+  // also turn them off while the options are followed.
+  bool FollowOptions = true;
+  bool LiveSpelling = true, LiveCorrect = true;
   // A read-only box keeps its marks but is never corrected.
   void SetReadOnly(bool readOnly);
   bool ReadOnly() const { return readOnly_; }

@@ -58,7 +58,6 @@ private:
   void ApplyEdits(std::vector<TLiveEdit> edits);
   void ChoosePopupItem(const TLivePopup& popup, TSpellPopupOption option, int suggestion);
   bool HostShowsMenu(const QTextCursor& at);
-  void DrawWave(QPainter& painter, qreal left, qreal right, qreal top);
 
   TLiveSpeller* live_ = nullptr;
   QColor colour_ = Qt::red;
