@@ -579,13 +579,14 @@ namespace {
 class EditFrmSpellingTest : public EditFrmTest {
 protected:
   std::unique_ptr<TEditFrm> SpellingWindow(bool withDictionary = true) {
-    if (withDictionary) {
-      fs::create_directories(base / "Spell");
-      fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
-    }
+    if (withDictionary) WithBritishDictionary();
     auto window = std::make_unique<TEditFrm>(TEditFrmOptions{base, &messages, &dialogs, dir / "registry.ini"});
     window->show();
     return window;
+  }
+  void WithBritishDictionary() {
+    fs::create_directories(base / "Spell");
+    fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
   }
   // Clicks a button of the spelling dialog once the check waits for the user.
   static void ClickLater(QWidget& window, const char* button) {
@@ -661,8 +662,7 @@ TEST_F(EditFrmSpellingTest, ClosingTheWindowDuringACheckEndsTheCheckFirst) {
 // Live spelling and the spelling commands share the checker's dictionaries: after a change of the
 // settings they are opened once, by whichever needs them first, and not again for the other.
 TEST_F(EditFrmSpellingTest, OneChangeOfTheSettingsOpensTheDictionariesOnce) {
-  fs::create_directories(base / "Spell");
-  fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
+  WithBritishDictionary();
   spell::TSpellTextBox box;
   box.resize(300, 100);
   box.show();
@@ -719,8 +719,7 @@ TEST_F(EditFrmSpellingTest, TheDialogTakesTheKeyboardAndItsChangesAreUndoneInThe
 
 // Question texts are pieces of pages: no part of a character reference is marked.
 TEST_F(EditFrmSpellingTest, LiveSpellingLeavesCharacterReferencesAlone) {
-  fs::create_directories(base / "Spell");
-  fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
+  WithBritishDictionary();
   spell::TSpellTextBox box;
   box.resize(400, 100);
   box.show();
