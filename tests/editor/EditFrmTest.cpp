@@ -738,6 +738,28 @@ TEST_F(EditFrmSpellingTest, LiveSpellingLeavesCharacterReferencesAlone) {
   EXPECT_EQ(box.VisibleMarks().size(), 1u);
 }
 
+// The editor's live-spelling component follows the keyboard into any other text box; the
+// question box keeps its own live spelling.
+TEST_F(EditFrmSpellingTest, TheComponentSpellsInOtherTextBoxesAsTheyGetTheKeyboard) {
+  WithBritishDictionary();
+  QWidget window;
+  auto* box = new spell::TSpellTextBox(&window);
+  auto* other = new QPlainTextEdit(&window);
+  other->move(0, 120);
+  other->setPlainText("a levr");
+  window.resize(400, 300);
+  window.show();
+  TEditorSpelling spelling(*box, messages, base, dir / "registry.ini");
+  other->setFocus();
+  QApplication::processEvents();
+  spell::TLiveTextDriver* driver = spelling.SpellChk().DriverFor(other);
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(driver->VisibleMarks(), (std::vector<spell::TLiveTextDriver::TMark>{{0, 2, 6}}));
+  box->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(spelling.SpellChk().DriverFor(box), nullptr);
+}
+
 // A host may show its own dialogs in place of the spelling options and dictionaries dialogs.
 TEST_F(EditFrmSpellingTest, TheHostsOwnDialogsReplaceTheBuiltInOnes) {
   spell::TSpellTextBox box;

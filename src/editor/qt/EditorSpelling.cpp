@@ -40,6 +40,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
       engine_(checker_, config_),
       dialogController_(engine_),
       live_(checker_, config_),
+      spellChk_(checker_, config_),
       textParser_(box, "", nullptr) {
   spell::TMacroValues macros = spell::TMacroValues::FromSystem();
   macros.appDir = folders.Data.string();
