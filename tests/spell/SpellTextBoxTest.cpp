@@ -70,8 +70,12 @@ TEST_F(SpellTextBoxTest, MarksWithoutTouchingTheTextTheCaretOrTheUndoHistory) {
   EXPECT_FALSE(box.document()->isUndoAvailable());
   EXPECT_EQ(box.textCursor().position(), 5);
 
-  // A read-only box shows its marks too; its menu ignores or adds the word but changes nothing.
+  // A read-only box shows marks only when asked to; its menu then ignores or adds the word but
+  // changes nothing.
   box.setReadOnly(true);
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_NE(box.CreateMenuAt(PointOf(6))->objectName(), "LiveSpellMenu");
+  box.SetLiveSpellingReadOnly(true);
   EXPECT_EQ(Marked(), (TNames{"gaer", "levr", "the"}));
   const std::unique_ptr<QMenu> menu = box.CreateMenuAt(PointOf(6));
   EXPECT_EQ(menu->objectName(), "LiveSpellMenu");

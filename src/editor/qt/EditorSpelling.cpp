@@ -71,6 +71,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
     if (before && state == spell::wsIgnore && box_) box_->SelectedWordIgnored();
   });
   box.SetLiveSpeller(&live_);
+  box.SetLiveSpellingReadOnly(true);  // the question box is read-only while browsing, and spells then too
   dialogController_.OnShowOptions = [this] { ShowOptions(); };
   engine_.HelpCtxSpellDialog = hcSpellDialog;
   engine_.HelpCtxConfigDialog = hcSpellOptions;

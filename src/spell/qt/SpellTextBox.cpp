@@ -32,6 +32,11 @@ void TSpellTextBox::SetLiveSpellingColor(const QColor& colour) {
   viewport()->update();
 }
 
+void TSpellTextBox::SetLiveSpellingReadOnly(bool on) {
+  readOnlyMarks_ = on;
+  viewport()->update();
+}
+
 void TSpellTextBox::ContentsChanged(int position, int, int added) {
   FollowDocumentChange(*document(), position, added, blockCount_, live_);
 }
@@ -63,7 +68,7 @@ void TSpellTextBox::SelectedWordIgnored() {
 
 std::vector<TSpellTextBox::TMark> TSpellTextBox::VisibleMarks() {
   std::vector<TMark> marks;
-  if (!live_ || !live_->SpellingActive()) return marks;
+  if (!live_ || !live_->SpellingActive() || (isReadOnly() && !readOnlyMarks_)) return marks;
   live_->SetReadOnly(isReadOnly());
   const int bottom = viewport()->height();
   for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
@@ -108,7 +113,7 @@ std::unique_ptr<QMenu> TSpellTextBox::CreateMenuAt(const QPoint& viewportPoint) 
 
 std::unique_ptr<QMenu> TSpellTextBox::CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at) {
   std::optional<TLivePopup> popup;
-  if (live_ && live_->SpellingActive() && viewport()->rect().contains(viewportPoint)) {
+  if (live_ && live_->SpellingActive() && (!isReadOnly() || readOnlyMarks_) && viewport()->rect().contains(viewportPoint)) {
     live_->SetReadOnly(isReadOnly());
     popup = live_->PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
   }

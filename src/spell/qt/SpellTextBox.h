@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "spell/core/CheckEngine.h"
 #include "spell/core/LiveSpeller.h"
 
 class QMenu;
@@ -24,6 +25,13 @@ public:
   void SetLiveSpeller(TLiveSpeller* live);
   TLiveSpeller* LiveSpeller() const { return live_; }
   void SetLiveSpellingColor(const QColor& colour);
+  // Marks also while the box is read-only (off: a read-only box shows none).
+  void SetLiveSpellingReadOnly(bool on);
+  bool LiveSpellingReadOnly() const { return readOnlyMarks_; }
+  // Kept for hosts that set it: Qt paints every widget through a back buffer already.
+  bool DoubleBuffered = true;
+  // The spell checker's version, for a host's About box.
+  static constexpr const char* Version = TCheckEngine::Version;
 
   // The menu's "Spelling..." item: the marked word is selected, the host checks the selection.
   std::function<void()> OnCheckSelection;
@@ -61,6 +69,7 @@ private:
 
   TLiveSpeller* live_ = nullptr;
   QColor colour_ = Qt::red;
+  bool readOnlyMarks_ = false;
   int blockCount_ = 1;
   int caretLine_ = 0;
 };
