@@ -16,6 +16,8 @@
 #include "images/GifDecoder.h"
 #include "images/PngDecoder.h"
 
+#include <libdeflate.h>
+
 #ifdef HAVE_LIBPNG
 #include <png.h>
 #endif
@@ -133,6 +135,45 @@ void Compare(const char* what, const std::function<void()>& ours, const char* pe
 
 [[maybe_unused]] void Skipped(const char* what, const char* peerName) { std::printf("%-44s %s not installed: skipped\n", what, peerName); }
 
+// The image data of a PNG file, its IDAT chunks joined, and the size of its filtered rows.
+std::pair<std::string, size_t> ImageData(const std::string& png) {
+  std::string data;
+  size_t raw = 0;
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const auto* p = reinterpret_cast<const uint8_t*>(png.data() + at);
+    const size_t length = (size_t{p[0]} << 24) | (size_t{p[1]} << 16) | (size_t{p[2]} << 8) | p[3];
+    const std::string type = png.substr(at + 4, 4);
+    if (type == "IHDR") {
+      const auto* h = p + 8;
+      const size_t width = (size_t{h[0]} << 24) | (size_t{h[1]} << 16) | (size_t{h[2]} << 8) | h[3];
+      const size_t height = (size_t{h[4]} << 24) | (size_t{h[5]} << 16) | (size_t{h[6]} << 8) | h[7];
+      raw = height * (width * 8 + 1) * 2;  // room enough for every kind of row, interlaced too
+    }
+    if (type == "IDAT") data += png.substr(at + 8, length);
+    at += length + 12;
+  }
+  return {data, raw};
+}
+
+// The floor: libdeflate inflating the image data alone, into one buffer, without a pixel written.
+[[maybe_unused]] void BenchInflateFloor(const char* what, const std::string& png, const std::function<void()>& peer) {
+  const auto [data, raw] = ImageData(png);
+  std::vector<uint8_t> out(raw);
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  const auto inflate = [&] {
+    size_t inflated = 0;
+    if (libdeflate_zlib_decompress(decompressor, data.data(), data.size(), out.data(), out.size(), &inflated) !=
+        LIBDEFLATE_SUCCESS) {
+      std::fprintf(stderr, "libdeflate failed\n");
+      std::exit(1);
+    }
+    Use(out.data());
+  };
+  const std::string row = std::string(what) + ", libdeflate's inflate alone";
+  Compare(row.c_str(), inflate, "libpng", peer, nullptr);
+  libdeflate_free_decompressor(decompressor);
+}
+
 // Goals are ours / peer at most, or nullptr.
 void BenchPng(const char* what, const std::string& data, [[maybe_unused]] int spngFormat, const char* libpngGoal,
               const char* spngGoal) {
@@ -143,6 +184,7 @@ void BenchPng(const char* what, const std::string& data, [[maybe_unused]] int sp
   };
 #ifdef HAVE_LIBPNG
   Compare(what, ours, "libpng", [&] { DecodeLibpng(data); }, libpngGoal);
+  BenchInflateFloor(what, data, [&] { DecodeLibpng(data); });
 #else
   (void)libpngGoal;
   Skipped(what, "libpng");
@@ -179,17 +221,17 @@ int main() {
 #endif
   const std::string photo = Picture("photo-rgb.png", "-seed 3 -size 2048x1536 plasma:fractal -blur 0x1 -depth 8 "
                                                      "-define png:color-type=2 ");
-  BenchPng("PNG truecolour 2048x1536", photo, raw, "at most 0.5", nullptr);
+  BenchPng("PNG truecolour 2048x1536", photo, raw, "at most 0.3", nullptr);
   BenchPng("PNG truecolour+alpha 2048x1536",
            Picture("photo-rgba.png", "bench-images/photo-rgb.png -alpha set -channel A -fx 'i/w' +channel "
                                      "-define png:color-type=6 "),
-           raw, "at most 0.5", nullptr);
+           raw, "at most 0.3", nullptr);
   BenchPng("PNG palette 2048x1536", Picture("photo-pal.png", "bench-images/photo-rgb.png -colors 250 png8:"), raw,
-           "at most 0.6", "at most 0.6");
+           "at most 0.45", "at most 0.45");
   BenchPng("PNG truecolour interlaced",
            Picture("photo-rgb-i.png", "bench-images/photo-rgb.png -interlace PNG -define png:color-type=2 "), raw,
-           "at most 0.6", "at most 0.6");
-  BenchGif("GIF 2048x1536 256 colours", Picture("photo.gif", "bench-images/photo-pal.png "), "at most 0.5");
-  BenchGif("GIF 2048x1536 16 colours", Picture("photo16.gif", "bench-images/photo-rgb.png -colors 16 "), "at most 0.5");
+           "at most 0.4", "at most 0.4");
+  BenchGif("GIF 2048x1536 256 colours", Picture("photo.gif", "bench-images/photo-pal.png "), "at most 0.35");
+  BenchGif("GIF 2048x1536 16 colours", Picture("photo16.gif", "bench-images/photo-rgb.png -colors 16 "), "at most 0.15");
   return 0;
 }

@@ -175,8 +175,7 @@ int main(int argc, char** argv) {
   const TFigures versions500 = Measure(self.c_str(), TWay::Versions, 500, 3);
   const TFigures versions2000 = Measure(self.c_str(), TWay::Versions, 2000, 2);
   const TFigures plain2000 = Measure(self.c_str(), TWay::Parts, 2000, 3);
-  std::printf("Printing a paper test in 4 shuffled versions, each with its answer sheet and key:
-");
+  std::printf("Printing a paper test in 4 shuffled versions, each with its answer sheet and key:\n");
   Show("4 vers", 500, versions500);
   Show("4 vers", 2000, versions2000);
   Show("plain", 2000, plain2000);

@@ -23,10 +23,10 @@ int64_t WriteTime(const fs::path& path, std::error_code& ec) {
 
 }  // namespace
 
-TFileStamp StampFile(const fs::path& path) {
+TFileStamp StampFile(const fs::path& path, uint64_t maxBytes) {
   std::error_code ec;
   const int64_t time = WriteTime(path, ec);  // before the read: a write meanwhile shows as a change
-  const std::string content = ReadWholeFile(path);
+  const std::string content = ReadRegularFile(path, maxBytes);
   return {content.size(), ec ? 0 : time, ContentHash(content)};
 }
 
@@ -38,7 +38,7 @@ bool ChangedSince(const fs::path& path, const TFileStamp& stamp) {
   if (!ec && size != stamp.Size) return true;
   // Touched but perhaps not changed (a sync client, a copy that kept the bytes): the content decides.
   try {
-    return ContentHash(ReadWholeFile(path)) != stamp.Hash;
+    return ContentHash(ReadRegularFile(path, stamp.Size)) != stamp.Hash;
   } catch (const std::exception&) {
     return true;  // unreadable now: better to ask than to overwrite blindly
   }

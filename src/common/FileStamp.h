@@ -17,8 +17,10 @@ struct TFileStamp {
 
 uint64_t ContentHash(std::string_view data);
 
-// The stamp of the file as it is now. Throws EFileError when it cannot be read.
-TFileStamp StampFile(const std::filesystem::path& path);
+// The stamp of the file as it is now: only a regular file of at most maxBytes is read, so that a
+// pipe or a device named as the file is refused before anything waits or fills memory. Throws
+// EFileError when it cannot be read.
+TFileStamp StampFile(const std::filesystem::path& path, uint64_t maxBytes);
 
 // Whether the file's content differs from the stamped one. A file whose size and time are as
 // stamped counts as unchanged without being read; one that is gone counts as unchanged, since

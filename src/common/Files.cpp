@@ -62,13 +62,23 @@ std::u16string FoldCase(const std::string& utf8Name) {
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return FoldCase(a) == FoldCase(b); }
 
-// The state of an open file that is to be read whole: a regular file, since a device such as
-// /dev/zero reads without end and a pipe can wait for ever. Throws EFileError otherwise.
-struct stat StatRegularFile(int fd, const fs::path& path) {
+std::string Megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+
+// Why a file of that state is not read as a whole regular file of at most maxBytes, or empty: a
+// device such as /dev/zero reads without end and a pipe can wait for ever.
+std::string Refusal(const struct stat& info, uint64_t maxBytes) {
+  if (S_ISDIR(info.st_mode)) return "it is a folder";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) return "it is larger than " + Megabytes(maxBytes);
+  return {};
+}
+
+// The state of an open file that is to be read whole. Throws EFileError when Refusal objects.
+struct stat StatRegularFile(int fd, const fs::path& path, uint64_t maxBytes) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) ThrowFileError("Cannot read", path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot read", path, EISDIR);
-  if (!S_ISREG(info.st_mode)) throw EFileError("Cannot read \"" + path.string() + "\": it is not a regular file");
+  const std::string refusal = Refusal(info, maxBytes);
+  if (!refusal.empty()) throw EFileError("Cannot read \"" + path.string() + "\": " + refusal);
   return info;
 }
 
@@ -81,9 +91,9 @@ int OpenForReading(const fs::path& path) {
 
 }  // namespace
 
-TFileSource::TFileSource(const fs::path& path) : path_(path) {
+TFileSource::TFileSource(const fs::path& path, uint64_t maxBytes) : path_(path) {
   FileDescriptor fd(OpenForReading(path));
-  const struct stat info = StatRegularFile(fd.get(), path);
+  const struct stat info = StatRegularFile(fd.get(), path, maxBytes);
   size_ = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
   fd_ = fd.Release();
 }
@@ -101,22 +111,33 @@ size_t TFileSource::Read(char* dst, size_t capacity) {
 namespace {
 
 // Reads fd to its end, from a string of the size the file had when it was opened (it may have
-// grown since), but never more than limit + 1 bytes: the caller tells a file past its limit.
+// grown since), but never more than limit + 1 bytes: the caller tells a file past its limit. The
+// end of a file read to its stated size is found with a small probe, so that a large file is never
+// held twice while the string grows.
 std::string ReadToEnd(int fd, const fs::path& path, uint64_t size, uint64_t limit) {
   std::string data(static_cast<size_t>(std::min(size, limit)), '\0');
   size_t filled = 0;
+  const auto readInto = [&](char* at, size_t capacity) {
+    for (;;) {
+      const ssize_t got = ::read(fd, at, capacity);
+      if (got >= 0) return static_cast<size_t>(got);
+      if (errno != EINTR) ThrowFileError("Cannot read", path, errno);
+    }
+  };
   for (;;) {
     if (filled == data.size()) {
       if (filled > limit) break;
-      data.resize(static_cast<size_t>(std::min<uint64_t>(limit + 1, data.size() + 65536)));
+      char probe[4096];
+      const size_t got = readInto(probe, static_cast<size_t>(std::min<uint64_t>(sizeof probe, limit + 1 - filled)));
+      if (got == 0) break;
+      data.resize(static_cast<size_t>(std::min<uint64_t>(limit + 1, data.size() + std::max<size_t>(got, 65536))));
+      std::memcpy(data.data() + filled, probe, got);
+      filled += got;
+      continue;
     }
-    const ssize_t got = ::read(fd, data.data() + filled, data.size() - filled);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ThrowFileError("Cannot read", path, errno);
-    }
+    const size_t got = readInto(data.data() + filled, data.size() - filled);
     if (got == 0) break;
-    filled += static_cast<size_t>(got);
+    filled += got;
   }
   data.resize(filled);
   return data;
@@ -124,26 +145,35 @@ std::string ReadToEnd(int fd, const fs::path& path, uint64_t size, uint64_t limi
 
 }  // namespace
 
-std::string ReadWholeFile(const fs::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) ThrowFileError("Cannot open", path, errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) ThrowFileError("Cannot read", path, errno);
-  if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot read", path, EISDIR);
-  return ReadToEnd(fd.get(), path, info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0,
-                   std::numeric_limits<uint64_t>::max() - 1);
-}
+std::string ReadWholeFile(const fs::path& path) { return ReadRegularFile(path, std::numeric_limits<uint64_t>::max() - 1); }
 
 std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
   FileDescriptor fd(OpenForReading(path));
-  const struct stat info = StatRegularFile(fd.get(), path);
-  const uint64_t size = static_cast<uint64_t>(info.st_size);
-  std::string data = size > maxBytes ? std::string() : ReadToEnd(fd.get(), path, size, maxBytes);
-  if (size > maxBytes || data.size() > maxBytes) {
-    const auto megabytes = [](uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; };
-    throw EFileError("Cannot read \"" + path.string() + "\": it is larger than " + megabytes(maxBytes));
-  }
+  const struct stat info = StatRegularFile(fd.get(), path, maxBytes);
+  std::string data = ReadToEnd(fd.get(), path, static_cast<uint64_t>(info.st_size), maxBytes);
+  if (data.size() > maxBytes)  // it grew while it was read
+    throw EFileError("Cannot read \"" + path.string() + "\": it is larger than " + Megabytes(maxBytes));
   return data;
+}
+
+std::string ReadRegularFileHead(const fs::path& path, size_t count, uint64_t maxBytes, uint64_t& size) {
+  TFileSource source(path, maxBytes);
+  size = source.Size();
+  std::string head(static_cast<size_t>(std::min<uint64_t>(count, size)), '\0');
+  size_t filled = 0;
+  while (filled < head.size()) {
+    const size_t got = source.Read(head.data() + filled, head.size() - filled);
+    if (got == 0) break;
+    filled += got;
+  }
+  head.resize(filled);
+  return head;
+}
+
+std::string RegularFileProblem(const fs::path& path, uint64_t maxBytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? std::string() : std::strerror(errno);
+  return Refusal(info, maxBytes);
 }
 
 namespace {
@@ -190,7 +220,8 @@ fs::path FollowLinks(const fs::path& path) {
 
 }  // namespace
 
-TAtomicFileWriter::TAtomicFileWriter(const fs::path& path) : path_(path), target_(FollowLinks(path)) {
+TAtomicFileWriter::TAtomicFileWriter(const fs::path& path, TFileOwner owner)
+    : path_(path), target_(owner == TFileOwner::foUser ? FollowLinks(path) : path) {
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
   fd_ = ::mkstemp(pattern.data());
@@ -199,7 +230,9 @@ TAtomicFileWriter::TAtomicFileWriter(const fs::path& path) : path_(path), target
   // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
   struct stat old {};
   mode_t mode;
-  if (::stat(target_.c_str(), &old) == 0) {
+  if (owner == TFileOwner::foProgram) {
+    mode = 0600;
+  } else if (::stat(target_.c_str(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -241,8 +274,8 @@ void TAtomicFileWriter::Commit() {
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-void WriteFileAtomic(const fs::path& path, std::string_view data) {
-  TAtomicFileWriter file(path);
+void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner) {
+  TAtomicFileWriter file(path, owner);
   file.Write(data);
   file.Commit();
 }

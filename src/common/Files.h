@@ -12,10 +12,12 @@ namespace common {
 
 namespace fs = std::filesystem;
 
-// A file opened for reading in pieces (see TByteReader); Size is its size when it was opened.
+// A regular file of at most maxBytes opened for reading in pieces (see TByteReader), refused as
+// ReadRegularFile refuses; Size is its size when it was opened.
 class TFileSource : public TByteSource {
 public:
-  explicit TFileSource(const fs::path& path);  // throws EFileError naming the file and the reason
+  // Throws EFileError naming the file and the reason.
+  TFileSource(const fs::path& path, uint64_t maxBytes);
   ~TFileSource() override;
   TFileSource(const TFileSource&) = delete;
   TFileSource& operator=(const TFileSource&) = delete;
@@ -28,7 +30,9 @@ private:
   uint64_t size_ = 0;
 };
 
-// The whole content of a file. Throws EFileError naming the file and the reason.
+// The whole content of a regular file the program wrote itself (a test's output), without a bound.
+// Whatever a user or another program can name goes through ReadRegularFile and its bound. Throws
+// EFileError naming the file and the reason.
 std::string ReadWholeFile(const fs::path& path);
 
 // The whole content of a file given as untrusted input: only a regular file of at most maxBytes is
@@ -36,15 +40,29 @@ std::string ReadWholeFile(const fs::path& path);
 // EFileError naming the file and the reason.
 std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes);
 
+// The first count bytes of such a file (fewer when it is shorter), with its size. Throws as
+// ReadRegularFile does.
+std::string ReadRegularFileHead(const fs::path& path, size_t count, uint64_t maxBytes, uint64_t& size);
+
+// Why ReadRegularFile would refuse path, in words for the user ("it is not a regular file", "it
+// is larger than 16 MB"), told without opening it; empty when it would not, or when nothing of
+// that name exists.
+std::string RegularFileProblem(const fs::path& path, uint64_t maxBytes);
+
 // The real path of path (links, "." and ".." resolved) when it names an existing entry inside one
 // of roots, which are resolved the same way; empty otherwise. Roots that are empty are ignored.
 fs::path ResolveInside(const fs::path& path, const std::vector<fs::path>& roots);
 
+// Whose file a save writes. A user's file saved through a symbolic link keeps the link, and the
+// file it leads to is replaced. The program's own private file (the recovery copy) is always a
+// regular file of the program's folder that only its user can read: a link in its place is
+// replaced, never followed, so that the save cannot reach a pipe, a device or another file.
+enum class TFileOwner { foUser, foProgram };
+
 // Writes data to path so that the path holds either the old content or the new one, never a
 // mixture: a temporary file in the same folder is written, flushed and renamed over the target.
 // On failure the temporary file is removed, the old file is untouched, and EFileError says why.
-// Saving through a symbolic link replaces the file it leads to and keeps the link.
-void WriteFileAtomic(const fs::path& path, std::string_view data);
+void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner = TFileOwner::foUser);
 
 // The same, for content that comes in pieces (a long document printed to a file): the temporary
 // file is made at once, so that a path that cannot be written is known before the work starts;
@@ -52,7 +70,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view data);
 // Every call throws EFileError naming the file and the reason.
 class TAtomicFileWriter {
 public:
-  explicit TAtomicFileWriter(const fs::path& path);
+  explicit TAtomicFileWriter(const fs::path& path, TFileOwner owner = TFileOwner::foUser);
   ~TAtomicFileWriter();
   TAtomicFileWriter(const TAtomicFileWriter&) = delete;
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;

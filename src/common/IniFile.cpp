@@ -40,11 +40,12 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
 
 TIniFile::TIniFile(std::filesystem::path path) : path_(std::move(path)) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path_, ec) || std::filesystem::file_size(path_, ec) > MaxFileSize) return;
+  if (!std::filesystem::exists(std::filesystem::status(path_, ec))) return;
   try {
-    Parse(ReadWholeFile(path_));
-  } catch (const Exception&) {
+    Parse(ReadRegularFile(path_, MaxFileSize));
+  } catch (const Exception& error) {
     // An unreadable settings file reads as empty, as the platform's profile functions do.
+    readProblem_ = error.what();
   }
 }
 
@@ -161,6 +162,7 @@ std::vector<std::string> TIniFile::KeyNames(std::string_view section) const {
 
 void TIniFile::UpdateFile() {
   if (!modified_) return;
+  if (!readProblem_.empty()) throw EFileError(readProblem_ + "; it is not written over, and these settings are not kept");
   WriteFileAtomic(path_, Text());
   modified_ = false;
 }

@@ -17,6 +17,7 @@ public:
 
   TIniFile() = default;
   // Reads path when it exists; a missing or unreadable file gives an empty one (Windows rules).
+  // Only a regular file of at most MaxFileSize is read.
   explicit TIniFile(std::filesystem::path path);
 
   void Parse(std::string_view text);
@@ -32,7 +33,11 @@ public:
 
   const std::filesystem::path& FileName() const { return path_; }
   bool Modified() const { return modified_; }
-  // Writes the file (atomically) when it changed; throws EFileError on failure.
+  // Why the file exists but could not be read, or empty. Such a file is never written over: what
+  // it holds would be lost for good. Its owner tells the user that the settings are not kept.
+  const std::string& ReadProblem() const { return readProblem_; }
+  // Writes the file (atomically) when it changed; throws EFileError on failure, and when the file
+  // could not be read.
   void UpdateFile();
 
 private:
@@ -52,6 +57,7 @@ private:
 
   std::filesystem::path path_;
   std::vector<TSection> sections_;  // the first one, without a name, holds lines before any section
+  std::string readProblem_;
   bool modified_ = false;
 };
 

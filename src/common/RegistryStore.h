@@ -23,6 +23,8 @@ public:
   void WriteString(std::string_view key, std::string_view name, std::string_view value);
   void DeleteKey(std::string_view key);
   std::vector<std::string> ValueNames(std::string_view key) const;
+  // Why the store's file exists but could not be read, or empty; such a store keeps nothing.
+  const std::string& ReadProblem() const { return ini_.ReadProblem(); }
   // Writes the changes (atomically, creating the folder); throws EFileError on failure.
   void Flush();
 

@@ -33,7 +33,7 @@ void TEditController::Startup(const std::optional<fs::path>& bank) {
   std::error_code ec;
   if (fs::is_regular_file(defaultFile, ec)) {
     try {
-      const common::TFileStamp stamp = common::StampFile(defaultFile);
+      const common::TFileStamp stamp = common::StampFile(defaultFile, questions::MaxQuestionFileBytes);
       List.LoadQuestionFile(defaultFile);
       diskStamp_ = stamp;
       FileName = defaultFile.string();
@@ -180,7 +180,7 @@ void TEditController::ResumeEdit(TEditState state, std::shared_ptr<const TLoaded
   List.ItemIndex = state.ItemIndex;
   ShowQuestion();  // the list and the preview show the question being edited
   EditMode = state.Mode;
-  HtmlShown = false;
+  HtmlShown = HtmlDown = false;
   WorkQuestion = std::move(state.Work);
   workStart_ = std::move(state.WorkStart);
   workSlots_ = state.WorkSlots;
@@ -236,7 +236,7 @@ void TEditController::ShowQuestion() {
 }
 
 void TEditController::HTMLBtnClick(bool down) {
-  HtmlShown = down;
+  HtmlShown = HtmlDown = down;
   if (!down || EditMode == emBrowse) return;  // browsing, the viewer already holds the question's page
   StoreTextBox();  // what was just typed is in the preview too
   // An edited question keeps its number; a new one will be added at the end.
@@ -281,7 +281,7 @@ TControlStates TEditController::UpdateControls() const {
 
 void TEditController::BeginNewQuestion() {
   stateBeforeEdit_ = List.FileState;
-  HtmlShown = false;
+  HtmlShown = HtmlDown = false;  // the button comes up
   WorkQuestion = TMechQuestion();
   workSlots_ = WorkQuestion.Answers.size();
   TabIndex = 0;
@@ -588,7 +588,7 @@ bool TEditController::CheckQuestionTexts(size_t index, TMechQuestion& question) 
 template <class F>
 void TEditController::RunSpellSequence(F&& checks) {
   SpellChecking = true;
-  HtmlShown = false;  // the checked texts show in the edit page
+  HtmlShown = false;  // the checked texts show in the edit page; the HTML button stays down
   // The selection is the same before and after: the commands show the selected entry again.
   const bool browsing = EditMode == emBrowse;
   const int selection = List.ItemIndex;

@@ -215,6 +215,7 @@ public:
   uint16_t TopicTicks = 0;         // bit i: topic row i ticked
   bool ThumbnailTicked = true;
   bool HtmlShown = false;          // the HTML page instead of the edit page
+  bool HtmlDown = false;           // the HTML button; the spelling commands show the edit page under it
 
   TPictureBox PicBox;
   std::string PictureFile;         // Windows-1252 name of the picture in the box

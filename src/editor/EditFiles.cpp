@@ -128,7 +128,7 @@ void TEditController::Open() {
 bool TEditController::OpenBank(const fs::path& path) {
   try {
     // Stamped first: a change made while the file is read shows as a change when saving.
-    const common::TFileStamp stamp = common::StampFile(path);
+    const common::TFileStamp stamp = common::StampFile(path, questions::MaxQuestionFileBytes);
     List.LoadQuestionFile(path);  // on failure the list stays as it was
     diskStamp_ = stamp;
   } catch (const questions::EBadFile& error) {
@@ -194,7 +194,7 @@ void TEditController::OpenRecent(size_t index) {
 void TEditController::SaveListTo(const fs::path& path) {
   List.SaveQuestionFile(path);
   try {
-    diskStamp_ = common::StampFile(path);
+    diskStamp_ = common::StampFile(path, questions::MaxQuestionFileBytes);
   } catch (const std::exception&) {
     diskStamp_.reset();  // written, but not readable back: nothing to compare with next time
   }

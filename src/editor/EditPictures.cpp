@@ -2,6 +2,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "editor/EditController.h"
+#include "images/Bitmap.h"
 
 namespace editor {
 
@@ -10,7 +11,7 @@ namespace {
 bool SameContent(const fs::path& a, const fs::path& b) {
   std::error_code ec;
   if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
-  return common::ReadWholeFile(a) == common::ReadWholeFile(b);
+  return common::ReadRegularFile(a, images::MaxImageFileBytes) == common::ReadRegularFile(b, images::MaxImageFileBytes);
 }
 
 // "gear-2.png", "gear-3.png"... the first name of that form not yet in the folder.
@@ -161,7 +162,7 @@ bool TEditController::CopyPendingPicture(questions::TMechQuestion& question) {
         // A file that cannot be shown has no size to carry over.
       }
     }
-    common::WriteFileAtomic(target, common::ReadWholeFile(pending.Source));
+    common::WriteFileAtomic(target, common::ReadRegularFile(pending.Source, images::MaxImageFileBytes));
     if (replaced) ResizeReplacedPictures(common::Utf8ToWin1252(name), *replaced, *pending.Picture);
   } catch (const std::exception& error) {
     Ask("Unable to copy file to images directory\r\n" + std::string(error.what()), TMsgIcon::Error, TMsgButtons::OK);

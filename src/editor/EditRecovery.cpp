@@ -36,7 +36,7 @@ void TEditController::KeepRecoveryCopy() {
   copy.WrittenAt = static_cast<int64_t>(std::time(nullptr));
   try {
     fs::create_directories(recoveryFolder_);
-    common::WriteFileAtomic(RecoveryPath(), RecoveryBytes(copy, List.Entries));
+    WriteRecoveryCopy(RecoveryPath(), RecoveryBytes(copy, List.Entries));
   } catch (const std::exception& error) {
     if (!recoveryFailureShown_)
       ShowError("Unsaved work cannot be kept in a recovery copy:\r\n" + common::UserMessage(error) +
@@ -51,27 +51,42 @@ void TEditController::KeepRecoveryCopy() {
 
 void TEditController::DropRecoveryCopy() {
   if (!ownsRecoveryCopy_) return;  // another run's copy is not this run's to remove
-  std::error_code ec;
-  fs::remove(RecoveryPath(), ec);
+  try {
+    RemoveRecoveryCopy(RecoveryPath());
+  } catch (const std::exception& error) {
+    // Still this run's: removing it is tried again, at the next save and at the end.
+    if (!recoveryFailureShown_)
+      ShowError("The recovery copy of work that is no longer needed cannot be removed:\r\n" +
+                common::UserMessage(error) + "\r\n\r\nIf the next start offers it, the work it holds may be older "
+                "than what was saved.");
+    recoveryFailureShown_ = true;
+    return;
+  }
   ownsRecoveryCopy_ = false;
 }
 
 bool TEditController::OfferRecovery() {
   if (recoveryFolder_.empty()) return false;
   const fs::path path = RecoveryPath();
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  TRecoveryCopy copy;
+  std::optional<TRecoveryCopy> found;
   try {
-    copy = ParseRecoveryCopy(common::ReadWholeFile(path));
+    found = ReadRecoveryCopy(path);
   } catch (const std::exception& error) {
     // Kept aside, where the next copy does not overwrite it.
-    const fs::path aside = path.string() + ".damaged";
-    fs::rename(path, aside, ec);
-    ShowError("A recovery copy of unsaved work was found, but it cannot be read:\r\n" + common::UserMessage(error) +
-              (ec ? std::string() : "\r\n\r\nIt has been kept as " + aside.string() + "."));
+    std::string kept;
+    try {
+      kept = "\r\n\r\nIt has been kept as " + SetDamagedCopyAside(path).string() + ".";
+    } catch (const std::exception&) {
+    }
+    ShowError("A recovery copy of unsaved work was found, but it cannot be read:\r\n" + common::UserMessage(error) + kept);
     return false;
   }
+  if (!found) {
+    std::error_code ec;
+    fs::remove(path, ec);  // an emptied copy that could not be removed before may go now
+    return false;
+  }
+  TRecoveryCopy copy = std::move(*found);
   const std::string bank = copy.BankName == Untitled ? "an untitled document" : copy.BankName;
   const std::string text = "The editor did not stop normally last time. Work that was not saved has been kept: it belongs to " +
                            bank + " and was written " + TimeText(copy.WrittenAt) +
@@ -80,7 +95,8 @@ bool TEditController::OfferRecovery() {
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes &&
       Ask("Discard the unsaved work of " + bank + " for good?", TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) ==
           TMsgResult::Yes) {
-    fs::remove(path, ec);
+    ownsRecoveryCopy_ = true;  // given up: this run removes it, or says why it cannot
+    DropRecoveryCopy();
     return false;
   }
   RestoreRecoveryCopy(std::move(copy));

@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::string_view RecentPrefix = "Recent", FolderPrefix = "Folder:";
 
+// A settings value holds one line: a name with a line break would come back as another name.
+bool Storable(const fs::path& name) { return name.string().find_first_of("\r\n") == std::string::npos; }
+
 }  // namespace
 
 void TRecentFiles::Add(const fs::path& file) {
@@ -26,6 +29,7 @@ void TRecentFiles::Assign(std::vector<fs::path> files) {
 }
 
 void TEditorSession::Load(const common::TRegistryStore& store) {
+  SettingsProblem = store.ReadProblem();
   std::vector<fs::path> recent;
   std::string value;
   for (size_t i = 1; i <= TRecentFiles::MaxCount; ++i)
@@ -40,9 +44,11 @@ void TEditorSession::Load(const common::TRegistryStore& store) {
 
 void TEditorSession::Save(common::TRegistryStore& store) const {
   store.DeleteKey(Key);  // recent entries that were removed must not come back
-  for (size_t i = 0; i < Recent.Items().size(); ++i)
-    store.WriteString(Key, std::string(RecentPrefix) + std::to_string(i + 1), Recent.Items()[i].string());
-  for (const auto& [dialog, folder] : lastFolders_) store.WriteString(Key, std::string(FolderPrefix) + dialog, folder.string());
+  size_t number = 0;
+  for (const fs::path& file : Recent.Items())
+    if (Storable(file)) store.WriteString(Key, std::string(RecentPrefix) + std::to_string(++number), file.string());
+  for (const auto& [dialog, folder] : lastFolders_)
+    if (Storable(folder)) store.WriteString(Key, std::string(FolderPrefix) + dialog, folder.string());
   store.WriteString(Key, "WindowGeometry", WindowGeometry);
   store.WriteString(Key, "Splitters", Splitters);
 }

@@ -43,6 +43,9 @@ public:
 
   TRecentFiles Recent;
   std::string WindowGeometry, Splitters;  // as the window writes them
+  // Why the settings file could not be read (empty when it could): then nothing of this session
+  // is kept, and the user is told once.
+  std::string SettingsProblem;
 
 private:
   std::map<std::string, fs::path, std::less<>> lastFolders_;

@@ -14,10 +14,7 @@ namespace {
 constexpr size_t MaxHelpFileSize = 4 << 20;  // a help page or list far larger than any we write
 
 std::string ReadHelpFile(const fs::path& path) {
-  std::error_code error;
-  const auto size = fs::file_size(common::ResolvePathNoCase(path), error);
-  if (!error && size > MaxHelpFileSize) throw common::Exception("The help file " + path.string() + " is too large.");
-  return common::ReadWholeFile(common::ResolvePathNoCase(path));
+  return common::ReadRegularFile(common::ResolvePathNoCase(path), MaxHelpFileSize);
 }
 
 std::string Trimmed(std::string_view text) {

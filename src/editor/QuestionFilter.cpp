@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "common/CodePage1252.h"
-#include "htmlviewer/parse/Vocabulary.h"
+#include "htmlviewer/parse/CharacterReference.h"
+#include "questions/ExchangeQuestion.h"
 
 namespace editor {
 
@@ -59,35 +60,13 @@ char32_t FoldCase(char32_t ch) {
   return ch;
 }
 
-// The character of the reference at text[pos] ("&#952;", "&#x3B8;", "&theta;"), with pos moved past
-// it; nothing, with pos unchanged, when no reference starts there.
+// The character of the reference at text[pos] ("&#952;", "&#x3B8;", "&theta;") as the pages show
+// it, with pos moved past it; nothing, with pos unchanged, when no reference starts there.
 std::optional<char32_t> ReadReference(std::string_view text, size_t& pos) {
-  if (text[pos] != '&' || pos + 2 >= text.size()) return std::nullopt;
-  size_t end = pos + 1;
-  std::optional<char32_t> ch;
-  if (text[end] == '#') {
-    const bool hex = text[end + 1] == 'x' || text[end + 1] == 'X';
-    end += hex ? 2 : 1;
-    uint32_t value = 0;
-    const size_t digits = end;
-    for (; end < text.size() && end - digits < 8; ++end) {
-      const char c = text[end];
-      const int digit = c >= '0' && c <= '9' ? c - '0' : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10 : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-      if (digit < 0) break;
-      value = value * (hex ? 16 : 10) + static_cast<uint32_t>(digit);
-    }
-    if (end == digits || value > 0x10FFFF) return std::nullopt;
-    ch = value;
-  } else {
-    while (end < text.size() && end - pos <= 8 && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
-    if (end >= text.size() || text[end] != ';') return std::nullopt;
-    const std::optional<char16_t> named = htmlviewer::FindNamedReference(text.substr(pos + 1, end - pos - 1));
-    if (!named) return std::nullopt;
-    ch = *named;
-  }
-  if (end < text.size() && text[end] == ';') ++end;
-  pos = end;
-  return ch;
+  const auto reference = htmlviewer::ReadCharacterReference(text, pos);
+  if (!reference) return std::nullopt;
+  pos = reference->End;
+  return reference->Code;
 }
 
 // The text as the pages show its characters, in one case.
@@ -172,35 +151,45 @@ std::vector<size_t> FilterEntries(const questions::TQuestionList& list, const TQ
 }
 
 std::string FirstWords(std::string_view text, size_t maxChars) {
-  std::string out;
+  std::u32string out;  // the characters as the pages show them: references stand for theirs
   bool inTag = false, space = false;
   size_t i = 0;
-  for (; i < text.size() && out.size() < maxChars; ++i) {
+  while (i < text.size() && out.size() < maxChars) {
     const char ch = text[i];
     if (inTag) {
       inTag = ch != '>';
+      ++i;
       continue;
     }
     const char next = i + 1 < text.size() ? text[i + 1] : ' ';
     if (ch == '<' && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '/')) {
       inTag = true;
       space = !out.empty();
+      ++i;
       continue;
     }
     if (ch == ' ' || ch == '\r' || ch == '\n' || ch == '\t') {
       space = !out.empty();
+      ++i;
       continue;
     }
-    if (space) out += ' ';
+    if (space) out += U' ';
     space = false;
-    out += ch;
+    if (const std::optional<char32_t> referenced = ReadReference(text, i)) {
+      out += *referenced == 0xA0 ? U' ' : *referenced;
+      continue;
+    }
+    out += common::Win1252ToChar16(static_cast<unsigned char>(ch));
+    ++i;
   }
   if (i < text.size() && text.find_first_not_of(" \r\n\t", i) != std::string_view::npos) {
-    const size_t cut = out.rfind(' ');
-    if (cut != std::string::npos && cut > maxChars / 2) out.resize(cut);
-    out += "...";
+    const size_t cut = out.rfind(U' ');
+    if (cut != std::u32string::npos && cut > maxChars / 2) out.resize(cut);
+    out += U"...";
   }
-  return common::Win1252ToUtf8(out);
+  std::string utf8;
+  for (const char32_t c : out) utf8 += questions::Utf8Of(c);
+  return utf8;
 }
 
 }  // namespace editor

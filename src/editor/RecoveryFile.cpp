@@ -1,10 +1,18 @@
 #include "editor/RecoveryFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/ByteStream.h"
+#include "common/Files.h"
 
 namespace editor {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -150,6 +158,49 @@ TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
     throw EBadRecoveryFile("The recovery copy is cut short.");
   } catch (const std::bad_alloc&) {
     throw EBadRecoveryFile("The recovery copy is too large to read.");
+  }
+}
+
+namespace {
+
+[[noreturn]] void ThrowFileError(const std::string& what, const fs::path& path, int error) {
+  throw common::EFileError(what + " \"" + path.string() + "\": " + std::strerror(error));
+}
+
+}  // namespace
+
+std::optional<TRecoveryCopy> ReadRecoveryCopy(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::exists(fs::status(path, ec))) return std::nullopt;
+  const std::string data = common::ReadRegularFile(path, MaxRecoveryFileBytes);
+  if (data.empty()) return std::nullopt;
+  return ParseRecoveryCopy(data);
+}
+
+void WriteRecoveryCopy(const fs::path& path, std::string_view bytes) {
+  common::WriteFileAtomic(path, bytes, common::TFileOwner::foProgram);
+}
+
+void RemoveRecoveryCopy(const fs::path& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
+  const int removeError = errno;
+  // The folder keeps its entries, but the file itself may still be written: emptied, it offers
+  // nothing. Never through a link, and never waiting on a pipe.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) ThrowFileError("Cannot remove", path, removeError);
+  struct stat info {};
+  const bool emptied = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0;
+  ::close(fd);
+  if (!emptied) ThrowFileError("Cannot remove", path, removeError);
+}
+
+fs::path SetDamagedCopyAside(const fs::path& path) {
+  for (int n = 1;; ++n) {
+    const fs::path aside = path.string() + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    if (::rename(path.c_str(), aside.c_str()) != 0) ThrowFileError("Cannot keep", path, errno);
+    return aside;
   }
 }
 

@@ -16,6 +16,8 @@
 namespace editor {
 
 inline constexpr const char* RecoveryFileName = "recovery.vkr";
+// The largest recovery copy read: the largest bank, with its captions and an edit in progress.
+inline constexpr uint64_t MaxRecoveryFileBytes = questions::MaxQuestionFileBytes + (uint64_t{64} << 20);
 
 class EBadRecoveryFile : public common::Exception {
 public:
@@ -36,5 +38,22 @@ struct TRecoveryCopy {
 std::string RecoveryBytes(const TRecoveryCopy& copy, const std::vector<questions::TQuestionEntry>& entries);
 // Throws EBadRecoveryFile when data is not a whole recovery copy.
 TRecoveryCopy ParseRecoveryCopy(std::string_view data);
+
+// The files of a recovery copy, each at the path given, so that every running editor can keep
+// its own.
+// The copy at path; none when nothing is there, or an empty file (a copy that an earlier run could
+// only empty). Only a regular file of at most MaxRecoveryFileBytes is read. Throws
+// EBadRecoveryFile or common::EFileError.
+std::optional<TRecoveryCopy> ReadRecoveryCopy(const std::filesystem::path& path);
+// Writes a copy's bytes as the program's private file: a link in its place is replaced, never
+// followed. Throws common::EFileError.
+void WriteRecoveryCopy(const std::filesystem::path& path, std::string_view bytes);
+// Removes the copy; in a folder that allows no removal, empties it instead, so that no later start
+// offers work that was saved or given up. Throws common::EFileError when neither could be done.
+void RemoveRecoveryCopy(const std::filesystem::path& path);
+// Moves a copy that cannot be read out of the way, under a name of its own ("recovery.vkr.damaged",
+// then "recovery.vkr.damaged-2"...), never over one kept before. Answers the name; throws
+// common::EFileError.
+std::filesystem::path SetDamagedCopyAside(const std::filesystem::path& path);
 
 }  // namespace editor

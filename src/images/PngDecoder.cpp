@@ -1,7 +1,5 @@
 #include "images/PngDecoder.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +7,7 @@
 
 #include "common/MulDiv.h"
 #include "images/Crc32.h"
+#include "images/PngInflate.h"
 #include "images/PngUnfilter.h"
 
 namespace images {
@@ -91,66 +90,6 @@ TPalette RepeatToSixteen(const TPalette& palette) {
   return filled;
 }
 
-// Streams the inflated image data out row by row. It inflates a block ahead into its own buffer,
-// so that zlib works in its fast loop rather than stopping at every row's end, and hands out each
-// row where it lies in that buffer. Damage or an end of the data is an error only when a row needs
-// the bytes that are missing.
-class TInflater {
-public:
-  TInflater(const std::string& data, size_t longestRow)
-      : capacity_(BlockSize + longestRow), buffer_(capacity_ + UnfilterSpare) {
-    if (inflateInit(&stream_) != Z_OK) throw EPngError(65229);
-    // The chunks' CRCs have already vouched for the data; zlib's own check of it comes only after
-    // the last row, too late to change anything, so it is not computed.
-    inflateValidate(&stream_, 0);
-    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream_.avail_in = static_cast<uInt>(data.size());
-  }
-  ~TInflater() { inflateEnd(&stream_); }
-  TInflater(const TInflater&) = delete;
-  TInflater& operator=(const TInflater&) = delete;
-
-  // The next count bytes (count at most longestRow), valid until the next call, or nullptr when
-  // the data holds fewer. They are not handed out: they stay the next bytes.
-  const uint8_t* Peek(size_t count) {
-    if (end_ - begin_ < count && !Refill(count)) return nullptr;
-    return buffer_.data() + begin_;
-  }
-
-  // The next count bytes as Peek gives them, handed out.
-  const uint8_t* Next(size_t count) {
-    const uint8_t* bytes = Peek(count);
-    if (!bytes) throw EPngError(65229);
-    begin_ += count;
-    return bytes;
-  }
-
-private:
-  static constexpr size_t BlockSize = 256 * 1024;
-
-  // Moves the bytes not yet handed out to the front and inflates after them until there are count.
-  bool Refill(size_t count) {
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-    end_ -= begin_;
-    begin_ = 0;
-    while (end_ < count) {
-      if (stopped_) return false;
-      stream_.next_out = buffer_.data() + end_;
-      stream_.avail_out = static_cast<uInt>(capacity_ - end_);
-      const int result = inflate(&stream_, Z_NO_FLUSH);
-      if (result != Z_OK) stopped_ = true;  // the end of the stream, or damage
-      end_ = capacity_ - stream_.avail_out;
-    }
-    return true;
-  }
-
-  z_stream stream_{};
-  size_t capacity_;
-  std::vector<uint8_t> buffer_;
-  size_t begin_ = 0, end_ = 0;
-  bool stopped_ = false;
-};
-
 // The form a row is unfiltered into.
 enum class TRowForm : uint8_t {
   rfFile,  // the file's bytes, converted into the bitmap afterwards
@@ -175,9 +114,10 @@ private:
   size_t RowLength(int32_t pixels) const;
   TRowForm ChooseRowForm() const;
   void SetFormatAndPalette(const TChunkList& chunks);
-  void CheckDataSize(size_t compressed, int interlace) const;
+  // The bytes of the filtered rows; EPngError when the data is too short to hold them.
+  uint64_t CheckDataSize(size_t compressed, int interlace) const;
   bool IntoBitmap(const TPass& pass) const;
-  void DecodePass(TInflater& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight);
+  void DecodePass(IImageData& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight);
   void FinishRow(const TPass& pass, int32_t j, int32_t passWidth, const uint8_t* row, bool intoBitmap);
   void PutRow(int32_t y, const uint8_t* row);
   void PutPassRow(int32_t y, const TPass& pass, int32_t count, const uint8_t* row);
@@ -248,7 +188,7 @@ void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks) {
   image_.SetSize(width_, height_, format);
 }
 
-void TImageDecoder::CheckDataSize(size_t compressed, int interlace) const {
+uint64_t TImageDecoder::CheckDataSize(size_t compressed, int interlace) const {
   uint64_t raw = 0;
   if (interlace == 0) {
     raw = static_cast<uint64_t>(height_) * (RowLength(width_) + 1);
@@ -259,6 +199,7 @@ void TImageDecoder::CheckDataSize(size_t compressed, int interlace) const {
     }
   }
   if (raw > static_cast<uint64_t>(compressed) * MaxInflateRatio + 1024) throw EPngError(65229);
+  return raw;
 }
 
 void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int interlace) {
@@ -272,7 +213,7 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   form_ = ChooseRowForm();
   for (auto& row : rows_) row.assign(fullLength + UnfilterSpare, 0);
   zeros_.assign(fullLength + UnfilterSpare, 0);
-  CheckDataSize(data.size(), interlace);  // before the bitmap takes its memory
+  const uint64_t raw = CheckDataSize(data.size(), interlace);  // before the bitmap takes its memory
   SetFormatAndPalette(chunks);
   if (image_.Empty()) return;
   for (int v = 0; v < 256; ++v) {
@@ -281,19 +222,19 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
     widen2_[v] = static_cast<uint16_t>((out >> 8) | (out << 8));  // first pixel pair in the first byte
   }
 
-  TInflater inflater(data, MaxRowsAtOnce * (fullLength + 1));
-  if (interlace == 0) return DecodePass(inflater, WholeImage, width_, height_);
+  const std::unique_ptr<IImageData> rows = OpenImageData(data, raw, MaxRowsAtOnce * (fullLength + 1), image_.InflateWay);
+  if (interlace == 0) return DecodePass(*rows, WholeImage, width_, height_);
   for (int p = 0; p < 7; ++p) {
     const TPass& pass = Passes[p];
     const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
-    if (w > 0 && h > 0) DecodePass(inflater, pass, w, h);
+    if (w > 0 && h > 0) DecodePass(*rows, pass, w, h);
     Progress(common::MulDiv(100, p, 6), {0, 0, width_, height_});
   }
 }
 
 // Rows are unfiltered up to MaxRowsAtOnce at a time, as many as the data holds; a bad filter byte
 // is reported when its row is reached.
-void TImageDecoder::DecodePass(TInflater& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight) {
+void TImageDecoder::DecodePass(IImageData& inflater, const TPass& pass, int32_t passWidth, int32_t passHeight) {
   const TRowShape shape{RowLength(passWidth), bpp_, form_ == TRowForm::rfBgr ? TPlainForm::pfBgr : TPlainForm::pfFile};
   const size_t stored = shape.length + 1;  // with the filter byte
   const bool intoBitmap = IntoBitmap(pass);

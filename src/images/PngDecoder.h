@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "images/Bitmap.h"
+#include "images/PngInflate.h"
 
 namespace images {
 
@@ -129,6 +130,8 @@ public:
   bool Interlaced() const { return interlaced_; }
   const TChunkList& Chunks() const { return chunks_; }
   TProgressHandler OnProgress;
+  // How the image data is inflated; see PngInflate.h.
+  TInflateWay InflateWay = TInflateWay::iwBest;
 
 private:
   friend class TChunkIDAT;

@@ -171,7 +171,7 @@ TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& pr
   // Only a regular file is read: a device or a pipe would read without end or wait for ever.
   uint64_t limit = MaxExchangeFileSize;
   {
-    common::TFileSource source(file);
+    common::TFileSource source(file, MaxQuestionFileBytes);
     if (source.Size() > limit) {
       common::TByteReader in(source, source.Size());
       if (in.ReadU32() != QuestionFileMagic)
@@ -217,6 +217,15 @@ fs::path GiftPictureFolder(const fs::path& giftFile) {
 }
 
 namespace {
+
+// Whether the file holds exactly these bytes; one that cannot be read does not.
+bool HoldsExactly(const fs::path& file, const std::string& bytes) {
+  try {
+    return common::ReadRegularFile(file, bytes.size()) == bytes;
+  } catch (const common::Exception&) {
+    return false;
+  }
+}
 
 // An export reads the questions and their pictures, then writes its text: each is half the work.
 common::TProgress HalfOf(const common::TProgress& progress, size_t half) {
@@ -299,9 +308,13 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
   if (!pictures.empty()) made.MakeFolder(folder);
   for (const auto& [name, bytes] : pictures) {
     std::error_code ec;
-    const bool existed = fs::exists(folder / name, ec);
-    common::WriteFileAtomic(folder / name, *bytes);
-    if (!existed) made.Add(folder / name);
+    const fs::path picture = folder / name;
+    const bool existed = fs::exists(fs::symlink_status(picture, ec));
+    // An earlier export of the same picture is simply written again; anything else is said.
+    if (existed && !HoldsExactly(picture, *bytes))
+      result.Notes.push_back(common::BareFileName(folder) + "/" + name + " held another file, which was replaced");
+    common::WriteFileAtomic(picture, *bytes);
+    if (!existed) made.Add(picture);
   }
   common::WriteFileAtomic(file, text);
   made.Keep();

@@ -5,6 +5,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "images/GifAnimation.h"
 #include "images/ImageLoader.h"
 
 namespace questions {
@@ -90,15 +91,17 @@ struct TPictureSize {
   int Width = 0, Height = 0;
 };
 
-// The size of a picture that the pages can show, or nothing when bytes are not one.
+// The size of a picture that the pages can show, as decoded, or nothing when bytes do not decode:
+// a header alone may claim any size.
 std::optional<TPictureSize> MeasurePicture(std::string_view bytes) {
   using images::TImageType;
   const TImageType type = images::DetectImageType(bytes);
   if (type == TImageType::itUnknown) return std::nullopt;
   if (type == TImageType::itGIF87 || type == TImageType::itGIF89) {
-    if (bytes.size() < 10) return std::nullopt;
-    auto u16 = [&](size_t at) { return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8; };
-    return TPictureSize{u16(6), u16(8)};
+    bool singleFrame = false;
+    const std::unique_ptr<images::TGifAnimation> gif = images::LoadGifFromStream(bytes, singleFrame);
+    if (!gif || gif->Width <= 0 || gif->Height <= 0) return std::nullopt;
+    return TPictureSize{gif->Width, gif->Height};
   }
   auto transparency = images::TTransparency::tpNone;
   std::unique_ptr<images::TBitmap> mask;
@@ -225,13 +228,15 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
     return false;
   }
   TPictureSize size{tag.Width, tag.Height};
-  if (bytes && (size.Width == 0 || size.Height == 0)) {
+  if (bytes) {
+    // Only a picture that decodes comes in; without a size in the tag it is shown at its own
+    // size, as the platform shows it.
     const std::optional<TPictureSize> measured = MeasurePicture(*bytes);
     if (!measured) {
       Skip(raw, "its picture " + shownName + " is damaged");
       return false;
     }
-    size = *measured;  // shown at its own size, as the platform shows it
+    if (size.Width == 0 || size.Height == 0) size = *measured;
   }
   if (!bytes)
     Note("question " + std::to_string(raw.Number) + ": its picture " + shownName +

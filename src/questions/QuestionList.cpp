@@ -31,7 +31,7 @@ TQuestions ReadQuestions(common::TByteReader& in, const fs::path& file) {
 
 // Reads the file in pieces: a large bank is never held twice in memory.
 TQuestions ReadQuestionFileAt(const fs::path& path) {
-  common::TFileSource source(path);
+  common::TFileSource source(path, MaxQuestionFileBytes);
   common::TByteReader in(source, source.Size());
   return ReadQuestions(in, path);
 }

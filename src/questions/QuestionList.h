@@ -18,6 +18,9 @@ constexpr uint32_t QuestionFileMagic = 77671;  // bytes 67 2F 01 00
 // The most questions a file may hold: far beyond any real bank, it keeps a damaged or hostile
 // file from claiming more memory than a computer has. A file that claims more is not valid.
 constexpr int32_t MaxQuestionCount = 1000000;
+// The largest question file read: a million questions of a real bank's size fit in it several
+// times over. A larger file, or a pipe or device named as a bank, is refused before it is read.
+constexpr uint64_t MaxQuestionFileBytes = uint64_t{1} << 30;
 
 enum TFileState { dsUntitled, dsUntitledModified, dsSaved, dsSavedModified };
 

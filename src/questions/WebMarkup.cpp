@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/CodePage1252.h"
-#include "htmlviewer/parse/Vocabulary.h"
+#include "htmlviewer/parse/CharacterReference.h"
 #include "questions/ExchangeQuestion.h"
 
 namespace questions {
@@ -102,39 +102,13 @@ void AppendEscapedChar(std::string& out, char ch, TPlace place) {
   }
 }
 
-// The longest reference name the viewer reads.
-constexpr size_t MaxReferenceName = 11;
-constexpr char32_t MaxCodePoint = 0x10FFFF;
-
 // The character of the reference at text[pos] ('&') as the viewer reads it, appended to out
 // (escaped when markup would read it); the position after it, or pos when it is no reference.
 size_t AppendReference(std::string_view text, size_t pos, std::string& out, TPlace place) {
-  size_t at = pos + 1;
-  char32_t code = 0;
-  if (at < text.size() && text[at] == '#') {
-    ++at;
-    const bool hex = at < text.size() && (text[at] == 'x' || text[at] == 'X');
-    if (hex) ++at;
-    const size_t digits = at;
-    auto digit = [hex](char ch) -> int {
-      if (IsAsciiDigit(ch)) return ch - '0';
-      if (hex && ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-      if (hex && ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-      return -1;
-    };
-    for (; at < text.size() && digit(text[at]) >= 0; ++at)
-      if (code <= MaxCodePoint) code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit(text[at]));
-    if (at == digits) return pos;
-    // Numbers up to 255 name characters of the page's own code page, as the viewer reads them.
-    if (code <= 0xFF && code >= 0x20) code = common::Win1252ToChar16(static_cast<unsigned char>(code));
-  } else {
-    while (at < text.size() && at - pos - 1 < MaxReferenceName && (IsAsciiLetter(text[at]) || IsAsciiDigit(text[at])))
-      ++at;
-    const auto found = htmlviewer::FindNamedReference(text.substr(pos + 1, at - pos - 1));
-    if (at == pos + 1 || !found) return pos;
-    code = *found;
-  }
-  if (at < text.size() && text[at] == ';') ++at;
+  const auto reference = htmlviewer::ReadCharacterReference(text, pos);
+  if (!reference) return pos;
+  char32_t code = reference->Code;
+  const size_t at = reference->End;
   if (code == '\t' || code == '\n' || code == '\r') code = ' ';
   else if (code < 0x20) code = '?';
   const std::string utf8 = Utf8Of(code);

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <map>
+
 #include "common/Exception.h"
+#include "common/FileStamp.h"
 #include "support/TestSupport.h"
 
 using namespace common;
@@ -115,28 +119,58 @@ TEST(ReadRegularFile, ReadsOnlyRegularFilesWithinTheBound) {
   TTempDir dir;
   WriteFileAtomic(dir / "ten", "0123456789");
   EXPECT_EQ(ReadRegularFile(dir / "ten", 10), "0123456789");
-  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-  // Each of these read without end, waited for ever or took the whole file before.
-  const struct {
-    fs::path path;
-    uint64_t limit;
-    std::string reason;
-  } refused[] = {
-      {dir / "ten", 9, "larger than 1 MB"},
-      {"/dev/zero", 1 << 20, "not a regular file"},
-      {dir / "pipe", 1 << 20, "not a regular file"},
-      {dir.path(), 1 << 20, "Is a directory"},
-      {dir / "absent", 1 << 20, "No such file"},
-  };
-  for (const auto& c : refused) {
-    try {
-      ReadRegularFile(c.path, c.limit);
-      ADD_FAILURE() << c.path << " was read";
-    } catch (const EFileError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
+  uint64_t size = 0;
+  EXPECT_EQ(ReadRegularFileHead(dir / "ten", 4, 10, size), "0123");
+  EXPECT_EQ(size, 10u);
+  // Each of these read without end, waited for ever or took the whole file before; the head
+  // reader, the stamp of a bank and the question asked before opening refuse them alike.
+  const std::map<std::string, std::string> reasons = {
+      {"a pipe", "not a regular file"},    {"/dev/zero", "not a regular file"},
+      {"a folder", "it is a folder"},      {"a dangling link", "No such file"},
+      {"an oversized file", "larger than 1 MB"}};
+  for (const testsupport::TSpecialFile& special : testsupport::MakeSpecialFiles(dir, 11)) {
+    const std::string& reason = reasons.at(special.label);
+    const auto refuses = [&](const std::function<void()>& read) {
+      try {
+        read();
+        ADD_FAILURE() << special.label << " was read";
+      } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(special.path.string()), std::string::npos) << e.what();
+      }
+    };
+    refuses([&] { ReadRegularFile(special.path, 10); });
+    refuses([&] { ReadRegularFileHead(special.path, 4, 10, size); });
+    refuses([&] { StampFile(special.path, 10); });
+    if (special.label != "a dangling link") {  // a name that leads nowhere is a missing file
+      EXPECT_NE(RegularFileProblem(special.path, 10).find(reason), std::string::npos) << special.label;
+    } else {
+      EXPECT_EQ(RegularFileProblem(special.path, 10), "");
     }
   }
+  EXPECT_EQ(RegularFileProblem(dir / "ten", 10), "");
+}
+
+TEST(WriteFileAtomic, TheProgramsOwnFileNeverGoesThroughALink) {
+  TTempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  WriteFileAtomic(dir / "other", "someone else's");
+  const struct {
+    const char* leadsTo;
+  } cases[] = {{"pipe"}, {"other"}, {"nowhere"}};
+  for (const auto& c : cases) {
+    const fs::path own = dir / (std::string("own-") + c.leadsTo);
+    fs::create_symlink(dir / c.leadsTo, own);
+    WriteFileAtomic(own, "private", TFileOwner::foProgram);
+    EXPECT_FALSE(fs::is_symlink(own)) << c.leadsTo;
+    EXPECT_EQ(ReadWholeFile(own), "private");
+    struct stat info {};
+    ::stat(own.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+  EXPECT_EQ(ReadWholeFile(dir / "other"), "someone else's");
+  EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }
 
 TEST(ResolveInside, GivesTheRealPathOnlyBelowARoot) {

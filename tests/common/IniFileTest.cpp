@@ -8,6 +8,7 @@
 
 using namespace common;
 using testsupport::TTempDir;
+namespace fs = std::filesystem;
 
 TEST(IniFile, ReadsWithWindowsRules) {
   TIniFile ini;
@@ -88,4 +89,24 @@ TEST(RegistryStore, LivesUnderTheUsersConfigFolder) {
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(RegistryStore, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  TTempDir dir;
+  for (const testsupport::TSpecialFile& special : testsupport::MakeSpecialFiles(dir, TIniFile::MaxFileSize + 1)) {
+    if (special.label == "/dev/zero" || special.label == "a dangling link") continue;  // nothing there to lose
+    TRegistryStore store(special.path);
+    EXPECT_NE(store.ReadProblem(), "") << special.label;
+    store.WriteString("Software\\Orvane\\Duzoruvuro\\Editor", "Recent1", "/banks/gears.vk");
+    EXPECT_THROW(store.Flush(), EFileError) << special.label;
+    std::error_code ec;
+    EXPECT_FALSE(fs::is_regular_file(special.path, ec) && fs::file_size(special.path) < TIniFile::MaxFileSize)
+        << special.label << " was replaced by this session's keys";
+  }
+  // A missing file, or one that leads nowhere yet, is simply written.
+  TRegistryStore fresh(dir / "dangling");
+  EXPECT_EQ(fresh.ReadProblem(), "");
+  fresh.WriteString("Key", "Name", "value");
+  fresh.Flush();
+  EXPECT_EQ(TRegistryStore(dir / "dangling").ValueNames("Key"), std::vector<std::string>{"Name"});
 }

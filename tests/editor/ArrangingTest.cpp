@@ -161,6 +161,10 @@ TEST(FirstWordsTest, OneLineWithoutMarkup) {
   EXPECT_EQ(FirstWords("caf\xE9 a<b"), "caf\xC3\xA9 a");
   EXPECT_EQ(FirstWords("one two three four five six", 14), "one two three...");
   EXPECT_EQ(FirstWords("exactly fourteen", 16), "exactly fourteen");
+  // References show as the characters they stand for, as on the question's page.
+  EXPECT_EQ(FirstWords("The angle &#952; of a &lt;b&gt; crank&nbsp;arm &#x3b1; &amp c"),
+            "The angle \xCE\xB8 of a <b> crank arm \xCE\xB1 & c");
+  EXPECT_EQ(FirstWords("&#150; &bogus; &#;"), "\xE2\x80\x93 &bogus; &#;");
 }
 
 }  // namespace

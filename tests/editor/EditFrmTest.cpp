@@ -16,6 +16,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QHoverEvent>
+#include <QIcon>
+#include <QImage>
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -160,6 +163,41 @@ TEST_F(EditFrmTest, TabsStoreAndLoadTheTextAndTheRadioGroupFollows) {
   EXPECT_EQ(c.List.Question(0).CorrectAnswer, 2);
   EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_TRUE(Child<QAbstractButton>(*w, "AnswerC")->isChecked());
+}
+
+// The text tabs are flat buttons: the chosen one pressed in, the one under the mouse lit.
+TEST_F(EditFrmTest, TheTextTabsLightUpUnderTheMouse) {
+  auto w = Window();
+  auto* tabs = Child<QTabBar>(*w, "QTab");
+  const QRect third = tabs->tabRect(3);
+  const auto looks = [&] { return tabs->grab(third).toImage(); };
+  const QImage plain = looks();
+  const auto hover = [&](QEvent::Type type, QPoint at, QPoint from) {
+    QHoverEvent event(type, at, tabs->mapToGlobal(at), from);
+    QApplication::sendEvent(tabs, &event);
+  };
+  hover(QEvent::HoverEnter, third.center(), QPoint(-1, -1));
+  hover(QEvent::HoverMove, third.center(), third.center() - QPoint(1, 0));
+  const QImage lit = looks();
+  EXPECT_NE(plain, lit);
+  hover(QEvent::HoverLeave, QPoint(-1, -1), third.center());
+  EXPECT_EQ(looks(), plain);
+  tabs->setCurrentIndex(3);
+  EXPECT_NE(looks(), plain);  // pressed in
+}
+
+// On a screen that scales by 2 the tool bar's icons are drawn at its own pixels, not enlarged.
+TEST_F(EditFrmTest, ToolBarIconsAreDrawnForTheScreensScale) {
+  auto w = Window();
+  for (const char* name : {"FileOpenBtn", "FileSaveBtn", "NewBtn", "EditBtn", "UpdateBtn", "CancelBtn", "HTMLBtn"}) {
+    const QIcon icon = Child<QToolButton>(*w, name)->icon();
+    const QImage sharp = icon.pixmap(QSize(16, 16), 2.0).toImage();
+    ASSERT_EQ(sharp.size(), QSize(32, 32)) << name;
+    const QImage small = icon.pixmap(QSize(16, 16), 1.0).toImage();
+    EXPECT_NE(sharp.convertToFormat(QImage::Format_ARGB32), small.scaled(32, 32).convertToFormat(QImage::Format_ARGB32))
+        << name;
+    EXPECT_NE(icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage(), small) << name;
+  }
 }
 
 TEST_F(EditFrmTest, TypedCharactersOutsideTheCodePageAreAskedAboutOnUpdate) {
@@ -896,6 +934,26 @@ TEST_F(EditFrmTest, AWindowLargerThanItsScreenIsBroughtInside) {
   w->setGeometry(area.right() - 100, area.bottom() - 100, area.width() + 300, area.height() + 200);
   KeepOnScreen(*w);
   EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y();
+}
+
+TEST_F(EditFrmTest, ASavedPlaceFarOffOrTinyComesBackWhollyOnTheScreenAtAUsableSize) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect saved[] = {{-30000, -30000, 700, 500}, {area.right() - 20, area.bottom() - 20, 700, 500},
+                         {1 << 28, 1 << 28, 1 << 20, 1 << 20}, {100, 100, 1, 1}, {-5, area.bottom() - 3, 40, 8}};
+  for (const QRect& place : saved) {
+    TEditorSession session;
+    {
+      auto w = Window();
+      w->setGeometry(place);
+      RememberWindow(*w, {}, session);
+    }
+    auto w = Window();
+    RestoreWindow(*w, {}, session);
+    const QRect frame = w->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_GE(w->width(), std::min(UsableWindowSize.width(), area.width() - 8)) << place.x();
+    EXPECT_GE(w->height(), std::min(UsableWindowSize.height(), area.height() - 34)) << place.x();
+  }
 }
 
 TEST_F(EditFrmSpellingTest, TheSpellingDialogsHelpButtonsOpenTheirPages) {

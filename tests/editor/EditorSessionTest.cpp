@@ -46,6 +46,40 @@ TEST(EditorSession, WhatIsSavedComesBackAndRemovedFilesStayRemoved) {
   EXPECT_EQ(loaded.Splitters, "AAAA,BBBB");
 }
 
+TEST(EditorSession, ANameThatASettingCannotHoldIsNotKept) {
+  // With its line break read as a space, the name once opened another existing file.
+  testsupport::TTempDir dir;
+  TEditorSession session;
+  session.Recent.Add("/banks/gears.vk");
+  session.Recent.Add("/banks/two\nlines.vk");
+  session.Recent.Add("/banks/levers.vk");
+  session.SetLastFolder("Open a question file", "/banks/two\rlines");
+  {
+    common::TRegistryStore store(dir / "registry.ini");
+    session.Save(store);
+    store.Flush();
+  }
+  TEditorSession loaded;
+  loaded.Load(common::TRegistryStore(dir / "registry.ini"));
+  EXPECT_EQ(loaded.Recent.Items(), (std::vector<fs::path>{"/banks/levers.vk", "/banks/gears.vk"}));
+  EXPECT_FALSE(loaded.LastFolder("Open a question file"));
+  EXPECT_EQ(loaded.SettingsProblem, "");
+}
+
+TEST(EditorSession, SettingsThatCouldNotBeReadAreSaidAndLeftAlone) {
+  testsupport::TTempDir dir;
+  const std::string large(common::TIniFile::MaxFileSize + 1, ';');
+  testsupport::WriteFile(dir / "registry.ini", large);
+  TEditorSession session;
+  session.Load(common::TRegistryStore(dir / "registry.ini"));
+  EXPECT_NE(session.SettingsProblem.find("larger than 16 MB"), std::string::npos) << session.SettingsProblem;
+  session.Recent.Add("/banks/gears.vk");
+  common::TRegistryStore store(dir / "registry.ini");
+  session.Save(store);
+  EXPECT_THROW(store.Flush(), common::EFileError);
+  EXPECT_EQ(testsupport::ReadFile(dir / "registry.ini"), large);
+}
+
 TEST(EditorSession, EachFileDialogOpensWhereItWasLastLeft) {
   testsupport::TTempDir dir;
   fs::create_directories(dir / "banks");

@@ -7,8 +7,11 @@ using questions::TExchangeFormat;
 
 namespace {
 
-// A picture as far as the exchange formats look: a GIF header of 10 x 8 pixels.
-const std::string TinyGif("GIF89a\x0A\x00\x08\x00", 10);
+// A picture of 10 x 8 pixels, whole: only a picture that decodes is imported.
+const std::string TinyGif("GIF89a"
+                          "\x0A\x00\x08\x00\xF0\x00\x00\xFF\x00\x00\x00\x00\x00\x21\xF9\x04\x00\x00\x00\x00\x00"
+                          "\x2C\x00\x00\x00\x00\x0A\x00\x08\x00\x00\x02\x08\x84\x8F\xA9\xCB\xED\x0F\x4D\x01\x00\x3B",
+                          49);
 
 class ExchangeCommandsTest : public EditorFixture {};
 

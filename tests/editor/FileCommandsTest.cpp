@@ -228,6 +228,28 @@ TEST_F(FileCommandsTest, AFailedOpenOrImportChangesNothing) {
   EXPECT_EQ(e.List.FileState, dsSavedModified);
 }
 
+TEST_F(FileCommandsTest, ABankThatIsNoFileIsRefusedBeforeAnythingWaits) {
+  // Named on the command line, in Recent files or in Open, a pipe once froze the editor before it
+  // painted and /dev/zero filled memory: the stamp read the whole file before the loader's check.
+  for (const testsupport::TSpecialFile& special :
+       testsupport::MakeSpecialFiles(dir, questions::MaxQuestionFileBytes + 1)) {
+    ed.reset();
+    messages.Shown.clear();
+    ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer, nullptr, spell}, base);
+    TEditController& e = *ed;
+    e.Startup(special.path);
+    e.RecentFiles.Add(special.path);
+    messages.Answers = {Y::OK, Y::OK};
+    e.OpenRecent(0);
+    dialogs.Opens = {special.path};
+    e.Open();
+    ASSERT_EQ(messages.Shown.size(), 3u) << special.label;
+    for (const std::string& shown : messages.Shown) EXPECT_NE(shown.find(special.path.string()), std::string::npos) << shown;
+    EXPECT_EQ(e.List.Count(), 0u);
+    EXPECT_EQ(e.FileName, Untitled);
+  }
+}
+
 TEST_F(FileCommandsTest, ImportAppendsAndKeepsTheDocumentName) {
   TEditController& e = StartWith({"one", "two", "three"});
   WriteBank(dir / "more.vk", {"four", "five"});

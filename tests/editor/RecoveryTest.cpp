@@ -1,6 +1,8 @@
 // The recovery copy of unsaved work: kept aside while the teacher works, offered back after a crash.
 #include <chrono>
 #include <thread>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "EditorTestSupport.h"
 #include "editor/RecoveryFile.h"
@@ -118,6 +120,83 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedAndKeptAside) {
   EXPECT_NE(messages.Shown[0].find("cut short"), std::string::npos) << messages.Shown[0];
   EXPECT_TRUE(fs::exists(recovery / "recovery.vkr.damaged"));
   EXPECT_FALSE(fs::exists(Copy()));
+}
+
+TEST_F(RecoveryTest, EachDamagedCopyIsKeptUnderItsOwnName) {
+  fs::create_directories(recovery);
+  const std::string copies[] = {"DUZRECOVERY1\nfirst", "DUZRECOVERY1\nsecond", "not a copy at all"};
+  for (const std::string& copy : copies) {
+    testsupport::WriteFile(Copy(), copy);
+    messages.Shown.clear();
+    EXPECT_FALSE(Restart().OfferRecovery());
+    ASSERT_EQ(messages.Shown.size(), 1u);
+  }
+  // Each was said to be kept: each still is.
+  EXPECT_EQ(testsupport::ReadFile(recovery / "recovery.vkr.damaged"), copies[0]);
+  EXPECT_EQ(testsupport::ReadFile(recovery / "recovery.vkr.damaged-2"), copies[1]);
+  EXPECT_EQ(testsupport::ReadFile(recovery / "recovery.vkr.damaged-3"), copies[2]);
+  EXPECT_NE(messages.Shown[0].find("kept as " + (recovery / "recovery.vkr.damaged-3").string()), std::string::npos)
+      << messages.Shown[0];
+}
+
+TEST_F(RecoveryTest, ACopyThatIsNoFileOrTooLargeIsRefusedBeforeItIsRead) {
+  // A copy of 2 GiB once took 4 GB and many seconds before the window appeared.
+  testsupport::TTempDir specials;
+  for (const testsupport::TSpecialFile& special : testsupport::MakeSpecialFiles(specials, MaxRecoveryFileBytes + 1)) {
+    if (special.label == "/dev/zero") continue;  // a link to it is the next test's
+    fs::remove_all(recovery);
+    fs::create_directories(recovery);
+    fs::rename(special.path, Copy());
+    EXPECT_FALSE(Restart().OfferRecovery()) << special.label;
+    if (special.label == "a dangling link") {
+      EXPECT_TRUE(messages.Shown.empty());  // nothing there
+      continue;
+    }
+    ASSERT_EQ(messages.Shown.size(), 1u) << special.label;
+    EXPECT_NE(messages.Shown[0].find("cannot be read"), std::string::npos) << messages.Shown[0];
+    EXPECT_TRUE(fs::exists(fs::symlink_status(recovery / "recovery.vkr.damaged"))) << special.label;
+  }
+}
+
+TEST_F(RecoveryTest, TheCopyIsWrittenAsARegularFileNeverThroughALink) {
+  testsupport::TTempDir elsewhere;
+  ASSERT_EQ(::mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
+  testsupport::WriteFile(elsewhere / "notes.txt", "someone's notes");
+  for (const fs::path& target : {elsewhere / "pipe", elsewhere / "notes.txt", elsewhere / "nowhere"}) {
+    fs::remove_all(recovery);
+    fs::create_directories(recovery);
+    fs::create_symlink(target, Copy());
+    TEditController& e = Restart();
+    e.SetEditStatus(ebNew);
+    e.SetEditText("a new question");
+    e.KeepRecoveryCopy();
+    EXPECT_TRUE(messages.Shown.empty()) << target;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Copy()))) << target;
+    messages.Answers = {Y::Yes};
+    EXPECT_TRUE(Restart().OfferRecovery());
+  }
+  EXPECT_TRUE(fs::is_fifo(elsewhere / "pipe"));
+  EXPECT_EQ(testsupport::ReadFile(elsewhere / "notes.txt"), "someone's notes");
+  EXPECT_FALSE(fs::exists(elsewhere / "nowhere"));
+}
+
+TEST_F(RecoveryTest, InAReadOnlyFolderASavedDocumentLeavesNoCopyToOffer) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TEditController& e = StartWith({"one"});
+  e.MarkModified();
+  e.KeepRecoveryCopy();
+  ASSERT_TRUE(fs::exists(Copy()));
+  fs::permissions(recovery, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_TRUE(e.Save());
+  messages.Answers = {Y::Yes};
+  EXPECT_TRUE(e.QueryClose());
+  EXPECT_EQ(messages.Shown.size(), 1u);  // only the question to exit
+  TEditController& r = Restart();
+  EXPECT_FALSE(r.OfferRecovery());
+  EXPECT_TRUE(messages.Shown.empty()) << messages.Shown[0];
+  fs::permissions(recovery, fs::perms::owner_all);
+  EXPECT_FALSE(Restart().OfferRecovery());
+  EXPECT_FALSE(fs::exists(Copy()));  // gone as soon as the folder allows
 }
 
 TEST(RecoveryFileTest, EveryCutOrChangedByteIsAClearErrorOrAWholeCopy) {

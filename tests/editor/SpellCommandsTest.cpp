@@ -89,6 +89,19 @@ TEST_F(SpellCommandsTest, CurrentQuestionChecksTheTextThenAnswersAToEAndShowsThe
   EXPECT_EQ(e.List.FileState, questions::dsSaved);
 }
 
+TEST_F(SpellCommandsTest, TheEditPageShowsUnderAnHtmlButtonThatStaysDown) {
+  TEditController& e = StartWith({"teh gaer"});
+  e.HTMLBtnClick(true);
+  e.SpellCheckCurrent();
+  EXPECT_FALSE(e.HtmlShown);  // the checked texts show in the edit page
+  EXPECT_TRUE(e.HtmlDown);
+  e.HTMLBtnClick(false);  // the next click brings the button up
+  EXPECT_FALSE(e.HtmlDown);
+  e.HTMLBtnClick(true);
+  e.SetEditStatus(ebNew);  // a new question releases it
+  EXPECT_FALSE(e.HtmlShown || e.HtmlDown);
+}
+
 TEST_F(SpellCommandsTest, WhileEditingTheWorkingCopyIsCheckedWithWhatWasTyped) {
   TEditController& e = StartWith({"one"});
   const std::string stored = e.List.Question(0).GetAnswer(0);

@@ -493,6 +493,14 @@ TEST(Panels, APanelSitsInTheTextOrFloatsAsAPictureDoes) {
   EXPECT_EQ(right.Left() + right.Width + right.HSpace, second.X + second.Width);
   EXPECT_LT(second.X + second.Lines.at(0).LineIndent + second.Lines[0].Used, right.Left()) << "the text runs beside it";
 
+  // Rules for its class apply, as to a picture.
+  TFormPage styled("<style>.side { float: right; margin: 9px } panel { vertical-align: top }</style>"
+                   "<p>Text <panel class=side width=40 height=30> and <panel name=plain> more</p>");
+  ASSERT_EQ(styled.Document().Panels.size(), 2u);
+  EXPECT_TRUE(styled.Document().Panels[0]->Floating());
+  EXPECT_EQ(styled.Document().Panels[0]->HSpace, 9);
+  EXPECT_EQ(styled.Document().Panels[1]->Align, iaTop);
+
   const TPanelObj& pre = *panels[2];
   EXPECT_EQ(pre.Width, 120);
   EXPECT_EQ(pre.Height, 60);

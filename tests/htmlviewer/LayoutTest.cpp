@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/Files.h"
+#include "htmlviewer/layout/HoverImage.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/PageSettingsStore.h"
 #include "htmlviewer/layout/TextSection.h"
@@ -500,6 +501,32 @@ TEST(Layout, AnimatedPicturesStepOnTheDocumentClock) {
   for (TImageObj* image : page.document.AnimList) EXPECT_EQ(image->Animation->CurrentFrame, 2);
   EXPECT_EQ(item->Animation()->CurrentFrame, 1);  // the cached picture itself does not move
   page.Paint();
+}
+
+// An animated picture that is a link shows its over and pressed frames under the mouse.
+TEST(Layout, AnimatedLinkPicturesShowTheirOverAndPressedFrames) {
+  auto item = images::LoadImageItem(testsupport::Fixture("images/anim.gif"), false, images::SystemClock());
+  ASSERT_TRUE(item && item->Animation());
+  const int frames = item->Animation()->FrameCount;
+  ASSERT_GT(frames, 1);
+  TPage page("<a href=go.html><img src=a.gif></a> <img src=a.gif>", 600, [&](const std::string&) { return item.get(); });
+  ASSERT_EQ(page.document.AnimList.size(), 2u);
+  const TImageObj& link = *page.document.AnimList[0];
+  const TImageObj& plain = *page.document.AnimList[1];
+  ASSERT_TRUE(link.InLink && !plain.InLink);
+  const bool animating = link.Animation->Animate();
+  THoverImage hover;
+  EXPECT_TRUE(hover.Set(&link, false));
+  EXPECT_EQ(link.Animation->CurrentFrame, 2);
+  EXPECT_FALSE(link.Animation->Animate());
+  EXPECT_FALSE(hover.Set(&link, false));  // nothing new to paint
+  EXPECT_TRUE(hover.Set(&link, true));
+  EXPECT_EQ(link.Animation->CurrentFrame, frames >= 3 ? 3 : 2);
+  EXPECT_TRUE(hover.Set(&plain, false));  // not a link: the link's picture goes back
+  EXPECT_EQ(link.Animation->CurrentFrame, 1);
+  EXPECT_EQ(link.Animation->Animate(), animating);
+  EXPECT_EQ(plain.Animation->CurrentFrame, 1);
+  EXPECT_FALSE(hover.Set(nullptr, false));
 }
 
 TEST(Layout, ZOrderPositioningAndBackgroundPictures) {
@@ -1110,6 +1137,17 @@ TEST(Tables, ColumnsAlignTheirCellsPastCellsSpanningFromAbove) {
   EXPECT_TRUE(lateTable.Columns.empty());
   EXPECT_EQ(justify(lateTable.Rows[1]->Cells[0].get()), jLeft);
   EXPECT_EQ(late.Lines().size(), 2u);
+
+  // A percentage is kept in tenths when it is 1 to 100; any other leaves the group's width.
+  TPage widths("<table><colgroup width=120><col width=\"40%\"><col width=\"150%\"><col width=\"0%\"><col width=80>"
+               "</colgroup><tr><td>a<td>b<td>c<td>d</table>");
+  const std::vector<TColObj>& columns = widths.All<TTableBlock>().front()->Table()->Columns;
+  ASSERT_EQ(columns.size(), 4u);
+  const auto widthOf = [](const TColObj& column) { return std::pair(column.Width, column.Percent); };
+  EXPECT_EQ(widthOf(columns[0]), std::pair(400, true));
+  EXPECT_EQ(widthOf(columns[1]), std::pair(120, true));
+  EXPECT_EQ(widthOf(columns[2]), std::pair(120, true));
+  EXPECT_EQ(widthOf(columns[3]), std::pair(80, false));
 }
 
 TEST(Tables, AFloatingTableKeepsItsHspaceAndVspaceFree) {
@@ -1302,10 +1340,8 @@ TEST(StyleSheets, LinkedSheetsAreReadFromBesideThePageAndBounded) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "text 10 33 grey in #808080"), calls.end())
       << testing::PrintToString(calls);
   EXPECT_EQ(asked, std::vector<std::string>{"css/bg.gif"});  // the sheet's pictures are named from its folder
-  ASSERT_EQ(page.Errors().size(), 2u);  // the page itself is shown all the same
-  EXPECT_EQ(page.Errors()[0], "The style sheet \"missing.css\" was not used: the file cannot be found.");
-  EXPECT_EQ(page.Errors()[1], "The style sheet \"css/huge.css\" was not used: it has 1048577 bytes, and at most "
-                              "1048576 are read.");
+  // A sheet that cannot be read is left out without a word; the page is shown all the same.
+  EXPECT_TRUE(page.Errors().empty()) << testing::PrintToString(page.Errors());
 }
 
 // A load tells its host, in order: the old sound stops, the source may be changed, the LINK,
@@ -1339,18 +1375,23 @@ TEST(PageEvents, ALoadReportsWhatItMeetsInOrder) {
   events.OnScript = [&](const std::string& name, const std::string& language, const std::string& script) {
     log.push_back("script " + name + " " + language + " [" + script + "]");
   };
+  events.OnMeta = [&](const std::string& equiv, const std::string& name, const std::string& content) {
+    log.push_back("meta " + equiv + "|" + name + "|" + content);
+  };
   events.OnProgress = [&](TProgressStage stage, int percent) {
     EXPECT_EQ(stage, TProgressStage::psRunning);
     progress.push_back(percent);
   };
   std::string filler;
   for (int i = 0; i < 300; ++i) filler += "<p>paragraph number " + std::to_string(i) + "</p>";
-  page.LoadHtml("<link rel=next rev=prev href=\"b.html\"><link rel=stylesheet href=look.css><bgsound src=\"s.wav\" loop=3><!--#echo var=\"x\" -->"
-                "<script language=js name=s1>if (a<b) go();</script>" + filler);
+  page.LoadHtml("<link rel=next rev=prev href=\"b.html\"><meta name=author content=Me><link rel=stylesheet href=look.css>"
+                "<bgsound src=\"s.wav\" loop=3><!--#echo var=\"x\" --><script language=js name=s1>if (a<b) go();</script>"
+                "<meta http-equiv=refresh content=5>" + filler);
   page.LayOut(400);
-  EXPECT_EQ(log, (std::vector<std::string>{"sound '' 0 stop", "parse begin", "link next prev b.html",
+  EXPECT_EQ(log, (std::vector<std::string>{"sound '' 0 stop", "parse begin", "link next prev b.html", "meta |author|Me",
                                            "style sheet look.css", "link stylesheet  look.css", "include echo VAR=x",
-                                           "sound 's.wav' 3", "script s1 js [if (a<b) go();]", "parse end"}));
+                                           "sound 's.wav' 3", "script s1 js [if (a<b) go();]", "meta refresh||5",
+                                           "parse end"}));
   const std::u16string text = page.Document().CopyText(0, page.Document().CharCount());
   EXPECT_NE(text.find(u"included"), std::u16string::npos);
   EXPECT_NE(text.find(u"added by the host"), std::u16string::npos);

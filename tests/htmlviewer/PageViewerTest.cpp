@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
@@ -192,6 +194,8 @@ TEST(PageViewer, AWindowThatOnlyGetsShorterStillReachesTheBottom) {
   viewer.resize(480, 150);
   QApplication::processEvents();
   EXPECT_EQ(viewer.verticalScrollBar()->maximum(), viewer.DocumentHeight() - viewer.viewport()->height());
+  // A click beside the thumb pages as Page Down does: a window less a line.
+  EXPECT_EQ(viewer.verticalScrollBar()->pageStep(), viewer.viewport()->height() - 16);
   Key(viewer, Qt::Key_End);
   EXPECT_EQ(viewer.Position(), viewer.DocumentHeight() - viewer.viewport()->height());
 }
@@ -211,7 +215,7 @@ TEST(PageViewer, RightClicksMetaElementsBordersAndScrollBars) {
   TPageViewer& viewer = shown.viewer;
   std::vector<std::string> metas, clicked;
   std::pair<int, std::string> refresh{-1, ""};
-  viewer.OnMeta = [&](const std::string& equiv, const std::string& name, const std::string& content) {
+  viewer.Events().OnMeta = [&](const std::string& equiv, const std::string& name, const std::string& content) {
     metas.push_back(equiv + "|" + name + "|" + content);
   };
   viewer.OnMetaRefresh = [&](int delay, const std::string& url) { refresh = {delay, url}; };
@@ -328,6 +332,40 @@ TEST(PageViewer, GoingBackGivesAPageBackWhatTheReaderEntered) {
   EXPECT_EQ(controls[0]->Form.Items({}), (std::vector<std::u16string>{u"q=cam", u"c=on"}));
 }
 
+// Printing prints the page as the reader sees it, with what was typed into its forms, and new
+// settings build the page again without losing it.
+TEST(PageViewer, PrintsAndRebuildsThePageWithWhatTheReaderEntered) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  QApplication::setActiveWindow(&viewer);
+  viewer.LoadHtmlText("<title>Survey</title><form><input name=q size=30></form><p>Printed form</p>");
+  auto* edit = static_cast<QLineEdit*>(FormWindowOf(*viewer.Document()->FormControls.at(0)));
+  edit->setFocus();
+  for (char letter : std::string("crank")) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier, QString(QChar(letter)));
+    QApplication::sendEvent(edit, &key);
+  }
+  testsupport::TTempDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "page.pdf").string()));
+  std::vector<int> headers;
+  viewer.OnPrintHeader = [&](TPrintPageInfo& info) { headers.push_back(info.Page); };
+  EXPECT_EQ(viewer.PrintRange(printer, 1, 9999).Printed, 1);
+  EXPECT_EQ(headers, std::vector<int>{1});
+  const testsupport::TRunResult text = testsupport::RunProgram("/usr/bin/pdftotext", {(dir / "page.pdf").string(), "-"});
+  EXPECT_NE(text.out.find("crank"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Printed form"), std::string::npos) << text.out;
+  // A page range past the end prints nothing.
+  EXPECT_EQ(viewer.PrintRange(printer, 3, 9999).Printed, 0);
+
+  TPageSettings settings = viewer.Settings();
+  settings.FontSize = 14;
+  viewer.SetSettings(settings);
+  auto* rebuilt = static_cast<QLineEdit*>(FormWindowOf(*viewer.Document()->FormControls.at(0)));
+  EXPECT_EQ(rebuilt->text(), "crank");
+}
+
 TEST(PageViewer, APageWithTheFocusInAFormCanBeReplaced) {
   TShown shown;
   TPageViewer& viewer = shown.viewer;
@@ -430,6 +468,44 @@ TEST(PageViewer, ReportsLoadsClicksAndDoubleClicksInOrder) {
   EXPECT_GT(viewer.Position(), 300);
   EXPECT_EQ(log, (std::vector<std::string>{"hot spot #end", "hot spot #end"}));
   EXPECT_TRUE(viewer.IsVisited("#end"));
+}
+
+// A followed link shows as visited once its target was shown; a text file stops the sound, and a
+// picture, which has no source, is not reported as parsed.
+TEST(PageViewer, LinksAreVisitedOnceTheirTargetsAreShown) {
+  testsupport::TTempDir dir;
+  testsupport::WriteFile(dir / "other.html", "<p>Other page</p>");
+  testsupport::WriteFile(dir / "notes.txt", "plain notes");
+  std::filesystem::copy_file(testsupport::Fixture("images/anim-opaque.gif"), dir / "pic.gif");
+  const std::string start = "<p><a href=\"missing.html\">gone</a> <a href=\"#nowhere\">nowhere</a> "
+                            "<a href=\"other.html\">other</a> <a href=\"notes.txt\">notes</a></p>";
+  testsupport::WriteFile(dir / "start.html", start);
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  std::vector<std::string> log;
+  viewer.Events().OnParseEnd = [&] { log.push_back("parse end"); };
+  viewer.Events().OnSoundRequest = [&](const std::string&, int, bool stop) {
+    if (stop) log.push_back("sound stops");
+  };
+  const auto follow = [&](const std::string& url) {
+    viewer.LoadFile((dir / "start.html").string());
+    log.clear();
+    Click(viewer, LinkPoint(viewer, url));
+    QApplication::processEvents();
+    return viewer.IsVisited(url);
+  };
+  EXPECT_FALSE(follow("missing.html"));  // "Can't locate file" is shown, and nothing is visited
+  EXPECT_FALSE(follow("#nowhere"));
+  EXPECT_TRUE(follow("other.html"));
+  EXPECT_EQ(log, (std::vector<std::string>{"sound stops", "parse end"}));
+  EXPECT_TRUE(follow("notes.txt"));
+  EXPECT_EQ(log, (std::vector<std::string>{"sound stops", "parse end"}));
+  log.clear();
+  viewer.LoadFile((dir / "pic.gif").string());
+  EXPECT_EQ(log, std::vector<std::string>{"sound stops"});
+  EXPECT_GT(viewer.DocumentHeight(), 0);
+  for (QWidget* box : QApplication::topLevelWidgets())
+    if (auto* message = qobject_cast<QMessageBox*>(box)) message->close();
 }
 
 // Scrolling to a name marks it visited; a visited count of 0 forgets every visited link at once.

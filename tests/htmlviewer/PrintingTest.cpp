@@ -341,6 +341,14 @@ TEST(Printing, CopiesCancelFailuresAndRangesBeyondTheEnd) {
   }
 }
 
+TEST(Printing, EveryPageOfALongDocumentIsPrinted) {
+  // A print once stopped at page 9999 of 12243 and called that a success.
+  TPrinted printed(Paragraphs(1, 30100), 96);  // three paragraphs a page
+  EXPECT_GT(printed.result.Pages, 10000);
+  EXPECT_EQ(printed.result.Printed, printed.result.Pages);
+  EXPECT_EQ(printed.printer.Sheets().back().back(), "p30100");
+}
+
 TEST(Printing, AnEmptyDocumentPrintsNoBlankPage) {
   for (const char* html : {"", "<html><head><title>t</title></head><body bgcolor=red></body></html>", "<p></p><div></div>",
                            "<pre></pre>", "<!-- only a comment -->"}) {

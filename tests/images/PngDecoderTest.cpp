@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/Files.h"
 #include "images/ImageTestSupport.h"
 #include "images/PngDecoder.h"
 
@@ -260,6 +262,36 @@ TEST(PngDecoder, ReportsEachFaultWithItsMessage) {
   };
   for (const auto& c : cases) EXPECT_EQ(LoadError(c.file), c.message) << c.what;
   EXPECT_EQ(LoadError(good), "");
+}
+
+// Inflated at once or streamed, every file gives the same bitmap, or the same error after the
+// same rows: the fixtures and the fuzzer's corpus (damaged, cut short, odd sizes).
+TEST(PngDecoder, BothWaysOfInflatingGiveTheSameBitmaps) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& folder : {std::filesystem::path(DUZ_FIXTURES) / "images",
+                             std::filesystem::path(DUZ_FIXTURES) / "../../fuzz/corpus/fuzz_png"})
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.is_regular_file() && (folder.filename() == "fuzz_png" || entry.path().extension() == ".png"))
+        files.push_back(entry.path());
+  ASSERT_GT(files.size(), 100u);
+  const auto decode = [](const std::string& bytes, TInflateWay way) {
+    TPngBitmap png;
+    png.InflateWay = way;
+    std::string error;
+    try {
+      png.LoadFromStream(bytes);
+    } catch (const EImageError& e) {
+      error = e.message();
+    }
+    std::string pixels;
+    for (int32_t y = 0; y < png.Height(); ++y)
+      pixels.append(reinterpret_cast<const char*>(png.ScanLine(y)), TBitmap::RowBytes(png.Width(), png.Format()));
+    return std::pair(error, pixels);
+  };
+  for (const auto& file : files) {
+    const std::string bytes = common::ReadWholeFile(file);
+    EXPECT_EQ(decode(bytes, TInflateWay::iwBest), decode(bytes, TInflateWay::iwStream)) << file.filename();
+  }
 }
 
 TEST(PngDecoder, HeadersClaimingHugeImagesAreRefusedBeforeAllocating) {

@@ -208,6 +208,12 @@ TEST(Exchange, MoodleXmlWithMixedTypesAndPictures) {
       "<file name=\"x.png\" path=\"/\" encoding=\"base64\">aGVsbG8gd29ybGQ=</file></questiontext>"
       "<answer fraction=\"100\"><text>a</text></answer></question>\n"
       "<question type=\"essay\"><name><text>Explain</text></name></question>\n"
+      // Its header claims 65535 x 65535, which no decoder takes: taken at its word, it printed as
+      // 68 blank pages.
+      "<question type=\"multichoice\"><name><text>Huge</text></name>"
+      "<questiontext><text>&lt;img src=\"@@PLUGINFILE@@/huge.gif\"&gt;</text>"
+      "<file name=\"huge.gif\" path=\"/\" encoding=\"base64\">R0lGODlh/////wAAACwAAAAA/////wACAkQBADs=</file>"
+      "</questiontext><answer fraction=\"100\"><text>a</text></answer></question>\n"
       "</quiz>\n";
   std::string withPicture = xml;
   std::string base64;  // the real picture, base64-encoded by the writer under test
@@ -230,7 +236,8 @@ TEST(Exchange, MoodleXmlWithMixedTypesAndPictures) {
       "question 1 \"Mesh\" (truefalse): only single-answer multiple-choice questions fit a question file",
       "question 3 \"Several\" (multichoice): several answers may be chosen",
       "question 4 \"Fake picture\" (multichoice): its picture x.png is not a PNG, GIF, JPEG or BMP picture",
-      "question 5 \"Explain\" (essay): only single-answer multiple-choice questions fit a question file"}));
+      "question 5 \"Explain\" (essay): only single-answer multiple-choice questions fit a question file",
+      "question 6 \"Huge\" (multichoice): its picture huge.gif is damaged"}));
   ASSERT_EQ(result.Questions.size(), 1u);
   TMechQuestion& q = result.Questions[0].Question;
   EXPECT_EQ(q.Text, "<p>Which ratio?  &#937;</p>");
@@ -406,6 +413,19 @@ TEST(Exchange, AFailedImportOrExportLeavesNoNewPictures) {
   EXPECT_FALSE(fs::exists(dir / "new"));
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir / "old/images"), fs::directory_iterator()),
             std::vector<fs::path>{dir / "old/images/gears.png"});
+}
+
+TEST(Exchange, AGiftExportSaysWhichFilesOfItsPictureFolderItReplaced) {
+  TTempDir dir;
+  questions::TQuestionList bank;
+  bank.LoadQuestionFile(testsupport::BuiltProgram("Questions/Test.vk"));
+  const fs::path images = testsupport::BuiltProgram("HTML/Images");
+  EXPECT_TRUE(ExportQuestions(bank.AllQuestions(), TExchangeFormat::efGift, dir / "bank.gift", images).Notes.empty());
+  // Exported again, its own pictures are written again without a word; a file put there since is not.
+  WriteFile(dir / "bank_images" / "gears.png", "the teacher's own drawing");
+  const TExportResult again = ExportQuestions(bank.AllQuestions(), TExchangeFormat::efGift, dir / "bank.gift", images);
+  EXPECT_EQ(again.Notes, std::vector<std::string>{"bank_images/gears.png held another file, which was replaced"});
+  EXPECT_EQ(ReadFile(dir / "bank_images" / "gears.png"), ReadFile(images / "gears.png"));
 }
 
 TEST(Exchange, ExportNotesWhatItLeavesOut) {

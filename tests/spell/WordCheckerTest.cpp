@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "spell/SpellTestSupport.h"
+#include "spell/core/SpellConfig.h"
 
 using namespace spell;
 using testsupport::TTempDir;
@@ -135,6 +136,41 @@ TEST_F(WordCheckerTest, DictionariesThatCannotBeOpenedAreLeftOutAndReported) {
   Load({});
   EXPECT_FALSE(checker.IsAcceptable("cat"));
   EXPECT_TRUE(checker.IsAcceptable("7"));
+}
+
+TEST_F(WordCheckerTest, SettingsThatNameNoDictionaryFileLeaveItOutAndSayOnce) {
+  // Dictionaries of every kind once waited for ever on a pipe or filled memory from /dev/zero.
+  TTempDir specials;
+  for (const testsupport::TSpecialFile& special : testsupport::MakeSpecialFiles(specials, uint64_t{300} << 20)) {
+    const std::string name = special.path.string();
+    TSpellConfig config;
+    TConfigProperties properties;
+    properties.ConfigStorage = csNone;
+    properties.ConfigDictionaryDir = {dir.path().string()};
+    properties.ConfigDefaultMain = {"English.adm", name};
+    properties.ConfigDefaultCustom = {name};
+    properties.ConfigDefaultActiveCustom = "user.adu";
+    config.SetProperties(properties);
+    config.SetWordProcessorLists({name});
+    std::vector<std::string> told;
+    TWordChecker fresh;
+    fresh.OnDictionariesLeftOut = [&](const std::string& text) { told.push_back(text); };
+    const std::vector<TDictionaryFailure> failures = fresh.Prepare(config);
+    EXPECT_EQ(fresh.Dictionaries().Mains().size(), 1u) << special.label;
+    EXPECT_NE(fresh.Dictionaries().ActiveCustom(), nullptr) << special.label;
+    EXPECT_TRUE(fresh.Dictionaries().OtherCustoms().empty()) << special.label;
+    EXPECT_TRUE(fresh.Dictionaries().WordLists().empty()) << special.label;
+    ASSERT_EQ(failures.size(), 3u) << special.label;
+    fresh.Prepare(config);  // the same dictionaries: nothing more is said
+    if (special.label == "a dangling link") {  // a missing file, reported by a check that needs it
+      EXPECT_TRUE(told.empty());
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u) << special.label;
+    for (const char* role : {"The main dictionary \"", "The custom dictionary \"", "The word-processor dictionary \""})
+      EXPECT_NE(told[0].find(role + name + "\" named in the spelling settings is left out: "), std::string::npos)
+          << told[0];
+  }
 }
 
 TEST(DictionaryFiles, ListsAndRenamesTheDictionariesOfTheFolders) {

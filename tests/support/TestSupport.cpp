@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,17 @@ TRunResult RunProgram(const fs::path& program, const std::vector<std::string>& a
   result.out = ReadFile(out);
   result.err = ReadFile(err);
   return result;
+}
+
+std::vector<TSpecialFile> MakeSpecialFiles(const TTempDir& dir, uint64_t oversizeBytes) {
+  const fs::path pipe = dir / "pipe", folder = dir / "folder", dangling = dir / "dangling", oversized = dir / "oversized";
+  if (::mkfifo(pipe.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe");
+  fs::create_directory(folder);
+  fs::create_symlink(dir / "nowhere", dangling);
+  WriteFile(oversized, "");
+  fs::resize_file(oversized, oversizeBytes);
+  return {{"a pipe", pipe}, {"/dev/zero", "/dev/zero"}, {"a folder", folder}, {"a dangling link", dangling},
+          {"an oversized file", oversized}};
 }
 
 fs::path BuiltProgram(const std::string& name) { return fs::path(DUZ_BIN) / name; }

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the tests: scratch folders and running the project's programs.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ TRunResult RunProgram(const fs::path& program, const std::vector<std::string>& a
 fs::path BuiltProgram(const std::string& name);
 // A file under tests/fixtures.
 fs::path Fixture(const std::string& name);
+
+// Names that lead to no readable file of a bounded size, each of which some reader once waited on
+// for ever, read without end or took whole: a pipe without a writer, /dev/zero, a folder, a
+// dangling link, and a file of oversizeBytes (sparse: it costs no disk). Made in dir.
+struct TSpecialFile {
+  std::string label;
+  fs::path path;
+};
+std::vector<TSpecialFile> MakeSpecialFiles(const TTempDir& dir, uint64_t oversizeBytes);
 
 std::string ReadFile(const fs::path& path);
 void WriteFile(const fs::path& path, std::string_view data);

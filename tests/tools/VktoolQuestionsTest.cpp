@@ -1,6 +1,11 @@
 // vktool's question commands, run as a user would run them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
 
 #include "questions/QuestionList.h"
 #include "support/TestSupport.h"
@@ -250,4 +255,51 @@ TEST(Vktool, InfoSalvageListsTheQuestionsThatReadWhole) {
   r = Vktool({"info", banks.three.string(), "--salvage"});  // a whole bank: as info
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, Vktool({"info", banks.three.string()}).out);
+}
+
+// Every command reads its files through the same bounded reader: these waited for ever on a pipe,
+// read /dev/zero without end or called it "no such file".
+TEST(Vktool, EveryCommandRefusesWhatIsNoFileOfItsSize) {
+  TTempDir dir;
+  const fs::path out = dir / "out";
+  const std::map<std::string, std::string> reasons = {{"a pipe", "not a regular file"},
+                                                      {"/dev/zero", "not a regular file"},
+                                                      {"a folder", "it is a folder"},
+                                                      {"a dangling link", "no such file"},
+                                                      {"an oversized file", "larger than"}};
+  for (const TSpecialFile& special : MakeSpecialFiles(dir, questions::MaxQuestionFileBytes + 1)) {
+    const std::string file = special.path.string();
+    const std::vector<std::string> commands[] = {
+        {"html", "tokens", file},  {"spell", file},         {"dict", "compile", file, "-o", out.string()},
+        {"dict", "words", file},   {"image", "info", file}, {"bank", "compile", file, "-o", out.string()},
+    };
+    for (const std::vector<std::string>& command : commands) {
+      const TRunResult r = Vktool(command);
+      std::string err = r.err;
+      std::transform(err.begin(), err.end(), err.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_EQ(r.exitCode, 1) << command[0] << " " << command[1] << " " << special.label;
+      EXPECT_NE(err.find(reasons.at(special.label)), std::string::npos) << command[0] << " " << special.label << ": " << r.err;
+      EXPECT_NE(r.err.find(file), std::string::npos) << r.err;
+      EXPECT_FALSE(fs::exists(out));
+    }
+  }
+}
+
+// Past the file-size limit a write fails as on a full disk: the target keeps its old content and
+// no temporary file is left beside it.
+TEST(Vktool, TheFileSizeLimitIsAFailedWrite) {
+  TTempDir dir;
+  const fs::path out = dir / "out.vk";
+  WriteFile(out, "old");
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 512;
+  ::setrlimit(RLIMIT_FSIZE, &small);  // the child starts with it
+  const TRunResult r = Vktool({"export", SampleBank().string(), "--only", "1,2,3,4,5,6,7,8", "-o", out.string()});
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadFile(out), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }

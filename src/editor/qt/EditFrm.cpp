@@ -133,6 +133,12 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
                       reportView_.get()},
       options.Folders, options.RecoveryFolder);
   controller_->RecentFiles = session_.Recent;
+  if (!session_.SettingsProblem.empty()) {
+    spelling_->SettingsNotKeptTold();
+    messages->Show(session_.SettingsProblem + "\r\n\r\nThe editor starts with its usual settings, and the settings of this "
+                   "session are not kept, so that the file stays as it is.",
+                   TMsgIcon::Error, TMsgButtons::OK, "");
+  }
   // Unsaved work kept from a run that did not end normally comes first; otherwise the bank.
   if (!controller_->OfferRecovery()) controller_->Startup(options.Bank);
   auto* recoveryTimer = new QTimer(this);
@@ -498,7 +504,7 @@ void TEditFrm::SyncFromController() {
   StatusPanel->setText(Qt8(c.StatusText));
   FilterPanel->setText(Qt8(c.FilterStatus()));
   MainPC->setCurrentIndex(c.HtmlShown ? 1 : 0);
-  HtmlItem->setChecked(c.HtmlShown);
+  HtmlItem->setChecked(c.HtmlDown);
   AutoSaveItem->setChecked(c.AutoSave);
   UpdateQuestionsMenu();  // the items' keys work only while the items are enabled
   TopPanel->setEnabled(s.TopPanelEnabled);

@@ -6,6 +6,7 @@
 
 #include "editor/EditorLayout.h"
 #include "editor/qt/PanelWidgets.h"
+#include "editor/qt/ToolIcons.h"
 
 namespace editor {
 
@@ -13,12 +14,12 @@ namespace {
 
 constexpr int ButtonHeight = 36;
 
-QToolButton* ToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+QToolButton* ToolButton(QWidget* parent, const char* name, TToolIcon icon) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setAutoRaise(true);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIcon(ToolIcon(icon));
   button->setIconSize(QSize(16, 16));
   return button;
 }
@@ -34,14 +35,14 @@ TEditToolBar::TEditToolBar(QWidget* parent, IPanelHost& host) : QFrame(parent), 
   bottomLine->setFrameShadow(QFrame::Sunken);
   bottomLine->setGeometry(0, Height - 3, 4000, 3);
 
-  FileOpenBtn = ToolButton(this, "FileOpenBtn", QStyle::SP_DialogOpenButton);
-  FileSaveBtn = ToolButton(this, "FileSaveBtn", QStyle::SP_DialogSaveButton);
+  FileOpenBtn = ToolButton(this, "FileOpenBtn", TToolIcon::tiOpen);
+  FileSaveBtn = ToolButton(this, "FileSaveBtn", TToolIcon::tiSave);
   VerticalLine(this)->setGeometry(105, 2, 2, ButtonHeight);
-  NewBtn = ToolButton(this, "NewBtn", QStyle::SP_FileIcon);
-  EditBtn = ToolButton(this, "EditBtn", QStyle::SP_FileDialogDetailedView);
-  UpdateBtn = ToolButton(this, "UpdateBtn", QStyle::SP_DialogApplyButton);
-  CancelBtn = ToolButton(this, "CancelBtn", QStyle::SP_DialogCancelButton);
-  HTMLBtn = ToolButton(this, "HTMLBtn", QStyle::SP_FileDialogContentsView);
+  NewBtn = ToolButton(this, "NewBtn", TToolIcon::tiNew);
+  EditBtn = ToolButton(this, "EditBtn", TToolIcon::tiEdit);
+  UpdateBtn = ToolButton(this, "UpdateBtn", TToolIcon::tiUpdate);
+  CancelBtn = ToolButton(this, "CancelBtn", TToolIcon::tiCancel);
+  HTMLBtn = ToolButton(this, "HTMLBtn", TToolIcon::tiHtml);
   HTMLBtn->setCheckable(true);
 
   EditLabel = new QLabel(this);
@@ -89,7 +90,7 @@ void TEditToolBar::SetUiTexts() {
 }
 
 void TEditToolBar::Show(const TEditController& controller, const TControlStates& states) {
-  HTMLBtn->setChecked(controller.HtmlShown);
+  HTMLBtn->setChecked(controller.HtmlDown);
   NewBtn->setEnabled(states.NewBtn);
   EditBtn->setEnabled(states.EditBtn);
   UpdateBtn->setEnabled(states.UpdateBtn);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QUrl>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -65,6 +66,10 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
     if (box_) box_->viewport()->update();
   };
   live_.OnError = [this](const std::string& text) { ShowError("", text); };
+  // Told after the event that opened the dictionaries (a paint, a keystroke) has ended.
+  checker_.OnDictionariesLeftOut = [this](const std::string& text) {
+    if (box_) QTimer::singleShot(0, box_.data(), [this, text] { ShowError("", text); });
+  };
   box.OnCheckSelection = [this] { CheckSelection(); };
   // Ignore in the dialog, while the word is still selected: live spelling stops marking it there.
   ignoredListener_ = checker_.Listeners().WordIgnored.Add([this](spell::TWordEditState state, bool before) {
@@ -102,8 +107,9 @@ void TEditorSpelling::SetLanguage(spell::TSpellLanguageType language) {
 }
 
 void TEditorSpelling::SaveSettings() {
-  if (!config_.Save())
-    ShowError("", "The spelling settings could not be saved. They are kept, and saving is tried again later.");
+  if (config_.Save() || saveFailureTold_) return;
+  ShowError("", "The spelling settings could not be saved. They are kept, and saving is tried again later.");
+  saveFailureTold_ = true;
 }
 
 void TEditorSpelling::ShowOptions() {

@@ -56,6 +56,9 @@ public:
   spell::TSpellLanguageType Language() const { return engine_.UILanguage; }
   void SetLanguage(spell::TSpellLanguageType language);
   spell::TSpellConfig& Config() { return config_; }
+  // The user was told that the settings are not kept (their file could not be read): a save that
+  // fails is not told again.
+  void SettingsNotKeptTold() { saveFailureTold_ = true; }
 
 private:
   std::string Title(const std::string& title) const;
@@ -84,6 +87,7 @@ private:
   spell::TTextBoxParser textParser_;
   std::unique_ptr<spell::TSpellDialog> dialog_;
   spell::TEventList<spell::TWordEditState, bool>::TId ignoredListener_ = 0;
+  bool saveFailureTold_ = false;  // a failing save is told once
 };
 
 }  // namespace editor

@@ -6,7 +6,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
@@ -53,9 +57,13 @@ THelpWindow::THelpWindow(QWidget* owner, const THelpBook& book) : QWidget(nullpt
   back_ = NavButton(this, "HelpBack", "Back", QStyle::SP_ArrowBack);
   forward_ = NavButton(this, "HelpForward", "Forward", QStyle::SP_ArrowForward);
   auto* home = NavButton(this, "HelpHome", "Contents", QStyle::SP_DirHomeIcon);
+  auto* print = NavButton(this, "HelpPrint", "Print", QStyle::SP_FileDialogDetailedView);
+  print->setShortcut(QKeySequence::Print);
+  print->setToolTip("Print this page (Ctrl+P)");
   bar->addWidget(back_);
   bar->addWidget(forward_);
   bar->addWidget(home);
+  bar->addWidget(print);
   bar->addStretch(1);
   column->addLayout(bar);
 
@@ -97,6 +105,9 @@ THelpWindow::THelpWindow(QWidget* owner, const THelpBook& book) : QWidget(nullpt
   viewer_->SetHistoryMaxCount(50);
   viewer_->SetServerRoot(book_.Folder().string());
   viewer_->OnHistoryChange = [this] { PageChanged(); };
+  // A printed help page is headed by its title and numbered at the foot.
+  viewer_->OnPrintHeader = [this](htmlviewer::TPrintPageInfo& info) { htmlviewer::DrawTitleHeader(info, viewer_->Title()); };
+  viewer_->OnPrintFooter = htmlviewer::DrawPageNumberFooter;
   split->addWidget(tabs_);
   split->addWidget(viewer_);
   split->setStretchFactor(1, 1);
@@ -106,6 +117,7 @@ THelpWindow::THelpWindow(QWidget* owner, const THelpBook& book) : QWidget(nullpt
   connect(back_, &QToolButton::clicked, this, [this] { viewer_->GoBack(); });
   connect(forward_, &QToolButton::clicked, this, [this] { viewer_->GoForward(); });
   connect(home, &QToolButton::clicked, this, [this] { ShowContents(); });
+  connect(print, &QToolButton::clicked, this, [this] { PrintPage(); });
   // Choosing an entry, with the mouse or the arrow keys, shows its page; the window's own
   // changes of the current entry are made with the list's signals blocked.
   connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -273,6 +285,26 @@ bool TQtHelpViewer::CloseAll() {
 THelpPoint TQtHelpViewer::MousePosition() {
   const QPoint at = QCursor::pos();
   return {at.x(), at.y()};
+}
+
+THelpWindow::~THelpWindow() = default;
+
+// The page as it is shown, what the reader typed into it included, on the printer the dialog chose.
+void THelpWindow::PrintPage() {
+  // The printer is kept with the window, so that the dialog opens with the last choices.
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrinter& printer = *printer_;
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const bool range = printer.printRange() == QPrinter::PageRange;
+  try {
+    viewer_->PrintRange(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : 9999);
+  } catch (const common::Exception& error) {
+    QMessageBox::critical(this, "Print", QString::fromStdString("The page could not be printed.\n" + common::UserMessage(error)));
+  }
 }
 
 }  // namespace editor

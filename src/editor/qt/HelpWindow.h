@@ -9,6 +9,7 @@
 #include "editor/HelpRouter.h"
 
 class QLabel;
+class QPrinter;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -24,6 +25,7 @@ namespace editor {
 class THelpWindow : public QWidget {
 public:
   THelpWindow(QWidget* owner, const THelpBook& book);
+  ~THelpWindow() override;
 
   // Each brings the window up: at the first page with the contents list, at the search tab with
   // a keyword (its pages listed), or at one page ("page.htm#part"); false when there is no such page.
@@ -38,6 +40,7 @@ public:
 
 private:
   void BringUp();
+  void PrintPage();
   void RunSearch();
   void OpenResult(int row);
   void PageChanged();
@@ -52,6 +55,7 @@ private:
   QToolButton *back_, *forward_;
   htmlviewer::TPageViewer* viewer_;
   std::vector<THelpHit> hits_;
+  std::unique_ptr<QPrinter> printer_;
 };
 
 // Help requests shown in the help window; pop-ups as small notes beside the control.

@@ -32,6 +32,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace editor {
 
 namespace {
@@ -87,6 +89,15 @@ int TQtScreen::ColorDepth() const {
 }
 
 TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title) {
+  if (buttons == TMsgButtons::OK && parent_ && !parent_->isVisible()) {
+    waiting_.push_back({text, title, icon});
+    if (waiting_.size() == 1) QTimer::singleShot(0, parent_, [this] { ShowWaiting(); });
+    return TMsgResult::OK;
+  }
+  return ShowBox(text, icon, buttons, title);
+}
+
+TMsgResult TQtMessages::ShowBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title) {
   QMessageBox box(parent_);
   box.setWindowTitle(title.empty() ? QApplication::applicationName() : QString::fromStdString(title));
   QString shown = QString::fromStdString(text);
@@ -121,6 +132,11 @@ TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons
       return buttons == TMsgButtons::YesNoCancel || buttons == TMsgButtons::YesNoCancelDefaultCancel ? TMsgResult::Cancel
                                                                                                    : TMsgResult::No;
   }
+}
+
+void TQtMessages::ShowWaiting() {
+  const std::vector<TNotice> notices = std::exchange(waiting_, {});
+  for (const TNotice& notice : notices) ShowBox(notice.text, notice.icon, TMsgButtons::OK, notice.title);
 }
 
 std::optional<fs::path> TQtFileDialogs::OpenFile(const TFileDialog& settings) {
@@ -271,7 +287,7 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setMinMax(1, 9999);
+  dialog.setMinMax(1, htmlviewer::LastPage);
   // Pages come out in their order: the dialog's reversed order cannot be honoured, so it is not offered.
   printer.setPageOrder(QPrinter::FirstPageFirst);
   if (auto* reverse = dialog.findChild<QCheckBox*>("reverse")) {

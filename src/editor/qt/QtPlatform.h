@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/EditorPlatform.h"
 #include "htmlviewer/layout/Page.h"
@@ -24,13 +26,22 @@ public:
   int ColorDepth() const override;
 };
 
+// Message boxes over the window. A notice (OK alone) given while the window is being built waits
+// until the window shows, so that it appears over a window that can be used.
 class TQtMessages : public IMessages {
 public:
   explicit TQtMessages(QWidget* parent) : parent_(parent) {}
   TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title = {}) override;
 
 private:
+  struct TNotice {
+    std::string text, title;
+    TMsgIcon icon;
+  };
+  TMsgResult ShowBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title);
+  void ShowWaiting();
   QWidget* parent_;
+  std::vector<TNotice> waiting_;
 };
 
 // The platform's printers, printing to a PDF file among them, through the page printer.

@@ -53,6 +53,13 @@ TTextTabs::TTextTabs(QWidget* parent, IPanelHost& host) : QWidget(parent), host_
   QTab->setFixedHeight(26);
   QTab->setDrawBase(false);
   QTab->setExpanding(false);
+  // Flat buttons: the chosen text's pressed in, the one under the mouse raised and lit.
+  QTab->setAttribute(Qt::WA_Hover);
+  QTab->setStyleSheet(
+      "QTabBar::tab { background: transparent; border: 1px solid transparent; border-radius: 2px;"
+      " padding: 2px 10px; margin: 2px 1px; }"
+      "QTabBar::tab:hover { background: palette(light); border-color: palette(mid); }"
+      "QTabBar::tab:selected { background: palette(midlight); border-color: palette(dark); }");
   for (const char* caption : TabCaptions) QTab->addTab(caption);
   layout->addWidget(QTab);
   QEdit = new spell::TSpellTextBox(this);

@@ -43,7 +43,9 @@ void KeepOnScreen(QWidget& window) {
   const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                          frame.bottom() - client.bottom());
   const QSize room = area.size().shrunkBy(margins);
-  const QSize size(std::min(client.width(), room.width()), std::min(client.height(), room.height()));
+  const QSize least = UsableWindowSize.boundedTo(room);
+  const QSize size(std::clamp(client.width(), least.width(), room.width()),
+                   std::clamp(client.height(), least.height(), room.height()));
   if (size != client.size()) window.resize(size);
   const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - size.width() - margins.left() - margins.right()));
   const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height() - margins.top() - margins.bottom()));

@@ -14,8 +14,12 @@ namespace editor {
 void RestoreWindow(QMainWindow& window, const std::vector<QSplitter*>& splitters, const TEditorSession& session);
 void RememberWindow(const QMainWindow& window, const std::vector<QSplitter*>& splitters, TEditorSession& session);
 
-// Moves and shrinks a window that is not maximised so that it lies wholly in the available area of
-// its screen (a screen of fewer pixels, or one scaled up, may be smaller than the window).
+// The least size a window is brought back at: its list, text and buttons can be used.
+inline const QSize UsableWindowSize(640, 480);
+
+// Moves and resizes a window that is not maximised so that it lies wholly in the available area of
+// its screen (a screen of fewer pixels, or one scaled up, may be smaller than the window), at least
+// UsableWindowSize where the screen has room for it.
 void KeepOnScreen(QWidget& window);
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <csignal>
 #include <optional>
 
 #include "common/ProgramFolders.h"
@@ -10,6 +11,8 @@
 #include "editor/qt/EditFrm.h"
 
 int main(int argc, char* argv[]) {
+  // A save past the file-size limit fails and says so, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Duzoruvuro question editor");
   QApplication::setApplicationVersion(QString::fromStdString(editor::ProgramVersion()));

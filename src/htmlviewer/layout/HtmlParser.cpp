@@ -186,17 +186,24 @@ void THtmlParser::ParseBody(const TSymbolSet& terminators) {
   }
 }
 
+// PANEL takes its place on the element stack for its own moment, as a picture does, so that the
+// rules for its tag, class and id (float, margins, vertical-align) apply to it.
+void THtmlParser::AddPanel() {
+  Push("panel");
+  section_->AddPanel(scanner_.Attributes, scanner_.TagPos)->ApplyProperties(Top());
+  Pop("panel");
+}
+
 // LINK REL=stylesheet: the sheet is read from beside the page (or below the server root for a
-// name starting with "/"); one that cannot be read is reported and the page goes on without it.
+// name starting with "/"); one that cannot be read (missing, too large, a special file) is left
+// out without a word, as a browser does, and the page goes on without it.
 void THtmlParser::ParseLinkElement() {
   const TAttribute* href = scanner_.Attributes.Find(HrefAttrSym);
   const TAttribute* rel = scanner_.Attributes.Find(RelAttrSym);
   if (href && rel && EqualsNoCase(Trim(rel->Text), "stylesheet") && !Trim(href->Text).empty()) {
-    const std::string name(Trim(href->Text));
     try {
-      LoadStyleSheet(name);
-    } catch (const std::exception& error) {
-      document_.LayoutErrors.push_back("The style sheet \"" + name + "\" was not used: " + error.what());
+      LoadStyleSheet(std::string(Trim(href->Text)));
+    } catch (const std::exception&) {
     }
   }
   if (events_ && events_->OnLink) {
@@ -356,7 +363,7 @@ void THtmlParser::ParseInline() {
     }
     case PanelSym:
       if (!section_) OpenSection(true, nullptr);
-      section_->AddPanel(scanner_.Attributes, scanner_.TagPos);
+      AddPanel();
       break;
     case ASym:
       ParseLink();
@@ -595,6 +602,10 @@ void THtmlParser::ParseMeta() {
   const TAttribute* content = scanner_.Attributes.Find(ContentAttrSym);
   const TAttribute* name = scanner_.Attributes.Find(NameAttrSym);
   Result.Metas.push_back({equiv ? equiv->Text : "", name ? name->Text : "", content ? content->Text : ""});
+  if (events_ && events_->OnMeta) {
+    const TMeta& meta = Result.Metas.back();
+    events_->OnMeta(meta.HttpEquiv, meta.Name, meta.Content);
+  }
   if (equiv && content && EqualsNoCase(equiv->Text, "content-type")) {
     const std::string lower = LowerCase(content->Text);
     if (const auto charset = CharsetFromString(lower)) {

@@ -58,6 +58,7 @@ private:
   void ParseMeta();
   void ParseTitle();
   void ParseLinkElement();
+  void AddPanel();
   void LoadStyleSheet(const std::string& name);
   std::string ReadStyleSheet(const std::string& name);
   // Lists (ListParser.cpp).

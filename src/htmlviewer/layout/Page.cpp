@@ -29,6 +29,7 @@ THtmlPage::~THtmlPage() = default;
 
 // The document goes before the style sheet it was built with.
 void THtmlPage::Reset() {
+  kind_ = TPageKind::pkNone;  // until a load succeeds
   document_.reset();
   imageCache_.BeginNewDocument();  // pictures unused for a few pages go
   styles_ = std::make_unique<TStyleList>(measurer_);
@@ -54,6 +55,16 @@ void THtmlPage::Reset() {
 
 void THtmlPage::Clear() { Reset(); }
 
+void THtmlPage::LoadLike(const THtmlPage& shown) {
+  const std::string source = shown.source_, picture = shown.picture_;
+  switch (shown.kind_) {
+    case TPageKind::pkNone: Clear(); break;
+    case TPageKind::pkHtml: LoadHtml(source); break;
+    case TPageKind::pkText: LoadText(source); break;
+    case TPageKind::pkPicture: LoadPicture(picture); break;
+  }
+}
+
 namespace {
 
 void CheckPageSize(const std::string& source) {
@@ -72,6 +83,7 @@ void THtmlPage::LoadHtml(const std::string& source) {
   CheckPageSize(source);
   if (Events.OnSoundRequest) Events.OnSoundRequest("", 0, true);  // the last page's sound stops
   source_ = source;
+  kind_ = TPageKind::pkHtml;
   if (Events.OnParseBegin) {
     Events.OnParseBegin(source_);
     CheckPageSize(source_);
@@ -109,7 +121,9 @@ std::optional<TMetaRefresh> MetaRefreshOf(const std::vector<TMeta>& metas) {
 void THtmlPage::LoadText(const std::string& source) {
   Reset();
   CheckPageSize(source);
+  if (Events.OnSoundRequest) Events.OnSoundRequest("", 0, true);  // the last page's sound stops
   source_ = source;
+  kind_ = TPageKind::pkText;
   if (Events.OnParseBegin) {
     Events.OnParseBegin(source_);
     CheckPageSize(source_);
@@ -117,6 +131,18 @@ void THtmlPage::LoadText(const std::string& source) {
   HtmlParseText(*document_, source_);
   progressBase_ = LoadProgress;
   if (Events.OnParseEnd) Events.OnParseEnd();
+}
+
+void THtmlPage::LoadPicture(const std::string& fileName) {
+  Reset();
+  if (Events.OnSoundRequest) Events.OnSoundRequest("", 0, true);
+  source_.clear();
+  kind_ = TPageKind::pkPicture;
+  picture_ = fileName;
+  TParseResult result = HtmlParse(*document_, "<img src=\"" + fileName + "\">", &Events, LoadProgress);
+  title_ = std::move(result.Title);
+  metas_ = std::move(result.Metas);
+  progressBase_ = LoadProgress;
 }
 
 std::string THtmlPage::ExpandName(const std::string& name) const {

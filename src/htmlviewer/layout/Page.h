@@ -78,7 +78,15 @@ public:
   // A source larger than MaxPageSize leaves the page empty and throws common::Exception.
   void LoadHtml(const std::string& source);
   void LoadText(const std::string& source);
+  // A picture file shown as a page of one picture: it has no source of its own, so nothing is
+  // parsed for the host (no OnParseBegin or OnParseEnd).
+  void LoadPicture(const std::string& fileName);
   void Clear();
+  // How the page was loaded, so that it can be loaded again: with new settings, or for printing.
+  enum class TPageKind { pkNone, pkHtml, pkText, pkPicture };
+  TPageKind Kind() const { return kind_; }
+  // Loads what shown holds, the way it was loaded there (shown may be this page).
+  void LoadLike(const THtmlPage& shown);
   // A picture the host said would come later (TImageAnswer::iaWait) has come; see
   // TSectionList::InsertImage. The page is laid out again as it was last.
   bool InsertImage(const std::string& source, std::string_view data);
@@ -115,6 +123,8 @@ private:
   std::unique_ptr<TStyleList> styles_;
   std::unique_ptr<TSectionList> document_;
   std::string source_, title_;
+  TPageKind kind_ = TPageKind::pkNone;
+  std::string picture_;  // of a picture file shown as a page
   std::vector<TMeta> metas_;
   int32_t maxWidth_ = 0;
   int32_t width_ = -1, windowHeight_ = 0;

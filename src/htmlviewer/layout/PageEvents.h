@@ -24,7 +24,9 @@ struct TPageEvents {
   TIncludeHandler OnInclude;
   // A background sound to play, Loop times; with an empty source and terminate set: stop any sound.
   std::function<void(const std::string& source, int loop, bool terminate)> OnSoundRequest;
-  // A SCRIPT element: its NAME and LANGUAGE, and its text as written.
+  // A META element, as it is parsed: its HTTP-EQUIV, NAME and CONTENT.
+  std::function<void(const std::string& httpEquiv, const std::string& name, const std::string& content)> OnMeta;
+  // A SCRIPT element: its NAME and LANGUAGE, and its text as written (line ends as CR LF).
   std::function<void(const std::string& name, const std::string& language, const std::string& script)> OnScript;
   // Loading counts as the first part of the work and laying out as the rest, in percent.
   std::function<void(TProgressStage stage, int percentDone)> OnProgress;

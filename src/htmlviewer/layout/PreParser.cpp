@@ -162,7 +162,7 @@ bool THtmlParser::ParsePreTag(TPreState& pre) {
       case PanelSym:
         FlushPre(pre);
         if (!section_) OpenPreLine(true);
-        section_->AddPanel(scanner_.Attributes, scanner_.TagPos);
+        AddPanel();
         break;
       case FormSym:
         ClosePreParagraph(pre);

@@ -302,7 +302,7 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
         page.LoadHtml(source.Html(part.First, part.Count));
         page.LayOut(run.Frame().Width, TLongWords::lwBreak);
       }
-      TPartItems items{part.First};
+      TPartItems items{part.First, {}};
       CollectBlockTops(page.Document(), source.ItemClass, items.Tops);
       run.PrintPages(page.Document(), part.Breaks, 0, part.Pages, static_cast<int>(total), items);
       const size_t through = i + 1 < parts.size() ? parts[i + 1].First : source.Count;

@@ -5,6 +5,7 @@
 // by the scale, so a printed page looks like the screen.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,12 @@ private:
 // Banks of pictures of the usual size (a few hundred pixels across) never come near it.
 constexpr uint64_t MaxPrintPictureBytes = uint64_t{256} << 20;
 
+// The highest page number a range can name: a range that ends there prints to the document's end,
+// however many pages it has.
+constexpr int LastPage = std::numeric_limits<int>::max();
+
 struct TPrintSettings {
-  int FromPage = 1, ToPage = 9999;
+  int FromPage = 1, ToPage = LastPage;
   double MarginLeft = 2.0, MarginTop = 2.0, MarginRight = 2.0, MarginBottom = 2.0;  // centimetres
   double Scale = 1.0;  // 0.25 .. 4.0
   bool PrintBackgrounds = true;

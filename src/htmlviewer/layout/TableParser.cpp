@@ -272,9 +272,12 @@ void THtmlParser::ParseColumns(ThtmlTable& table, bool allowed) {
 
 // A COL's or COLGROUP's WIDTH, ALIGN and VALIGN over the defaults in column.
 void THtmlParser::ReadColumn(TColObj& column) {
-  if (const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym); width && width->Value > 0) {
-    column.Percent = width->Text.find('%') != std::string::npos;
-    column.Width = column.Percent ? std::clamp(width->Value, 1, 100) * 10 : width->Value;
+  // A percentage of 1 to 100 is kept in tenths; any other leaves the width as it was.
+  if (const TAttribute* width = scanner_.Attributes.Find(WidthAttrSym)) {
+    const bool percent = width->Text.find('%') != std::string::npos;
+    if (percent) column.Percent = true;
+    if (percent && width->Value >= 1 && width->Value <= 100) column.Width = width->Value * 10;
+    else if (!percent && width->Value > 0) column.Width = width->Value;
   }
   if (const TAttribute* align = scanner_.Attributes.Find(AlignAttrSym)) {
     switch (AlignmentOf(align->Text)) {

@@ -183,20 +183,25 @@ TPanelPainter PanelPainterFor(const std::function<bool(const TPanelObj&, QImage&
   };
 }
 
-TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request,
-                       const std::function<TPrintResult(TPrintJob&, THtmlPage&)>& print) {
+// The editor's and vktool's header and footer: the title (and a label) above, the page number below.
+TPageMargins TitleAndPageNumber(const TPrintRequest& request) {
+  return {[&request](TPrintPageInfo& info) {
+            const bool labelled = request.HeaderLabel && info.Item != NoPrintItem;
+            DrawTitleHeader(info, request.Title, labelled ? request.HeaderLabel(info.Item) : std::string());
+          },
+          DrawPageNumberFooter};
+}
+
+TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request, TPrintSettings settings,
+                       const TPageMargins& margins, const std::function<TPrintResult(TPrintJob&, THtmlPage&)>& print) {
   TPrintResult result;
   {
     TQtTextMeasurer measurer;
     TQtPrintDevice device(printer, measurer);
-    TPrintSettings settings = SettingsOfPrinter(printer);
     settings.Title = request.Title;
     TPrintJob job(device, settings);
-    job.OnPrintHeader = [&](TPrintPageInfo& info) {
-      const bool labelled = request.HeaderLabel && info.Item != NoPrintItem;
-      DrawTitleHeader(info, request.Title, labelled ? request.HeaderLabel(info.Item) : std::string());
-    };
-    job.OnPrintFooter = DrawPageNumberFooter;
+    job.OnPrintHeader = margins.Header;
+    job.OnPrintFooter = margins.Footer;
     job.OnPrintProgress = request.Progress;
     THtmlPage page(measurer);
     page.ServerRoot = request.ServerRoot;
@@ -218,14 +223,24 @@ TPrintResult PrintWith(QPrinter& printer, const TPrintRequest& request,
 }  // namespace
 
 TPrintResult PrintHtmlPages(const std::string& html, QPrinter& printer, const TPrintRequest& request) {
-  return PrintWith(printer, request, [&](TPrintJob& job, THtmlPage& page) {
-    page.LoadHtml(html);
-    return job.Print(page);
-  });
+  return PrintWith(printer, request, SettingsOfPrinter(printer), TitleAndPageNumber(request),
+                   [&](TPrintJob& job, THtmlPage& page) {
+                     page.LoadHtml(html);
+                     return job.Print(page);
+                   });
 }
 
 TPrintResult PrintHtmlPages(const TPrintSource& source, QPrinter& printer, const TPrintRequest& request) {
-  return PrintWith(printer, request, [&](TPrintJob& job, THtmlPage& page) { return job.Print(source, page); });
+  return PrintWith(printer, request, SettingsOfPrinter(printer), TitleAndPageNumber(request),
+                   [&](TPrintJob& job, THtmlPage& page) { return job.Print(source, page); });
+}
+
+TPrintResult PrintLoadedPage(const std::function<void(THtmlPage& page)>& load, QPrinter& printer,
+                             const TPrintRequest& request, const TPrintSettings& settings, const TPageMargins& margins) {
+  return PrintWith(printer, request, settings, margins, [&](TPrintJob& job, THtmlPage& page) {
+    load(page);
+    return job.Print(page);
+  });
 }
 
 }  // namespace htmlviewer

@@ -89,6 +89,13 @@ struct TPrintRequest {
 
 // A page of HTML on the printer.
 TPrintResult PrintHtmlPages(const std::string& html, QPrinter& printer, const TPrintRequest& request);
+// A page that load fills (the page a viewer shows, with what the reader entered in its forms), with
+// settings of its own and the host's header and footer, each drawn only when given.
+struct TPageMargins {
+  std::function<void(TPrintPageInfo& info)> Header, Footer;
+};
+TPrintResult PrintLoadedPage(const std::function<void(THtmlPage& page)>& load, QPrinter& printer,
+                             const TPrintRequest& request, const TPrintSettings& settings, const TPageMargins& margins);
 // A long document in parts (the questions of a bank).
 TPrintResult PrintHtmlPages(const TPrintSource& source, QPrinter& printer, const TPrintRequest& request);
 

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
@@ -32,6 +33,7 @@
 #include "htmlviewer/layout/FormControls.h"
 #include "htmlviewer/qt/FormWindows.h"
 #include "htmlviewer/qt/PageAccessibility.h"
+#include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
 
 namespace htmlviewer {
@@ -138,6 +140,34 @@ void TPageViewer::Process(bool withProgress, const std::function<void()>& work) 
   SetProcessing(false);
 }
 
+TPrintResult TPageViewer::PrintRange(QPrinter& printer, int fromPage, int toPage) {
+  if (processing_ || page_.Kind() == THtmlPage::TPageKind::pkNone) return {};
+  TPrintSettings settings = SettingsOfPrinter(printer);
+  const TViewerPrintOptions& o = PrintOptions;
+  settings.FromPage = fromPage;
+  settings.ToPage = toPage;
+  settings.MarginLeft = o.MarginLeft;
+  settings.MarginTop = o.MarginTop;
+  settings.MarginRight = o.MarginRight;
+  settings.MarginBottom = o.MarginBottom;
+  settings.Scale = o.Scale;
+  settings.PrintBackgrounds = o.PrintTableBackground;
+  settings.MonochromeBlack = o.PrintMonochromeBlack;
+  TPrintRequest request;
+  request.Title = page_.Title();
+  request.ServerRoot = page_.ServerRoot;
+  request.Page = page_.Settings;
+  request.Progress = OnPrintProgress;
+  const TFormData forms = page_.Document().FormData();
+  const auto load = [&](THtmlPage& paper) {
+    paper.CurrentFile = page_.CurrentFile;
+    paper.ImageRequests = page_.ImageRequests;
+    paper.LoadLike(page_);
+    paper.Document().RestoreFormData(forms);
+  };
+  return PrintLoadedPage(load, printer, request, settings, TPageMargins{OnPrintHeader, OnPrintFooter});
+}
+
 void TPageViewer::SetVisitedMaxCount(int count) {
   visited_.SetMaxCount(count);
   viewport()->update();
@@ -187,25 +217,22 @@ void TPageViewer::focusOutEvent(QFocusEvent* event) {
 
 void TPageViewer::SetScrollBars(TScrollStyle bars) {
   scrollBars_ = bars;
-  const bool vertical = bars == ssVertical || bars == ssBoth, horizontal = bars == ssHorizontal || bars == ssBoth;
-  setVerticalScrollBarPolicy(!vertical                 ? Qt::ScrollBarAlwaysOff
-                             : Option(htShowVScroll) ? Qt::ScrollBarAlwaysOn
-                                                     : Qt::ScrollBarAsNeeded);
-  setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   Relayout(true);
 }
 
 void TPageViewer::SetSettings(const TPageSettings& settings) {
   page_.Settings = settings;
   page_.Apply();
-  // The page is built again with the new defaults, at the same place.
+  // The page is built again with the new defaults, at the same place, with what the reader
+  // entered in its forms.
   const int32_t position = Position();
-  if (!page_.Source().empty()) {
+  if (page_.Kind() != THtmlPage::TPageKind::pkNone) {
+    const TFormData forms = page_.Document().FormData();
     Process(false, [&] {
-      const std::string source = page_.Source();
-      page_.LoadHtml(source);
+      page_.LoadLike(page_);
       AfterLoad();
     });
+    page_.Document().RestoreFormData(forms);
     ScrollToY(position);
   }
   viewport()->update();
@@ -213,6 +240,7 @@ void TPageViewer::SetSettings(const TPageSettings& settings) {
 
 void TPageViewer::ResetView() {
   animation_.stop();
+  hoverImage_.Forget();
   ForgetFocusOrder();
   selection_.Reset();
   SetHover(nullptr);
@@ -259,8 +287,6 @@ void TPageViewer::AfterLoad() {
 }
 
 void TPageViewer::ReportMetas() {
-  if (OnMeta)
-    for (const TMeta& meta : page_.Metas()) OnMeta(meta.HttpEquiv, meta.Name, meta.Content);
   if (OnMetaRefresh)
     if (const auto refresh = MetaRefreshOf(page_.Metas())) OnMetaRefresh(refresh->Delay, refresh->Url);
 }
@@ -297,7 +323,7 @@ void TPageViewer::Load(const std::string& file, const std::string& anchor) {
     Process(true, [&] {
       ResetView();
       page_.CurrentFile = path.string();
-      if (IsPictureFile(ext)) page_.LoadHtml("<img src=\"" + path.filename().string() + "\">");
+      if (IsPictureFile(ext)) page_.LoadPicture(path.filename().string());
       // A link may name a device or a pipe: only a regular file, no larger than a page may be, is read.
       else if (IsPageFile(ext)) page_.LoadHtml(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
       else page_.LoadText(common::ReadRegularFile(path, htmlviewer::MaxPageSize));
@@ -320,14 +346,39 @@ void TPageViewer::ScrollToY(int32_t y) {
 
 // ---- Layout and painting ----
 
+// The window inside its border and the find bar, as the scroll bars are planned for it.
+TScrollView TPageViewer::ScrollView() const {
+  const QMargins margins = viewportMargins();
+  TScrollView view;
+  view.Width = width() - 2 * frameWidth() - margins.left() - margins.right();
+  view.Height = height() - 2 * frameWidth() - margins.top() - margins.bottom();
+  view.Bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  view.Allowed = scrollBars_ == ssNone         ? TBarsAllowed::baNone
+                 : scrollBars_ == ssHorizontal ? TBarsAllowed::baHorizontal
+                 : scrollBars_ == ssVertical   ? TBarsAllowed::baVertical
+                                               : TBarsAllowed::baBoth;
+  view.AlwaysVertical = Option(htShowVScroll);
+  view.SourceLength = page_.Source().size();
+  return view;
+}
+
 void TPageViewer::Relayout(bool keepPosition) {
-  const int32_t width = viewport()->width(), height = viewport()->height();
-  if (page_.NeedsLayout(width, height)) {
-    const auto layOut = [&] { page_.LayOut(width, TLongWords::lwOverflow, height); };
+  const TScrollView view = ScrollView();
+  if (view != plannedView_ || page_.NeedsLayout(plan_.LayoutWidth, view.Height)) {
+    const auto layOut = [&] {
+      plan_ = PlanScrollBars(view, [&](int32_t width) {
+        page_.LayOut(width, TLongWords::lwOverflow, view.Height);
+        return TLaidOut{page_.Height(), page_.MaxWidth()};
+      });
+    };
     const auto work = [&] { keepPosition ? KeepingTopLine(layOut) : layOut(); };
     if (processing_) work();  // the layout of a load
     else Process(false, work);
+    plannedView_ = view;
     RebuildFocusOrder();
+    // Showing or hiding a bar resizes the page's window, which comes back here with nothing to do.
+    setVerticalScrollBarPolicy(plan_.Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(plan_.Horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }
   UpdateScrollBars();
   PlaceControls();
@@ -373,7 +424,8 @@ void TPageViewer::ShowControl(const TFormControlObj& control) {
 void TPageViewer::UpdateScrollBars() {
   const int32_t width = viewport()->width(), height = viewport()->height();
   verticalScrollBar()->setRange(0, std::max(0, page_.Height() - height));
-  verticalScrollBar()->setPageStep(height);
+  // A click beside the thumb pages by the window's height less a line, as Page Down does.
+  verticalScrollBar()->setPageStep(std::max(1, height - SmallChange));
   // A bar shown always is disabled while the page fits; one shown as needed always works, also
   // after the option was turned off on a page that fitted.
   verticalScrollBar()->setEnabled(!Option(htShowVScroll) || page_.Height() > height);
@@ -440,6 +492,14 @@ void TPageViewer::SetHover(const TUrlTarget* link) {
   if (OnHotSpotCovered) OnHotSpotCovered(url);
 }
 
+void TPageViewer::SetHoverImage(const QPoint& point, bool pressed) {
+  const QPoint at = DocumentPoint(point);
+  int32_t imageX, imageY;
+  const TImageObj* image = viewport()->rect().contains(point) ? page_.Document().ImageAtPoint(at.x(), at.y(), imageX, imageY)
+                                                              : nullptr;
+  if (hoverImage_.Set(image, pressed)) viewport()->update();
+}
+
 void TPageViewer::mousePressEvent(QMouseEvent* event) {
   setFocus();
   suppressDouble_ = false;
@@ -458,6 +518,7 @@ void TPageViewer::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::ForwardButton) return GoForward();
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   leftDownHere_ = true;
+  SetHoverImage(event->pos(), true);
   SetFocusedLink(TFocusOrder::PageItself);
   const QPoint at = DocumentPoint(event->pos());
   selection_.Press(at.x(), at.y(), event->modifiers() & Qt::ShiftModifier);
@@ -485,6 +546,7 @@ void TPageViewer::mouseMoveEvent(QMouseEvent* event) {
     }
   viewport()->setCursor(cursor);
   SetHover(link);
+  SetHoverImage(event->pos(), event->buttons() & Qt::LeftButton);
   const std::string title = page_.Document().TitleAt(at.x(), at.y());
   if (title.empty()) QToolTip::hideText();
   else QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(common::Win1252ToUtf8(title)), viewport());
@@ -519,6 +581,7 @@ void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
   if (!panning_ && event->button() == Qt::RightButton && OnRightClick) return RightClick(event->pos());
   if (panning_ || event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
   autoScroll_.stop();
+  SetHoverImage(event->pos(), false);
   const QPoint at = DocumentPoint(event->pos());
   const bool pressedHere = leftDownHere_;
   leftDownHere_ = false;
@@ -552,11 +615,15 @@ void TPageViewer::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TPageViewer::leaveEvent(QEvent* event) {
   SetHover(nullptr);
+  if (hoverImage_.Set(nullptr, false)) viewport()->update();
   QAbstractScrollArea::leaveEvent(event);
 }
 
 bool TPageViewer::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::Leave) SetHover(nullptr);
+  if (event->type() == QEvent::Leave) {
+    SetHover(nullptr);
+    if (hoverImage_.Set(nullptr, false)) viewport()->update();
+  }
   // Drags over the page go to the host, as if the viewer itself had them.
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDragMoveEvent*>(event);
@@ -806,7 +873,9 @@ void TPageViewer::FollowLink(const std::string& url) {
   bool handled = false;
   if (OnHotSpotClick) OnHotSpotClick(url, handled);
   if (handled) return;
-  AddVisited(page_.ExpandName(url));
+  // A link shows as visited once its target has been shown: a page or picture that loaded, a
+  // place found (PositionTo marks it), an address handed to the browser.
+  const std::string target = page_.ExpandName(url);
   const size_t hash = url.find('#');
   const std::string name = url.substr(0, hash), anchor = hash == std::string::npos ? "" : url.substr(hash + 1);
   if (name.empty()) {
@@ -817,16 +886,18 @@ void TPageViewer::FollowLink(const std::string& url) {
   const std::string file = page_.ExpandName(name);  // a page's BASE may make it a web address
   if (IsFullURL(file) && LowerCase(file).rfind("file:", 0) != 0) {
     const std::string address = anchor.empty() ? file : file + "#" + anchor;
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(common::Win1252ToUtf8(address))));
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(common::Win1252ToUtf8(address))))) AddVisited(target);
     return;
   }
   const std::string ext = Extension(file);
   try {
     if (IsPageFile(ext) && file == page_.CurrentFile) {
       const THistoryEntry from = Here();
-      if (!anchor.empty() && PositionTo(anchor)) PushHistory(from);
+      if (anchor.empty()) AddVisited(target);
+      else if (PositionTo(anchor)) PushHistory(from);
     } else if (IsPageFile(ext) || IsPictureFile(ext) || ext == ".txt") {
       LoadFile(anchor.empty() ? file : file + "#" + anchor);
+      AddVisited(target);
     }
   } catch (const common::Exception& error) {
     auto* box = new QMessageBox(QMessageBox::Critical, "Error", QString::fromStdString(error.what()), QMessageBox::Ok, this);

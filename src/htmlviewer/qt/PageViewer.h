@@ -10,8 +10,11 @@
 
 #include "htmlviewer/layout/AccessiblePage.h"
 #include "htmlviewer/layout/Page.h"
+#include "htmlviewer/layout/HoverImage.h"
 #include "htmlviewer/layout/PageFocus.h"
 #include "htmlviewer/layout/PageHistory.h"
+#include "htmlviewer/layout/PrintJob.h"
+#include "htmlviewer/layout/ScrollBarPlan.h"
 #include "htmlviewer/layout/Selection.h"
 #include "htmlviewer/layout/VisitedLinks.h"
 #include "htmlviewer/qt/FindBar.h"
@@ -21,6 +24,7 @@
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 class QAccessibleEvent;
+class QPrinter;
 class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
@@ -34,6 +38,15 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // Options of the window itself: a 1-pixel caret where the reader clicked; the vertical scroll bar
 // always shown (disabled while the page fits).
 enum THtViewerOption { htShowDummyCaret, htShowVScroll };
+
+// How the viewer prints its page: margins in centimetres, the scale (0.25 to 4.0), backgrounds,
+// and black for every colour on a printer that has only black.
+struct TViewerPrintOptions {
+  double MarginLeft = 2.0, MarginTop = 2.0, MarginRight = 2.0, MarginBottom = 2.0;
+  double Scale = 1.0;
+  bool PrintTableBackground = true;
+  bool PrintMonochromeBlack = true;
+};
 
 // What lies under the mouse when the right button is released.
 struct TRightClickParameters {
@@ -103,8 +116,8 @@ public:
   std::function<void()> OnHistoryChange;
   // The right button was released over the page.
   std::function<void(const TRightClickParameters& parameters)> OnRightClick;
-  // After each load: every META element of the page, then the refresh one of them asks for.
-  std::function<void(const std::string& httpEquiv, const std::string& name, const std::string& content)> OnMeta;
+  // After each load: the refresh that a META element of the page asks for. (Each META element is
+  // reported as it is parsed: Events().OnMeta.)
   std::function<void(int delay, const std::string& url)> OnMetaRefresh;
   // A part of the page could not be shown (a table of too many columns). Without a handler the
   // viewer shows the message in an error box.
@@ -124,6 +137,16 @@ public:
   std::function<void(const std::string& name, const std::string& type, const std::string& source, QWidget* panel)>
       OnPanelCreate;
   std::function<void(QWidget* panel)> OnPanelDestroy;
+
+  // Prints pages fromPage to toPage of the page as it is shown, what the reader typed into its forms
+  // included, laid out again for printer's paper; 9999 prints to the end. The host draws a header
+  // and a footer on every page through OnPrintHeader and OnPrintFooter; a job whose pages all lie
+  // before fromPage prints nothing. Throws common::Exception when the printer or file fails.
+  TPrintResult PrintRange(QPrinter& printer, int fromPage, int toPage);
+  TViewerPrintOptions PrintOptions;
+  std::function<void(TPrintPageInfo& info)> OnPrintHeader, OnPrintFooter;
+  // After each printed page; setting cancel gives the job up.
+  std::function<void(int page, double fraction, bool& cancel)> OnPrintProgress;
 
   // Scrolls to the target of a NAME or ID ("#" in front allowed) and counts it as visited; false
   // when the page has none.
@@ -199,6 +222,7 @@ private:
   THistoryEntry Here() const;
   void ResetView();
   void Relayout(bool keepPosition);
+  TScrollView ScrollView() const;
   void KeepingTopLine(const std::function<void()>& layOut);
   void UpdateScrollBars();
   void AfterLoad();
@@ -212,6 +236,8 @@ private:
   void Restore(THistoryEntry entry);
   void AddVisited(const std::string& name);
   void SetHover(const TUrlTarget* link);
+  // The animated link picture under a window point, if any, shows its over or pressed frame.
+  void SetHoverImage(const QPoint& point, bool pressed);
   void ShowPosition(int32_t pos);
   void ShowControl(const TFormControlObj& control);
   void PlaceControls();
@@ -239,6 +265,7 @@ private:
   TPageHistory history_;
   TVisitedLinks visited_;
   TPageFocus focus_;  // its Tab order is rebuilt with every layout
+  THoverImage hoverImage_;
   TPageAnnouncer announcer_{*this, page_, focus_, AccessibilityListener};
   bool walking_ = false;  // the Tab walk itself moves the focus
   std::string hoverUrl_;
@@ -252,6 +279,8 @@ private:
   unsigned options_ = 0;
   bool processing_ = false;
   TScrollStyle scrollBars_ = ssBoth;
+  TScrollView plannedView_;  // what the scroll bars were last planned for
+  TScrollPlan plan_;
   TFindBar* findBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
 };

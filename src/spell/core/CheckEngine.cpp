@@ -14,18 +14,6 @@ constexpr auto HourglassDelay = std::chrono::seconds(1);
 constexpr auto ClockGrain = std::chrono::milliseconds(1);
 constexpr int MaxClockStride = 64;
 
-std::string RoleName(TDictionaryRole role) {
-  switch (role) {
-    case TDictionaryRole::Main: return "main dictionary";
-    case TDictionaryRole::ActiveCustom:
-    case TDictionaryRole::Custom: return "custom dictionary";
-    case TDictionaryRole::WordList: return "word list";
-    case TDictionaryRole::Mapping: return "mapping dictionary";
-    case TDictionaryRole::Learning: return "learning dictionary";
-  }
-  return "dictionary";
-}
-
 }  // namespace
 
 std::chrono::steady_clock::time_point ISpellHost::Now() {
@@ -71,8 +59,8 @@ bool TCheckEngine::PrepareDictionaries() {
   if (!checker_.Dictionaries().Mains().empty()) return true;
   std::string text;
   for (const TDictionaryFailure& failure : failures)
-    text += "The " + RoleName(failure.role) + " \"" + common::Win1252ToUtf8(failure.name) + "\" cannot be opened: " +
-            failure.reason + ".\r\n";
+    text += "The " + DictionaryRoleName(failure.role) + " \"" + common::Win1252ToUtf8(failure.name) +
+            "\" cannot be opened: " + failure.reason + ".\r\n";
   if (text.empty()) text = "No main dictionary is chosen.\r\n";
   text += "The spelling check cannot start.";
   if (Host) Host->ShowError(UIText(lsSpelling), text);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <set>
 
 #include "common/ByteStream.h"
@@ -59,11 +58,16 @@ bool CanCreate(const fs::path& name) {
 enum class TFileCheck { Missing, Valid, Invalid };
 
 TFileCheck CheckFile(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return CanCreate(name) ? TFileCheck::Missing : TFileCheck::Invalid;
-  std::string head(HeaderSize, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  if (in.gcount() != static_cast<std::streamsize>(HeaderSize)) return TFileCheck::Invalid;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(name, ec))) return CanCreate(name) ? TFileCheck::Missing : TFileCheck::Invalid;
+  std::string head;
+  try {
+    uint64_t size = 0;
+    head = common::ReadRegularFileHead(name, HeaderSize, MaxCustomDictionaryBytes, size);
+  } catch (const common::Exception&) {
+    return TFileCheck::Invalid;  // a pipe, a device, a folder or a file too large to be one
+  }
+  if (head.size() != HeaderSize) return TFileCheck::Invalid;
   return head.compare(0, SignatureSize, Signature()) == 0 ? TFileCheck::Valid : TFileCheck::Invalid;
 }
 
@@ -123,7 +127,7 @@ void TCustomDictionary::SetLoaded(bool loaded) {
   const TStamp stamp = StampOf(fileName_);
   try {
     // A body that cannot be read keeps the dictionary unloaded: it must not be saved over.
-    if (!ReadFileBytes(common::ReadWholeFile(fileName_))) return;
+    if (!ReadFileBytes(common::ReadRegularFile(fileName_, MaxCustomDictionaryBytes))) return;
   } catch (const common::Exception&) {
     return;
   }

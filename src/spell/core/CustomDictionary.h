@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 extern const std::string_view CustomDictionaryBanner;
 
 constexpr size_t MaxCustomEntryLength = 500;  // word plus replacement
+// The largest custom dictionary or word list read: a user's words fill a small part of it. A
+// larger file, a pipe or a device named as a dictionary is not opened.
+constexpr uint64_t MaxCustomDictionaryBytes = uint64_t{256} << 20;
 
 class TCustomDictionary {
 public:

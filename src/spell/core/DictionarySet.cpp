@@ -21,6 +21,27 @@ fs::path NameToPath(const std::string& name) {
 
 }  // namespace
 
+std::string DictionaryRoleName(TDictionaryRole role) {
+  switch (role) {
+    case TDictionaryRole::Main: return "main dictionary";
+    case TDictionaryRole::ActiveCustom:
+    case TDictionaryRole::Custom: return "custom dictionary";
+    case TDictionaryRole::WordList: return "word-processor dictionary";
+    case TDictionaryRole::Mapping: return "mapping dictionary";
+    case TDictionaryRole::Learning: return "learning dictionary";
+  }
+  return "dictionary";
+}
+
+std::string LeftOutMessage(const std::vector<TDictionaryFailure>& failures) {
+  std::string text;
+  for (const TDictionaryFailure& failure : failures)
+    if (failure.fault == TDictionaryFault::dfNotAFile)
+      text += "The " + DictionaryRoleName(failure.role) + " \"" + common::Win1252ToUtf8(failure.name) +
+              "\" named in the spelling settings is left out: " + failure.reason + ".\r\n";
+  return text;
+}
+
 bool IsEnglishLanguage(uint32_t language) { return (language & 0xFF) == 9; }
 
 TDictionarySet::~TDictionarySet() { Close(); }
@@ -131,7 +152,7 @@ bool TDictionarySet::DeleteCustom(TSpellConfig& config, const std::string& name)
   return !fs::exists(path, ec);
 }
 
-std::unique_ptr<TMainDictionary> TDictionarySet::OpenMain(const std::string& name, std::string* whyNot) {
+std::unique_ptr<TMainDictionary> TDictionarySet::OpenMain(const std::string& name, TDictionaryFailure* failure) {
   std::vector<fs::path> candidates;
   if (HasFolder(name)) {
     candidates.push_back(common::ResolvePathNoCase(NameToPath(name)));
@@ -139,19 +160,25 @@ std::unique_ptr<TMainDictionary> TDictionarySet::OpenMain(const std::string& nam
     for (const fs::path& folder : folders_) candidates.push_back(common::ResolvePathNoCase(folder / name));
   }
   bool seen = false;
+  std::string notAFile;
   for (const fs::path& path : candidates) {
     std::error_code ec;
     seen = seen || fs::exists(path, ec);
+    if (notAFile.empty()) notAFile = common::RegularFileProblem(path, MaxMainDictionaryBytes);
     auto dictionary = std::make_unique<TMainDictionary>();
     dictionary->Open(path);
     if (dictionary->FileName() == path) return dictionary;
   }
-  if (whyNot) {
-    if (seen) {
-      *whyNot = "it is not a main dictionary, or it is damaged";
+  if (failure) {
+    *failure = {TDictionaryRole::Main, name, "", TDictionaryFault::dfUnusable};
+    if (!notAFile.empty()) {
+      failure->reason = notAFile;
+      failure->fault = TDictionaryFault::dfNotAFile;
+    } else if (seen) {
+      failure->reason = "it is not a main dictionary, or it is damaged";
     } else {
-      *whyNot = "no such file in";
-      for (const fs::path& path : candidates) *whyNot += " " + path.parent_path().string();
+      failure->reason = "no such file in";
+      for (const fs::path& path : candidates) failure->reason += " " + path.parent_path().string();
     }
   }
   return nullptr;
@@ -203,26 +230,39 @@ const std::vector<TDictionaryFailure>& TDictionarySet::Load(const TDictionaryNam
   const auto fail = [&](TDictionaryRole role, const std::string& name, std::string reason) {
     failures_.push_back({role, name, std::move(reason)});
   };
-  const std::string notCustom = "it is not a custom dictionary, or it cannot be created";
+  // A name that leads to a pipe, a device, a folder or a file too large is left out unopened.
+  const auto notAFile = [&](TDictionaryRole role, const std::string& name, const fs::path& path, uint64_t maxBytes) {
+    std::string why = common::RegularFileProblem(path, maxBytes);
+    if (why.empty()) return false;
+    failures_.push_back({role, name, std::move(why), TDictionaryFault::dfNotAFile});
+    return true;
+  };
+  const auto openCustom = [&](TDictionaryRole role, const std::string& name) -> std::unique_ptr<TCustomDictionary> {
+    if (name.empty() || notAFile(role, name, CustomPath(name), MaxCustomDictionaryBytes)) return nullptr;
+    auto dictionary = OpenCustom(name);
+    if (!dictionary && !ReadOnly) fail(role, name, "it is not a custom dictionary, or it cannot be created");
+    return dictionary;
+  };
   for (const std::string& name : names.main) {
-    std::string whyNot;
-    if (auto dictionary = OpenMain(Expanded(name), &whyNot)) {
+    TDictionaryFailure failure;
+    if (auto dictionary = OpenMain(Expanded(name), &failure)) {
       englishOpen_ = englishOpen_ || IsEnglishLanguage(dictionary->Language());
       mains_.push_back(std::move(dictionary));
     } else {
-      fail(TDictionaryRole::Main, name, whyNot);
+      failures_.push_back(std::move(failure));
     }
   }
   const std::string activeCustom = Expanded(names.activeCustom);
   for (const std::string& named : names.custom) {
     const std::string name = Expanded(named);
     if (name == activeCustom) continue;
-    if (auto dictionary = OpenCustom(name)) customs_.push_back(std::move(dictionary));
-    else if (!ReadOnly) fail(TDictionaryRole::Custom, name, notCustom);
+    if (auto dictionary = openCustom(TDictionaryRole::Custom, name)) customs_.push_back(std::move(dictionary));
   }
-  for (const std::string& name : names.wordProcessor) {
+  for (const std::string& named : names.wordProcessor) {
+    const std::string name = Expanded(named);
+    if (notAFile(TDictionaryRole::WordList, name, NameToPath(name), MaxCustomDictionaryBytes)) continue;
     try {
-      const std::string text = common::ReadWholeFile(NameToPath(Expanded(name)));
+      const std::string text = common::ReadRegularFile(NameToPath(name), MaxCustomDictionaryBytes);
       auto dictionary = std::make_unique<TCustomDictionary>();
       dictionary->AddWordList(text);
       wordProcessor_.push_back(std::move(dictionary));
@@ -230,16 +270,13 @@ const std::vector<TDictionaryFailure>& TDictionarySet::Load(const TDictionaryNam
       fail(TDictionaryRole::WordList, name, error.what());
     }
   }
-  activeCustom_ = OpenCustom(activeCustom);
-  if (!activeCustom_ && !activeCustom.empty() && !ReadOnly) fail(TDictionaryRole::ActiveCustom, activeCustom, notCustom);
+  activeCustom_ = openCustom(TDictionaryRole::ActiveCustom, activeCustom);
   const std::string mapping = Expanded(mappingName_);
   const std::string learning = !learningName_.empty() ? Expanded(learningName_)
                                : ExpandName              ? ExpandName(DefaultLearningName)
                                                          : std::string();
-  if (!mapping.empty() && !mapping_ && !(mapping_ = OpenCustom(mapping)) && !ReadOnly)
-    fail(TDictionaryRole::Mapping, mapping, notCustom);
-  if (learningOn_ && !learning.empty() && !learning_ && !(learning_ = OpenCustom(learning)) && !ReadOnly)
-    fail(TDictionaryRole::Learning, learning, notCustom);
+  if (!mapping.empty() && !mapping_) mapping_ = openCustom(TDictionaryRole::Mapping, mapping);
+  if (learningOn_ && !learning.empty() && !learning_) learning_ = openCustom(TDictionaryRole::Learning, learning);
   promotionCountdown_ = 100;
   if (OnChanged) OnChanged();
   return failures_;

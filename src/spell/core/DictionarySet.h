@@ -30,12 +30,26 @@ struct TDictionaryNames {
 
 enum class TDictionaryRole { Main, Custom, ActiveCustom, WordList, Mapping, Learning };
 
+// Why a named dictionary is not used: it is missing, damaged or cannot be created (the check
+// says so when it needs it), or the name leads to no dictionary file at all (a pipe, a device, a
+// folder, a file too large to be one), which is left out and told as soon as the settings are read.
+enum class TDictionaryFault { dfUnusable, dfNotAFile };
+
 // A dictionary that was named but could not be opened, and why, in words for the user.
 struct TDictionaryFailure {
   TDictionaryRole role;
   std::string name;
   std::string reason;
+  TDictionaryFault fault = TDictionaryFault::dfUnusable;
+  bool operator==(const TDictionaryFailure&) const = default;
 };
+
+// What the user calls a dictionary of that role: "custom dictionary".
+std::string DictionaryRoleName(TDictionaryRole role);
+
+// One message for the dictionaries of the settings that lead to no dictionary file, each with its
+// role and name; empty when there are none.
+std::string LeftOutMessage(const std::vector<TDictionaryFailure>& failures);
 
 class TDictionarySet {
 public:
@@ -76,7 +90,8 @@ public:
   // and try again at the next release.
   std::vector<fs::path> Release();
 
-  std::unique_ptr<TMainDictionary> OpenMain(const std::string& name, std::string* whyNot = nullptr);
+  // Opens a main dictionary by name; when it cannot, failure (if given) says why.
+  std::unique_ptr<TMainDictionary> OpenMain(const std::string& name, TDictionaryFailure* failure = nullptr);
   std::unique_ptr<TCustomDictionary> OpenCustom(const std::string& name);
 
   // The dictionary files in the dictionary folders, for the options dialogs: names of main (".adm")

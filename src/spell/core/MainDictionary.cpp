@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fstream>
 
 #include "common/CodePage1252.h"
 #include "common/Exception.h"
@@ -43,25 +42,19 @@ uint64_t LoadUpTo8(const char* bytes, size_t size) {
   return load(0, uint8_t{}) | load(size / 2, uint8_t{}) << (8 * (size / 2)) | load(size - 1, uint8_t{}) << (8 * (size - 1));
 }
 
-// The first `limit` bytes of a file (fewer when it is shorter), and its size.
+// The first `limit` bytes of a dictionary file (fewer when it is shorter), and its size.
 bool ReadFilePrefix(const fs::path& path, size_t limit, std::string& bytes, uint64_t& size) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff end = in.tellg();
-  if (end < 0) return false;
-  size = static_cast<uint64_t>(end);
-  in.seekg(0);
-  bytes.resize(static_cast<size_t>(std::min<uint64_t>(size, limit)));
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<size_t>(in.gcount()) == bytes.size();
+  try {
+    bytes = common::ReadRegularFileHead(path, limit, MaxMainDictionaryBytes, size);
+  } catch (const common::Exception&) {
+    return false;
+  }
+  return bytes.size() == std::min<uint64_t>(size, limit);
 }
 
 }  // namespace
 
 void TMainDictionary::Open(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return;
   // Header, title of at most 255 units, and the twelve 32-bit fields.
   constexpr size_t HeaderLimit = MainHeaderSize + 1 + 2 * 255 + 2 + 12 * 4;
   std::string head;
@@ -106,7 +99,7 @@ void TMainDictionary::SetActive(bool active) {
   }
   std::string data;
   try {
-    data = common::ReadWholeFile(fileName_);
+    data = common::ReadRegularFile(fileName_, MaxMainDictionaryBytes);
   } catch (const common::Exception&) {
     return;
   }

@@ -26,6 +26,9 @@ constexpr size_t MainHeaderSize = 1024;
 constexpr size_t FirstLetterTableSize = 256 * 8;
 constexpr size_t ReservedBlockSize = 256 * 4;
 constexpr int NodeTableCount = 9;           // run lengths 0 to 8
+// The largest main dictionary read: every node table full holds less. A larger file, a pipe or a
+// device named as a dictionary is not opened.
+constexpr uint64_t MaxMainDictionaryBytes = uint64_t{128} << 20;
 constexpr uint32_t NoChildrenLink = 0xFFFFF;
 constexpr uint32_t MaxLink = 0xFFFFF;
 constexpr uint32_t WideIndexNodeCount = 0xFFFF;  // from this node count on, indexes are 2 or 3 bytes

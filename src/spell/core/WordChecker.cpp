@@ -65,6 +65,8 @@ const std::vector<TDictionaryFailure>& TWordChecker::Prepare(TSpellConfig& confi
     Configure(config);
     // Only now: the settings, read for the first time during Configure, announce themselves.
     dictionariesStale_ = false;
+    const std::string leftOut = LeftOutMessage(dictionaries_.Failures());
+    if (!leftOut.empty() && OnDictionariesLeftOut) OnDictionariesLeftOut(leftOut);
   }
   return dictionaries_.Failures();
 }

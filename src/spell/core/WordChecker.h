@@ -45,6 +45,10 @@ public:
   std::function<void()> OnAdjustPhoneticsMap;
   std::function<void()> OnAddCustomIgnore;
 
+  // Told once each time the dictionaries are opened, when the settings name some that lead to no
+  // dictionary file (see LeftOutMessage); those are left out.
+  std::function<void(const std::string& text)> OnDictionariesLeftOut;
+
   TDictionarySet& Dictionaries() { return dictionaries_; }
   // Folders, options and dictionaries as the configuration gives them; the answer lists the
   // dictionaries that could not be opened.

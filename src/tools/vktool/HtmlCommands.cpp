@@ -5,6 +5,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "htmlviewer/layout/Page.h"
 #include "htmlviewer/parse/Properties.h"
 #include "htmlviewer/parse/Scanner.h"
 #include "htmlviewer/parse/TextMeasurer.h"
@@ -35,7 +36,7 @@ void PrintSymbol(const THtmlScanner& scanner, std::ostream& out) {
 }
 
 int RunTokens(const std::string& file) {
-  THtmlScanner scanner(common::ReadWholeFile(file));
+  THtmlScanner scanner(common::ReadRegularFile(file, htmlviewer::MaxPageSize));
   TFakeTextMeasurer measurer;
   TStyleList styles(measurer);
   try {

@@ -103,7 +103,7 @@ TPicture DecodePicture(const std::string& data) {
 }
 
 TPicture ReadPicture(const std::string& file) {
-  const std::string data = common::ReadWholeFile(file);
+  const std::string data = common::ReadRegularFile(file, images::MaxImageFileBytes);
   try {
     return DecodePicture(data);
   } catch (const std::exception& error) {

@@ -201,7 +201,8 @@ int RunBank(TArgs& args) {
   const std::string output = RequireOutput(args);
   const std::vector<std::string> words = args.Expect(2);
   if (words[0] != "compile") throw args.UsageError();
-  const questions::TQuestions bank = questions::ParseQuestionSource(common::ReadWholeFile(words[1]));
+  const questions::TQuestions bank =
+      questions::ParseQuestionSource(common::ReadRegularFile(words[1], questions::MaxQuestionFileBytes));
   std::vector<const TMechQuestion*> all;
   for (const auto& question : bank) all.push_back(question.get());
   WriteOutput(output, questions::WriteQuestionFile(all));

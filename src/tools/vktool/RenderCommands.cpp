@@ -220,8 +220,8 @@ int RunPrint(TArgs& args) {
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
   printer.setColorMode(grayscale ? QPrinter::GrayScale : QPrinter::Color);
   if (from || to) {
-    const size_t first = from ? ParsePosition(*from, 9999) : 1;
-    const size_t last = to ? ParsePosition(*to, 9999) : 9999;
+    const size_t first = from ? ParsePosition(*from, LastPage) : 1;
+    const size_t last = to ? ParsePosition(*to, LastPage) : LastPage;
     if (last < first) throw EUsage("--to must not come before --from");
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(static_cast<int>(first), static_cast<int>(last));

@@ -19,6 +19,8 @@
 namespace vktool {
 namespace {
 
+// The largest text `spell` checks.
+constexpr uint64_t MaxTextBytes = uint64_t{64} << 20;
 
 // Command-line words and text files are UTF-8; text that is not is taken as Windows-1252 already.
 std::string ToWin1252(const std::string& text) {
@@ -53,8 +55,9 @@ int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
   if (title) options.title = common::Utf8ToUtf16(*title);
   if (language) options.language = ParseLanguage(*language);
   size_t unencodable = 0;
+  const std::string wordList = common::ReadRegularFile(words[1], spell::MaxCustomDictionaryBytes);
   const spell::TCompiledDictionary compiled =
-      spell::CompileMainDictionary(spell::ParseWordList(common::ReadWholeFile(words[1]), &unencodable), options);
+      spell::CompileMainDictionary(spell::ParseWordList(wordList, &unencodable), options);
   WriteOutput(*output, compiled.bytes);
   std::cout << *output << ": " << compiled.wordCount << " words, " << compiled.nodeCount << " nodes";
   if (unencodable + compiled.skippedWords > 0)
@@ -171,9 +174,16 @@ std::string FindingLines(const std::string& text, const std::vector<TReportingCh
   return out;
 }
 
+// A text to check, from a file or standard input, of at most MaxTextBytes.
 std::string ReadInput(const std::vector<std::string>& files) {
-  if (files.empty() || files[0] == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-  return common::ReadWholeFile(files[0]);
+  if (!files.empty() && files[0] != "-") return common::ReadRegularFile(files[0], MaxTextBytes);
+  std::string text;
+  char piece[65536];
+  while (std::cin.read(piece, sizeof piece) || std::cin.gcount() > 0) {
+    text.append(piece, static_cast<size_t>(std::cin.gcount()));
+    if (text.size() > MaxTextBytes) throw common::Exception("standard input: the text is larger than 64 MB");
+  }
+  return text;
 }
 
 }  // namespace
@@ -182,8 +192,10 @@ std::string ReadInput(const std::vector<std::string>& files) {
 int RunDictWords(TArgs& args) {
   const std::vector<std::string> words = args.Expect(2);
   const std::filesystem::path path = words[1];
+  const std::string problem = common::RegularFileProblem(path, spell::MaxCustomDictionaryBytes);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw common::Exception(path.string() + ": no such file");
+  if (!problem.empty()) throw common::Exception(path.string() + ": " + problem);
+  if (!std::filesystem::exists(path, ec)) throw common::Exception(path.string() + ": no such file");
   spell::TCustomDictionary dictionary;
   dictionary.SetReadOnly(true);
   if (!dictionary.SetFileName(path)) throw common::Exception(path.string() + ": not a custom dictionary");
@@ -226,24 +238,27 @@ int RunDict(TArgs& args) {
   throw args.UsageError();
 }
 
-// Every unknown or repeated word of every question: QUESTION, FIELD (text, A..E), then as above.
+// Every unknown or repeated word of every question: QUESTION, FIELD (text, A..E), then as above,
+// each field's lines as soon as they are found, so that a long check shows its progress.
 int RunSpellBank(TArgs& args, const std::string& bank) {
   TReportingCheck check(args);
   const std::vector<std::string> rest = args.Positionals();
   if (!rest.empty()) throw args.UsageError();
   questions::TQuestionList list;
   list.LoadQuestionFile(bank);
-  std::string out;
+  bool found = false;
   for (size_t i = 0; i < list.Count(); ++i) {
     const questions::TMechQuestion& question = list.Question(i);
     for (int field = 0; field < 6; ++field) {
       const std::string text = field == 0 ? question.Text : question.GetAnswer(field - 1);
       const std::string name = field == 0 ? "text" : std::string(1, static_cast<char>('A' + field - 1));
-      out += FindingLines(text, check.Check(text), std::to_string(i + 1) + "\t" + name + "\t");
+      const std::string lines = FindingLines(text, check.Check(text), std::to_string(i + 1) + "\t" + name + "\t");
+      if (lines.empty()) continue;
+      WriteStdout(lines);
+      found = true;
     }
   }
-  WriteStdout(out);
-  return out.empty() ? 0 : 1;
+  return found ? 1 : 0;
 }
 
 int RunSpell(TArgs& args) {

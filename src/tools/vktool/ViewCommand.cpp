@@ -55,7 +55,7 @@ void ReportEvents(TPageViewer& viewer) {
   viewer.OnHotSpotCovered = [](const std::string& url) { Say("OnHotSpotCovered " + url); };
   viewer.OnHotSpotClick = [](const std::string& url, bool&) { Say("OnHotSpotClick " + url); };
   viewer.OnHistoryChange = [] { Say("OnHistoryChange"); };
-  viewer.OnMeta = [](const std::string& httpEquiv, const std::string& name, const std::string& content) {
+  events.OnMeta = [](const std::string& httpEquiv, const std::string& name, const std::string& content) {
     Say("OnMeta http-equiv=" + httpEquiv + " name=" + name + " content=" + content);
   };
   viewer.OnMetaRefresh = [](int delay, const std::string& url) { Say("OnMetaRefresh " + std::to_string(delay) + " " + url); };

@@ -1,4 +1,5 @@
 // vktool: the question editor's work from the command line.
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -71,6 +72,9 @@ bool AsksForHelp(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace vktool;
+  // A file grown past the size limit is a failed write, as on a full disk: the target stays intact
+  // and the temporary file goes, where the signal would end the program before either.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "help")) {
     PrintUsage(argc < 2 ? std::cerr : std::cout);
     return argc < 2 ? 2 : 0;

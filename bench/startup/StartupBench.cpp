@@ -1,0 +1,155 @@
+// Start-up as a user meets it: a fresh process of the editor, offscreen, until its window is first
+// painted, beside a bare QWidget program doing the same; a bank of 100,000 questions opened in the
+// window until its list is painted, beside loading that bank alone; and the memory the window then
+// holds beside the file's size. Every figure is the best of several runs, each a process of its
+// own, timed from the parent, so that loading the program's libraries counts too.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "BenchSupport.h"
+#include "common/ProgramFolders.h"
+#include "editor/qt/EditFrm.h"
+#include "questions/QuestionList.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+long PeakKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Ends the process at the first paint of watched, telling the parent its peak memory.
+class TFirstPaint : public QObject {
+public:
+  explicit TFirstPaint(QWidget* watched) { watched->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      QTimer::singleShot(0, [] {
+        std::printf("%ld\n", PeakKb());
+        std::fflush(stdout);
+        std::_Exit(0);
+      });
+    return false;
+  }
+};
+
+int BareWindow(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(800, 600);
+  TFirstPaint watch(&window);
+  window.show();
+  return app.exec();
+}
+
+// The editor as its main() starts it, on bank (the sample bank when empty), until the window, or
+// with a bank its question list, is painted.
+int Editor(int argc, char** argv, const std::string& bank) {
+  QApplication app(argc, argv);
+  editor::TEditFrmOptions options{common::TProgramFolders(fs::current_path())};
+  options.RegistryFile = fs::temp_directory_path() / ("duz-startup-bench-" + std::to_string(getpid()) + ".ini");
+  if (!bank.empty()) options.Bank = fs::path(bank);
+  editor::TEditFrm window(options);
+  QWidget* watched = &window;
+  if (!bank.empty())
+    if (auto* list = window.findChild<QListWidget*>("Qlistbox")) watched = list->viewport();
+  TFirstPaint watch(watched);
+  window.show();
+  const int status = app.exec();
+  fs::remove(options.RegistryFile);
+  return status;
+}
+
+int LoadAlone(const std::string& bank) {
+  questions::TQuestionList list;
+  list.LoadQuestionFile(bank);
+  std::printf("%ld\n", PeakKb());
+  return list.Count() > 0 ? 0 : 1;
+}
+
+struct TRun {
+  double Seconds = 1e300;
+  long PeakKb = 0;
+};
+
+// The best time of runs processes of this program in the given mode.
+TRun Measure(const std::string& self, const std::string& mode, int runs) {
+  TRun best;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    FILE* child = popen(("QT_QPA_PLATFORM=offscreen '" + self + "' --child " + mode).c_str(), "r");
+    long peak = 0;
+    const bool read = child && std::fscanf(child, "%ld", &peak) == 1;
+    const int status = child ? pclose(child) : -1;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (!read || status != 0) {
+      std::fprintf(stderr, "bench_startup: the run \"%s\" failed\n", mode.c_str());
+      std::exit(1);
+    }
+    best.Seconds = std::min(best.Seconds, took.count());
+    best.PeakKb = std::max(best.PeakKb, peak);
+  }
+  return best;
+}
+
+void WriteBank(const fs::path& file, size_t count) {
+  static const char* const subjects[] = {"gear train", "pulley system", "lever", "cam and follower", "ratchet",
+                                         "crank and slider", "screw thread"};
+  questions::TQuestionList list;
+  for (size_t i = 0; i < count; ++i) {
+    auto q = std::make_unique<questions::TMechQuestion>();
+    q->Text = std::string("In the ") + subjects[i % 7] + " shown, the input turns " + std::to_string(10 + i % 90) +
+              " times a minute. How fast does the output turn, and in which direction?";
+    q->Answers = {"Faster, the same way", "Slower, the same way", "Faster, the other way", "Slower, the other way", ""};
+    q->CorrectAnswer = static_cast<int32_t>(i % 4);
+    q->Topics = static_cast<uint16_t>(1u << (i % 11));
+    list.Add(questions::QuestionCaption(i + 1), std::move(q));
+  }
+  list.SaveQuestionFile(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--child") {
+    const std::string mode = argv[2], bank = argc >= 4 ? argv[3] : "";
+    if (mode == "bare") return BareWindow(argc, argv);
+    if (mode == "editor") return Editor(argc, argv, bank);
+    if (mode == "load") return LoadAlone(bank);
+    return 2;
+  }
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const TRun bare = Measure(self, "bare", 7);
+  const TRun editor = Measure(self, "editor", 7);
+  bench::PrintRatio("editor start-up, ours vs a bare Qt window", editor.Seconds, "bare window", bare.Seconds,
+                    "at most 1.5");
+
+  const fs::path bank = fs::temp_directory_path() / "duz-startup-bench-100000.vk";
+  WriteBank(bank, 100000);
+  const double fileMb = static_cast<double>(fs::file_size(bank)) / (1 << 20);
+  const TRun alone = Measure(self, "load '" + bank.string() + "'", 5);
+  const TRun shown = Measure(self, "editor '" + bank.string() + "'", 5);
+  bench::PrintRatio("open 100000 questions and paint the list, vs loading them alone", shown.Seconds, "loading alone",
+                    alone.Seconds, "at most 1.5");
+  std::printf("%-52s ours %8.1f MB   file %8.1f MB   ratio %.2f   goal at most 4\n",
+              "memory with 100000 questions, vs the file's size", shown.PeakKb / 1024.0, fileMb,
+              shown.PeakKb / 1024.0 / fileMb);
+  fs::remove(bank);
+  return 0;
+}
