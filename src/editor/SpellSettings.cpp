@@ -1,5 +1,6 @@
 #include "editor/SpellSettings.h"
 
+#include "spell/core/IgnoreRules.h"
 #include "spell/core/SpellDialogController.h"
 
 namespace editor {
@@ -18,9 +19,11 @@ TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders)
   properties.ConfigFilename = "%AppDir%\\Spell.cfg";
   properties.ConfigRegistryKey = "Software\\Orvane\\Duzoruvuro";
   properties.ConfigDictionaryDir = EditorDictionaryFolders(folders);
-  properties.ConfigAvailableOptions = {soLiveSpelling, soLiveCorrect, soUpcase, soNumbers,
-                                       soPrimaryOnly,  soRepeated,    soDUalCaps, TypingClosenessOption};
+  properties.ConfigAvailableOptions = {soLiveSpelling, soLiveCorrect, soUpcase,   soNumbers,
+                                       soPrimaryOnly,  soRepeated,    soDUalCaps, TypingClosenessOption,
+                                       RepeatedMarksOption};
   properties.ConfigUserOption1 = "Order suggestions by typing closeness";
+  properties.ConfigUserOption2 = "Mark repeated words while typing";
   properties.ConfigUseMSWordCustom = true;
   properties.ConfigDefaultMain = {EditorMainDictionary};
   properties.ConfigDefaultCustom = {EditorCustomDictionary};
@@ -51,6 +54,8 @@ void ApplyEditorSettings(TWordChecker& checker) {
   checker.Phonetics().SetStartDepth(2);
   checker.Dictionaries().SetLearning(true);
   checker.Dictionaries().SetLearningName(EditorLearningDictionary);
+  // Question texts go into pages as they stand: their character references are markup.
+  checker.OnAddCustomIgnore = [&checker] { checker.AddIgnoreRule(std::make_unique<TCharacterReferenceIgnore>()); };
 }
 
 void ApplyEditorSettings(TCheckEngine& engine) {

@@ -26,6 +26,9 @@ inline constexpr spell::TSpellOptions EditorDefaultOptions{spell::soLiveSpelling
 // The editor's own spelling option (off by default): suggestions ordered by typing closeness
 // instead of edit distance.
 inline constexpr spell::TSpellOption TypingClosenessOption = spell::soUser1;
+// The editor's own option (off by default): live spelling marks repeated words too, not only
+// misspelt ones.
+inline constexpr spell::TSpellOption RepeatedMarksOption = spell::soUser2;
 // The order of suggestions that the options ask for.
 spell::TSuggestionOrder EditorSuggestionOrder(spell::TSpellOptions options);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "images/ScreenPalette.h"
 
@@ -101,16 +102,54 @@ void TFloydSteinbergEngine::NextLine() {
   at_ = direction_ == 1 ? 0 : static_cast<size_t>(Width) + 1;
 }
 
-TBitmap ConvertToPaletteBitmap(const TBitmap& source, const TPalette& palette) {
-  TBitmap result(source.Width(), source.Height(), TPixelFormat::pf8bit);
+namespace {
+
+// The pixel formats a picture may come in.
+bool KnownFormat(TPixelFormat format) {
+  switch (format) {
+    case TPixelFormat::pf1bit:
+    case TPixelFormat::pf4bit:
+    case TPixelFormat::pf8bit:
+    case TPixelFormat::pf24bit: return true;
+  }
+  return false;
+}
+
+// A row of the bitmap, for rows 0 to height - 1 only.
+uint8_t* RowOf(TBitmap& bitmap, int32_t y) {
+  if (bitmap.SizeInBytes() == 0) throw GIFException(65222);
+  if (y < 0 || y >= bitmap.Height()) throw GIFException(65225);
+  return bitmap.ScanLine(y);
+}
+
+// The 8-bit result of the source's size; a pixel block that cannot be had is an error of its own.
+TBitmap PaletteBitmapFor(const TBitmap& source, const TPalette& palette) {
+  TBitmap result;
+  try {
+    result.SetSize(source.Width(), source.Height(), TPixelFormat::pf8bit);
+  } catch (const std::bad_alloc&) {
+    throw GIFException(65220);
+  } catch (const EImageTooLarge&) {
+    throw GIFException(65220);
+  }
+  if (result.SizeInBytes() == 0) throw GIFException(65221);
   result.SetPalette(palette);
+  return result;
+}
+
+}  // namespace
+
+TBitmap ConvertToPaletteBitmap(const TBitmap& source, const TPalette& palette) {
+  if (source.Empty()) throw GIFException(65223);
+  if (!KnownFormat(source.Format())) throw GIFException(65224);
+  TBitmap result = PaletteBitmapFor(source, palette);
   TFastColorLookup lookup(palette);
-  if (lookup.Colors == 0 || result.Empty()) return result;
+  if (lookup.Colors == 0) return result;
   TFloydSteinbergEngine engine(source.Width(), lookup);
   std::vector<uint8_t> rgb(static_cast<size_t>(source.Width()) * 3);
   for (int32_t y = 0; y < source.Height(); ++y) {
     source.RgbRow(y, rgb.data());
-    uint8_t* out = result.ScanLine(y);
+    uint8_t* out = RowOf(result, y);
     for (int x = engine.Column(); x >= 0 && x < source.Width(); x = engine.Column()) {
       const uint8_t* p = rgb.data() + 3 * static_cast<size_t>(x);
       out[x] = static_cast<uint8_t>(engine.Dither(p[0], p[1], p[2]));

@@ -33,6 +33,7 @@
 #include "EditorTestSupport.h"
 #include "common/RegistryStore.h"
 #include "editor/qt/AboutFrm.h"
+#include "editor/SpellSettings.h"
 #include "editor/qt/EditFrm.h"
 #include "editor/qt/PrintOptionsTab.h"
 #include "editor/qt/QtPlatform.h"
@@ -616,13 +617,14 @@ namespace {
 class EditFrmSpellingTest : public EditFrmTest {
 protected:
   std::unique_ptr<TEditFrm> SpellingWindow(bool withDictionary = true) {
-    if (withDictionary) {
-      fs::create_directories(base / "Spell");
-      fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
-    }
+    if (withDictionary) WithBritishDictionary();
     auto window = std::make_unique<TEditFrm>(TEditFrmOptions{base, &messages, &dialogs, dir / "registry.ini"});
     window->show();
     return window;
+  }
+  void WithBritishDictionary() {
+    fs::create_directories(base / "Spell");
+    fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
   }
   // Clicks a button of the spelling dialog once the check waits for the user.
   static void ClickLater(QWidget& window, const char* button) {
@@ -698,8 +700,7 @@ TEST_F(EditFrmSpellingTest, ClosingTheWindowDuringACheckEndsTheCheckFirst) {
 // Live spelling and the spelling commands share the checker's dictionaries: after a change of the
 // settings they are opened once, by whichever needs them first, and not again for the other.
 TEST_F(EditFrmSpellingTest, OneChangeOfTheSettingsOpensTheDictionariesOnce) {
-  fs::create_directories(base / "Spell");
-  fs::copy_file(testsupport::BuiltProgram("Spell/British.adm"), base / "Spell" / "British.adm");
+  WithBritishDictionary();
   spell::TSpellTextBox box;
   box.resize(300, 100);
   box.show();
@@ -722,6 +723,81 @@ TEST_F(EditFrmSpellingTest, OneChangeOfTheSettingsOpensTheDictionariesOnce) {
   EXPECT_EQ(loads, 2);
 }
 
+// The dialog takes the keyboard when it opens, window manager or not: Enter changes the word
+// rather than breaking the line in the text box, and the change can be undone in the box.
+TEST_F(EditFrmSpellingTest, TheDialogTakesTheKeyboardAndItsChangesAreUndoneInTheBox) {
+  {
+    questions::TQuestionList bank;
+    auto question = std::make_unique<questions::TMechQuestion>(QuestionWithText("teh lever\r\nturns"));
+    question->Answers = {"the gear"};
+    bank.Add("", std::move(question));
+    bank.SaveQuestionFile(Questions() / "Test.vk");
+  }
+  auto w = SpellingWindow();
+  MenuItem(*w, "&Questions", "&Edit")->trigger();
+  auto* box = Child<QPlainTextEdit>(*w, "QEdit");
+  box->setFocus();
+  QApplication::processEvents();
+  bool dialogHasKeyboard = false;
+  QTimer::singleShot(0, w.get(), [&] {
+    auto* dialog = w->findChild<QWidget*>("SpellDialog");
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    dialogHasKeyboard = focus && dialog->isAncestorOf(focus) && dialog->isActiveWindow();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(focus ? focus : box, &enter);
+    if (dialog->isVisible()) Child<QAbstractButton>(*dialog, "CancelButton")->click();
+  });
+  MenuItem(*w, "&Tools", "Spell check current question")->trigger();
+  EXPECT_TRUE(dialogHasKeyboard);
+  EXPECT_EQ(box->toPlainText(), "the lever\nturns");
+  box->undo();
+  EXPECT_EQ(box->toPlainText(), "teh lever\nturns");
+}
+
+// Question texts are pieces of pages: no part of a character reference is marked.
+TEST_F(EditFrmSpellingTest, LiveSpellingLeavesCharacterReferencesAlone) {
+  WithBritishDictionary();
+  spell::TSpellTextBox box;
+  box.resize(400, 100);
+  box.show();
+  TEditorSpelling spelling(box, messages, base, dir / "registry.ini");
+  box.setPlainText("Gears &amp; levers &lt;b&gt;turn&lt;/b&gt; the&#160;cam, levr");
+  const std::vector<spell::TSpellTextBox::TMark> marks = box.VisibleMarks();
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].startColumn, 57);  // "levr"
+
+  // Repeated words are marked only with the editor's own option, which is off at first.
+  box.setPlainText("the the gear");
+  EXPECT_TRUE(box.VisibleMarks().empty());
+  spell::TSpellOptions options = spelling.Config().Options();
+  options.Set(editor::RepeatedMarksOption, true);
+  spelling.Config().SetOptions(options);
+  EXPECT_EQ(box.VisibleMarks().size(), 1u);
+}
+
+// The editor's live-spelling component follows the keyboard into any other text box; the
+// question box keeps its own live spelling.
+TEST_F(EditFrmSpellingTest, TheComponentSpellsInOtherTextBoxesAsTheyGetTheKeyboard) {
+  WithBritishDictionary();
+  QWidget window;
+  auto* box = new spell::TSpellTextBox(&window);
+  auto* other = new QPlainTextEdit(&window);
+  other->move(0, 120);
+  other->setPlainText("a levr");
+  window.resize(400, 300);
+  window.show();
+  TEditorSpelling spelling(*box, messages, base, dir / "registry.ini");
+  other->setFocus();
+  QApplication::processEvents();
+  spell::TLiveTextDriver* driver = spelling.SpellChk().DriverFor(other);
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(driver->VisibleMarks(), (std::vector<spell::TLiveTextDriver::TMark>{{0, 2, 6}}));
+  box->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(spelling.SpellChk().DriverFor(box), nullptr);
+}
+
 // A host may show its own dialogs in place of the spelling options and dictionaries dialogs.
 TEST_F(EditFrmSpellingTest, TheHostsOwnDialogsReplaceTheBuiltInOnes) {
   spell::TSpellTextBox box;
@@ -733,6 +809,31 @@ TEST_F(EditFrmSpellingTest, TheHostsOwnDialogsReplaceTheBuiltInOnes) {
   spelling.ShowDictionaries();
   EXPECT_EQ(shown, (std::vector<std::string>{"options", "dictionaries"}));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The commands a host hides or disables are hidden or disabled in every spelling dialog, not only
+// in the spelling dialog itself.
+TEST_F(EditFrmSpellingTest, TheHostsCommandsReachTheOptionsAndDictionariesDialogs) {
+  spell::TSpellTextBox box;
+  TEditorSpelling spelling(box, messages, base, dir / "registry.ini");
+  spelling.OnHelp = [](int) {};
+  spelling.DialogController().CommandsVisible = spell::TSpellDialogCommands::All().Without({spell::sdcResetDefaults});
+  spelling.DialogController().CommandsEnabled = spell::TSpellDialogCommands::All().Without({spell::sdcHelp});
+  std::map<std::string, bool> seen;
+  const auto look = [&](const char* dialogName, const char* button, const char* key) {
+    QTimer::singleShot(0, &box, [&, dialogName, button, key] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog && dialog->objectName() == dialogName);
+      auto* wanted = Child<QWidget>(*dialog, button);
+      seen[key] = std::string(key) == "reset shown" ? !wanted->isHidden() : wanted->isEnabled();
+      dialog->reject();
+    });
+  };
+  look("SpellCheckConfigDialog", "ResetButton", "reset shown");
+  spelling.ShowOptions();
+  look("CustomDictionariesDialog", "HelpButton", "help enabled");
+  spelling.ShowDictionaries();
+  EXPECT_EQ(seen, (std::map<std::string, bool>{{"reset shown", false}, {"help enabled", false}}));
 }
 
 TEST_F(EditFrmTest, HelpOpensAtTheFocusedControlsPageAndSearchesThePages) {

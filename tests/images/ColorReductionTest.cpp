@@ -109,3 +109,21 @@ TEST(ColorReduction, ScreenPaletteLayout) {
   EXPECT_EQ(palette[245], (TRgb{250, 250, 250}));
   EXPECT_EQ(palette[255], (TRgb{255, 255, 255}));
 }
+
+// What the reduction cannot work on is reported with the reduction's own messages.
+TEST(ColorReduction, ABitmapWithoutPixelsOrOfAnUnknownFormatIsReported) {
+  const TPalette palette = {{0, 0, 0}, {255, 255, 255}};
+  const auto message = [&](const TBitmap& source) -> std::string {
+    try {
+      ConvertToPaletteBitmap(source, palette);
+    } catch (const GIFException& error) {
+      return error.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(message(TBitmap()), "Bitmap image is not valid");
+  TBitmap unknown;
+  unknown.SetSize(2, 2, static_cast<TPixelFormat>(32));
+  EXPECT_EQ(message(unknown), "Invalid pixel format");
+  EXPECT_EQ(message(Filled(2, 2, {1, 2, 3})), "");
+}

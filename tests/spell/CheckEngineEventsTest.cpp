@@ -161,10 +161,24 @@ TEST_F(CheckEngineEventsTest, ListenersHearSkipsAndSettingsAndMayLeaveMeanwhile)
 
   int options = 0, settings = 0;
   listeners.OptionsApplied.Add([&] { ++options; });
-  listeners.ConfigChanged.Add([&] { ++settings; });
+  listeners.ConfigChanged.Add([&] { settings += 1; });
+  engine.OnConfigChanged = [&] { settings += 10; };  // the event, after the listeners
   config.SetOptions({soRepeated, soNumbers});
   EXPECT_EQ(options, 1);
-  EXPECT_EQ(settings, 1);
+  EXPECT_EQ(settings, 11);
+}
+
+// The host ends a check: cancelled, without the completion message, or as if it had ended.
+TEST_F(CheckEngineEventsTest, TheHostStopsACheck) {
+  for (const bool cancelled : {true, false}) {
+    host.Messages.clear();
+    std::string text = "gaer levr";
+    Answer([&] { engine.StopCheck(cancelled); });
+    EXPECT_TRUE(engine.CheckString(text));
+    EXPECT_FALSE(engine.Checking());
+    EXPECT_EQ(engine.Cancelled(), cancelled);
+    EXPECT_EQ(host.Messages, cancelled ? TNames{} : TNames{"The spelling check is complete."});
+  }
 }
 
 TEST_F(CheckEngineEventsTest, DictionaryEventsAndHelp) {
@@ -177,7 +191,7 @@ TEST_F(CheckEngineEventsTest, DictionaryEventsAndHelp) {
   std::string text = "the gear";
   engine.CheckString(text);
   EXPECT_EQ(changed, 1);
-  EXPECT_EQ(customs, 1);  // the user's dictionary
+  EXPECT_EQ(customs, 2);  // the user's dictionary and the learning dictionary
 
   // Help buttons show only with a context and a way to show help, and name the help file.
   EXPECT_FALSE(engine.DialogHelp(1200).Offered());

@@ -62,6 +62,45 @@ TEST_F(CheckEngineTest, UndoOfChangeAllRemovesThePairWithTheCorrectionsItMade) {
   EXPECT_EQ(text, "levr levr gaer");
 }
 
+// In a sequence the dialog's Undo reaches back into an earlier text: Add, Ignore All and Change
+// All are taken back in the dictionaries (the earlier text has gone back to its owner), and the
+// check stays at its word. Within one text it goes back to the word.
+TEST_F(CheckEngineTest, UndoOfADictionaryStepReachesIntoAnEarlierTextOfASequence) {
+  const struct {
+    const char* name;
+    std::function<void(TCheckEngine&)> step;
+  } steps[] = {
+      {"Add", [](TCheckEngine& e) { e.Add(); }},
+      {"Ignore All", [](TCheckEngine& e) { e.IgnoreAll(); }},
+      {"Change All", [](TCheckEngine& e) { e.ChangeAll("gear"); }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    dialog.Prompts.clear();
+    std::string first = "the gaer", second = "a levr", third = "gaer";
+    bool couldUndo = false;
+    Answer([&] { s.step(engine); },
+           [&] {
+             couldUndo = engine.CanUndo();
+             engine.Undo();
+           },
+           [&] { engine.Ignore(); }, [&] { engine.Ignore(); });
+    ASSERT_TRUE(engine.BeginCheckSequence());
+    engine.CheckString(first);
+    engine.CheckString(second);
+    engine.CheckString(third);
+    engine.EndCheckSequence();
+    EXPECT_TRUE(couldUndo);
+    // After the Undo "levr" is asked again, and "gaer" is no longer accepted or changed.
+    EXPECT_EQ(dialog.Prompts, (TNames{"gaer", "levr", "levr", "gaer"}));
+    EXPECT_EQ(third, "gaer");
+    EXPECT_FALSE(checker.Dictionaries().ActiveCustom()->IsAdded("gaer"));
+    EXPECT_FALSE(checker.Dictionaries().IgnoreAll().IsAdded("gaer"));
+    std::string replacement;
+    EXPECT_FALSE(checker.Dictionaries().IgnoreAll().LookupAutoCorrect("gaer", replacement));
+  }
+}
+
 TEST_F(CheckEngineTest, UndoDepth) {
   for (const int depth : {0, 1}) {
     engine.MaxUndo = depth;
@@ -169,6 +208,39 @@ TEST_F(CheckEngineTest, NoCheckStartsWithoutTheMainDictionary) {
   host.Messages.clear();
   EXPECT_TRUE(engine.CheckString(text = "gear"));
   EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
+}
+
+// A main dictionary that cannot be opened is left out: the check goes on with the others, and
+// nobody is troubled with a message about it.
+TEST_F(CheckEngineTest, AMainDictionaryThatCannotBeOpenedIsLeftOut) {
+  config.SetMainDictionaries({"Missing.adm", "English.adm"});
+  std::string text = "the gaer";
+  Answer([&] { engine.Change("gear"); });
+  EXPECT_TRUE(engine.CheckString(text));
+  EXPECT_EQ(text, "the gear");
+  EXPECT_EQ(host.Messages, (TNames{"The spelling check is complete."}));
+  EXPECT_EQ(checker.Dictionaries().Mains().size(), 1u);
+}
+
+// Every dictionary name is expanded before it is opened, and a host that names no learning
+// dictionary still learns, in "%AppDir%\%UserName%_sp.adl".
+TEST_F(CheckEngineTest, DictionaryNamesAreExpandedAndTheDefaultLearningDictionaryLearns) {
+  spell::TMacroValues macros = spell::TMacroValues::FromSystem();
+  macros.appDir = dir.path().string();
+  macros.userName = "pat";
+  config.SetMacroValues(macros);
+  config.SetMainDictionaries({"%AppDir%\\English.adm"});
+  config.SetCustomDictionaries({"%UserName%.adu"});
+  config.SetActiveCustomDictionary("%UserName%.adu");
+  std::string text = "the gaer";
+  Answer([&] { engine.Change("gear"); });
+  EXPECT_TRUE(engine.CheckString(text));
+  EXPECT_EQ(text, "the gear");
+  ASSERT_NE(checker.Dictionaries().ActiveCustom(), nullptr);
+  EXPECT_EQ(checker.Dictionaries().ActiveCustom()->FileName(), dir / "pat.adu");
+  ASSERT_NE(checker.Dictionaries().LearningDictionary(), nullptr);
+  EXPECT_EQ(checker.Dictionaries().LearningDictionary()->FileName(), dir / "pat_sp.adl");
+  EXPECT_TRUE(fs::exists(dir / "pat_sp.adl"));  // the choice was learned and written
 }
 
 TEST_F(CheckEngineTest, AnEditWhileTheDialogWaitsNeverLetsAReplacementLandElsewhere) {

@@ -71,6 +71,10 @@ struct TCheckFixture {
     properties.ConfigDefaultCustom = {"user.adu"};
     properties.ConfigDefaultActiveCustom = "user.adu";
     config.SetProperties(properties);
+    // "%AppDir%" is the test's folder: the default learning dictionary goes there.
+    spell::TMacroValues macros = spell::TMacroValues::FromSystem();
+    macros.appDir = dir.path().string();
+    config.SetMacroValues(macros);
     engine.Host = &host;
     engine.Dialog = &dialog;
   }

@@ -16,6 +16,7 @@ struct TLiveFixture : spelltest::TCheckFixture {
   TLiveFixture() {
     // The check engine's configuration makes the first custom dictionary active.
     config.SetOptions({spell::soLiveSpelling, spell::soLiveCorrect, spell::soRepeated});
+    live.SetMarkRepeatedWords(true);
   }
   // "word" marks of a line, as text.
   std::string Marks(int line, const std::string& text, int caret = -1) {
@@ -60,6 +61,32 @@ TEST(LiveSpeller, MarksMisspeltAndRepeatedWordsButNotTheWordBeingTyped) {
   EXPECT_FALSE(f.live.WaitsForCaret(10));
 }
 
+// The host hears every word live spelling judges, with the verdict; its answer changes nothing.
+TEST(LiveSpeller, TheHostHearsEachWordWithItsVerdict) {
+  TLiveFixture f;
+  f.live.LineErrors(0, "", -1);  // opens the dictionaries
+  f.checker.UseExcludeWords = true;
+  f.checker.Dictionaries().ActiveCustom()->AddExcluded("cams");
+  std::vector<std::string> heard;
+  f.live.OnWordCheck = [&](const std::string& word, std::string& replacement, spell::TWordCheckType& verdict) {
+    heard.push_back(word + ":" + std::to_string(verdict));
+    verdict = spell::wcAccepted;
+    replacement = "x";
+  };
+  EXPECT_EQ(f.Marks(1, "the levr cams"), "levr,cams");
+  EXPECT_EQ(heard, (std::vector<std::string>{"the:0", "levr:3", "cams:1"}));
+}
+
+// Live spelling marks misspelt words only, unless the host asks for repeated words as well.
+TEST(LiveSpeller, RepeatedWordsAreMarkedOnlyWhenAskedFor) {
+  TLiveFixture f;
+  f.live.SetMarkRepeatedWords(false);
+  EXPECT_EQ(f.Marks(0, "the the gear levr"), "levr");
+  EXPECT_FALSE(f.live.PopupAt(0, "the the gear levr", 5));
+  f.live.SetMarkRepeatedWords(true);
+  EXPECT_EQ(f.Marks(0, "the the gear levr"), "the(r),levr");
+}
+
 // Whatever the user does to a line, the marks worked out from the change equal those of a
 // fresh look at the whole line.
 TEST(LiveSpeller, ReCheckingOnlyTheChangeGivesTheMarksOfAWholeCheck) {
@@ -80,6 +107,7 @@ TEST(LiveSpeller, ReCheckingOnlyTheChangeGivesTheMarksOfAWholeCheck) {
     const int caret = random() % 2 ? static_cast<int>(caretAt) : -1;
     const std::vector<TSpellingError> incremental = f.live.LineErrors(0, text, caret);
     TLiveSpeller fresh(f.checker, f.config);
+    fresh.SetMarkRepeatedWords(true);
     ASSERT_EQ(incremental, fresh.LineErrors(0, text, caret)) << "after step " << step << ": \"" << text << "\"";
   }
 }

@@ -132,10 +132,11 @@ TEST(NearWords, OrderedByTypingClosenessTheMeantWordComesFirstForMisspellingsByS
     const char* meant;
   } cases[] = {{"definately", "definitely"}, {"seperate", "separate"}, {"accomodation", "accommodation"},
                {"neccessary", "necessary"},  {"tommorow", "tomorrow"},  {"britian", "Britain"},
-               {"goverment", "government"},  {"occurence", "occurrence"}, {"Recieve", "Receive"}};
+               {"goverment", "government"},  {"occurence", "occurrence"}, {"Recieve", "Receive"},
+               // A word in capitals is looked up in lower case and answered in capitals.
+               {"LEVR", "LEVER"},            {"SEPERATE", "SEPARATE"},   {"BRITIAN", "BRITAIN"}};
   for (const auto& c : cases) {
     const TWords list = checker.GetSuggestions(c.typed);
-    ASSERT_FALSE(list.empty()) << c.typed;
-    EXPECT_EQ(list.front(), c.meant) << c.typed;
+    EXPECT_EQ(list.empty() ? "" : list.front(), c.meant) << c.typed;
   }
 }

@@ -185,6 +185,21 @@ TEST(StringParser, ReplacesTheMarkedWordInTheCallersString) {
   EXPECT_FALSE(parser.MoveNext());  // ...and still stops before "c"
 }
 
+// References are skipped whole, so that no piece of one is taken for a word; a lone ampersand or
+// one that starts no reference is text.
+TEST(IgnoreRules, CharacterReferencesAreSkippedWhole) {
+  std::string text = "a&amp;b &lt;strong&gt; &#160;c&#xA0;d &Agrave; &nbsp &; &#; &#x; &#12a; lt;b&gt &abcdefghijklmnopqrstuvwxyzabcdefghi;";
+  TCharacterReferenceIgnore rule;
+  TMainParsingEngine engine;
+  engine.CharHook = [&](unsigned char ch, TControlParser& parser) { return rule.SkipAtChar(ch, parser); };
+  TStringParser parser;
+  parser.BindSource(text);
+  engine.Attach(parser, amWholeText);
+  std::string words;
+  for (std::string word = engine.NextWord(); !word.empty(); word = engine.NextWord()) words += word + "|";
+  EXPECT_EQ(words, "a|b|strong|c|d|&nbsp|&|&|&|x|&|12a|lt|b|&gt|&abcdefghijklmnopqrstuvwxyzabcdefghi|");
+}
+
 TEST(IgnoreRules, IgnoreWords) {
   struct TCase {
     TSpellOptions options;

@@ -3,6 +3,7 @@
 // screen), and the dictionary editing dialog's second look at a deselected pair.
 #include "spell/qt/SpellDialog.h"
 #include "spell/qt/DictionaryEditDialog.h"
+#include "spell/qt/SpellOptionsDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,31 @@ TEST_F(SpellDialogTest, AModalDialogShownAtTheStartStartsTheCheckWithTheHostsFon
 
 // A pair deselected in the dictionary editing dialog is looked at again a moment later: while the
 // edit still names it, it is the selected pair again and can be deleted.
+// A click on a main dictionary's name or file name ticks it, as a click on its box does (once);
+// the file names fill the rest of the list's width.
+TEST_F(SpellDialogTest, OptionsDialogTicksAMainDictionaryClickedByNameAndFitsTheFileColumn) {
+  spelltest::WriteDictionary(dir, "Other.adm", {"cog"});
+  TSpellOptionsController options(checker, config);
+  TSpellOptionsDialog dialog(options, nullptr);
+  auto* list = dialog.findChild<QTreeWidget*>("MainDictionaries");
+  ASSERT_EQ(list->topLevelItemCount(), 3);  // English, Other and the folder browser
+  const auto other = [&] { return list->topLevelItem(1); };
+  ASSERT_EQ(other()->text(1), "Other.adm");
+  const auto click = [&](int column, bool onTheBox) {
+    emit list->itemPressed(other(), column);
+    if (onTheBox) other()->setCheckState(0, other()->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    emit list->itemClicked(other(), column);
+  };
+  click(0, false);
+  EXPECT_EQ(other()->checkState(0), Qt::Checked);
+  EXPECT_EQ(config.MainDictionaries(), (std::vector<std::string>{"English.adm", "Other.adm"}));
+  click(0, true);
+  EXPECT_EQ(other()->checkState(0), Qt::Unchecked);
+  click(1, false);
+  EXPECT_EQ(other()->checkState(0), Qt::Checked);
+  EXPECT_EQ(list->columnWidth(1), list->width() - list->columnWidth(0) - 4);
+}
+
 TEST(DictionaryEditDialog, ADeselectedPairIsLookedAtAgainAMomentLater) {
   testsupport::TQtTestApp app;
   TCustomDictionary dictionary;

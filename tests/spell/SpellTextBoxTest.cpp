@@ -24,6 +24,7 @@ protected:
   SpellTextBoxTest() {
     config.SetOptions({soLiveSpelling, soLiveCorrect, soRepeated});
     box.resize(400, 200);
+    live.SetMarkRepeatedWords(true);
     box.SetLiveSpeller(&live);
     box.show();
   }
@@ -69,8 +70,12 @@ TEST_F(SpellTextBoxTest, MarksWithoutTouchingTheTextTheCaretOrTheUndoHistory) {
   EXPECT_FALSE(box.document()->isUndoAvailable());
   EXPECT_EQ(box.textCursor().position(), 5);
 
-  // A read-only box shows its marks too; its menu ignores or adds the word but changes nothing.
+  // A read-only box shows marks only when asked to; its menu then ignores or adds the word but
+  // changes nothing.
   box.setReadOnly(true);
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_NE(box.CreateMenuAt(PointOf(6))->objectName(), "LiveSpellMenu");
+  box.SetLiveSpellingReadOnly(true);
   EXPECT_EQ(Marked(), (TNames{"gaer", "levr", "the"}));
   const std::unique_ptr<QMenu> menu = box.CreateMenuAt(PointOf(6));
   EXPECT_EQ(menu->objectName(), "LiveSpellMenu");
@@ -144,10 +149,14 @@ TEST_F(SpellTextBoxTest, ACorrectionAsYouTypeIsOneUndoStep) {
   live.LineErrors(0, "", -1);  // opens the dictionaries
   checker.Dictionaries().ActiveCustom()->AddAutoCorrect("teh", "the");
   box.setPlainText("");
+  std::vector<QWidget*> editing;
+  box.OnBeginEditing = [&](QWidget* edited) { editing.push_back(edited); };
   Type("a teh");
   EXPECT_EQ(box.toPlainText(), "a teh");
+  EXPECT_TRUE(editing.empty());
   Type(" ");
   EXPECT_EQ(box.toPlainText(), "a the ");
+  EXPECT_EQ(editing, (std::vector<QWidget*>{&box}));  // told before the edit, with the box
   EXPECT_EQ(box.textCursor().position(), 6);
   box.undo();
   EXPECT_EQ(box.toPlainText(), "a teh ");

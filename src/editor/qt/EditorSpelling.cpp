@@ -41,6 +41,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
       engine_(checker_, config_),
       dialogController_(engine_),
       live_(checker_, config_),
+      spellChk_(checker_, config_),
       textParser_(box, "", nullptr) {
   spell::TMacroValues macros = spell::TMacroValues::FromSystem();
   macros.appDir = folders.Data.string();
@@ -55,8 +56,10 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
 
   // Changed settings reach the marks in the box at once.
   checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
+  live_.SetMarkRepeatedWords(config_.Options().Has(RepeatedMarksOption));
   config_.OnChanged = [this, engineChanged = config_.OnChanged](bool reload) {
     checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
+    live_.SetMarkRepeatedWords(config_.Options().Has(RepeatedMarksOption));
     if (engineChanged) engineChanged(reload);  // the live speller hears of it from the checker
   };
   live_.OnInvalidate = [this] {
@@ -73,6 +76,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
     if (before && state == spell::wsIgnore && box_) box_->SelectedWordIgnored();
   });
   box.SetLiveSpeller(&live_);
+  box.SetLiveSpellingReadOnly(true);  // the question box is read-only while browsing, and spells then too
   dialogController_.OnShowOptions = [this] { ShowOptions(); };
   engine_.HelpCtxSpellDialog = hcSpellDialog;
   engine_.HelpCtxConfigDialog = hcSpellOptions;
@@ -114,6 +118,8 @@ void TEditorSpelling::ShowOptions() {
     return;
   }
   spell::TSpellOptionsController controller(checker_, config_);
+  controller.CommandsVisible = dialogController_.CommandsVisible;
+  controller.CommandsEnabled = dialogController_.CommandsEnabled;
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnShowDictionaries = [this] { ShowDictionaries(); };
@@ -138,6 +144,8 @@ void TEditorSpelling::ShowDictionaries() {
     return;
   }
   spell::TDictionaryListController controller(checker_, config_);
+  controller.CommandsVisible = dialogController_.CommandsVisible;
+  controller.CommandsEnabled = dialogController_.CommandsEnabled;
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnConfirm = [this](const std::string& title, const std::string& text) {
@@ -162,6 +170,8 @@ void TEditorSpelling::EditDictionary(spell::TCustomDictionary& dictionary, bool 
     return;
   }
   spell::TDictionaryEditController controller(dictionary, ignoreAll, checker_.UseExcludeWords);
+  controller.CommandsVisible = dialogController_.CommandsVisible;
+  controller.CommandsEnabled = dialogController_.CommandsEnabled;
   controller.UILanguage = engine_.UILanguage;
   controller.OnGetString = TextHook();
   controller.OnError = [this](const std::string& text) { ShowError("", text); };

@@ -11,6 +11,7 @@
 #include "spell/core/CheckEngine.h"
 #include "spell/core/LiveSpeller.h"
 #include "spell/core/SpellDialogController.h"
+#include "spell/qt/AutoLiveSpell.h"
 #include "spell/qt/QtSpellHost.h"
 #include "spell/qt/TextBoxParser.h"
 
@@ -45,6 +46,9 @@ public:
   spell::TCheckEngine& Engine() { return engine_; }
   spell::TSpellDialogController& DialogController() { return dialogController_; }
   spell::TLiveSpeller& Live() { return live_; }
+  // Live spelling for the window's other text boxes, as they get the keyboard (the question box
+  // spells with its own speller).
+  spell::TAutoLiveSpell& SpellChk() { return spellChk_; }
   // The options dialog and the custom dictionaries dialog, modal over the window.
   void ShowOptions();
   void ShowDictionaries();
@@ -78,6 +82,7 @@ private:
   spell::TCheckEngine engine_;
   spell::TSpellDialogController dialogController_;
   spell::TLiveSpeller live_;
+  spell::TAutoLiveSpell spellChk_;
   // Reads each text of a check sequence in turn.
   spell::TTextBoxParser textParser_;
   std::unique_ptr<spell::TSpellDialog> dialog_;

@@ -86,8 +86,15 @@ void TTextTabs::SetUiTexts() { SetHint(QEdit, "Type question / answer text in th
 void TTextTabs::Show(const TEditController& c, const TControlStates& states) {
   QTab->setCurrentIndex(c.TabIndex);
   if (c.EditTextRevision != shownTextRevision_) {
-    QEdit->setPlainText(QString::fromStdU16String(c.BoxText()));
+    // The same text of the same slot (the spelling check corrected it in the box) keeps the
+    // box's undo history: Ctrl+Z in the box takes back the check's changes one by one.
+    const QString text = QString::fromStdU16String(c.BoxText());
+    const std::pair<int, int> slot{c.List.ItemIndex, c.TabIndex};
+    QString shown = QEdit->document()->toRawText();
+    shown.replace(QChar::ParagraphSeparator, u'\n');
+    if (shown != text || slot != shownSlot_) QEdit->setPlainText(text);
     shownTextRevision_ = c.EditTextRevision;
+    shownSlot_ = slot;
   }
   QEdit->setReadOnly(states.TextReadOnly);
 }

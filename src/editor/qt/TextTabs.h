@@ -3,6 +3,7 @@
 // the chosen text.
 #include <QList>
 #include <QWidget>
+#include <utility>
 
 #include "editor/qt/PanelHost.h"
 
@@ -30,6 +31,7 @@ protected:
 private:
   IPanelHost& host_;
   unsigned shownTextRevision_ = ~0u;
+  std::pair<int, int> shownSlot_{-1, -1};  // the entry and tab whose text the box shows
 };
 
 }  // namespace editor

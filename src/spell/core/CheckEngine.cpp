@@ -28,7 +28,10 @@ std::chrono::steady_clock::time_point ISpellHost::Now() {
 }
 
 TCheckEngine::TCheckEngine(TWordChecker& checker, TSpellConfig& config) : checker_(checker), config_(config) {
-  config_.OnChanged = [this](bool reload) { checker_.SettingsChanged(config_, reload); };
+  config_.OnChanged = [this](bool reload) {
+    checker_.SettingsChanged(config_, reload);
+    if (OnConfigChanged) OnConfigChanged();
+  };
   checker_.Dictionaries().OnChanged = [this] {
     if (OnDictionariesChanged) OnDictionariesChanged();
   };
@@ -48,14 +51,12 @@ TDialogHelp TCheckEngine::DialogHelp(int context) {
 
 std::string TCheckEngine::UIText(TSpellLanguageString id) const { return SpellUiText(id, UILanguage, OnGetString); }
 
-// Opens the dictionaries the configuration names (again, after it changed). Without every main
-// dictionary no check starts: it would stop at every word.
+// Opens the dictionaries the configuration names (again, after it changed). A main dictionary
+// that cannot be opened is left out and the check goes on with the others; without any, no check
+// starts (it would stop at every word) and the user is told why.
 bool TCheckEngine::PrepareDictionaries() {
   const std::vector<TDictionaryFailure>& failures = checker_.Prepare(config_);
-  const bool mainMissing = checker_.Dictionaries().Mains().empty() ||
-                           std::any_of(failures.begin(), failures.end(),
-                                       [](const TDictionaryFailure& f) { return f.role == TDictionaryRole::Main; });
-  if (!mainMissing) return true;
+  if (!checker_.Dictionaries().Mains().empty()) return true;
   std::string text;
   for (const TDictionaryFailure& failure : failures)
     text += "The " + DictionaryRoleName(failure.role) + " \"" + common::Win1252ToUtf8(failure.name) +
@@ -73,6 +74,7 @@ bool TCheckEngine::BeginCheckSequence() {
   cancelled_ = false;
   inSequence_ = true;
   dialogShown_ = false;
+  undo_.clear();
   keepBeforeSequence_ = keepActive_;
   keepActive_ = true;
   checker_.Dictionaries().ResetPromotionCountdown();
@@ -88,6 +90,7 @@ bool TCheckEngine::BeginCheckSequence() {
 void TCheckEngine::EndCheckSequence() {
   if (!inSequence_) return;
   inSequence_ = false;
+  undo_.clear();
   SetBusy(false);
   ShowEndMessage();
   ReleaseDialog();
@@ -144,8 +147,9 @@ bool TCheckEngine::CheckRange(TControlParser& parser, TAttachMode mode, const st
     checker_.Engine().StartAt(range->start);
     parser.SetRangeEnd(range->end);
   }
-  undo_.clear();
+  ++checkNumber_;
   if (!inSequence_) {
+    undo_.clear();
     StartClock();
     wordCount_ = 0;
     dialogShown_ = false;
@@ -425,6 +429,11 @@ void TCheckEngine::Cancel() {
   FinishCheck();
 }
 
+void TCheckEngine::StopCheck(bool cancelled) {
+  if (cancelled) Cancel();
+  else FinishCheck();
+}
+
 void TCheckEngine::Resume() {
   if (!checking_ || !parser_) return;
   undo_.clear();
@@ -441,7 +450,7 @@ void TCheckEngine::Resume() {
 
 void TCheckEngine::AddUndo(TSpellAction action, const std::string& replacement, bool automatic) {
   if (!parser_ || MaxUndo == 0) return;
-  undo_.push_back({parser_->Position(), currentWord_, replacement, action, automatic, 0});
+  undo_.push_back({parser_->Position(), currentWord_, replacement, action, automatic, 0, checkNumber_});
   NotifyUndo(0, undo_.back());
   if (MaxUndo > 0 && undo_.size() > static_cast<size_t>(MaxUndo))
     undo_.erase(undo_.begin(), undo_.end() - MaxUndo);
@@ -459,12 +468,18 @@ void TCheckEngine::Undo() {
 }
 
 void TCheckEngine::UndoLastAction() {
+  bool stayHere = false;
   for (bool more = true; more && !undo_.empty();) {
     TSpellUndo record = std::move(undo_.back());
     undo_.pop_back();
     NotifyUndo(1, record);
     TDictionarySet& set = checker_.Dictionaries();
+    // A step taken in an earlier text of a sequence takes back its dictionary side only: that
+    // text has gone back to its owner, and the check stays where it is.
+    const bool thisText = record.check == checkNumber_;
+    stayHere = stayHere || !thisText;
     const auto revert = [&](TWordEditState state) {
+      if (!thisText) return;
       // The replacement is marked again and the old word put back, unless the user changed it.
       const int length = static_cast<int>(record.replacement.size());
       parser_->SetPosition({record.position.x + length, record.position.y});
@@ -488,10 +503,16 @@ void TCheckEngine::UndoLastAction() {
         revert(wsUndoAutoCorrect);
         break;
     }
-    parser_->SetPosition(record.position);
+    if (thisText) parser_->SetPosition(record.position);
     NotifyUndo(2, record);
     // An automatic correction goes together with the user's step before it.
     more = record.automatic;
+  }
+  if (stayHere) {
+    // Back to the start of the word the check waits at: the dictionaries may judge it otherwise now.
+    TTextPos from = parser_->Position();
+    from.x = std::max(from.x - static_cast<int>(currentWord_.size()), 0);
+    checker_.Engine().StartAt(from);
   }
 }
 
@@ -506,8 +527,10 @@ void TCheckEngine::FinishCheck() {
   if (!inSequence_) ShowEndMessage();
   if (!cancelled_ && parser_) PlaceCaretAtEnd(*parser_, startCaret_);
   parser_ = nullptr;
-  if (!inSequence_) ReleaseDialog();
-  undo_.clear();
+  if (!inSequence_) {
+    ReleaseDialog();
+    undo_.clear();
+  }
   currentWord_.clear();
   repeated_ = false;
   checking_ = false;

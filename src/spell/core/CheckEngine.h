@@ -33,6 +33,7 @@ struct TSpellUndo {
   TSpellAction action = saIgnore;
   bool automatic = false;
   int data = 0;  // for the host
+  int check = 0;  // which check of a sequence took it: an earlier text is no longer at hand
 };
 
 // The spelling dialog, as the engine sees it.
@@ -128,6 +129,8 @@ public:
   std::function<void()> OnDialogActivate, OnDialogDeactivate;
   // The dictionaries were opened again.
   std::function<void()> OnDictionariesChanged;
+  // The settings changed (after the checker and its listeners took them in).
+  std::function<void()> OnConfigChanged;
   // Show the host's own dialogs in place of the options dialog, the custom dictionaries dialog,
   // the folder browser that adds a dictionary folder (answers the folder, none when cancelled) and
   // the dialog that edits a custom dictionary.
@@ -166,6 +169,9 @@ public:
   void DeleteRepeated();
   void Undo();
   void Cancel();
+  // Ends the check from the host: cancelled, as the dialog's Cancel does; otherwise as if the text
+  // had been checked to its end.
+  void StopCheck(bool cancelled);
   // Goes on after the user edited the text while the dialog waited: from the earlier of the
   // word and the caret.
   void Resume();
@@ -260,7 +266,9 @@ private:
   std::string& PreviousWord() { return words_[current_ ^ 1]; }
   bool repeated_ = false;
   int wordCount_ = 0;
+  // The steps of the check, or of every check of a sequence.
   std::vector<TSpellUndo> undo_;
+  int checkNumber_ = 0;
   // When checking started or went on after the user; the busy cursor shows a second later.
   std::chrono::steady_clock::time_point checkingSince_;
   // While words come fast, the clock is read only every `clockStride_` words.

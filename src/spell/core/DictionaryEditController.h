@@ -24,6 +24,7 @@ public:
   TSpellLanguageType UILanguage = ltEnglish;
   TGetStringHook OnGetString;  // the host may change any text
   TSpellDialogCommands CommandsVisible = TSpellDialogCommands::All();
+  TSpellDialogCommands CommandsEnabled = TSpellDialogCommands::All();  // its Help button
   std::function<void(const std::string& text)> OnError;
 
   struct TWordList {

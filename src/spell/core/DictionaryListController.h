@@ -23,6 +23,7 @@ public:
   TGetStringHook OnGetString;  // the host may change any text
   TDialogFonts Fonts;          // for the dialogs it opens
   TSpellDialogCommands CommandsVisible = TSpellDialogCommands::All();
+  TSpellDialogCommands CommandsEnabled = TSpellDialogCommands::All();  // its Help button
   // A Yes/No question and a notice to the user (UTF-8).
   std::function<bool(const std::string& title, const std::string& text)> OnConfirm;
   std::function<void(const std::string& text)> OnNotice;

@@ -245,18 +245,21 @@ const std::vector<TDictionaryFailure>& TDictionarySet::Load(const TDictionaryNam
   };
   for (const std::string& name : names.main) {
     TDictionaryFailure failure;
-    if (auto dictionary = OpenMain(name, &failure)) {
+    if (auto dictionary = OpenMain(Expanded(name), &failure)) {
       englishOpen_ = englishOpen_ || IsEnglishLanguage(dictionary->Language());
       mains_.push_back(std::move(dictionary));
     } else {
       failures_.push_back(std::move(failure));
     }
   }
-  for (const std::string& name : names.custom) {
-    if (name == names.activeCustom) continue;
+  const std::string activeCustom = Expanded(names.activeCustom);
+  for (const std::string& named : names.custom) {
+    const std::string name = Expanded(named);
+    if (name == activeCustom) continue;
     if (auto dictionary = openCustom(TDictionaryRole::Custom, name)) customs_.push_back(std::move(dictionary));
   }
-  for (const std::string& name : names.wordProcessor) {
+  for (const std::string& named : names.wordProcessor) {
+    const std::string name = Expanded(named);
     if (notAFile(TDictionaryRole::WordList, name, NameToPath(name), MaxCustomDictionaryBytes)) continue;
     try {
       const std::string text = common::ReadRegularFile(NameToPath(name), MaxCustomDictionaryBytes);
@@ -267,10 +270,13 @@ const std::vector<TDictionaryFailure>& TDictionarySet::Load(const TDictionaryNam
       fail(TDictionaryRole::WordList, name, error.what());
     }
   }
-  activeCustom_ = openCustom(TDictionaryRole::ActiveCustom, names.activeCustom);
-  if (!mappingName_.empty() && !mapping_) mapping_ = openCustom(TDictionaryRole::Mapping, mappingName_);
-  if (learningOn_ && !learningName_.empty() && !learning_)
-    learning_ = openCustom(TDictionaryRole::Learning, learningName_);
+  activeCustom_ = openCustom(TDictionaryRole::ActiveCustom, activeCustom);
+  const std::string mapping = Expanded(mappingName_);
+  const std::string learning = !learningName_.empty() ? Expanded(learningName_)
+                               : ExpandName              ? ExpandName(DefaultLearningName)
+                                                         : std::string();
+  if (!mapping.empty() && !mapping_) mapping_ = openCustom(TDictionaryRole::Mapping, mapping);
+  if (learningOn_ && !learning.empty() && !learning_) learning_ = openCustom(TDictionaryRole::Learning, learning);
   promotionCountdown_ = 100;
   if (OnChanged) OnChanged();
   return failures_;

@@ -62,6 +62,9 @@ public:
   bool ReadOnly = false;
   // After the dictionaries were opened again.
   std::function<void()> OnChanged;
+  // Expands the macros of a dictionary's name ("%AppDir%", "%UserName%", ...) before it is opened;
+  // without it names are taken as they stand.
+  std::function<std::string(const std::string& name)> ExpandName;
   // Supplies the object of each custom dictionary opened by name (a host's own kind of custom
   // dictionary); without it, or when it answers none, a plain one is made.
   std::function<std::unique_ptr<TCustomDictionary>()> OnCreateCustomDictionary;
@@ -70,6 +73,9 @@ public:
   const std::vector<fs::path>& Folders() const { return folders_; }
   void SetMappingName(const std::string& name);
   void SetLearning(bool on);
+  // A host that names no learning dictionary still learns, in the user's own file (the name
+  // needs ExpandName).
+  static constexpr const char* DefaultLearningName = "%AppDir%\\%UserName%_sp.adl";
   void SetLearningName(const std::string& name);
   bool Learning() const { return learningOn_; }
 
@@ -126,6 +132,7 @@ private:
   void SaveOpenInstances(const fs::path& path);
   std::vector<std::string> FilesWithExtension(std::string_view extension) const;
   void Reload() { Load(TDictionaryNames(names_)); }
+  std::string Expanded(const std::string& name) const { return ExpandName ? ExpandName(name) : name; }
 
   std::vector<fs::path> folders_;
   std::optional<std::vector<std::string>> availableMain_, availableCustom_;

@@ -31,6 +31,11 @@ bool StartsWithNoCase(const std::string& word, std::string_view prefix) {
   return true;
 }
 
+bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
+bool IsAsciiLetter(unsigned char ch) { return (ch | 0x20) >= 'a' && (ch | 0x20) <= 'z'; }
+bool IsAsciiAlnum(unsigned char ch) { return IsDigit(ch) || IsAsciiLetter(ch); }
+bool IsHexDigit(unsigned char ch) { return IsDigit(ch) || ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'f'); }
+
 }  // namespace
 
 bool THTMLIgnore::SkipAtChar(unsigned char ch, TControlParser& parser) {
@@ -55,6 +60,33 @@ bool THTMLIgnore::SkipAtChar(unsigned char ch, TControlParser& parser) {
 }
 
 bool THTMLIgnore::IgnoreWord(const std::string& word, TControlParser*) { return !word.empty() && word[0] == '&'; }
+
+// Leaves the cursor on the reference's ";"; anything else puts it back on the "&".
+bool TCharacterReferenceIgnore::SkipAtChar(unsigned char ch, TControlParser& parser) {
+  if (ch != '&') return false;
+  const TTextPos start = parser.Position();
+  const auto fail = [&] {
+    parser.SetPosition(start);
+    return false;
+  };
+  if (!parser.MoveNext()) return fail();
+  bool (*takes)(unsigned char) = IsAsciiAlnum;
+  if (parser.GetChar() == '#') {
+    takes = IsDigit;
+    if (!parser.MoveNext()) return fail();
+    if ((parser.GetChar() | 0x20) == 'x') {
+      takes = IsHexDigit;
+      if (!parser.MoveNext()) return fail();
+    }
+  } else if (!IsAsciiLetter(parser.GetChar())) {
+    return fail();  // a name starts with a letter
+  }
+  for (int length = 0;; ++length) {
+    const unsigned char next = parser.GetChar();
+    if (next == ';') return length > 0 ? true : fail();
+    if (!takes(next) || length == MaxNameLength || !parser.MoveNext()) return fail();
+  }
+}
 
 bool TURLIgnore::SkipAfterWord(const std::string& word, TControlParser& parser) {
   static const std::array<std::string_view, 9> schemes = {"http", "ftp",   "news",   "mailto", "nntp",

@@ -50,6 +50,16 @@ public:
   bool IgnoreWord(const std::string& word, TControlParser* parser) override;
 };
 
+// Character references ("&amp;", "&#160;", "&#xA0;"): markup, whatever the options say, for texts
+// that are pieces of pages. An ampersand that starts no reference stays text.
+class TCharacterReferenceIgnore : public TParserIgnoreBase {
+public:
+  static constexpr int MaxNameLength = 32;
+  bool HasParseHooks() const override { return true; }
+  bool SkipsAfterWordAt(unsigned char) const override { return false; }
+  bool SkipAtChar(unsigned char ch, TControlParser& parser) override;
+};
+
 // Web, mail and other addresses.
 class TURLIgnore : public TParserIgnoreBase {
 public:

@@ -63,9 +63,18 @@ std::string TLiveSpeller::Text(TSpellLanguageString id) const { return SpellUiTe
 
 void TLiveSpeller::SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
-bool TLiveSpeller::SpellingActive() { return config_.Options().Has(soLiveSpelling); }
+void TLiveSpeller::SetMarkRepeatedWords(bool on) {
+  if (on == markRepeated_) return;
+  markRepeated_ = on;
+  MarkAllDirty();
+  Invalidate();
+}
 
-bool TLiveSpeller::CorrectionActive() { return !readOnly_ && config_.Options().Has(soLiveCorrect); }
+bool TLiveSpeller::SpellingActive() { return LiveSpelling && (!FollowOptions || config_.Options().Has(soLiveSpelling)); }
+
+bool TLiveSpeller::CorrectionActive() {
+  return !readOnly_ && LiveCorrect && (!FollowOptions || config_.Options().Has(soLiveCorrect));
+}
 
 void TLiveSpeller::ConfigurationChanged() {
   MarkAllDirty();
@@ -115,11 +124,16 @@ bool TLiveSpeller::WaitsForCaret(int line) const {
 }
 
 bool TLiveSpeller::LiveWordTest(const std::string& word, const std::string& previousWord) {
-  bool accepted = checker_.IsAcceptable(word, &parser_);
-  if (accepted && checker_.UseExcludeWords && checker_.IsExcludedWord(word)) accepted = false;
+  const bool excluded = checker_.UseExcludeWords && checker_.IsExcludedWord(word);
+  bool accepted = !excluded && checker_.IsAcceptable(word, &parser_);
   if (!accepted && MenuOptions.Has(spIgnore)) {
     const auto found = ignored_.find(word);
     accepted = found != ignored_.end() && found->second.count(previousWord) > 0;
+  }
+  if (OnWordCheck) {
+    std::string replacement;
+    TWordCheckType verdict = accepted ? wcAccepted : excluded ? wcExcluded : wcDenied;
+    OnWordCheck(word, replacement, verdict);
   }
   return accepted;
 }
@@ -130,7 +144,7 @@ void TLiveSpeller::WalkWords(const std::string& text, int from, int stop, const 
   PrepareWordBreaker();
   engine_.Attach(parser_, amWholeText);
   if (from > 0) engine_.StartAt({from + 1, 0});
-  const bool repeatedOn = checker_.Options().Has(soRepeated);
+  const bool repeatedOn = markRepeated_ && checker_.Options().Has(soRepeated);
   TWordAt at;
   for (;;) {
     const std::string& word = engine_.NextWord();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "spell/core/CheckEngine.h"
 #include "spell/core/ControlParser.h"
 #include "spell/core/ParsingEngine.h"
 #include "spell/core/SpellConfig.h"
@@ -69,6 +70,13 @@ public:
   std::string Delimiters = " .,;:\t";
   // Correct words that pass too, when they have an automatic correction.
   bool UseAutoCorrectFirst = false;
+  // Mark a word that repeats the one before it (with the repeated-words option on), with a menu
+  // that deletes it. Off: only misspelt words are marked.
+  void SetMarkRepeatedWords(bool on);
+  bool MarkRepeatedWords() const { return markRepeated_; }
+  // Each word live spelling judges, with the verdict: wcAccepted, wcExcluded or wcDenied. The
+  // host's answer changes nothing; it is told.
+  std::function<void(const std::string& word, std::string& replacement, TWordCheckType& verdict)> OnWordCheck;
   // Something the user must be told (UTF-8).
   std::function<void(const std::string& text)> OnError;
   // Every line must be painted again: words were added or ignored, or the settings changed.
@@ -85,6 +93,11 @@ public:
   // (option spCancel). The checker's popup-result listeners hear the outcome next.
   std::function<void(const std::string& word, std::string& replacement, TSpellPopupOption& option)> OnPopupResult;
 
+  // Where live spelling and live correction take their on/off state from: the options
+  // (soLiveSpelling, soLiveCorrect) when FollowOptions, else the two switches alone; the switches
+  // also turn them off while the options are followed.
+  bool FollowOptions = true;
+  bool LiveSpelling = true, LiveCorrect = true;
   // A read-only box keeps its marks but is never corrected.
   void SetReadOnly(bool readOnly);
   bool ReadOnly() const { return readOnly_; }
@@ -165,6 +178,7 @@ private:
   TStringParser parser_;
   std::string work_;
   bool readOnly_ = false;
+  bool markRepeated_ = false;
   std::vector<TLineCache> caches_;
   // Words ignored from the menu, each with the words it was ignored after.
   std::map<std::string, std::set<std::string>> ignored_;

@@ -34,12 +34,27 @@ bool IsFloatNumber(std::string_view word) {
   return i == word.size();
 }
 
+namespace {
+
+// Two letters or more, none of them in lower case.
+bool IsInCapitals(const std::string& word) {
+  int capitals = 0;
+  for (const char ch : word) {
+    if (common::Win1252IsLower(static_cast<unsigned char>(ch))) return false;
+    if (common::Win1252IsUpper(static_cast<unsigned char>(ch))) ++capitals;
+  }
+  return capitals >= 2;
+}
+
+}  // namespace
+
 TWordChecker::TWordChecker() = default;
 
 TWordChecker::~TWordChecker() = default;
 
 const std::vector<TDictionaryFailure>& TWordChecker::Configure(TSpellConfig& config) {
   dictionaries_.SetFolders(config.DictionaryFolders());
+  dictionaries_.ExpandName = [&config](const std::string& name) { return config.ExpandMacros(name); };
   ApplyOptions(config.Options());
   return dictionaries_.Load({config.MainDictionaries(), config.CustomDictionaries(), config.ActiveCustomDictionary(),
                              config.WordProcessorLists()});
@@ -264,6 +279,16 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   std::string mapped;
   TCustomDictionary* mapping = dictionaries_.Mapping();
   if (mapping && mapping->LookupAutoCorrect(word, mapped)) return {mapped};
+  // Ordered by typing closeness, a word in capitals is looked up in lower case (where the names
+  // with their capital are found too) and its suggestions are given back in capitals.
+  if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness && IsInCapitals(word)) {
+    std::vector<std::string> result;
+    for (const std::string& suggestion : GetSuggestions(common::Win1252ToLower(word), max)) {
+      std::string upper = common::Win1252ToUpper(suggestion);
+      if (upper != word && std::find(result.begin(), result.end(), upper) == result.end()) result.push_back(std::move(upper));
+    }
+    return result;
+  }
 
   std::vector<std::string> list;
   const TAcceptWord accept = [this](const std::string& candidate) { return AcceptCandidate(candidate); };

@@ -51,6 +51,7 @@ TDictionariesDialog::TDictionariesDialog(TDictionaryListController& controller, 
   OK->setDefault(true);
   HelpButton = button(this, "HelpButton", 149, 176);
   HelpButton->setVisible(HelpButtonVisible(controller_.CommandsVisible, controller_.Help));
+  HelpButton->setEnabled(controller_.CommandsEnabled.Has(sdcHelp));
   connect(HelpButton, &QPushButton::clicked, this, [this] { controller_.Help.Open(); });
 
   connect(CustomDictionaries, &QListWidget::currentRowChanged, this, [this](int row) {

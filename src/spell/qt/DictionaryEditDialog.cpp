@@ -122,6 +122,7 @@ TDictionaryEditDialog::TDictionaryEditDialog(TDictionaryEditController& controll
   connect(OK, &QPushButton::clicked, this, &QDialog::accept);
   HelpButton = Button(this, "HelpButton", 150 + Wider, 304);
   HelpButton->setVisible(HelpButtonVisible(controller_.CommandsVisible, controller_.Help));
+  HelpButton->setEnabled(controller_.CommandsEnabled.Has(sdcHelp));
   connect(HelpButton, &QPushButton::clicked, this, [this] { controller_.Help.Open(); });
   controller_.Fill();
   Refresh();

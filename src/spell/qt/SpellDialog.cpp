@@ -124,6 +124,10 @@ void TSpellDialog::Refresh() {
     b.widget->setEnabled(b.state.Enabled);
   }
   UndoButton->move(8, c.UndoInOptionsPlace ? 138 : 111);
+  if (focusReplaceWith_ && ReplaceWithEdit->isEnabled()) {
+    focusReplaceWith_ = false;
+    ReplaceWithEdit->setFocus(Qt::ActiveWindowFocusReason);
+  }
   refreshing_ = false;
 }
 
@@ -133,6 +137,10 @@ void TSpellDialog::ShowAt(int left, int top) {
     ApplyDialogFonts(*this, controller_.Engine().DialogFonts());
     setWindowModality(controller_.Modal ? Qt::ApplicationModal : Qt::NonModal);  // only while hidden
     show();
+    // The dialog takes the keyboard, also where no window manager hands it over: keys meant
+    // for its commands must not reach the text it checks.
+    activateWindow();
+    focusReplaceWith_ = true;
   }
   raise();
 }

@@ -35,6 +35,7 @@ private:
   TSpellDialogController& controller_;
   bool refreshing_ = false;
   bool wasActive_ = false;
+  bool focusReplaceWith_ = false;  // just shown: the edit takes the keyboard once it is enabled
   QLabel *NotFoundText, *ReplaceWithText, *SuggestionsText;
   QLineEdit *NotFoundEdit, *ReplaceWithEdit;
   QListWidget* SuggestionsListbox;

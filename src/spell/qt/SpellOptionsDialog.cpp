@@ -6,7 +6,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
+#include <utility>
 
 #include "common/CodePage1252.h"
 #include "spell/qt/Utf8Text.h"
@@ -41,14 +43,19 @@ TSpellOptionsDialog::TSpellOptionsDialog(TSpellOptionsController& controller, QW
   MainDictionaries->setRootIsDecorated(false);
   MainDictionaries->setSelectionBehavior(QAbstractItemView::SelectRows);
   MainDictionaries->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MainDictionaries->header()->setStretchLastSection(false);
   connect(MainDictionaries, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
     if (refreshing_ || column != 0) return;
+    clickTicked_ = true;
     controller_.SetMainDictionary(MainDictionaries->indexOfTopLevelItem(item), item->checkState(0) == Qt::Checked);
     FillMainList();  // the browse item adds a folder's dictionaries
   });
-  // A click on an item's text ticks it too.
-  connect(MainDictionaries, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* item, int column) {
-    if (column == 1) item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  // A click on an item's name or file name ticks it too; a click on its box ticked it already.
+  connect(MainDictionaries, &QTreeWidget::itemPressed, this, [this] { clickTicked_ = false; });
+  connect(MainDictionaries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    if (std::exchange(clickTicked_, false)) return;
+    item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    clickTicked_ = false;
   });
   CustomLabel = new QLabel(DictionariesGroup);
   CustomLabel->setObjectName("CustomLabel");
@@ -155,7 +162,21 @@ void TSpellOptionsDialog::FillMainList() {
     item->setCheckState(0, main.checked ? Qt::Checked : Qt::Unchecked);
   }
   MainDictionaries->resizeColumnToContents(0);
+  FitFileColumn();
   refreshing_ = false;
+}
+
+void TSpellOptionsDialog::FitFileColumn() {
+  constexpr int MaxItemsWithoutScrollBar = 4;
+  int width = MainDictionaries->width() - MainDictionaries->columnWidth(0) - 4;
+  if (MainDictionaries->topLevelItemCount() > MaxItemsWithoutScrollBar)
+    width -= MainDictionaries->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MainDictionaries);
+  MainDictionaries->setColumnWidth(1, std::max(width, 0));
+}
+
+void TSpellOptionsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FitFileColumn();
 }
 
 }  // namespace spell

@@ -23,11 +23,17 @@ public:
   // Cancel, Escape and the window's close button put the settings back.
   void reject() override;
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
   void FillMainList();
+  // The file names fill what the titles leave of the list's width.
+  void FitFileColumn();
 
   TSpellOptionsController& controller_;
   bool refreshing_ = false;
+  bool clickTicked_ = false;  // the click that ends now ticked the box itself
   QGroupBox *OptionsGroup, *DictionariesGroup;
   std::vector<QCheckBox*> OptionBoxes;
   QTreeWidget* MainDictionaries;

@@ -4,20 +4,15 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPolygonF>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
 
 #include "spell/qt/BoxText.h"
+#include "spell/qt/LiveMarks.h"
 #include "spell/qt/Utf8Text.h"
 
 namespace spell {
-namespace {
-
-constexpr int MaxWavePoints = 1024;
-
-}  // namespace
 
 TSpellTextBox::TSpellTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   blockCount_ = document()->blockCount();
@@ -37,16 +32,13 @@ void TSpellTextBox::SetLiveSpellingColor(const QColor& colour) {
   viewport()->update();
 }
 
-// Tells the speller which lines were replaced: the first changed line keeps its marks, which are
-// worked out again only where its text differs.
+void TSpellTextBox::SetLiveSpellingReadOnly(bool on) {
+  readOnlyMarks_ = on;
+  viewport()->update();
+}
+
 void TSpellTextBox::ContentsChanged(int position, int, int added) {
-  const int count = document()->blockCount();
-  const int first = document()->findBlock(position).blockNumber();
-  const int lastNew = document()->findBlock(position + added).blockNumber();
-  const int newLines = std::max(lastNew - first + 1, 1);
-  const int oldLines = std::max(newLines - (count - blockCount_), 1);
-  blockCount_ = count;
-  if (live_ && first >= 0) live_->LinesReplaced(first, oldLines, newLines);
+  FollowDocumentChange(*document(), position, added, blockCount_, live_);
 }
 
 // A word left unmarked because the caret was at its end is marked once the caret goes.
@@ -76,7 +68,7 @@ void TSpellTextBox::SelectedWordIgnored() {
 
 std::vector<TSpellTextBox::TMark> TSpellTextBox::VisibleMarks() {
   std::vector<TMark> marks;
-  if (!live_ || !live_->SpellingActive()) return marks;
+  if (!live_ || !live_->SpellingActive() || (isReadOnly() && !readOnlyMarks_)) return marks;
   live_->SetReadOnly(isReadOnly());
   const int bottom = viewport()->height();
   for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
@@ -110,19 +102,9 @@ void TSpellTextBox::paintEvent(QPaintEvent* event) {
       if (from >= to) continue;
       const qreal left = row.cursorToX(from) + offset.x() + layout->position().x();
       const qreal right = row.cursorToX(to) + offset.x() + layout->position().x();
-      DrawWave(painter, left, right, top + layout->position().y() + row.y() + row.ascent() + 1);
+      DrawLiveWave(painter, left, right, top + layout->position().y() + row.y() + row.ascent() + 1);
     }
   }
-}
-
-// A zig-zag two pixels high in steps of two pixels, its last point on the word's end.
-void TSpellTextBox::DrawWave(QPainter& painter, qreal left, qreal right, qreal top) {
-  QPolygonF wave;
-  bool up = true;
-  for (qreal x = left; x < right && wave.size() < MaxWavePoints; x += 2, up = !up) wave << QPointF(x, up ? top : top + 2);
-  if (wave.isEmpty()) return;
-  wave.back().setX(right);
-  painter.drawPolyline(wave);
 }
 
 std::unique_ptr<QMenu> TSpellTextBox::CreateMenuAt(const QPoint& viewportPoint) {
@@ -131,7 +113,7 @@ std::unique_ptr<QMenu> TSpellTextBox::CreateMenuAt(const QPoint& viewportPoint) 
 
 std::unique_ptr<QMenu> TSpellTextBox::CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at) {
   std::optional<TLivePopup> popup;
-  if (live_ && live_->SpellingActive() && viewport()->rect().contains(viewportPoint)) {
+  if (live_ && live_->SpellingActive() && (!isReadOnly() || readOnlyMarks_) && viewport()->rect().contains(viewportPoint)) {
     live_->SetReadOnly(isReadOnly());
     popup = live_->PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
   }
@@ -231,22 +213,9 @@ void TSpellTextBox::keyPressEvent(QKeyEvent* event) {
 
 void TSpellTextBox::ApplyEdits(std::vector<TLiveEdit> edits) {
   if (edits.empty() || isReadOnly()) return;
-  // From the end backwards, so that the columns of the edits still to make stay right.
-  std::sort(edits.begin(), edits.end(), [](const TLiveEdit& a, const TLiveEdit& b) {
-    return a.line != b.line ? a.line > b.line : a.startColumn > b.startColumn;
+  ApplyLiveEdits(textCursor(), std::move(edits), [this] {
+    if (OnBeginEditing) OnBeginEditing(this);
   });
-  // One undo step gives back exactly what was there, and puts the caret back where it was: the
-  // edit starts from the box's own caret, which Undo restores.
-  QTextCursor cursor = textCursor();
-  cursor.beginEditBlock();
-  for (const TLiveEdit& edit : edits) {
-    const QTextBlock block = document()->findBlockByNumber(edit.line);
-    if (!block.isValid()) continue;
-    cursor.setPosition(block.position() + std::min(edit.startColumn, block.length() - 1));
-    cursor.setPosition(block.position() + std::min(edit.endColumn, block.length() - 1), QTextCursor::KeepAnchor);
-    cursor.insertText(Win1252ToBox(edit.replacement));
-  }
-  cursor.endEditBlock();
   if (OnLiveEdit) OnLiveEdit();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "spell/core/CheckEngine.h"
 #include "spell/core/LiveSpeller.h"
 
 class QMenu;
@@ -24,11 +25,20 @@ public:
   void SetLiveSpeller(TLiveSpeller* live);
   TLiveSpeller* LiveSpeller() const { return live_; }
   void SetLiveSpellingColor(const QColor& colour);
+  // Marks also while the box is read-only (off: a read-only box shows none).
+  void SetLiveSpellingReadOnly(bool on);
+  bool LiveSpellingReadOnly() const { return readOnlyMarks_; }
+  // Kept for hosts that set it: Qt paints every widget through a back buffer already.
+  bool DoubleBuffered = true;
+  // The spell checker's version, for a host's About box.
+  static constexpr const char* Version = TCheckEngine::Version;
 
   // The menu's "Spelling..." item: the marked word is selected, the host checks the selection.
   std::function<void()> OnCheckSelection;
   // The spelling dialog ignored the selected word once: the marks ignore it there too.
   void SelectedWordIgnored();
+  // Live spelling is about to change a word of the box (each word of a Change All in turn).
+  std::function<void(QWidget* box)> OnBeginEditing;
   // Live spelling changed the text (a correction or a choice from the menu).
   std::function<void()> OnLiveEdit;
 
@@ -56,10 +66,10 @@ private:
   void ApplyEdits(std::vector<TLiveEdit> edits);
   void ChoosePopupItem(const TLivePopup& popup, TSpellPopupOption option, int suggestion);
   bool HostShowsMenu(const QTextCursor& at);
-  void DrawWave(QPainter& painter, qreal left, qreal right, qreal top);
 
   TLiveSpeller* live_ = nullptr;
   QColor colour_ = Qt::red;
+  bool readOnlyMarks_ = false;
   int blockCount_ = 1;
   int caretLine_ = 0;
 };
