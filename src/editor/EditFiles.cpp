@@ -241,9 +241,6 @@ void TEditController::Import() {
       services_.Dialogs.OpenFile(BankFolderDialog("Open a question file", ImportFilter, "*.vk"));
   if (!chosen) return;
   const size_t before = List.Count();
-  std::vector<size_t> wereChecked;
-  for (size_t i = 0; i < before; ++i)
-    if (List.Entries[i].Checked) wereChecked.push_back(i);
   const std::string name = common::BareFileName(*chosen);
   questions::TImportResult result;
   try {
@@ -266,7 +263,6 @@ void TEditController::Import() {
     imported.push_back(std::make_unique<questions::TMechQuestion>(std::move(question.Question)));
   List.AppendImported(std::move(imported));  // the document keeps its own name
   history_.Begin("Import", -1);
-  history_.Unchecked(wereChecked);
   history_.Appended(before, List.Count() - before);
   history_.Commit(-1);
   ShowFirstQuestion();
