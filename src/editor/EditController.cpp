@@ -14,6 +14,7 @@ using questions::TMechQuestion;
 TEditController::TEditController(TEditorServices services, const common::TProgramFolders& folders,
                                  fs::path recoveryFolder)
     : services_(services), recoveryFolder_(std::move(recoveryFolder)) {
+  if (!recoveryFolder_.empty()) recoveryPath_ = NewRecoveryPath(recoveryFolder_);
   QuestionsDir = common::ResolvePathNoCase(folders.Data / "Questions");
   BanksDir = common::BanksFolder(folders);
   common::SeedUserData(folders, "HTML");  // a folder that cannot be made shows when a picture is added

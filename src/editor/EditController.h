@@ -66,6 +66,9 @@ struct TEditorServices {
   IProgressView* Progress = nullptr;  // none: long imports and exports show no progress
   IReportView* Reports = nullptr;     // none: an import's report is shown in a message box
   TClock Clock = [] { return std::chrono::steady_clock::now(); };
+  // Starts another editor that restores the recovery copy given; none: a copy that this window
+  // cannot take is offered again at the next start.
+  std::function<void(const fs::path& copy)> RestoreInNewWindow{};
 };
 
 struct TToolsMenuState {
@@ -85,10 +88,15 @@ public:
   void Startup(const std::optional<fs::path>& bank = std::nullopt);
 
   // --- The recovery copy of unsaved work ---
-  // Run once when the window is built, before any bank is loaded: when a recovery copy is found,
-  // says whose work it holds and when it was written, and offers to restore it. True when the
-  // document was restored, as a changed and unsaved document; nothing else is to be loaded then.
+  // Run once when the window is built, before any bank is loaded: offers, one after the other, the
+  // recovery copies of editors that no longer run (never a running editor's), each with whose work
+  // it holds and when it was written. The first one restored opens in this window, the others
+  // each in a new one. True when this window's document was restored, as a changed and unsaved
+  // document; nothing else is to be loaded then.
   bool OfferRecovery();
+  // Restores the copy given without asking (the teacher chose it in another window); false, the
+  // reason shown, when it cannot be.
+  bool RestoreFrom(const fs::path& copy);
   // Writes the unsaved document and the edit in progress to the recovery copy when they changed
   // since the last write, and removes the copy once nothing is unsaved. The window runs it every
   // RecoveryInterval, so that a crash loses at most that much work.
@@ -240,6 +248,8 @@ private:
 
   TEditorServices services_;
   fs::path recoveryFolder_;
+  fs::path recoveryPath_;                      // this run's copy, in recoveryFolder_
+  std::optional<TRecoveryLock> recoveryLock_;  // held while this run's copy may exist
   bool ownsRecoveryCopy_ = false;      // the copy in the folder is this run's (written or restored)
   uint64_t recoveryHash_ = 0;          // of the last copy written, without its time
   bool recoveryFailureShown_ = false;  // a failing write is reported once, not every time
@@ -259,6 +269,13 @@ private:
   void ListChanged();  // the list's entries changed: filter again and let the window know
   void ResetHistory(); // a new document
   void RestoreRecoveryCopy(TRecoveryCopy copy);
+  // Reads the copy at path, whose lock is held; none (the copy set aside or removed, and a
+  // damaged one reported) when there is no work in it.
+  std::optional<TRecoveryCopy> ReadCopyToOffer(const fs::path& path, TRecoveryLock& lock);
+  // Asks about one copy of a run that ended; true when it was restored in this window.
+  bool OfferCopy(const fs::path& path, TRecoveryLock lock, size_t number, size_t count, bool windowTaken);
+  // Makes the copy this run's own (under its own name) and shows its work.
+  void TakeOverCopy(const fs::path& path, TRecoveryLock lock, TRecoveryCopy copy);
   // Offers the questions of a damaged bank that read whole as a new untitled document; true when
   // the teacher took them.
   bool RecoverWholeQuestions(const fs::path& path);

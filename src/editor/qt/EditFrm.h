@@ -3,6 +3,7 @@
 // answer, picture, text tabs), the preview, the status bar and the menus, shows the controller's
 // state through them and hands every user action to the controller.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 
 namespace editor {
 
@@ -36,11 +38,16 @@ struct TEditFrmOptions {
   std::optional<fs::path> Bank{};     // the bank to open instead of the sample bank
   const IScreen* Screen = nullptr;    // null: the display's own
   fs::path RecoveryFolder{};          // where unsaved work is kept aside; empty: nowhere
+  std::optional<fs::path> RestoreCopy{};  // a recovery copy chosen in another window, restored at once
+  // Starts another editor on a recovery copy; none: copies this window cannot take wait for the
+  // next start.
+  std::function<void(const fs::path& copy)> RestoreInNewWindow{};
 };
 
 class TEditFrm : public QMainWindow, private IPanelHost {
 public:
   explicit TEditFrm(const TEditFrmOptions& options);
+  static constexpr int PlaceDelayMs = 500;
   ~TEditFrm() override;
 
   TEditController& Controller() override { return *controller_; }
@@ -56,6 +63,8 @@ public:
 protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
   std::unique_ptr<IMessages> ownMessages_;
@@ -113,6 +122,8 @@ private:
   void PlaceWindow();
   void FillRecentMenu();
   void SaveSession();
+  void RememberChanges();
+  QTimer* placeTimer_ = nullptr;  // stores the window's place once it has stopped moving
   void SetUiTexts();
   void UpdateFileMenu();
   void UpdateQuestionsMenu();
