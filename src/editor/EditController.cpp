@@ -38,6 +38,7 @@ void TEditController::Startup(const std::optional<fs::path>& bank) {
       List.LoadQuestionFile(defaultFile);
       diskStamp_ = stamp;
       FileName = defaultFile.string();
+      HoldBank(defaultFile, OpenAsWithoutAsking(defaultFile));
       ResetHistory();
     } catch (const std::exception& error) {
       ShowError(common::UserMessage(error));

@@ -181,6 +181,10 @@ public:
   // or as a web page.
   void ExportExchange(questions::TExchangeFormat format);
   bool QuerySaveChanges();  // before New and Open: whether to go on
+  // The open bank as it is on disk now: a change made by another program since it was opened or
+  // saved is said at once; without changes here, the new version is offered (the selection kept
+  // where it can be). The window runs it when the file changes and when it gets the focus.
+  void CheckBankOnDisk();
   bool QueryClose();        // whether the window may close
   void ToggleAutoSave() { AutoSave = !AutoSave; }
 
@@ -209,6 +213,9 @@ public:
   questions::TMechQuestion WorkQuestion;
   TEditMode EditMode = emBrowse;
   std::string FileName = Untitled;  // UTF-8 path, or "untitled"
+  // The bank is saved only under another name: opened read-only, or its file or folder cannot be
+  // written.
+  bool ReadOnly = false;
   std::string Title = WindowCaption;
   bool AutoSave = false;
   fs::path QuestionsDir, ImagesDir, PictureDir, HtmlRoot;
@@ -254,6 +261,8 @@ private:
   uint64_t recoveryHash_ = 0;          // of the last copy written, without its time
   bool recoveryFailureShown_ = false;  // a failing write is reported once, not every time
   std::optional<common::TFileStamp> diskStamp_;  // the bank as last opened or saved
+  std::optional<common::TFileStamp> toldStamp_;  // a version on disk the teacher was told about
+  std::optional<fs::path> lockedBank_;           // the bank whose lock this editor holds
   size_t workSlots_ = questions::DefaultAnswerSlots;  // answer slots of the question being edited
   questions::TFileState stateBeforeEdit_ = questions::dsUntitled;  // what Cancel goes back to
   // The typed texts of the working copy's slots that hold characters outside Windows-1252; empty
@@ -314,7 +323,17 @@ private:
   // edit in progress and saves first (stopping when that fails), Cancel stops.
   bool AskToSave(const std::string& question);
   void SaveListTo(const fs::path& path);
-  void SetTitle() { Title = WindowCaption + FileName; }
+  void SetTitle() { Title = WindowCaption + FileName + (ReadOnly ? " (read-only)" : ""); }
+  // How a bank is opened, when another editor may have it open.
+  enum class TOpenAs { oaAsUsual, oaReadOnly, oaCopy, oaCancel };
+  // Says who has the bank open, when another editor that still runs does, and asks how to open it.
+  TOpenAs AskAboutBankLock(const fs::path& path);
+  // Where nobody is asked (the sample bank at start, restored work): read-only when another
+  // editor has it open.
+  TOpenAs OpenAsWithoutAsking(const fs::path& path);
+  // The bank at path is now the document: its lock is taken, unless it is read-only.
+  void HoldBank(const fs::path& path, TOpenAs how);
+  void ReleaseBankLock();
   void ShowFirstQuestion();
   std::optional<fs::path> AskSavePath(const TFileDialog& dialog, std::string_view ext);
   // The open bank's file name without its extension, or nothing while it is untitled.

@@ -105,6 +105,7 @@ void TEditController::New() {
   if (!QuerySaveChanges()) return;
   List.Clear();
   EditMode = emBrowse;
+  ReleaseBankLock();
   FileName = Untitled;
   List.FileState = questions::dsUntitled;
   diskStamp_.reset();
@@ -126,6 +127,8 @@ void TEditController::Open() {
 }
 
 bool TEditController::OpenBank(const fs::path& path) {
+  const TOpenAs how = AskAboutBankLock(path);
+  if (how == TOpenAs::oaCancel) return false;
   try {
     // Stamped first: a change made while the file is read shows as a change when saving.
     const common::TFileStamp stamp = common::StampFile(path, questions::MaxQuestionFileBytes);
@@ -138,12 +141,22 @@ bool TEditController::OpenBank(const fs::path& path) {
     ShowError(common::UserMessage(error));
     return false;
   }
-  FileName = path.string();
   EditMode = emBrowse;
   ResetHistory();
   if (services_.Spell) services_.Spell->ForgetChangeAllPairs();
   ShowFirstQuestion();
-  SetTitle();
+  if (how == TOpenAs::oaCopy) {
+    // Nothing of it is saved under a name of its own yet.
+    ReleaseBankLock();
+    FileName = Untitled;
+    List.FileState = questions::dsUntitledModified;
+    diskStamp_.reset();
+    history_.MarkUnsaved();
+    SetTitle();
+    return true;
+  }
+  FileName = path.string();
+  HoldBank(path, how);
   RecentFiles.Add(path);
   return true;
 }
@@ -166,6 +179,7 @@ bool TEditController::RecoverWholeQuestions(const fs::path& path) {
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
   List.Clear();
   for (auto& question : salvage.Questions) List.Add(questions::QuestionCaption(List.Count() + 1), std::move(question));
+  ReleaseBankLock();
   FileName = Untitled;
   List.FileState = questions::dsUntitledModified;  // nothing of it is saved anywhere yet
   diskStamp_.reset();
@@ -210,6 +224,7 @@ void TEditController::SaveListTo(const fs::path& path) {
 
 bool TEditController::Save() {
   if (List.FileState != questions::dsSaved && List.FileState != questions::dsSavedModified) return SaveAs();
+  if (ReadOnly) return SaveAs();
   if (diskStamp_ && common::ChangedSince(FileName, *diskStamp_)) {
     const std::string text = FileName +
                              " has been changed by another program since it was opened or last saved.\r\n\r\n"
@@ -230,7 +245,7 @@ bool TEditController::SaveAs() {
   if (!path) return false;
   SaveListTo(*path);
   FileName = path->string();
-  SetTitle();
+  HoldBank(*path, TOpenAs::oaAsUsual);
   RecentFiles.Add(*path);
   return true;
 }
@@ -360,7 +375,10 @@ bool TEditController::QuerySaveChanges() {
 bool TEditController::QueryClose() {
   const bool close = !List.Modified() ? Ask("Exit program", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes
                                       : AskToSave("Do you want to save the changes before closing?");
-  if (close) DropRecoveryCopy();  // a normal end: what was not saved, the teacher chose not to save
+  if (close) {
+    DropRecoveryCopy();  // a normal end: what was not saved, the teacher chose not to save
+    ReleaseBankLock();
+  }
   return close;
 }
 

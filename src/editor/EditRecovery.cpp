@@ -184,6 +184,7 @@ void TEditController::RestoreRecoveryCopy(TRecoveryCopy copy) {
   FileName = copy.BankName;
   List.FileState = FileName == Untitled ? questions::dsUntitledModified : questions::dsSavedModified;
   diskStamp_ = copy.BankStamp;
+  if (FileName != Untitled) HoldBank(FileName, OpenAsWithoutAsking(FileName));
   ResetHistory();
   history_.MarkUnsaved();
   SetTitle();

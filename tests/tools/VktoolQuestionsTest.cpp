@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <map>
 
+#include "common/BankLock.h"
 #include "questions/QuestionList.h"
 #include "support/TestSupport.h"
 
@@ -302,4 +304,20 @@ TEST(Vktool, TheFileSizeLimitIsAFailedWrite) {
   EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
   EXPECT_EQ(ReadFile(out), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Vktool, ABankOpenInAnEditorIsReadAsUsualAndAWriteToItIsNoted) {
+  TBanks banks;
+  const fs::path open = banks.dir / "open.vk";
+  fs::copy_file(banks.three, open);
+  common::WriteBankLock(open, {"ann", "lab-7", 4321, static_cast<int64_t>(std::time(nullptr))});
+  TRunResult r = Vktool({"info", open.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  r = Vktool({"export", banks.three.string(), "--only", "2", "-o", open.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("open.vk is open in the editor of ann on lab-7 (process 4321)"), std::string::npos) << r.err;
+  questions::TQuestionList written;
+  written.LoadQuestionFile(open);
+  EXPECT_EQ(written.Count(), 1u);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -117,6 +118,11 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   statusBar()->addWidget(StatusPanel);
   statusBar()->addWidget(HintPanel, 1);
   statusBar()->addPermanentWidget(FilterPanel);
+  ReadOnlyPanel = new QLabel("Read-only", this);
+  ReadOnlyPanel->setObjectName("ReadOnlyPanel");
+  ReadOnlyPanel->setToolTip("This bank is saved only under another name (File, Save As).");
+  ReadOnlyPanel->hide();
+  statusBar()->addPermanentWidget(ReadOnlyPanel);
   statusBar()->setSizeGripEnabled(true);
 
   CreateMenus();
@@ -149,6 +155,8 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   auto* recoveryTimer = new QTimer(this);
   connect(recoveryTimer, &QTimer::timeout, this, [this] { controller_->Run([this] { controller_->KeepRecoveryCopy(); }); });
   recoveryTimer->start(TEditController::RecoveryIntervalMs);
+  bankWatcher_ = new QFileSystemWatcher(this);
+  connect(bankWatcher_, &QFileSystemWatcher::fileChanged, this, [this] { CheckBankSoon(); });
   // The window's place and splitters are stored once they have stopped moving.
   placeTimer_ = new QTimer(this);
   placeTimer_->setSingleShot(true);
@@ -533,6 +541,8 @@ void TEditFrm::SyncFromController() {
   Picture->Show(c);
   TextTabs->Show(c, s);
   StatusPanel->setText(Qt8(c.StatusText));
+  ReadOnlyPanel->setVisible(c.ReadOnly);
+  WatchBank();
   FilterPanel->setText(Qt8(c.FilterStatus()));
   MainPC->setCurrentIndex(c.HtmlShown ? 1 : 0);
   HtmlItem->setChecked(c.HtmlShown);
@@ -553,7 +563,28 @@ void TEditFrm::SyncFromController() {
   syncing_ = false;
 }
 
+void TEditFrm::WatchBank() {
+  if (!bankWatcher_) return;
+  const QString bank = controller_->FileName == Untitled ? QString() : Qt8(controller_->FileName);
+  const QStringList watched = bankWatcher_->files();
+  if (watched.size() == 1 && watched.front() == bank) return;
+  if (!watched.isEmpty()) bankWatcher_->removePaths(watched);
+  if (!bank.isEmpty()) bankWatcher_->addPath(bank);
+}
+
+void TEditFrm::CheckBankSoon() {
+  // After the event that told of it, and never inside another dialog.
+  QTimer::singleShot(0, this, [this] {
+    if (QApplication::activeModalWidget() || syncing_) return;
+    Command([](auto& c) { c.CheckBankOnDisk(); });
+    // A save by another program replaces the file: the new one is watched again.
+    if (bankWatcher_) bankWatcher_->removePaths(bankWatcher_->files());
+    WatchBank();
+  });
+}
+
 bool TEditFrm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) CheckBankSoon();
   // The hint of the control under the mouse goes to the second status bar panel.
   if (event->type() == QEvent::StatusTip) {
     HintPanel->setText(static_cast<QStatusTipEvent*>(event)->tip());

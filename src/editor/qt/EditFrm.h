@@ -21,6 +21,7 @@ class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
+class QFileSystemWatcher;
 
 namespace editor {
 
@@ -100,7 +101,7 @@ private:
   TPicturePanel* Picture;
   TTextTabs* TextTabs;
   QWidget* TopPanel;
-  QLabel *StatusPanel, *HintPanel, *FilterPanel;
+  QLabel *StatusPanel, *HintPanel, *FilterPanel, *ReadOnlyPanel;
   QStackedWidget* MainPC;
   QSplitter *MainSplitter, *EditSplitter;
   QMenu* RecentMenu;
@@ -123,6 +124,11 @@ private:
   void FillRecentMenu();
   void SaveSession();
   void RememberChanges();
+  // A change to the open bank by another program is looked for when the file changes and when the
+  // window gets the focus.
+  QFileSystemWatcher* bankWatcher_ = nullptr;
+  void WatchBank();
+  void CheckBankSoon();
   QTimer* placeTimer_ = nullptr;  // stores the window's place once it has stopped moving
   void SetUiTexts();
   void UpdateFileMenu();
