@@ -19,6 +19,7 @@
 #include "editor/UndoHistory.h"
 #include "questions/Exchange.h"
 #include "questions/QuestionList.h"
+#include "questions/QuestionMatch.h"
 
 namespace editor {
 
@@ -309,6 +310,10 @@ private:
   void FinishStoredQuestion();
   void AutoSaveIfWanted();
   bool StoreEditInProgress();  // false when the teacher went back to editing
+  // Lists the imported questions that repeat others and asks whether to leave them out (by default
+  // they come in); true when they were taken out of result.
+  bool AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats, questions::TImportResult& result,
+                            size_t before);
   // Update: checks the working copy, asks about what would not be kept as typed, copies its
   // picture and stores it. False, with the editor still editing, when something stops it.
   bool StoreWorkQuestion(bool answerRequired);

@@ -250,6 +250,16 @@ bool TEditController::SaveAs() {
   return true;
 }
 
+namespace {
+
+std::vector<const questions::TMechQuestion*> ImportedQuestions(const questions::TImportResult& result) {
+  std::vector<const questions::TMechQuestion*> imported;
+  for (const questions::TImportedQuestion& question : result.Questions) imported.push_back(&question.Question);
+  return imported;
+}
+
+}  // namespace
+
 void TEditController::Import() {
   if (EditMode != emBrowse) return;
   const std::optional<fs::path> chosen =
@@ -258,13 +268,20 @@ void TEditController::Import() {
   const size_t before = List.Count();
   const std::string name = common::BareFileName(*chosen);
   questions::TImportResult result;
+  TImportRepeats repeats;
   try {
     // A damaged file is refused whole, before any picture is written; pictures written before a
     // failure or a Cancel are taken away again.
-    TWorkProgress progress(services_.Progress, "Import " + name, services_.Clock);
-    result = questions::ReadExchangeFile(*chosen, progress.Stage("Reading " + name));
+    std::optional<TWorkProgress> progress(std::in_place, services_.Progress, "Import " + name, services_.Clock);
+    result = questions::ReadExchangeFile(*chosen, progress->Stage("Reading " + name));
+    repeats.Found = questions::FindRepeats(List.AllQuestions(), ImportedQuestions(result));
+    if (!repeats.Found.empty()) {
+      progress.reset();  // the question is not asked under the progress
+      repeats.LeftOut = AskToLeaveOutRepeats(repeats.Found, result, before);
+      progress.emplace(services_.Progress, "Import " + name, services_.Clock);
+    }
     common::TNewFiles pictures;
-    questions::StorePictures(result, ImagesDir, pictures, progress.Stage("Storing the pictures"));
+    questions::StorePictures(result, ImagesDir, pictures, progress->Stage("Storing the pictures"));
     pictures.Keep();
   } catch (const common::ECancelled&) {
     return;
@@ -282,9 +299,22 @@ void TEditController::Import() {
   history_.Commit(-1);
   ShowFirstQuestion();
   if (services_.Reports)
-    services_.Reports->ShowReport("Import report", ImportReport(result, *chosen, List, before, SIZE_MAX));
-  else if (!result.Skipped.empty() || !result.Notes.empty())
-    Ask(ImportReport(result, *chosen, List, before, MaxReportLines), TMsgIcon::Information, TMsgButtons::OK);
+    services_.Reports->ShowReport("Import report", ImportReport(result, *chosen, List, before, SIZE_MAX, repeats));
+  else if (!result.Skipped.empty() || !result.Notes.empty() || !repeats.Found.empty())
+    Ask(ImportReport(result, *chosen, List, before, MaxReportLines, repeats), TMsgIcon::Information, TMsgButtons::OK);
+}
+
+bool TEditController::AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats,
+                                           questions::TImportResult& result, size_t before) {
+  std::string text = Plural(repeats.size(), "question") + " of the " + std::to_string(result.Questions.size()) +
+                     " to import repeat" + (repeats.size() == 1 ? "s" : "") +
+                     " questions of the bank or of the same file (the same text and answers):";
+  AppendLines(text, RepeatLines(repeats, before, true), MaxReportLines);
+  text += "\r\n\r\nLeave the repeats out? No imports every question.";
+  if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes) return false;
+  for (auto repeat = repeats.rbegin(); repeat != repeats.rend(); ++repeat)
+    result.Questions.erase(result.Questions.begin() + static_cast<std::ptrdiff_t>(repeat->Imported));
+  return true;
 }
 
 // An export never replaces the open question file, whatever its format: the bank would be lost.
