@@ -25,12 +25,6 @@ std::string UserName() {
   return "someone";
 }
 
-std::string MachineName() {
-  char name[256] = {};
-  if (::gethostname(name, sizeof name - 1) != 0 || !name[0]) return "this machine";
-  return name;
-}
-
 // A name as one line of the lock: line breaks would start another field.
 std::string OneLine(std::string text) {
   for (char& c : text)
@@ -49,6 +43,12 @@ std::optional<int64_t> Number(const std::string& text) {
 }
 
 }  // namespace
+
+std::string MachineName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || !name[0]) return "this machine";
+  return name;
+}
 
 TBankLockOwner ThisProcessOwner(int64_t now) { return {UserName(), MachineName(), ::getpid(), now}; }
 

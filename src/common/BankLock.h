@@ -29,6 +29,8 @@ enum class TBankLockState {
 // A lock on another machine that old is offered as left over.
 inline constexpr int64_t StaleLockSeconds = 24 * 60 * 60;
 
+// This machine's name ("this machine" when it has none).
+std::string MachineName();
 // The running process, as a lock names it.
 TBankLockOwner ThisProcessOwner(int64_t now);
 std::filesystem::path BankLockPath(const std::filesystem::path& bank);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "common/BankLock.h"
 #include "common/ByteStream.h"
 #include "common/Files.h"
 
@@ -249,10 +250,9 @@ void TRecoveryLock::Remove() {
 
 namespace {
 
-std::string MachineName() {
-  char name[256] = {};
-  if (::gethostname(name, sizeof name - 1) != 0 || !name[0]) return "machine";
-  std::string safe(name);
+// The machine's name as part of a file name.
+std::string FileMachineName() {
+  std::string safe = common::MachineName();
   for (char& c : safe)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
   return safe;
@@ -266,7 +266,7 @@ bool IsCopyName(const std::string& name) {
 
 fs::path NewRecoveryPath(const fs::path& folder) {
   static std::atomic<unsigned> count{0};
-  return folder / ("recovery-" + MachineName() + "-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".vkr");
+  return folder / ("recovery-" + FileMachineName() + "-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".vkr");
 }
 
 std::vector<fs::path> FindRecoveryCopies(const fs::path& folder) {
