@@ -14,6 +14,7 @@ using questions::TMechQuestion;
 TEditController::TEditController(TEditorServices services, const common::TProgramFolders& folders,
                                  fs::path recoveryFolder)
     : services_(services), recoveryFolder_(std::move(recoveryFolder)) {
+  if (!recoveryFolder_.empty()) recoveryPath_ = NewRecoveryPath(recoveryFolder_);
   QuestionsDir = common::ResolvePathNoCase(folders.Data / "Questions");
   BanksDir = common::BanksFolder(folders);
   common::SeedUserData(folders, "HTML");  // a folder that cannot be made shows when a picture is added
@@ -37,6 +38,7 @@ void TEditController::Startup(const std::optional<fs::path>& bank) {
       List.LoadQuestionFile(defaultFile);
       diskStamp_ = stamp;
       FileName = defaultFile.string();
+      HoldBank(defaultFile, OpenAsWithoutAsking(defaultFile));
       ResetHistory();
     } catch (const std::exception& error) {
       ShowError(common::UserMessage(error));

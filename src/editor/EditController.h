@@ -19,6 +19,7 @@
 #include "editor/UndoHistory.h"
 #include "questions/Exchange.h"
 #include "questions/QuestionList.h"
+#include "questions/QuestionMatch.h"
 
 namespace editor {
 
@@ -66,6 +67,9 @@ struct TEditorServices {
   IProgressView* Progress = nullptr;  // none: long imports and exports show no progress
   IReportView* Reports = nullptr;     // none: an import's report is shown in a message box
   TClock Clock = [] { return std::chrono::steady_clock::now(); };
+  // Starts another editor that restores the recovery copy given; none: a copy that this window
+  // cannot take is offered again at the next start.
+  std::function<void(const fs::path& copy)> RestoreInNewWindow{};
 };
 
 struct TToolsMenuState {
@@ -85,10 +89,15 @@ public:
   void Startup(const std::optional<fs::path>& bank = std::nullopt);
 
   // --- The recovery copy of unsaved work ---
-  // Run once when the window is built, before any bank is loaded: when a recovery copy is found,
-  // says whose work it holds and when it was written, and offers to restore it. True when the
-  // document was restored, as a changed and unsaved document; nothing else is to be loaded then.
+  // Run once when the window is built, before any bank is loaded: offers, one after the other, the
+  // recovery copies of editors that no longer run (never a running editor's), each with whose work
+  // it holds and when it was written. The first one restored opens in this window, the others
+  // each in a new one. True when this window's document was restored, as a changed and unsaved
+  // document; nothing else is to be loaded then.
   bool OfferRecovery();
+  // Restores the copy given without asking (the teacher chose it in another window); false, the
+  // reason shown, when it cannot be.
+  bool RestoreFrom(const fs::path& copy);
   // Writes the unsaved document and the edit in progress to the recovery copy when they changed
   // since the last write, and removes the copy once nothing is unsaved. The window runs it every
   // RecoveryInterval, so that a crash loses at most that much work.
@@ -173,6 +182,10 @@ public:
   // or as a web page.
   void ExportExchange(questions::TExchangeFormat format);
   bool QuerySaveChanges();  // before New and Open: whether to go on
+  // The open bank as it is on disk now: a change made by another program since it was opened or
+  // saved is said at once; without changes here, the new version is offered (the selection kept
+  // where it can be). The window runs it when the file changes and when it gets the focus.
+  void CheckBankOnDisk();
   bool QueryClose();        // whether the window may close
   void ToggleAutoSave() { AutoSave = !AutoSave; }
 
@@ -201,6 +214,9 @@ public:
   questions::TMechQuestion WorkQuestion;
   TEditMode EditMode = emBrowse;
   std::string FileName = Untitled;  // UTF-8 path, or "untitled"
+  // The bank is saved only under another name: opened read-only, or its file or folder cannot be
+  // written.
+  bool ReadOnly = false;
   std::string Title = WindowCaption;
   bool AutoSave = false;
   fs::path QuestionsDir, ImagesDir, PictureDir, HtmlRoot;
@@ -241,10 +257,14 @@ private:
 
   TEditorServices services_;
   fs::path recoveryFolder_;
+  fs::path recoveryPath_;                      // this run's copy, in recoveryFolder_
+  std::optional<TRecoveryLock> recoveryLock_;  // held while this run's copy may exist
   bool ownsRecoveryCopy_ = false;      // the copy in the folder is this run's (written or restored)
   uint64_t recoveryHash_ = 0;          // of the last copy written, without its time
   bool recoveryFailureShown_ = false;  // a failing write is reported once, not every time
   std::optional<common::TFileStamp> diskStamp_;  // the bank as last opened or saved
+  std::optional<common::TFileStamp> toldStamp_;  // a version on disk the teacher was told about
+  std::optional<fs::path> lockedBank_;           // the bank whose lock this editor holds
   size_t workSlots_ = questions::DefaultAnswerSlots;  // answer slots of the question being edited
   questions::TFileState stateBeforeEdit_ = questions::dsUntitled;  // what Cancel goes back to
   // The typed texts of the working copy's slots that hold characters outside Windows-1252; empty
@@ -260,6 +280,13 @@ private:
   void ListChanged();  // the list's entries changed: filter again and let the window know
   void ResetHistory(); // a new document
   void RestoreRecoveryCopy(TRecoveryCopy copy);
+  // Reads the copy at path, whose lock is held; none (the copy set aside or removed, and a
+  // damaged one reported) when there is no work in it.
+  std::optional<TRecoveryCopy> ReadCopyToOffer(const fs::path& path, TRecoveryLock& lock);
+  // Asks about one copy of a run that ended; true when it was restored in this window.
+  bool OfferCopy(const fs::path& path, TRecoveryLock lock, size_t number, size_t count, bool windowTaken);
+  // Makes the copy this run's own (under its own name) and shows its work.
+  void TakeOverCopy(const fs::path& path, TRecoveryLock lock, TRecoveryCopy copy);
   // Offers the questions of a damaged bank that read whole as a new untitled document; true when
   // the teacher took them.
   bool RecoverWholeQuestions(const fs::path& path);
@@ -284,6 +311,10 @@ private:
   void FinishStoredQuestion();
   void AutoSaveIfWanted();
   bool StoreEditInProgress();  // false when the teacher went back to editing
+  // Lists the imported questions that repeat others and asks whether to leave them out (by default
+  // they come in); true when they were taken out of result.
+  bool AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats, questions::TImportResult& result,
+                            size_t before);
   // Update: checks the working copy, asks about what would not be kept as typed, copies its
   // picture and stores it. False, with the editor still editing, when something stops it.
   bool StoreWorkQuestion(bool answerRequired);
@@ -298,7 +329,17 @@ private:
   // edit in progress and saves first (stopping when that fails), Cancel stops.
   bool AskToSave(const std::string& question);
   void SaveListTo(const fs::path& path);
-  void SetTitle() { Title = WindowCaption + FileName; }
+  void SetTitle() { Title = WindowCaption + FileName + (ReadOnly ? " (read-only)" : ""); }
+  // How a bank is opened, when another editor may have it open.
+  enum class TOpenAs { oaAsUsual, oaReadOnly, oaCopy, oaCancel };
+  // Says who has the bank open, when another editor that still runs does, and asks how to open it.
+  TOpenAs AskAboutBankLock(const fs::path& path);
+  // Where nobody is asked (the sample bank at start, restored work): read-only when another
+  // editor has it open.
+  TOpenAs OpenAsWithoutAsking(const fs::path& path);
+  // The bank at path is now the document: its lock is taken, unless it is read-only.
+  void HoldBank(const fs::path& path, TOpenAs how);
+  void ReleaseBankLock();
   void ShowFirstQuestion();
   std::optional<fs::path> AskSavePath(const TFileDialog& dialog, std::string_view ext);
   // The open bank's file name without its extension, or nothing while it is untitled.

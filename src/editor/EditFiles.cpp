@@ -105,6 +105,7 @@ void TEditController::New() {
   if (!QuerySaveChanges()) return;
   List.Clear();
   EditMode = emBrowse;
+  ReleaseBankLock();
   FileName = Untitled;
   List.FileState = questions::dsUntitled;
   diskStamp_.reset();
@@ -126,6 +127,8 @@ void TEditController::Open() {
 }
 
 bool TEditController::OpenBank(const fs::path& path) {
+  const TOpenAs how = AskAboutBankLock(path);
+  if (how == TOpenAs::oaCancel) return false;
   try {
     // Stamped first: a change made while the file is read shows as a change when saving.
     const common::TFileStamp stamp = common::StampFile(path, questions::MaxQuestionFileBytes);
@@ -138,12 +141,22 @@ bool TEditController::OpenBank(const fs::path& path) {
     ShowError(common::UserMessage(error));
     return false;
   }
-  FileName = path.string();
   EditMode = emBrowse;
   ResetHistory();
   if (services_.Spell) services_.Spell->ForgetChangeAllPairs();
   ShowFirstQuestion();
-  SetTitle();
+  if (how == TOpenAs::oaCopy) {
+    // Nothing of it is saved under a name of its own yet.
+    ReleaseBankLock();
+    FileName = Untitled;
+    List.FileState = questions::dsUntitledModified;
+    diskStamp_.reset();
+    history_.MarkUnsaved();
+    SetTitle();
+    return true;
+  }
+  FileName = path.string();
+  HoldBank(path, how);
   RecentFiles.Add(path);
   return true;
 }
@@ -166,6 +179,7 @@ bool TEditController::RecoverWholeQuestions(const fs::path& path) {
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
   List.Clear();
   for (auto& question : salvage.Questions) List.Add(questions::QuestionCaption(List.Count() + 1), std::move(question));
+  ReleaseBankLock();
   FileName = Untitled;
   List.FileState = questions::dsUntitledModified;  // nothing of it is saved anywhere yet
   diskStamp_.reset();
@@ -210,6 +224,7 @@ void TEditController::SaveListTo(const fs::path& path) {
 
 bool TEditController::Save() {
   if (List.FileState != questions::dsSaved && List.FileState != questions::dsSavedModified) return SaveAs();
+  if (ReadOnly) return SaveAs();
   if (diskStamp_ && common::ChangedSince(FileName, *diskStamp_)) {
     const std::string text = FileName +
                              " has been changed by another program since it was opened or last saved.\r\n\r\n"
@@ -230,10 +245,20 @@ bool TEditController::SaveAs() {
   if (!path) return false;
   SaveListTo(*path);
   FileName = path->string();
-  SetTitle();
+  HoldBank(*path, TOpenAs::oaAsUsual);
   RecentFiles.Add(*path);
   return true;
 }
+
+namespace {
+
+std::vector<const questions::TMechQuestion*> ImportedQuestions(const questions::TImportResult& result) {
+  std::vector<const questions::TMechQuestion*> imported;
+  for (const questions::TImportedQuestion& question : result.Questions) imported.push_back(&question.Question);
+  return imported;
+}
+
+}  // namespace
 
 void TEditController::Import() {
   if (EditMode != emBrowse) return;
@@ -241,18 +266,22 @@ void TEditController::Import() {
       services_.Dialogs.OpenFile(BankFolderDialog("Open a question file", ImportFilter, "*.vk"));
   if (!chosen) return;
   const size_t before = List.Count();
-  std::vector<size_t> wereChecked;
-  for (size_t i = 0; i < before; ++i)
-    if (List.Entries[i].Checked) wereChecked.push_back(i);
   const std::string name = common::BareFileName(*chosen);
   questions::TImportResult result;
+  TImportRepeats repeats;
   try {
     // A damaged file is refused whole, before any picture is written; pictures written before a
     // failure or a Cancel are taken away again.
-    TWorkProgress progress(services_.Progress, "Import " + name, services_.Clock);
-    result = questions::ReadExchangeFile(*chosen, progress.Stage("Reading " + name));
+    std::optional<TWorkProgress> progress(std::in_place, services_.Progress, "Import " + name, services_.Clock);
+    result = questions::ReadExchangeFile(*chosen, progress->Stage("Reading " + name));
+    repeats.Found = questions::FindRepeats(List.AllQuestions(), ImportedQuestions(result));
+    if (!repeats.Found.empty()) {
+      progress.reset();  // the question is not asked under the progress
+      repeats.LeftOut = AskToLeaveOutRepeats(repeats.Found, result, before);
+      progress.emplace(services_.Progress, "Import " + name, services_.Clock);
+    }
     common::TNewFiles pictures;
-    questions::StorePictures(result, ImagesDir, pictures, progress.Stage("Storing the pictures"));
+    questions::StorePictures(result, ImagesDir, pictures, progress->Stage("Storing the pictures"));
     pictures.Keep();
   } catch (const common::ECancelled&) {
     return;
@@ -266,14 +295,26 @@ void TEditController::Import() {
     imported.push_back(std::make_unique<questions::TMechQuestion>(std::move(question.Question)));
   List.AppendImported(std::move(imported));  // the document keeps its own name
   history_.Begin("Import", -1);
-  history_.Unchecked(wereChecked);
   history_.Appended(before, List.Count() - before);
   history_.Commit(-1);
   ShowFirstQuestion();
   if (services_.Reports)
-    services_.Reports->ShowReport("Import report", ImportReport(result, *chosen, List, before, SIZE_MAX));
-  else if (!result.Skipped.empty() || !result.Notes.empty())
-    Ask(ImportReport(result, *chosen, List, before, MaxReportLines), TMsgIcon::Information, TMsgButtons::OK);
+    services_.Reports->ShowReport("Import report", ImportReport(result, *chosen, List, before, SIZE_MAX, repeats));
+  else if (!result.Skipped.empty() || !result.Notes.empty() || !repeats.Found.empty())
+    Ask(ImportReport(result, *chosen, List, before, MaxReportLines, repeats), TMsgIcon::Information, TMsgButtons::OK);
+}
+
+bool TEditController::AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats,
+                                           questions::TImportResult& result, size_t before) {
+  std::string text = Plural(repeats.size(), "question") + " of the " + std::to_string(result.Questions.size()) +
+                     " to import repeat" + (repeats.size() == 1 ? "s" : "") +
+                     " questions of the bank or of the same file (the same text and answers):";
+  AppendLines(text, RepeatLines(repeats, before, true), MaxReportLines);
+  text += "\r\n\r\nLeave the repeats out? No imports every question.";
+  if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes) return false;
+  for (auto repeat = repeats.rbegin(); repeat != repeats.rend(); ++repeat)
+    result.Questions.erase(result.Questions.begin() + static_cast<std::ptrdiff_t>(repeat->Imported));
+  return true;
 }
 
 // An export never replaces the open question file, whatever its format: the bank would be lost.
@@ -364,7 +405,10 @@ bool TEditController::QuerySaveChanges() {
 bool TEditController::QueryClose() {
   const bool close = !List.Modified() ? Ask("Exit program", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes
                                       : AskToSave("Do you want to save the changes before closing?");
-  if (close) DropRecoveryCopy();  // a normal end: what was not saved, the teacher chose not to save
+  if (close) {
+    DropRecoveryCopy();  // a normal end: what was not saved, the teacher chose not to save
+    ReleaseBankLock();
+  }
   return close;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "images/Bitmap.h"
 #include "questions/PrintedBank.h"
@@ -36,6 +37,9 @@ public:
   virtual ~IMessages() = default;
   // A title left empty is the program's name.
   virtual TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title = {}) = 0;
+  // A question whose buttons say what each does ("Open read-only"); gives the index of the button
+  // chosen, or the last one's (which must change nothing) when the box is closed.
+  virtual size_t Choose(const std::string& text, const std::vector<std::string>& buttons) = 0;
 };
 
 // One file dialog's settings. Filter is a list of description|pattern pairs separated by "|".

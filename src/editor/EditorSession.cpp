@@ -1,6 +1,9 @@
 #include "editor/EditorSession.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "questions/TestVersions.h"
 
 namespace editor {
 
@@ -10,6 +13,49 @@ constexpr std::string_view RecentPrefix = "Recent", FolderPrefix = "Folder:";
 
 // A settings value holds one line: a name with a line break would come back as another name.
 bool Storable(const fs::path& name) { return name.string().find_first_of("\r\n") == std::string::npos; }
+
+// A number kept as text; a value out of range, or no number, leaves the default.
+template <class T>
+void ReadNumber(const common::TRegistryStore& store, std::string_view name, int low, int high, T& value) {
+  std::string text;
+  if (!store.ReadString(TEditorSession::Key, name, text)) return;
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error == std::errc() && end == text.data() + text.size() && number >= low && number <= high)
+    value = static_cast<T>(number);
+}
+
+template <class T> void WriteNumber(common::TRegistryStore& store, std::string_view name, T value) {
+  store.WriteString(TEditorSession::Key, name, std::to_string(static_cast<int>(value)));
+}
+
+void LoadPrintChoices(const common::TRegistryStore& store, TPrintChoices& print) {
+  ReadNumber(store, "PrintRange", 0, 1, print.Range);
+  ReadNumber(store, "PrintFrom", 1, 1 << 20, print.FromPage);
+  ReadNumber(store, "PrintTo", 1, 1 << 20, print.ToPage);
+  questions::TPrintOptions& o = print.Options;
+  ReadNumber(store, "PrintAnswerKey", 0, 2, o.AnswerKey);
+  ReadNumber(store, "PrintNameLine", 0, 1, o.NameLine);
+  ReadNumber(store, "PrintVersions", 1, questions::MaxVersions, o.Versions.Versions);
+  ReadNumber(store, "PrintShuffle", 0, 3, o.Versions.Shuffle);
+  ReadNumber(store, "PrintFirstAsInBank", 0, 1, o.Versions.FirstAsInBank);
+  ReadNumber(store, "PrintKeyPlacement", 0, 1, o.KeyPlacement);
+  ReadNumber(store, "PrintAnswerSheet", 0, 1, o.AnswerSheet);
+}
+
+void SavePrintChoices(common::TRegistryStore& store, const TPrintChoices& print) {
+  WriteNumber(store, "PrintRange", print.Range);
+  WriteNumber(store, "PrintFrom", print.FromPage);
+  WriteNumber(store, "PrintTo", print.ToPage);
+  const questions::TPrintOptions& o = print.Options;
+  WriteNumber(store, "PrintAnswerKey", o.AnswerKey);
+  WriteNumber(store, "PrintNameLine", o.NameLine);
+  WriteNumber(store, "PrintVersions", o.Versions.Versions);
+  WriteNumber(store, "PrintShuffle", o.Versions.Shuffle);
+  WriteNumber(store, "PrintFirstAsInBank", o.Versions.FirstAsInBank);
+  WriteNumber(store, "PrintKeyPlacement", o.KeyPlacement);
+  WriteNumber(store, "PrintAnswerSheet", o.AnswerSheet);
+}
 
 }  // namespace
 
@@ -40,6 +86,7 @@ void TEditorSession::Load(const common::TRegistryStore& store) {
       lastFolders_[name.substr(FolderPrefix.size())] = value;
   if (store.ReadString(Key, "WindowGeometry", value)) WindowGeometry = value;
   if (store.ReadString(Key, "Splitters", value)) Splitters = value;
+  LoadPrintChoices(store, Print);
 }
 
 void TEditorSession::Save(common::TRegistryStore& store) const {
@@ -51,6 +98,7 @@ void TEditorSession::Save(common::TRegistryStore& store) const {
     if (Storable(folder)) store.WriteString(Key, std::string(FolderPrefix) + dialog, folder.string());
   store.WriteString(Key, "WindowGeometry", WindowGeometry);
   store.WriteString(Key, "Splitters", Splitters);
+  SavePrintChoices(store, Print);
 }
 
 std::optional<fs::path> TEditorSession::LastFolder(std::string_view dialog) const {

@@ -33,8 +33,21 @@ void AppendLines(std::string& text, const std::vector<std::string>& lines, size_
   if (lines.size() > maxLines) text += "\r\n... and " + std::to_string(lines.size() - maxLines) + " more";
 }
 
+std::vector<std::string> RepeatLines(const std::vector<questions::TRepeat>& repeats, size_t first, bool leftOut) {
+  std::vector<std::string> lines;
+  for (const questions::TRepeat& repeat : repeats) {
+    const std::string of = repeat.OfBank ? "question " + std::to_string(repeat.Of + 1)
+                           : leftOut     ? "question " + std::to_string(repeat.Of + 1) + " of the file"
+                                         : "question " + std::to_string(first + repeat.Of + 1);
+    lines.push_back(leftOut ? "question " + std::to_string(repeat.Imported + 1) + " of the file repeats " + of
+                            : "now question " + std::to_string(first + repeat.Imported + 1) + " repeats " + of);
+  }
+  return lines;
+}
+
 std::string ImportReport(const questions::TImportResult& result, const std::filesystem::path& file,
-                         const questions::TQuestionList& list, size_t first, size_t maxLines) {
+                         const questions::TQuestionList& list, size_t first, size_t maxLines,
+                         const TImportRepeats& repeats) {
   // What was skipped and changed comes first: a long list of imported questions would hide it.
   const size_t imported = list.Count() - first;
   std::string text = Plural(imported, "question") + " imported from " + common::BareFileName(file) + ".";
@@ -43,6 +56,11 @@ std::string ImportReport(const questions::TImportResult& result, const std::file
     std::vector<std::string> lines;
     for (const questions::TSkippedQuestion& skipped : result.Skipped) lines.push_back(questions::DescribeSkipped(skipped));
     AppendLines(text, lines, maxLines);
+  }
+  if (!repeats.Found.empty()) {
+    text += "\r\n\r\n" + Plural(repeats.Found.size(), "question") +
+            (repeats.LeftOut ? " left out, repeating others:" : " imported that repeat others:");
+    AppendLines(text, RepeatLines(repeats.Found, first, repeats.LeftOut), maxLines);
   }
   if (!result.Notes.empty()) {
     text += "\r\n\r\nChanged on the way:";

@@ -8,6 +8,7 @@
 
 #include "questions/Exchange.h"
 #include "questions/QuestionList.h"
+#include "questions/QuestionMatch.h"
 
 namespace editor {
 
@@ -16,11 +17,22 @@ std::string Plural(size_t count, const char* word);
 // Appends lines to text, each on a line of its own, at most maxLines of them; the rest are counted.
 void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines);
 
+// The imported questions that repeat others, each as a line: "now question 12 repeats question 3"
+// while they come in at first (counting from 0), or "question 4 of the file repeats question 3"
+// when they are left out.
+std::vector<std::string> RepeatLines(const std::vector<questions::TRepeat>& repeats, size_t first, bool leftOut);
+
+// What became of the imported questions that repeat others.
+struct TImportRepeats {
+  std::vector<questions::TRepeat> Found;
+  bool LeftOut = false;
+};
+
 // The questions imported are the list's entries from first (counting from 0) to its end; the
-// report names each by its position and the start of its text, after the questions skipped and
-// the changes. At most maxLines lines are listed
-// under each heading, the rest counted.
+// report names each by its position and the start of its text, after the questions skipped, the
+// repeats and the changes. At most maxLines lines are listed under each heading, the rest counted.
 std::string ImportReport(const questions::TImportResult& result, const std::filesystem::path& file,
-                         const questions::TQuestionList& list, size_t first, size_t maxLines);
+                         const questions::TQuestionList& list, size_t first, size_t maxLines,
+                         const TImportRepeats& repeats = {});
 
 }  // namespace editor

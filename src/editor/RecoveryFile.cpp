@@ -1,12 +1,17 @@
 #include "editor/RecoveryFile.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
+#include "common/BankLock.h"
 #include "common/ByteStream.h"
 #include "common/Files.h"
 
@@ -202,6 +207,81 @@ fs::path SetDamagedCopyAside(const fs::path& path) {
     if (::rename(path.c_str(), aside.c_str()) != 0) ThrowFileError("Cannot keep", path, errno);
     return aside;
   }
+}
+
+fs::path LockPathOf(const fs::path& copyPath) { return fs::path(copyPath).replace_extension(".lock"); }
+
+std::optional<TRecoveryLock> TRecoveryLock::Take(const fs::path& copyPath) {
+  const fs::path path = LockPathOf(copyPath);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) ThrowFileError("Cannot lock", path, errno);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) return std::nullopt;
+    ThrowFileError("Cannot lock", path, error);
+  }
+  return TRecoveryLock(fd, path);
+}
+
+TRecoveryLock::TRecoveryLock(TRecoveryLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+TRecoveryLock& TRecoveryLock::operator=(TRecoveryLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+TRecoveryLock::~TRecoveryLock() { Release(); }
+
+void TRecoveryLock::Release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void TRecoveryLock::Remove() {
+  if (fd_ >= 0) ::unlink(path_.c_str());  // a folder that allows no removal keeps a lock file, which offers nothing
+  Release();
+}
+
+namespace {
+
+// The machine's name as part of a file name.
+std::string FileMachineName() {
+  std::string safe = common::MachineName();
+  for (char& c : safe)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
+  return safe;
+}
+
+bool IsCopyName(const std::string& name) {
+  return name.starts_with("recovery") && name.ends_with(".vkr") && name.find(".damaged") == std::string::npos;
+}
+
+}  // namespace
+
+fs::path NewRecoveryPath(const fs::path& folder) {
+  static std::atomic<unsigned> count{0};
+  return folder / ("recovery-" + FileMachineName() + "-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".vkr");
+}
+
+std::vector<fs::path> FindRecoveryCopies(const fs::path& folder) {
+  std::vector<std::pair<int64_t, fs::path>> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsCopyName(it->path().filename().string())) continue;
+    struct stat info {};
+    const int64_t time = ::lstat(it->path().c_str(), &info) == 0 ? info.st_mtim.tv_sec * 1000000000 + info.st_mtim.tv_nsec : 0;
+    found.emplace_back(time, it->path());
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<fs::path> copies;
+  for (auto& [time, path] : found) copies.push_back(std::move(path));
+  return copies;
 }
 
 }  // namespace editor

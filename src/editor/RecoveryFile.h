@@ -56,4 +56,36 @@ void RemoveRecoveryCopy(const std::filesystem::path& path);
 // common::EFileError.
 std::filesystem::path SetDamagedCopyAside(const std::filesystem::path& path);
 
+// Every running editor keeps its copy under a name of its own, which says the machine and the
+// process ("recovery-host-1234-1.vkr"), beside a lock file of the same name (".lock") that the
+// editor holds for as long as it runs. A copy whose lock can be taken belongs to an editor that no
+// longer runs; the kernel lets the lock go however the editor ended.
+class TRecoveryLock {
+public:
+  // Takes the lock of the copy at copyPath, making the lock file when it is not there yet. None
+  // when a running editor holds it; throws common::EFileError when the file cannot be made.
+  static std::optional<TRecoveryLock> Take(const std::filesystem::path& copyPath);
+  TRecoveryLock(TRecoveryLock&& other) noexcept;
+  TRecoveryLock& operator=(TRecoveryLock&& other) noexcept;
+  TRecoveryLock(const TRecoveryLock&) = delete;
+  TRecoveryLock& operator=(const TRecoveryLock&) = delete;
+  ~TRecoveryLock();
+  // Removes the lock file, then lets the lock go: for a copy that is gone.
+  void Remove();
+
+private:
+  TRecoveryLock(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  void Release();
+  int fd_ = -1;
+  std::filesystem::path path_;
+};
+
+// The lock file of the copy at copyPath.
+std::filesystem::path LockPathOf(const std::filesystem::path& copyPath);
+// A new name for this run's copy in folder, unlike any other running editor's.
+std::filesystem::path NewRecoveryPath(const std::filesystem::path& folder);
+// The copies in folder (the names of this program's copies, damaged ones set aside left out),
+// oldest first.
+std::vector<std::filesystem::path> FindRecoveryCopies(const std::filesystem::path& folder);
+
 }  // namespace editor

@@ -89,15 +89,6 @@ void TUndoHistory::Appended(size_t first, size_t count) {
   for (size_t i = 0; i < count; ++i) recording_.Changes.push_back(TChange{ckInsert, first + i});
 }
 
-void TUndoHistory::Unchecked(const std::vector<size_t>& wereChecked) {
-  if (!isRecording_) return;
-  for (size_t index : wereChecked) {
-    TChange change{ckCheck, index};
-    change.Checked = true;
-    recording_.Changes.push_back(std::move(change));
-  }
-}
-
 TUndoHistory::TResult TUndoHistory::Undo(TQuestionList& list) {
   if (!CanUndo()) return {list.ItemIndex, false};
   TStep& step = steps_[--position_];

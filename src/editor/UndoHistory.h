@@ -20,10 +20,8 @@ public:
   void Move(questions::TQuestionList& list, size_t from, size_t to);
   void SetChecked(questions::TQuestionList& list, size_t index, bool checked);
   void SetCaption(questions::TQuestionList& list, size_t index, std::string caption);
-  // Changes already made to the list by other code: count entries appended from first on, and
-  // the check marks of the given entries taken off.
+  // Changes already made to the list by other code: count entries appended from first on.
   void Appended(size_t first, size_t count);
-  void Unchecked(const std::vector<size_t>& wereChecked);
   // documentChange: whether the step changes what a save writes (check marks do not).
   void Commit(int selectionAfter, bool documentChange = true);
 

@@ -140,7 +140,6 @@ void TQuestionList::AppendImported(TQuestions imported) {
   size_t number = Entries.size() + 1;
   Entries.reserve(Entries.size() + imported.size());
   for (auto& question : imported) Add(QuestionCaption(number++), std::move(question));
-  for (TQuestionEntry& entry : Entries) entry.Checked = false;
   ItemIndex = -1;
   MarkModified();
 }

@@ -81,8 +81,8 @@ public:
   // Replaces the list with the file's questions, captioned Question 1..N, and sets dsSaved.
   // On any error the list and its state are left exactly as they were.
   void LoadQuestionFile(const fs::path& path);
-  // Appends the file's questions, numbered on from the entry count, clears every check mark and
-  // marks the document modified. On any error the list is left exactly as it was.
+  // Appends the file's questions, unticked and numbered on from the entry count, and marks the
+  // document modified; the ticks already made stay. On any error the list is left exactly as it was.
   void ImportQuestionFile(const fs::path& path);
   // Appends questions the same way, as an import does.
   void AppendImported(TQuestions imported);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -306,6 +307,7 @@ TEST_F(EditFrmTest, StartUpOffersTheRecoveryCopyBeforeTheBank) {
     e.SetEditText("one, and what was typed before the crash");
     e.KeepRecoveryCopy();
   }
+  ed.reset();  // the editor ends without closing
   messages.Answers = {TMsgResult::Yes};
   TEditFrmOptions options{base, &messages, &dialogs};
   options.RecoveryFolder = recovery;
@@ -926,6 +928,33 @@ TEST_F(EditFrmTest, RecentFilesAndTheWindowsPlaceAreRememberedBetweenSessions) {
   dialogs.Opens = {std::nullopt};
   MenuItem(*w, "&File", "Open...")->trigger();
   EXPECT_EQ(dialogs.Seen.back().InitialDir, dir.path());
+}
+
+TEST_F(EditFrmTest, RecentFilesThePlaceAndThePrintChoicesOutliveACrash) {
+  WriteBank(dir / "gears.vk", {"gears"});
+  {
+    auto w = Window();
+    dialogs.Opens = {dir / "gears.vk"};
+    MenuItem(*w, "&File", "Open...")->trigger();
+    w->setGeometry(80, 70, 720, 520);
+    TPrintChoices& print = w->Controller().PrintChoices;  // as the print dialog leaves them
+    print.Options.NameLine = true;
+    print.Options.Versions.Versions = 3;
+    print.Options.Versions.Shuffle = questions::TShuffle::shBoth;
+    dialogs.Opens = {std::nullopt};
+    MenuItem(*w, "&File", "Open...")->trigger();
+    QEventLoop wait;  // the place is stored once the window has stopped moving
+    QTimer::singleShot(TEditFrm::PlaceDelayMs + 300, &wait, &QEventLoop::quit);
+    wait.exec();
+    // The window goes without closing, as when the editor is killed.
+  }
+  auto w = Window();
+  EXPECT_EQ(w->geometry().size(), QSize(720, 520));
+  EXPECT_EQ(w->Controller().RecentFiles.Items(), std::vector<fs::path>{dir / "gears.vk"});
+  const questions::TPrintOptions& options = w->Controller().PrintChoices.Options;
+  EXPECT_TRUE(options.NameLine);
+  EXPECT_EQ(options.Versions.Versions, 3);
+  EXPECT_EQ(options.Versions.Shuffle, questions::TShuffle::shBoth);
 }
 
 TEST_F(EditFrmTest, AWindowLargerThanItsScreenIsBroughtInside) {

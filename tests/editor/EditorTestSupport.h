@@ -39,6 +39,23 @@ public:
     Answers.pop_front();
     return answer;
   }
+  // Choose takes the next of Choices.
+  std::deque<size_t> Choices;
+  std::vector<std::vector<std::string>> ChoiceButtons;
+  size_t Choose(const std::string& text, const std::vector<std::string>& buttons) override {
+    Shown.push_back(text);
+    Titles.emplace_back();
+    Icons.push_back(TMsgIcon::Confirmation);
+    Buttons.push_back(TMsgButtons::YesNoCancel);
+    ChoiceButtons.push_back(buttons);
+    if (Choices.empty()) {
+      ADD_FAILURE() << "unexpected choice: " << text;
+      return buttons.size() - 1;
+    }
+    const size_t choice = Choices.front();
+    Choices.pop_front();
+    return choice;
+  }
 };
 
 class TScriptedDialogs : public IFileDialogs {

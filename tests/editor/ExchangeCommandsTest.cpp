@@ -4,6 +4,7 @@
 
 using namespace editortest;
 using questions::TExchangeFormat;
+using Y = TMsgResult;
 
 namespace {
 
@@ -164,3 +165,50 @@ TEST_F(ExchangeCommandsTest, ALongExportThatIsCancelledWritesNothing) {
   EXPECT_EQ(progress.Updates.back(), "Writing out.xml 50%");
   EXPECT_TRUE(fs::exists(dir / "out.xml"));
 }
+
+namespace {
+
+TEST_F(ExchangeCommandsTest, RepeatsAreListedAndComeInUnlessLeftOut) {
+  // Question 2 of the file repeats the bank's "Which gear turns?" (markup, spaces, case and the
+  // order of answers set aside); question 4 repeats question 1 of the file.
+  const std::string gift =
+      "::A::Which lever? {=first ~second}\n\n"
+      "::B::[html]<b>which</b>  GEAR turns? {~slower =faster}\n\n"
+      "::C::Which cam? {=round ~pear}\n\n"
+      "::D::which lever? {~Second =First}\n\n";
+  testsupport::WriteFile(dir / "colleague.gift", gift);
+  for (const Y answer : {Y::No, Y::Yes}) {
+    TEditController& e = Start();
+    auto gear = std::make_unique<questions::TMechQuestion>(QuestionWithText("Which gear turns?"));
+    gear->Answers = {"faster", "slower", "", "", ""};
+    e.List.Add("Question 1", std::move(gear));
+    messages.Shown.clear();
+    reports.Shown.clear();
+    messages.Answers = {answer};
+    dialogs.Opens = {dir / "colleague.gift"};
+    e.Import();
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(messages.Buttons[0], TMsgButtons::YesNoDefaultNo);  // by default, everything comes in
+    EXPECT_EQ(messages.Shown[0],
+              "2 questions of the 4 to import repeat questions of the bank or of the same file (the same text and "
+              "answers):\r\nquestion 2 of the file repeats question 1\r\nquestion 4 of the file repeats question 1 "
+              "of the file\r\n\r\nLeave the repeats out? No imports every question.");
+    ASSERT_EQ(reports.Shown.size(), 1u);
+    if (answer == Y::No) {
+      EXPECT_EQ(e.List.Count(), 5u);
+      EXPECT_NE(reports.Shown[0].find("2 questions imported that repeat others:\r\nnow question 3 repeats question 1\r\n"
+                                      "now question 5 repeats question 2"),
+                std::string::npos)
+          << reports.Shown[0];
+    } else {
+      EXPECT_EQ(e.List.Count(), 3u);
+      EXPECT_EQ(e.List.Question(2).Text, "Which cam?");
+      EXPECT_NE(reports.Shown[0].find("2 questions left out, repeating others:\r\nquestion 2 of the file repeats "
+                                      "question 1\r\nquestion 4 of the file repeats question 1 of the file"),
+                std::string::npos)
+          << reports.Shown[0];
+    }
+  }
+}
+
+}  // namespace

@@ -255,9 +255,12 @@ TEST_F(FileCommandsTest, ImportAppendsAndKeepsTheDocumentName) {
   WriteBank(dir / "more.vk", {"four", "five"});
   messages.Answers = {Y::Yes};
   e.QlistboxDeleteKey();  // leaves a gap: Question 2, Question 3
+  e.SetChecked(1, true);
   dialogs.Opens = {dir / "more.vk"};
   e.Import();
   EXPECT_EQ(Captions(e), (std::vector<std::string>{"Question 2", "Question 3", "Question 3", "Question 4"}));
+  EXPECT_TRUE(e.List.Entries[1].Checked);  // the teacher's ticks stay
+  EXPECT_FALSE(e.List.Entries[0].Checked || e.List.Entries[2].Checked || e.List.Entries[3].Checked);
   EXPECT_EQ(e.FileName, (Questions() / "Test.vk").string());
   EXPECT_EQ(e.List.FileState, dsSavedModified);
   EXPECT_EQ(e.List.ItemIndex, 0);

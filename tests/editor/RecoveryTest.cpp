@@ -1,4 +1,5 @@
 // The recovery copy of unsaved work: kept aside while the teacher works, offered back after a crash.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <sys/stat.h>
@@ -15,23 +16,30 @@ namespace {
 class RecoveryTest : public EditorFixture {
 protected:
   RecoveryTest() { recovery = dir / "userdata"; }
+  // The name of the copy an earlier version of the editor kept, as every run's copy is read.
   fs::path Copy() const { return recovery / RecoveryFileName; }
+  std::vector<fs::path> Copies() const { return FindRecoveryCopies(recovery); }
+  std::unique_ptr<TEditController> NewEditor() {
+    TEditorServices services{messages, dialogs, pictures, viewer, nullptr, spell};
+    services.RestoreInNewWindow = [this](const fs::path& copy) { newWindows.push_back(copy); };
+    return std::make_unique<TEditController>(services, base, recovery);
+  }
   // A new run of the editor on the same folders, as after a crash: the old controller is dropped
   // without closing.
   TEditController& Restart() {
     ed.reset();
     messages.Shown.clear();
-    ed = std::make_unique<TEditController>(TEditorServices{messages, dialogs, pictures, viewer, nullptr, spell}, base,
-                                           recovery);
+    ed = NewEditor();
     return *ed;
   }
+  std::vector<fs::path> newWindows;  // the copies given to new windows to restore
 };
 
 TEST_F(RecoveryTest, AnEditInProgressIsKeptAsideAndRestoredAfterACrash) {
   TEditController& e = StartWith({"one", "two", "three"});
   const std::string bank = testsupport::ReadFile(Questions() / "Test.vk");
   e.KeepRecoveryCopy();
-  EXPECT_FALSE(fs::exists(Copy()));  // nothing unsaved, nothing kept
+  EXPECT_TRUE(Copies().empty());  // nothing unsaved, nothing kept
   e.SetChecked(2, true);
   e.QlistboxClick(1);
   messages.Answers = {Y::Yes};
@@ -44,7 +52,7 @@ TEST_F(RecoveryTest, AnEditInProgressIsKeptAsideAndRestoredAfterACrash) {
   e.SetBoxText(u"typed \u03B8 into C");
   e.SetAnswerSelection(2);
   e.KeepRecoveryCopy();
-  ASSERT_TRUE(fs::exists(Copy()));
+  ASSERT_EQ(Copies(), std::vector<fs::path>{e.RecoveryPath()});
   EXPECT_EQ(testsupport::ReadFile(Questions() / "Test.vk"), bank);  // the bank itself is not touched
 
   TEditController& r = Restart();
@@ -69,7 +77,7 @@ TEST_F(RecoveryTest, AnEditInProgressIsKeptAsideAndRestoredAfterACrash) {
   EXPECT_EQ(r.List.Question(0).GetAnswer(1), "typed into B");
   EXPECT_EQ(r.List.Question(0).GetAnswer(2), "typed &#952; into C");
   EXPECT_TRUE(r.Save());
-  EXPECT_FALSE(fs::exists(Copy()));
+  EXPECT_TRUE(Copies().empty());
   questions::TQuestionList saved;
   saved.LoadQuestionFile(Questions() / "Test.vk");
   EXPECT_EQ(saved.Count(), 2u);
@@ -80,10 +88,10 @@ TEST_F(RecoveryTest, DiscardingIsConfirmedAndACleanCloseLeavesNoCopy) {
   e.SetEditStatus(ebNew);
   e.SetEditText("a new question");
   e.KeepRecoveryCopy();
-  const auto written = fs::last_write_time(Copy());
+  const auto written = fs::last_write_time(e.RecoveryPath());
   std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a rewrite would show in the file's time
   e.KeepRecoveryCopy();  // nothing changed: not written again
-  EXPECT_EQ(fs::last_write_time(Copy()), written);
+  EXPECT_EQ(fs::last_write_time(e.RecoveryPath()), written);
 
   // No, then No to discarding: restored after all.
   TEditController& r = Restart();
@@ -97,7 +105,7 @@ TEST_F(RecoveryTest, DiscardingIsConfirmedAndACleanCloseLeavesNoCopy) {
   // Closing normally without saving: the teacher chose so, and the copy goes.
   messages.Answers = {Y::No};
   EXPECT_TRUE(r.QueryClose());
-  EXPECT_FALSE(fs::exists(Copy()));
+  EXPECT_TRUE(Copies().empty());
 
   // Discarded for good.
   Restart().SetEditStatus(ebNew);
@@ -105,9 +113,53 @@ TEST_F(RecoveryTest, DiscardingIsConfirmedAndACleanCloseLeavesNoCopy) {
   TEditController& d = Restart();
   messages.Answers = {Y::No, Y::Yes};
   EXPECT_FALSE(d.OfferRecovery());
-  EXPECT_FALSE(fs::exists(Copy()));
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_TRUE(fs::is_empty(recovery));  // the lock files too
   d.Startup();
   EXPECT_EQ(d.List.Count(), 0u);
+}
+
+TEST_F(RecoveryTest, EachEditorKeepsItsOwnCopyAndOnlyEndedEditorsCopiesAreOffered) {
+  TEditController& first = StartWith({"one"});
+  first.SetEditStatus(ebNew);
+  first.SetEditText("the first window's work");
+  first.KeepRecoveryCopy();
+  // A second editor, while the first runs: the first one's copy is not its to offer or remove.
+  std::unique_ptr<TEditController> second = NewEditor();
+  EXPECT_FALSE(second->OfferRecovery());
+  EXPECT_TRUE(messages.Shown.empty()) << messages.Shown[0];
+  second->SetEditStatus(ebNew);
+  second->SetEditText("the second window's work");
+  second->KeepRecoveryCopy();
+  EXPECT_EQ(Copies().size(), 2u);
+  EXPECT_NE(first.RecoveryPath(), second->RecoveryPath());
+  EXPECT_NE(first.RecoveryPath().filename().string().find("-" + std::to_string(::getpid()) + "-"), std::string::npos);
+
+  // Both end without closing: the next start offers both, one after the other.
+  second.reset();
+  TEditController& r = Restart();
+  messages.Answers = {Y::Yes, Y::Yes};
+  EXPECT_TRUE(r.OfferRecovery());
+  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_NE(messages.Shown[0].find("(1 of the 2 kept)"), std::string::npos) << messages.Shown[0];
+  EXPECT_NE(messages.Shown[1].find("It opens in a new window"), std::string::npos) << messages.Shown[1];
+  ASSERT_EQ(newWindows.size(), 1u);
+  std::unique_ptr<TEditController> other = NewEditor();
+  EXPECT_TRUE(other->RestoreFrom(newWindows[0]));
+  std::vector<std::string> restored{r.EditText, other->EditText};
+  std::sort(restored.begin(), restored.end());
+  EXPECT_EQ(restored, (std::vector<std::string>{"the first window's work", "the second window's work"}));
+  // Each is now the copy of the editor that restored it, and neither is offered while they run.
+  std::vector<fs::path> own{r.RecoveryPath(), other->RecoveryPath()};
+  std::sort(own.begin(), own.end());
+  std::vector<fs::path> copies = Copies();
+  std::sort(copies.begin(), copies.end());
+  EXPECT_EQ(copies, own);
+  messages.Shown.clear();
+  EXPECT_FALSE(NewEditor()->OfferRecovery());
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_FALSE(NewEditor()->RestoreFrom(other->RecoveryPath()));  // taken: said so
+  EXPECT_EQ(messages.Shown.size(), 1u);
 }
 
 TEST_F(RecoveryTest, ADamagedCopyIsReportedAndKeptAside) {
@@ -165,13 +217,13 @@ TEST_F(RecoveryTest, TheCopyIsWrittenAsARegularFileNeverThroughALink) {
   for (const fs::path& target : {elsewhere / "pipe", elsewhere / "notes.txt", elsewhere / "nowhere"}) {
     fs::remove_all(recovery);
     fs::create_directories(recovery);
-    fs::create_symlink(target, Copy());
     TEditController& e = Restart();
+    fs::create_symlink(target, e.RecoveryPath());
     e.SetEditStatus(ebNew);
     e.SetEditText("a new question");
     e.KeepRecoveryCopy();
     EXPECT_TRUE(messages.Shown.empty()) << target;
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Copy()))) << target;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(e.RecoveryPath()))) << target;
     messages.Answers = {Y::Yes};
     EXPECT_TRUE(Restart().OfferRecovery());
   }
@@ -185,7 +237,7 @@ TEST_F(RecoveryTest, InAReadOnlyFolderASavedDocumentLeavesNoCopyToOffer) {
   TEditController& e = StartWith({"one"});
   e.MarkModified();
   e.KeepRecoveryCopy();
-  ASSERT_TRUE(fs::exists(Copy()));
+  ASSERT_EQ(Copies().size(), 1u);
   fs::permissions(recovery, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_TRUE(e.Save());
   messages.Answers = {Y::Yes};
@@ -196,7 +248,7 @@ TEST_F(RecoveryTest, InAReadOnlyFolderASavedDocumentLeavesNoCopyToOffer) {
   EXPECT_TRUE(messages.Shown.empty()) << messages.Shown[0];
   fs::permissions(recovery, fs::perms::owner_all);
   EXPECT_FALSE(Restart().OfferRecovery());
-  EXPECT_FALSE(fs::exists(Copy()));  // gone as soon as the folder allows
+  EXPECT_TRUE(Copies().empty());  // gone as soon as the folder allows
 }
 
 TEST(RecoveryFileTest, EveryCutOrChangedByteIsAClearErrorOrAWholeCopy) {

@@ -169,7 +169,10 @@ TEST(QuestionList, ImportNumbersOnFromTheEntryCount) {
   list.FileState = dsSaved;
   list.ImportQuestionFile(dir / "two.vk");
   EXPECT_EQ(Captions(list), (std::vector<std::string>{"Question 1", "Question 3", "Question 3", "Question 4"}));
-  EXPECT_FALSE(list.Entries[0].Checked);
+  // The ticks already made stay; the new questions come in unticked.
+  std::vector<bool> checks;
+  for (const TQuestionEntry& entry : list.Entries) checks.push_back(entry.Checked);
+  EXPECT_EQ(checks, (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(list.Question(3).Text, "y");
   EXPECT_EQ(list.FileState, dsSavedModified);
 }

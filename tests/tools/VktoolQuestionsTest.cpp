@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <map>
 
+#include "common/BankLock.h"
 #include "questions/QuestionList.h"
 #include "support/TestSupport.h"
 
@@ -302,4 +304,67 @@ TEST(Vktool, TheFileSizeLimitIsAFailedWrite) {
   EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
   EXPECT_EQ(ReadFile(out), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Vktool, ABankOpenInAnEditorIsReadAsUsualAndAWriteToItIsNoted) {
+  TBanks banks;
+  const fs::path open = banks.dir / "open.vk";
+  fs::copy_file(banks.three, open);
+  common::WriteBankLock(open, {"ann", "lab-7", 4321, static_cast<int64_t>(std::time(nullptr))});
+  TRunResult r = Vktool({"info", open.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  r = Vktool({"export", banks.three.string(), "--only", "2", "-o", open.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("open.vk is open in the editor of ann on lab-7 (process 4321)"), std::string::npos) << r.err;
+  questions::TQuestionList written;
+  written.LoadQuestionFile(open);
+  EXPECT_EQ(written.Count(), 1u);
+}
+
+TEST(Vktool, DiffListsWhatIsOnlyInEachBankAndWhatChanged) {
+  TTempDir dir;
+  auto question = [](const char* text, std::vector<std::string> answers, int correct) {
+    auto q = std::make_unique<TMechQuestion>();
+    q->Text = text;
+    answers.resize(5);
+    q->Answers = answers;
+    q->CorrectAnswer = correct;
+    return q;
+  };
+  questions::TQuestionList a, b;
+  a.Add("", question("alpha", {"yes", "no"}, 0));
+  a.Add("", question("beta", {"up", "down"}, 1));
+  a.Add("", question("gamma", {"left", "right"}, 0));
+  a.Add("", question("delta", {"in", "out"}, 0));
+  a.Add("", question("eta", {"on", "off"}, 0));
+  a.SaveQuestionFile(dir / "mine.vk");
+  b.Add("", question("<b>BETA</b>", {"down", "up"}, 0));  // the same question, moved and its answers swapped
+  b.Add("", question("alpha", {"yes", "no"}, 1));         // another correct answer
+  b.Add("", question("gamma, changed", {"left", "right"}, 0));
+  b.Entries.back().Question->PictureName = "cam.png";
+  b.Add("", question("delta", {"in", "out"}, 0));
+  b.Entries.back().Question->Topics = 4;
+  b.SaveQuestionFile(dir / "theirs.vk");
+
+  TRunResult r = Vktool({"diff", (dir / "mine.vk").string(), (dir / "theirs.vk").string(), "--json"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(r.out,
+            "{\"same\":false,\"onlyInA\":[5],\"onlyInB\":[],\"changed\":[{\"a\":1,\"b\":2,\"what\":[\"correct answer\"]},"
+            "{\"a\":3,\"b\":3,\"what\":[\"text\",\"picture\"]},{\"a\":4,\"b\":4,\"what\":[\"topics\"]}]}\n");
+  r = Vktool({"diff", (dir / "theirs.vk").string(), (dir / "mine.vk").string()});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(r.out,
+            "Only in mine.vk (1):\n  5  eta\n"
+            "Changed (3), theirs.vk -> mine.vk:\n"
+            "  2 -> 1  alpha\n      correct answer\n"
+            "  3 -> 3  gamma, changed\n      text, picture\n"
+            "  4 -> 4  delta\n      topics\n");
+  r = Vktool({"diff", (dir / "mine.vk").string(), (dir / "mine.vk").string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "mine.vk and mine.vk hold the same questions.\n");
+  r = Vktool({"diff", (dir / "mine.vk").string(), (dir / "nowhere.vk").string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("nowhere.vk"), std::string::npos) << r.err;
+  EXPECT_EQ(Vktool({"diff", (dir / "mine.vk").string()}).exitCode, 2);
 }

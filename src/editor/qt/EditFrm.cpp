@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -115,6 +118,11 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   statusBar()->addWidget(StatusPanel);
   statusBar()->addWidget(HintPanel, 1);
   statusBar()->addPermanentWidget(FilterPanel);
+  ReadOnlyPanel = new QLabel("Read-only", this);
+  ReadOnlyPanel->setObjectName("ReadOnlyPanel");
+  ReadOnlyPanel->setToolTip("This bank is saved only under another name (File, Save As).");
+  ReadOnlyPanel->hide();
+  statusBar()->addPermanentWidget(ReadOnlyPanel);
   statusBar()->setSizeGripEnabled(true);
 
   CreateMenus();
@@ -128,11 +136,12 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   spelling_->OnHelp = [this](int context) { help_->Context(context); };
   progressView_ = std::make_unique<TQtProgressView>(this);
   reportView_ = std::make_unique<TQtReportView>(this);
-  controller_ = std::make_unique<TEditController>(
-      TEditorServices{*messages, *dialogs, pictureLoader_, viewer_, printer_.get(), spelling_.get(), progressView_.get(),
-                      reportView_.get()},
-      options.Folders, options.RecoveryFolder);
+  TEditorServices services{*messages,         *dialogs,      pictureLoader_, viewer_, printer_.get(), spelling_.get(),
+                           progressView_.get(), reportView_.get()};
+  services.RestoreInNewWindow = options.RestoreInNewWindow;
+  controller_ = std::make_unique<TEditController>(services, options.Folders, options.RecoveryFolder);
   controller_->RecentFiles = session_.Recent;
+  controller_->PrintChoices = session_.Print;
   if (!session_.SettingsProblem.empty()) {
     spelling_->SettingsNotKeptTold();
     messages->Show(session_.SettingsProblem + "\r\n\r\nThe editor starts with its usual settings, and the settings of this "
@@ -140,10 +149,21 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
                    TMsgIcon::Error, TMsgButtons::OK, "");
   }
   // Unsaved work kept from a run that did not end normally comes first; otherwise the bank.
-  if (!controller_->OfferRecovery()) controller_->Startup(options.Bank);
+  const bool restored =
+      options.RestoreCopy ? controller_->RestoreFrom(*options.RestoreCopy) : controller_->OfferRecovery();
+  if (!restored) controller_->Startup(options.Bank);
   auto* recoveryTimer = new QTimer(this);
   connect(recoveryTimer, &QTimer::timeout, this, [this] { controller_->Run([this] { controller_->KeepRecoveryCopy(); }); });
   recoveryTimer->start(TEditController::RecoveryIntervalMs);
+  bankWatcher_ = new QFileSystemWatcher(this);
+  connect(bankWatcher_, &QFileSystemWatcher::fileChanged, this, [this] { CheckBankSoon(); });
+  // The window's place and splitters are stored once they have stopped moving.
+  placeTimer_ = new QTimer(this);
+  placeTimer_->setSingleShot(true);
+  placeTimer_->setInterval(PlaceDelayMs);
+  connect(placeTimer_, &QTimer::timeout, this, [this] { SaveSession(); });
+  for (QSplitter* splitter : {MainSplitter, EditSplitter})
+    connect(splitter, &QSplitter::splitterMoved, placeTimer_, qOverload<>(&QTimer::start));
   folders_ = options.Folders;
   helpViewer_ = std::make_unique<TQtHelpViewer>(this, options.Folders.Data / "Help");
   help_ = std::make_unique<TEditorHelp>(*helpViewer_, options.Folders.Data);
@@ -416,10 +436,28 @@ void TEditFrm::FillRecentMenu() {
   if (files.empty()) RecentMenu->addAction("(&none)")->setEnabled(false);
 }
 
-// The window's place and the recent files go into the settings store; a store that cannot be
-// written loses only them.
+// What a command changed that is remembered between sessions is stored at once, so that a crash
+// does not lose it.
+void TEditFrm::RememberChanges() {
+  if (controller_->RecentFiles.Items() != session_.Recent.Items() || controller_->PrintChoices != session_.Print)
+    SaveSession();
+}
+
+void TEditFrm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (placeTimer_) placeTimer_->start();
+}
+
+void TEditFrm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (placeTimer_) placeTimer_->start();
+}
+
+// The window's place, the recent files and the print choices go into the settings store; a store
+// that cannot be written loses only them.
 void TEditFrm::SaveSession() {
   session_.Recent = controller_->RecentFiles;
+  session_.Print = controller_->PrintChoices;
   RememberWindow(*this, {MainSplitter, EditSplitter}, session_);
   try {
     common::TRegistryStore store(registryFile_);
@@ -485,6 +523,7 @@ void TEditFrm::Command(const TEditCommand& command) {
   }
   controller_->Run([&] { command(*controller_); });
   SyncFromController();
+  RememberChanges();
   if (closeAfterCheck_) {
     closeAfterCheck_ = false;
     QTimer::singleShot(0, this, &QWidget::close);
@@ -502,6 +541,8 @@ void TEditFrm::SyncFromController() {
   Picture->Show(c);
   TextTabs->Show(c, s);
   StatusPanel->setText(Qt8(c.StatusText));
+  ReadOnlyPanel->setVisible(c.ReadOnly);
+  WatchBank();
   FilterPanel->setText(Qt8(c.FilterStatus()));
   MainPC->setCurrentIndex(c.HtmlShown ? 1 : 0);
   HtmlItem->setChecked(c.HtmlDown);
@@ -522,7 +563,28 @@ void TEditFrm::SyncFromController() {
   syncing_ = false;
 }
 
+void TEditFrm::WatchBank() {
+  if (!bankWatcher_) return;
+  const QString bank = controller_->FileName == Untitled ? QString() : Qt8(controller_->FileName);
+  const QStringList watched = bankWatcher_->files();
+  if (watched.size() == 1 && watched.front() == bank) return;
+  if (!watched.isEmpty()) bankWatcher_->removePaths(watched);
+  if (!bank.isEmpty()) bankWatcher_->addPath(bank);
+}
+
+void TEditFrm::CheckBankSoon() {
+  // After the event that told of it, and never inside another dialog.
+  QTimer::singleShot(0, this, [this] {
+    if (QApplication::activeModalWidget() || syncing_) return;
+    Command([](auto& c) { c.CheckBankOnDisk(); });
+    // A save by another program replaces the file: the new one is watched again.
+    if (bankWatcher_) bankWatcher_->removePaths(bankWatcher_->files());
+    WatchBank();
+  });
+}
+
 bool TEditFrm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) CheckBankSoon();
   // The hint of the control under the mouse goes to the second status bar panel.
   if (event->type() == QEvent::StatusTip) {
     HintPanel->setText(static_cast<QStatusTipEvent*>(event)->tip());

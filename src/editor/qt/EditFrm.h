@@ -3,6 +3,7 @@
 // answer, picture, text tabs), the preview, the status bar and the menus, shows the controller's
 // state through them and hands every user action to the controller.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,8 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
+class QFileSystemWatcher;
 
 namespace editor {
 
@@ -36,11 +39,16 @@ struct TEditFrmOptions {
   std::optional<fs::path> Bank{};     // the bank to open instead of the sample bank
   const IScreen* Screen = nullptr;    // null: the display's own
   fs::path RecoveryFolder{};          // where unsaved work is kept aside; empty: nowhere
+  std::optional<fs::path> RestoreCopy{};  // a recovery copy chosen in another window, restored at once
+  // Starts another editor on a recovery copy; none: copies this window cannot take wait for the
+  // next start.
+  std::function<void(const fs::path& copy)> RestoreInNewWindow{};
 };
 
 class TEditFrm : public QMainWindow, private IPanelHost {
 public:
   explicit TEditFrm(const TEditFrmOptions& options);
+  static constexpr int PlaceDelayMs = 500;
   ~TEditFrm() override;
 
   TEditController& Controller() override { return *controller_; }
@@ -56,6 +64,8 @@ public:
 protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
   std::unique_ptr<IMessages> ownMessages_;
@@ -91,7 +101,7 @@ private:
   TPicturePanel* Picture;
   TTextTabs* TextTabs;
   QWidget* TopPanel;
-  QLabel *StatusPanel, *HintPanel, *FilterPanel;
+  QLabel *StatusPanel, *HintPanel, *FilterPanel, *ReadOnlyPanel;
   QStackedWidget* MainPC;
   QSplitter *MainSplitter, *EditSplitter;
   QMenu* RecentMenu;
@@ -113,6 +123,13 @@ private:
   void PlaceWindow();
   void FillRecentMenu();
   void SaveSession();
+  void RememberChanges();
+  // A change to the open bank by another program is looked for when the file changes and when the
+  // window gets the focus.
+  QFileSystemWatcher* bankWatcher_ = nullptr;
+  void WatchBank();
+  void CheckBankSoon();
+  QTimer* placeTimer_ = nullptr;  // stores the window's place once it has stopped moving
   void SetUiTexts();
   void UpdateFileMenu();
   void UpdateQuestionsMenu();

@@ -7,6 +7,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProgressDialog>
@@ -26,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QGridLayout>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSplitter>
@@ -95,6 +97,22 @@ TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons
     return TMsgResult::OK;
   }
   return ShowBox(text, icon, buttons, title);
+}
+
+size_t TQtMessages::Choose(const std::string& text, const std::vector<std::string>& buttons) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(QApplication::applicationName());
+  box.setIcon(QMessageBox::Question);
+  box.setText(QString::fromStdString(text).replace("\r\n", "\n"));
+  std::vector<QAbstractButton*> shown;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    shown.push_back(box.addButton(QString::fromStdString(buttons[i]),
+                                  i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  if (!shown.empty()) box.setEscapeButton(shown.back());
+  box.exec();
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (box.clickedButton() == shown[i]) return i;
+  return buttons.empty() ? 0 : buttons.size() - 1;
 }
 
 TMsgResult TQtMessages::ShowBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title) {

@@ -32,6 +32,7 @@ class TQtMessages : public IMessages {
 public:
   explicit TQtMessages(QWidget* parent) : parent_(parent) {}
   TMsgResult Show(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title = {}) override;
+  size_t Choose(const std::string& text, const std::vector<std::string>& buttons) override;
 
 private:
   struct TNotice {

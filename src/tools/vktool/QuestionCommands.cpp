@@ -157,6 +157,7 @@ int RunExport(TArgs& args) {
     TQuestionList list = LoadList(file);
     for (size_t position : ParsePositions(*only, list.Count())) list.Entries[position - 1].Checked = true;
     list.SaveCheckedQuestions(output);
+    NoteOpenBank(output);
     return 0;
   }
   const std::span<const questions::TExportFormat> formats = questions::ExportFormats();

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ctime>
+#include <iostream>
 
+#include "common/BankLock.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
 
@@ -73,7 +76,17 @@ std::vector<size_t> ParsePositions(std::string_view list, size_t count) {
   return positions;
 }
 
-void WriteOutput(const std::filesystem::path& path, std::string_view data) { common::WriteFileAtomic(path, data); }
+void WriteOutput(const std::filesystem::path& path, std::string_view data) {
+  common::WriteFileAtomic(path, data);
+  NoteOpenBank(path);
+}
+
+void NoteOpenBank(const std::filesystem::path& path) {
+  if (const std::optional<common::TBankLockOwner> owner = common::ReadBankLock(path);
+      owner && common::LockState(*owner, static_cast<int64_t>(std::time(nullptr))) != common::TBankLockState::blStale)
+    std::cerr << "vktool: note: " << path.string() << " is open in the editor of " << common::DescribeOwner(*owner)
+              << "; that editor offers to load the new version\n";
+}
 
 void WriteStdout(std::string_view data) {
   std::fwrite(data.data(), 1, data.size(), stdout);

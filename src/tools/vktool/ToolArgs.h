@@ -49,6 +49,9 @@ size_t ParsePosition(std::string_view word, size_t count);
 std::string TakeServerRoot(TArgs& args);
 // Writes data to path atomically; the tool never leaves a partial output file.
 void WriteOutput(const std::filesystem::path& path, std::string_view data);
+// Says so on the error stream when an editor has the bank just written open (the bank is written
+// as usual: the editor offers to load the new version).
+void NoteOpenBank(const std::filesystem::path& path);
 // Writes raw bytes to standard output.
 void WriteStdout(std::string_view data);
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "tools/vktool/DiffCommand.h"
 #include "tools/vktool/HtmlCommands.h"
 #include "tools/vktool/ImageCommands.h"
 #include "tools/vktool/QuestionCommands.h"
@@ -25,6 +26,7 @@ const TCommandEntry Commands[] = {
     {"export", "export FILE.vk --format moodle-xml|gift|aiken|web [--only 2,5] [--images DIR] -o OUT", RunExport},
     {"import", "import FILE.vk|FILE.xml|FILE.gift|FILE.txt... [--images DIR] -o OUT.vk", RunImport},
     {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
+    {"diff", "diff A.vk B.vk [--json]", RunDiff},
     {"html", "html tokens FILE.html", RunHtml},
 #ifdef DUZ_HAVE_QT
     {"layout", "layout PAGE.html --width W [--height H] [--root DIR] [--fake-fonts]", RunLayout},
