@@ -16,6 +16,7 @@ public:
   TMsgResult Show(const std::string&, TMsgIcon, TMsgButtons buttons, const std::string& = {}) override {
     return buttons == TMsgButtons::OK ? TMsgResult::OK : TMsgResult::Yes;
   }
+  size_t Choose(const std::string&, const std::vector<std::string>& buttons) override { return buttons.size() - 1; }
 };
 
 class TNoDialogs : public IFileDialogs {
