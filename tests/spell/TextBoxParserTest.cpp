@@ -56,6 +56,19 @@ TEST_F(TextBoxParserTest, ReplacesThroughTheBoxSoThatItsUndoTakesTheChangeBack) 
   EXPECT_EQ(Text(box), QString::fromUtf8("the gaer\nturns a levr caf\xC3\xA9"));
 }
 
+// Ignore, Ignore All and Add skip the marked word: its selection in the box collapses behind it.
+TEST_F(TextBoxParserTest, SkippingAWordCollapsesItsSelectionBehindIt) {
+  box.setPlainText("the gaer turns");
+  TTextBoxParser parser(box);
+  parser.SetPosition(TTextPos{8, 0});
+  parser.SelectBack(4);
+  ASSERT_EQ(box.textCursor().selectedText(), "gaer");
+  parser.SkipSelection();
+  EXPECT_FALSE(box.textCursor().hasSelection());
+  EXPECT_EQ(box.textCursor().position(), 8);
+  EXPECT_EQ(parser.Position(), (TTextPos{8, 0}));
+}
+
 TEST_F(TextBoxParserTest, EditsWhileTheDialogWaitsMoveTheWordWithTheText) {
   box.setPlainText("the gaer turns\na levr");
   TTextBoxParser parser(box);

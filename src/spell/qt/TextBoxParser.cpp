@@ -139,8 +139,15 @@ void TTextBoxParser::ReplaceSelection(std::string_view text) {
   SetPosition(PositionOfIndex(markEnd_));
 }
 
+// The word stays as it is: its selection in the box collapses behind it (Ignore, Ignore All, Add).
 void TTextBoxParser::SkipSelection() {
-  if (markStart_ >= 0) SetPosition(PositionOfIndex(markEnd_));
+  if (markStart_ < 0) return;
+  SetPosition(PositionOfIndex(markEnd_));
+  if (Marked() && box_->isVisible()) {
+    QTextCursor cursor = MarkedCursor();
+    cursor.clearSelection();
+    box_->setTextCursor(cursor);
+  }
 }
 
 void TTextBoxParser::ScrollToSelection() {
