@@ -85,20 +85,25 @@ public:
     auto whole = std::unique_ptr<TWholeData>(new TWholeData(rawSize));
     size_t inflated = 0;
     const libdeflate_result result = libdeflate_zlib_decompress(
-        decompressor.get(), data.data(), data.size(), whole->buffer_.data(), static_cast<size_t>(rawSize), &inflated);
+        decompressor.get(), data.data(), data.size(), whole->buffer_.get(), static_cast<size_t>(rawSize), &inflated);
     if (result != LIBDEFLATE_SUCCESS) return nullptr;
     whole->end_ = inflated;
+    std::memset(whole->buffer_.get() + inflated, 0, UnfilterSpare);  // data cut short: the spare after it
     return whole;
   }
 
-  const uint8_t* Peek(size_t count) override { return end_ - begin_ < count ? nullptr : buffer_.data() + begin_; }
+  const uint8_t* Peek(size_t count) override { return end_ - begin_ < count ? nullptr : buffer_.get() + begin_; }
 
 protected:
   void Skip(size_t count) override { begin_ += count; }
 
 private:
-  explicit TWholeData(uint64_t rawSize) : buffer_(static_cast<size_t>(rawSize) + UnfilterSpare) {}
-  std::vector<uint8_t> buffer_;
+  // Not zeroed first: the inflate writes every byte handed out, and zeroing megabytes that are
+  // written over at once costs a tenth of a decode. Only the spare bytes past the end are set.
+  explicit TWholeData(uint64_t rawSize) : buffer_(new uint8_t[static_cast<size_t>(rawSize) + UnfilterSpare]) {
+    std::memset(buffer_.get() + rawSize, 0, UnfilterSpare);
+  }
+  std::unique_ptr<uint8_t[]> buffer_;
   size_t begin_ = 0, end_ = 0;
 };
 
