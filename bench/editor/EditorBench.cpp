@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "BenchSupport.h"
+#include "EditorBank.h"
 #include "editor/EditController.h"
 
 namespace {
@@ -26,23 +27,6 @@ public:
   std::optional<fs::path> OpenPicture(const TFileDialog&) override { return std::nullopt; }
 };
 
-// Questions of a few kinds, so that a word matches some of them, not all or none.
-void WriteBank(const fs::path& file, size_t count) {
-  static const char* const subjects[] = {"gear train", "pulley system", "lever", "cam and follower", "ratchet",
-                                         "crank and slider", "screw thread"};
-  questions::TQuestionList list;
-  for (size_t i = 0; i < count; ++i) {
-    auto q = std::make_unique<questions::TMechQuestion>();
-    q->Text = std::string("In the ") + subjects[i % 7] + " shown, the input turns " + std::to_string(10 + i % 90) +
-              " times a minute. How fast does the output turn, and in which direction?";
-    q->Answers = {"Faster, the same way", "Slower, the same way", "Faster, the other way", "Slower, the other way", ""};
-    q->CorrectAnswer = static_cast<int32_t>(i % 4);
-    q->Topics = static_cast<uint16_t>(1u << (i % 11));
-    list.Add(questions::QuestionCaption(i + 1), std::move(q));
-  }
-  list.SaveQuestionFile(file);
-}
-
 void PrintGoal(const char* what, double seconds, double goalMs) {
   std::printf("%-52s ours %8.3f ms   goal %6.1f ms   ratio %.2f\n", what, seconds * 1e3, goalMs, seconds * 1e3 / goalMs);
 }
@@ -55,7 +39,7 @@ int main() {
   fs::remove_all(base);
   fs::create_directories(base / "Questions");
   fs::create_directories(base / "HTML" / "Images");
-  WriteBank(base / "Questions" / "Test.vk", Count);
+  bench::WriteEditorBank(base / "Questions" / "Test.vk", Count);
 
   TYesMessages messages;
   TNoDialogs dialogs;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "EditorBank.h"
 #include "common/ProgramFolders.h"
 #include "editor/qt/EditFrm.h"
 #include "questions/QuestionList.h"
@@ -108,22 +109,6 @@ TRun Measure(const std::string& self, const std::string& mode, int runs) {
   return best;
 }
 
-void WriteBank(const fs::path& file, size_t count) {
-  static const char* const subjects[] = {"gear train", "pulley system", "lever", "cam and follower", "ratchet",
-                                         "crank and slider", "screw thread"};
-  questions::TQuestionList list;
-  for (size_t i = 0; i < count; ++i) {
-    auto q = std::make_unique<questions::TMechQuestion>();
-    q->Text = std::string("In the ") + subjects[i % 7] + " shown, the input turns " + std::to_string(10 + i % 90) +
-              " times a minute. How fast does the output turn, and in which direction?";
-    q->Answers = {"Faster, the same way", "Slower, the same way", "Faster, the other way", "Slower, the other way", ""};
-    q->CorrectAnswer = static_cast<int32_t>(i % 4);
-    q->Topics = static_cast<uint16_t>(1u << (i % 11));
-    list.Add(questions::QuestionCaption(i + 1), std::move(q));
-  }
-  list.SaveQuestionFile(file);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +126,7 @@ int main(int argc, char** argv) {
                     "at most 1.5");
 
   const fs::path bank = fs::temp_directory_path() / "duz-startup-bench-100000.vk";
-  WriteBank(bank, 100000);
+  bench::WriteEditorBank(bank, 100000);
   const double fileMb = static_cast<double>(fs::file_size(bank)) / (1 << 20);
   const TRun alone = Measure(self, "load '" + bank.string() + "'", 5);
   const TRun shown = Measure(self, "editor '" + bank.string() + "'", 5);
