@@ -17,7 +17,7 @@
 #include "editor/EditorPlatform.h"
 #include "editor/QuestionFilter.h"
 #include "editor/UndoHistory.h"
-#include "questions/Exchange.h"
+#include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionMatch.h"
 

@@ -356,8 +356,8 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
     return;
   }
   std::string text = Plural(result.Written, "question") + " written to " + path->string() + ".";
-  if (format == questions::TExchangeFormat::efGift && fs::exists(questions::GiftPictureFolder(*path)))
-    text += "\r\nTheir pictures are in " + questions::GiftPictureFolder(*path).string() + ".";
+  if (const auto folder = questions::PictureFolderOf(format, *path); folder && fs::exists(*folder))
+    text += "\r\nTheir pictures are in " + folder->string() + ".";
   if (format == questions::TExchangeFormat::efWebPage)
     text += "\r\nAny browser opens it. The right answers are inside the page: it is for practice, not for an exam.";
   if (!result.Notes.empty()) {

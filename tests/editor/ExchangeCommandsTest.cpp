@@ -1,6 +1,6 @@
 // File, Import of platform files and File, Export as Moodle XML, GIFT, Aiken or a web page.
 #include "EditorTestSupport.h"
-#include "questions/Exchange.h"
+#include "questions/exchange/Exchange.h"
 
 using namespace editortest;
 using questions::TExchangeFormat;

@@ -1,4 +1,4 @@
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeQuestion.h"
 
 #include <algorithm>
 #include <cctype>
@@ -258,6 +258,31 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
   return true;
 }
 
+namespace {
+
+// The start of a UTF-16 text with a byte order mark, as far as it is ASCII; other text unchanged.
+std::string AsciiStart(std::string_view data) {
+  const bool little = data.starts_with("\xFF\xFE"), big = data.starts_with("\xFE\xFF");
+  if (!little && !big) return std::string(data.substr(0, 256));
+  std::string ascii;
+  for (size_t i = 2; i + 1 < data.size() && ascii.size() < 256; i += 2) {
+    const char low = data[little ? i : i + 1], high = data[little ? i + 1 : i];
+    if (high != 0 || (low & 0x80)) break;
+    ascii += low;
+  }
+  return ascii;
+}
+
+}  // namespace
+
+std::string TextStart(std::string_view bytes) {
+  std::string start = AsciiStart(bytes);
+  size_t from = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (from < start.size() && (start[from] == ' ' || start[from] == '\t' || start[from] == '\r' || start[from] == '\n'))
+    ++from;
+  return start.substr(from);
+}
+
 std::string PercentEncode(std::string_view utf8) {
   static const char digits[] = "0123456789ABCDEF";
   std::string out;
@@ -486,10 +511,9 @@ std::string ExportText(std::string_view win1252, size_t& dropped) {
 
 }  // namespace
 
-std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
+std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, const TItemRules& rules,
                                          std::string_view pictureSource, const fs::path& imagesDir,
                                          std::vector<std::string>& notes, const common::TProgress& progress) {
-  const bool aiken = format == TExchangeFormat::efAiken, web = format == TExchangeFormat::efWebPage;
   std::vector<TExportItem> items;
   items.reserve(questions.size());
   for (size_t i = 0; i < questions.size(); ++i) {
@@ -508,22 +532,21 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
       notes.push_back(number + " has no answers and was left out");
       continue;
     }
-    if (aiken && (item.Correct < 0 || item.Answers.size() < 2)) {
-      notes.push_back(number + (item.Correct < 0 ? " has no correct answer" : " has one answer only") +
-                      ", which Aiken cannot hold, and was left out");
+    if (rules.NeedsRightAnswer && (item.Correct < 0 || item.Answers.size() < 2)) {
+      notes.push_back(number + (item.Correct < 0 ? " has no correct answer" : " has one answer only") + ", which " +
+                      std::string(rules.FormatName) + " cannot hold, and was left out");
       continue;
     }
     if (item.Correct < 0)
-      notes.push_back(number + (web ? " has no correct answer: the page says so when an answer is chosen"
-                                    : " has no correct answer: every answer is marked wrong"));
+      notes.push_back(number + " has no correct answer: " + std::string(rules.WithoutRightAnswer));
     const std::string text = ExportText(q.Text, dropped);
     item.Name = NameFromText(text, i + 1);
     item.Category = CategoryOfTopics(q.Topics);
     for (int topic = 0; topic < TopicCount; ++topic)
       if (q.Topics & (1u << topic)) item.Tags.push_back(TopicName(topic));
     item.Text = text;
-    if (!q.PictureName.empty() && aiken) {
-      notes.push_back(number + ": Aiken holds no pictures; the question was written without " +
+    if (!q.PictureName.empty() && rules.Pictures == TPictureHome::phNone) {
+      notes.push_back(number + ": " + std::string(rules.FormatName) + " holds no pictures; the question was written without " +
                       common::Win1252ToUtf8(q.PictureName));
     } else if (!q.PictureName.empty()) {
       const std::string name = common::Win1252ToUtf8(q.PictureName);
@@ -540,7 +563,7 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
         item.PictureBytes = common::ReadRegularFile(file, MaxExchangePictureSize);
         item.PictureWidth = q.PictureRect.Right;
         item.PictureHeight = q.PictureRect.Bottom;
-        if (!web) {
+        if (rules.Pictures == TPictureHome::phText) {
           item.Text = std::string(PictureCellStart) + "<img src=\"" + std::string(pictureSource) + PercentEncode(name) +
                       "\" width=\"" + std::to_string(q.PictureRect.Right) + "\" height=\"" +
                       std::to_string(q.PictureRect.Bottom) + "\">" + std::string(TextCellStart) + text +

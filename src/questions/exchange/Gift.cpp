@@ -4,7 +4,9 @@
 // "$CATEGORY:" lines.
 #include <charconv>
 
-#include "questions/ExchangeQuestion.h"
+#include "common/Files.h"
+
+#include "questions/exchange/ExchangeFormat.h"
 
 namespace questions {
 namespace {
@@ -325,5 +327,62 @@ std::string WriteGift(const std::vector<TExportItem>& items, const common::TProg
   }
   return out;
 }
+
+fs::path GiftPictureFolder(const fs::path& giftFile) {
+  return giftFile.parent_path() / (giftFile.stem().string() + "_images");
+}
+
+namespace {
+
+// Braces, a title, a comment or a category: GIFT is what is left when no other format is sure.
+TRecognition RecogniseGift(std::string_view data, const fs::path&) {
+  if (data.find('\0') != std::string_view::npos) return TRecognition::rNo;
+  if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
+  while (!data.empty() && (data.front() == ' ' || data.front() == '\t' || data.front() == '\r' || data.front() == '\n'))
+    data.remove_prefix(1);
+  const bool gift = data.find('{') != std::string_view::npos || data.starts_with("::") || data.starts_with("//") ||
+                    data.starts_with("$CATEGORY:");
+  return gift ? TRecognition::rGuess : TRecognition::rNo;
+}
+
+// A GIFT file's pictures lie in or below its own folder; other paths are not followed.
+std::optional<std::string> PictureBeside(const fs::path& folder, std::string_view source) {
+  if (source.starts_with(PluginFilePrefix)) source.remove_prefix(PluginFilePrefix.size());
+  const fs::path relative(source);
+  if (relative.empty() || relative.is_absolute()) return std::nullopt;
+  for (const fs::path& part : relative)
+    if (part == "..") return std::nullopt;
+  const fs::path file = common::ResolveInside(common::ResolvePathNoCase(folder / relative), {folder});
+  std::error_code ec;
+  if (file.empty() || !fs::is_regular_file(file, ec)) return std::nullopt;
+  if (fs::file_size(file, ec) > MaxExchangePictureSize) throw EPictureTooLarge(file.string());
+  try {
+    return common::ReadRegularFile(file, MaxExchangePictureSize);
+  } catch (const common::EFileError&) {
+    return std::nullopt;
+  }
+}
+
+TImportResult Read(const TReadInput& input) {
+  const fs::path folder = input.File.parent_path();
+  return ReadGift(input.Data, input.FileName, [&folder](std::string_view source) { return PictureBeside(folder, source); },
+                  input.Progress);
+}
+
+std::string Write(const TWriteInput& input) { return WriteGift(input.Items, input.Progress); }
+
+std::string PictureSource(const fs::path& file) { return PercentEncode(GiftPictureFolder(file).filename().string()) + "/"; }
+
+}  // namespace
+
+const TExchangeCodec GiftCodec{
+    .Export = {TExchangeFormat::efGift, "gift", "Export questions as GIFT", "GIFT text", ".txt"},
+    .Recognise = RecogniseGift,
+    .Read = Read,
+    .Write = Write,
+    .Items = {.FormatName = "GIFT"},
+    .PictureSource = PictureSource,
+    .PictureFolder = GiftPictureFolder,
+};
 
 }  // namespace questions

@@ -2,8 +2,8 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
-#include "questions/Exchange.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/Exchange.h"
+#include "questions/exchange/ExchangeFormat.h"
 #include "questions/QuestionList.h"
 #include "support/TestSupport.h"
 

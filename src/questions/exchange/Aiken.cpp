@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "common/CodePage1252.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeFormat.h"
 
 namespace questions {
 namespace {
@@ -213,5 +213,24 @@ std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::s
   }
   return out;
 }
+
+namespace {
+
+TRecognition RecogniseAiken(std::string_view data, const fs::path&) {
+  return data.find('\0') == std::string_view::npos && LooksLikeAiken(data) ? TRecognition::rLikely : TRecognition::rNo;
+}
+
+TImportResult Read(const TReadInput& input) { return ReadAiken(input.Data, input.FileName, input.Progress); }
+std::string Write(const TWriteInput& input) { return WriteAiken(input.Items, input.Notes, input.Progress); }
+
+}  // namespace
+
+const TExchangeCodec AikenCodec{
+    .Export = {TExchangeFormat::efAiken, "aiken", "Export questions as Aiken", "Aiken text", ".txt"},
+    .Recognise = RecogniseAiken,
+    .Read = Read,
+    .Write = Write,
+    .Items = {.FormatName = "Aiken", .Pictures = TPictureHome::phNone, .NeedsRightAnswer = true},
+};
 
 }  // namespace questions

@@ -12,7 +12,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
 
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeFormat.h"
 
 namespace questions {
 namespace {
@@ -394,5 +394,29 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
   xml.End();
   return xml.Finish();
 }
+
+namespace {
+
+// XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself).
+TRecognition RecogniseMoodleXml(std::string_view data, const fs::path&) {
+  const std::string start = TextStart(data);
+  const bool markup = start.starts_with("<?xml") || start.starts_with("<quiz") || start.starts_with("<!--");
+  return markup ? TRecognition::rCertain : TRecognition::rNo;
+}
+
+TImportResult Read(const TReadInput& input) { return ReadMoodleXml(input.Data, input.FileName, input.Progress); }
+std::string Write(const TWriteInput& input) { return WriteMoodleXml(input.Items, input.Progress); }
+std::string PictureSource(const fs::path&) { return std::string(PluginFilePrefix); }
+
+}  // namespace
+
+const TExchangeCodec MoodleXmlCodec{
+    .Export = {TExchangeFormat::efMoodleXml, "moodle-xml", "Export questions as Moodle XML", "Moodle XML", ".xml"},
+    .Recognise = RecogniseMoodleXml,
+    .Read = Read,
+    .Write = Write,
+    .Items = {.FormatName = "Moodle XML"},
+    .PictureSource = PictureSource,
+};
 
 }  // namespace questions
