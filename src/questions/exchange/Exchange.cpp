@@ -135,17 +135,42 @@ TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& pr
   return codec.Read({data, file, name, progress});
 }
 
+namespace {
+
+// The picture an answer shows under name, shown under stored instead.
+void RenameAnswerPicture(std::string& answer, const std::string& name, const std::string& stored) {
+  const auto source = [](const std::string& win1252) {
+    std::string escaped;
+    for (char ch : win1252) escaped += ch == '&' ? std::string("&amp;") : ch == '"' ? std::string("&quot;") : std::string(1, ch);
+    return "src=\"/Images/" + escaped + "\"";
+  };
+  const std::string from = source(name), to = source(stored);
+  for (size_t at = answer.find(from); at != std::string::npos; at = answer.find(from, at + to.size()))
+    answer.replace(at, from.size(), to);
+}
+
+}  // namespace
+
 void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made,
                    const common::TProgress& progress) {
-  const auto total = static_cast<size_t>(std::count_if(result.Questions.begin(), result.Questions.end(),
-                                                       [](const TImportedQuestion& q) { return !q.PictureBytes.empty(); }));
+  size_t total = 0;
+  for (const TImportedQuestion& imported : result.Questions)
+    total += (imported.PictureBytes.empty() ? 0 : 1) + imported.AnswerPictures.size();
   std::optional<TPictureFolder> pictures;
   size_t stored = 0;
-  for (TImportedQuestion& imported : result.Questions) {
-    if (imported.PictureBytes.empty()) continue;
+  const auto store = [&](const std::string& name, const std::string& bytes) {
     common::Report(progress, stored++, total);
     if (!pictures) pictures.emplace(folder, made);
-    imported.Question.PictureName = pictures->Store(imported.Question.PictureName, imported.PictureBytes);
+    return pictures->Store(name, bytes);
+  };
+  for (TImportedQuestion& imported : result.Questions) {
+    TMechQuestion& question = imported.Question;
+    if (!imported.PictureBytes.empty()) question.PictureName = store(question.PictureName, imported.PictureBytes);
+    for (TAnswerPicture& picture : imported.AnswerPictures) {
+      const std::string name = store(picture.Name, picture.Bytes);
+      if (name != picture.Name) RenameAnswerPicture(question.Answers[picture.Answer], picture.Name, name);
+      picture.Name = name;
+    }
   }
 }
 

@@ -194,6 +194,64 @@ void TImportCollector::Skip(const TRawQuestion& raw, std::string why) {
   result_.Skipped.push_back({raw.Number, raw.Name, raw.Type, std::move(why)});
 }
 
+namespace {
+
+// The bytes of the picture at source, or nothing when lookup does not find it or finds it too
+// large (tooLarge is then set).
+std::optional<std::string> FetchPicture(const TPictureLookup& lookup, const std::string& source, bool& tooLarge) {
+  try {
+    std::optional<std::string> bytes = lookup(source);
+    tooLarge = bytes && bytes->size() > MaxExchangePictureSize;
+    return tooLarge ? std::nullopt : bytes;
+  } catch (const EPictureTooLarge&) {
+    tooLarge = true;
+    return std::nullopt;
+  }
+}
+
+// An img element that shows the picture kept as name (Windows-1252) in the images folder.
+std::string ImagesFolderImg(const std::string& name, int width, int height) {
+  std::string img = "<img src=\"/Images/";
+  for (char ch : common::Win1252ToUtf8(name)) {
+    if (ch == '&') img += "&amp;";
+    else if (ch == '"') img += "&quot;";
+    else img += ch;
+  }
+  img += '"';
+  if (width > 0 && height > 0) img += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + '"';
+  return img + '>';
+}
+
+}  // namespace
+
+// Every picture of an answer's text that travels with the file comes in and shows from the
+// images folder; one that cannot is taken out of the text, with a note.
+void TImportCollector::TakeAnswerPictures(const TRawQuestion& raw, size_t slot, std::string& text,
+                                          const TPictureLookup& lookup, TImportedQuestion& out) {
+  const std::vector<TImgTag> tags = FindImages(text);
+  // From the last, so that the places of the others stay as they were.
+  for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+    if (!IsLocalPictureSource(tag->Source)) continue;
+    const std::string source = PercentDecode(tag->Source);
+    const std::string name = PictureNameOf(source);
+    bool tooLarge = false;
+    const std::optional<std::string> bytes = FetchPicture(lookup, source, tooLarge);
+    std::string why;
+    if (tooLarge) why = "is larger than " + std::to_string(MaxExchangePictureSize >> 20) + " MB";
+    else if (!bytes) why = "is not in the file";
+    else if (!IsPicture(*bytes)) why = "is not a PNG, GIF, JPEG or BMP picture";
+    else if (!MeasurePicture(*bytes)) why = "is damaged";
+    if (!why.empty()) {
+      Note("question " + std::to_string(raw.Number) + ", answer " + static_cast<char>('A' + slot) + ": its picture " +
+           common::Win1252ToUtf8(name) + " " + why + " and was left out");
+      text.erase(tag->Begin, tag->End - tag->Begin);
+      continue;
+    }
+    text.replace(tag->Begin, tag->End - tag->Begin, ImagesFolderImg(name, tag->Width, tag->Height));
+    out.AnswerPictures.push_back({slot, name, *bytes});
+  }
+}
+
 // Takes the question's picture out of its text: our own layout is unwrapped, any other img element
 // is removed. Returns false, after listing the question as skipped, when the picture cannot come in.
 bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, const TPictureLookup& lookup,
@@ -209,14 +267,8 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
   const std::string source = PercentDecode(tag.Source);
   const std::string name = PictureNameOf(source);
   const std::string shownName = common::Win1252ToUtf8(name);
-  std::optional<std::string> bytes;
   bool tooLarge = false;
-  try {
-    bytes = lookup(source);
-    tooLarge = bytes && bytes->size() > MaxExchangePictureSize;
-  } catch (const EPictureTooLarge&) {
-    tooLarge = true;
-  }
+  const std::optional<std::string> bytes = FetchPicture(lookup, source, tooLarge);
   if (tooLarge) {
     Note("question " + std::to_string(raw.Number) + ": its picture " + shownName + " is larger than " +
          std::to_string(MaxExchangePictureSize >> 20) + " MB and was left out");
@@ -393,8 +445,13 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   TMechQuestion& q = imported.Question;
   q.Text = ToStoredText(text, raw.Format, outside);
   q.Answers.assign(DefaultAnswerSlots, std::string());
-  for (size_t i = 0; i < raw.Answers.size(); ++i)
-    q.Answers[i] = ToStoredText(raw.Answers[i].Text, raw.Answers[i].Format, outside);
+  for (size_t i = 0; i < raw.Answers.size(); ++i) {
+    TRawQuestion::TAnswer& answer = raw.Answers[i];
+    // In Markdown or plain text an img element is only text.
+    if (answer.Format == TTextFormat::tfHtml || answer.Format == TTextFormat::tfAuto)
+      TakeAnswerPictures(raw, i, answer.Text, answer.Pictures ? answer.Pictures : lookup, imported);
+    q.Answers[i] = ToStoredText(answer.Text, answer.Format, outside);
+  }
   q.CorrectAnswer = correct;
   q.Topics = TopicsOf(raw);
   answersWithFeedback_ += raw.AnswersWithFeedback;

@@ -17,12 +17,17 @@ namespace questions {
 // How a text of the file is to be read.
 enum class TTextFormat { tfHtml, tfAuto, tfPlain, tfMarkdown };
 
+// The bytes of the picture an img element's source refers to, or nothing when it is not there.
+// A lookup may throw EPictureTooLarge rather than read a picture past MaxExchangePictureSize.
+using TPictureLookup = std::function<std::optional<std::string>(std::string_view decodedSource)>;
+
 // A question read from a file, before it is checked against what a question record holds.
 struct TRawQuestion {
   struct TAnswer {
     std::string Text;       // UTF-8
     double Fraction = 0;    // percent of the grade: 100 right, 0 or less wrong
     TTextFormat Format = TTextFormat::tfHtml;
+    TPictureLookup Pictures;  // its own pictures; nothing when they are the question's
   };
   size_t Number = 0;
   std::string Name, Type;   // UTF-8; Type as the platform names it ("multichoice")
@@ -35,10 +40,6 @@ struct TRawQuestion {
   size_t AnswersWithFeedback = 0;  // feedback that a question record cannot hold
   bool GeneralFeedback = false;
 };
-
-// The bytes of the picture an img element's source refers to, or nothing when it is not there.
-// A lookup may throw EPictureTooLarge rather than read a picture past MaxExchangePictureSize.
-using TPictureLookup = std::function<std::optional<std::string>(std::string_view decodedSource)>;
 
 class EPictureTooLarge : public common::Exception {
 public:
@@ -59,6 +60,8 @@ public:
 private:
   void Skip(const TRawQuestion& raw, std::string why);
   bool TakePicture(const TRawQuestion& raw, std::string& text, const TPictureLookup& lookup, TImportedQuestion& out);
+  void TakeAnswerPictures(const TRawQuestion& raw, size_t slot, std::string& text, const TPictureLookup& lookup,
+                          TImportedQuestion& out);
   uint16_t TopicsOf(const TRawQuestion& raw);
   TImportResult result_;
   std::set<std::string> unknownTags_;

@@ -37,10 +37,20 @@ public:
   EExchangeError(std::string_view file, size_t line, const std::string& reason);
 };
 
-// A question that came in, with the bytes of its picture (empty when it has none).
+// A picture shown inside an answer of a question: its img elements refer to it as
+// "/Images/" + Name, where the question pages find the question's own picture.
+struct TAnswerPicture {
+  size_t Answer = 0;  // the answer's slot
+  std::string Name;   // Windows-1252
+  std::string Bytes;
+};
+
+// A question that came in, with the bytes of its picture (empty when it has none) and of the
+// pictures inside its answers.
 struct TImportedQuestion {
   TMechQuestion Question;
   std::string PictureBytes;
+  std::vector<TAnswerPicture> AnswerPictures;
 };
 
 // A question of the file that has no place in a question record. Texts are UTF-8.

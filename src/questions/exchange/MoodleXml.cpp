@@ -197,11 +197,11 @@ std::unique_ptr<xmlDoc, TDocFree> ParseSafely(std::string_view data, std::string
   return doc;
 }
 
-// The pictures embedded in a question text, by name.
-std::map<std::string, std::string> EmbeddedFiles(const xmlNode* questionText) {
+// The pictures embedded in a text's element, by path and name.
+std::map<std::string, std::string> EmbeddedFiles(const xmlNode* element) {
   std::map<std::string, std::string> files;
-  if (!questionText) return files;
-  for (const xmlNode* node = questionText->children; node; node = node->next) {
+  if (!element) return files;
+  for (const xmlNode* node = element->children; node; node = node->next) {
     if (!IsElement(node, "file")) continue;
     std::string path = Attribute(node, "path");
     if (path.empty() || path.back() != '/') path += '/';
@@ -209,6 +209,18 @@ std::map<std::string, std::string> EmbeddedFiles(const xmlNode* questionText) {
     files[path + Attribute(node, "name")] = DecodeBase64(ContentOf(node)).value_or(std::string());
   }
   return files;
+}
+
+// The pictures embedded in a text's element (a question text, an answer), found by their
+// @@PLUGINFILE@@ sources.
+TPictureLookup LookupIn(const xmlNode* element) {
+  return [files = EmbeddedFiles(element)](std::string_view source) -> std::optional<std::string> {
+    if (!source.starts_with(PluginFilePrefix)) return std::nullopt;
+    source.remove_prefix(PluginFilePrefix.size() - 1);  // keep the leading '/'
+    const auto found = files.find(std::string(source));
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+  };
 }
 
 // Whether an element's <text> holds anything to show.
@@ -234,7 +246,7 @@ TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::stri
   raw.Text = TextOf(questionText);
   for (const xmlNode* node = element->children; node; node = node->next) {
     if (!IsElement(node, "answer")) continue;
-    raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node)});
+    raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node), LookupIn(node)});
     raw.AnswersWithFeedback += HasText(Child(node, "feedback")) ? 1 : 0;
   }
   // The feedback that the platform fills in for every question ("Your answer is correct.") is
@@ -318,15 +330,7 @@ TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, co
     const std::string type = Attribute(node, "type");
     if (type == "category") category = std::string(Trim(TextOf(Child(node, "category"))));
     if (type == "category" || type == "info") continue;  // settings of the bank, not questions
-    const std::map<std::string, std::string> files = EmbeddedFiles(Child(node, "questiontext"));
-    auto lookup = [&files](std::string_view source) -> std::optional<std::string> {
-      if (!source.starts_with(PluginFilePrefix)) return std::nullopt;
-      source.remove_prefix(PluginFilePrefix.size() - 1);  // keep the leading '/'
-      const auto found = files.find(std::string(source));
-      if (found == files.end()) return std::nullopt;
-      return found->second;
-    };
-    collector.Add(ReadQuestion(node, ++number, type, category), lookup);
+    collector.Add(ReadQuestion(node, ++number, type, category), LookupIn(Child(node, "questiontext")));
   }
   return collector.Finish();
 }

@@ -583,3 +583,46 @@ TEST(Exchange, CategoriesNameTopicAreasBothWays) {
   EXPECT_EQ(TopicOfCategory("$course$/top/Gears//Levers"), -1);  // one name with a '/' in it
   EXPECT_EQ(TopicOfCategory("Levers"), mtLevers);
 }
+
+namespace {
+
+// The base64 of bytes, as the Moodle XML writer puts it in a file.
+std::string Base64Of(const std::string& bytes) {
+  TExportItem item;
+  item.Answers = {"a"};
+  item.PictureName = "p.png";
+  item.PictureBytes = bytes;
+  const std::string written = WriteMoodleXml({item});
+  const size_t start = written.find("base64\">") + 8;
+  return written.substr(start, written.find("</file>") - start);
+}
+
+}  // namespace
+
+TEST(Exchange, PicturesInsideMoodleXmlAnswersComeInAndShow) {
+  const std::string png = ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png"));
+  const std::string file = "<?xml version=\"1.0\"?>\n<quiz><question type=\"multichoice\"><name><text>Flags</text></name>"
+      "<questiontext format=\"html\"><text>Which flag?</text></questiontext>"
+      "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p><img src=\"@@PLUGINFILE@@/flag-uk.png\" alt=\"UK\" "
+      "width=\"40\" height=\"20\"></p>]]></text>"
+      "<file name=\"flag-uk.png\" path=\"/\" encoding=\"base64\">" + Base64Of(png) + "</file></answer>"
+      "<answer fraction=\"0\" format=\"html\"><text><![CDATA[<img src=\"@@PLUGINFILE@@/flag-fr.png\"> France]]></text>"
+      "</answer></question></quiz>\n";
+  TTempDir dir;
+  WriteFile(dir / "flags.xml", file);
+  TImportResult result = ReadExchangeFile(dir / "flags.xml");
+  ASSERT_EQ(result.Questions.size(), 1u);
+  EXPECT_EQ(result.Notes, (std::vector<std::string>{
+      "question 1, answer B: its picture flag-fr.png is not in the file and was left out"}));
+  // A different picture of that name is already in the images folder: neither is lost.
+  fs::create_directory(dir / "images");
+  WriteFile(dir / "images" / "flag-uk.png", "another picture");
+  Store(result, dir / "images");
+  const TMechQuestion& q = result.Questions[0].Question;
+  EXPECT_EQ(q.Answers[0], "<p><img src=\"/Images/flag-uk-2.png\" width=\"40\" height=\"20\"></p>");
+  EXPECT_EQ(q.Answers[1], " France");
+  EXPECT_EQ(ReadFile(dir / "images" / "flag-uk-2.png"), png);
+  EXPECT_EQ(ReadFile(dir / "images" / "flag-uk.png"), "another picture");
+  // The preview finds it where it finds the question's own picture.
+  EXPECT_NE(q.PreviewHtml(1).find("src=\"/Images/flag-uk-2.png\""), std::string::npos);
+}
