@@ -211,16 +211,27 @@ std::map<std::string, std::string> EmbeddedFiles(const xmlNode* element) {
   return files;
 }
 
-// The pictures embedded in a text's element (a question text, an answer), found by their
-// @@PLUGINFILE@@ sources.
-TPictureLookup LookupIn(const xmlNode* element) {
-  return [files = EmbeddedFiles(element)](std::string_view source) -> std::optional<std::string> {
+// The pictures of files, found by their @@PLUGINFILE@@ sources.
+TPictureLookup LookupIn(std::map<std::string, std::string> files) {
+  return [files = std::move(files)](std::string_view source) -> std::optional<std::string> {
     if (!source.starts_with(PluginFilePrefix)) return std::nullopt;
     source.remove_prefix(PluginFilePrefix.size() - 1);  // keep the leading '/'
     const auto found = files.find(std::string(source));
     if (found == files.end()) return std::nullopt;
     return found->second;
   };
+}
+
+// A picture in the older fields (<image>, its bytes in <image_base64>) is shown after the
+// question's text, as the platform's own import places it, where it becomes the question's picture.
+void TakeOlderPicture(const xmlNode* question, TRawQuestion& raw, std::map<std::string, std::string>& files) {
+  const std::string path(Trim(ContentOf(Child(question, "image"))));
+  if (path.empty() || (raw.Format != TTextFormat::tfHtml && raw.Format != TTextFormat::tfAuto)) return;
+  const std::string name = path.substr(path.find_last_of("/\\") + 1);
+  if (name.empty()) return;
+  raw.Text += "<img src=\"" + std::string(PluginFilePrefix) + PercentEncode(name) + "\">";
+  if (const xmlNode* bytes = Child(question, "image_base64"))
+    files.emplace("/" + name, DecodeBase64(ContentOf(bytes)).value_or(std::string()));
 }
 
 // Whether an element's <text> holds anything to show.
@@ -246,7 +257,7 @@ TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::stri
   raw.Text = TextOf(questionText);
   for (const xmlNode* node = element->children; node; node = node->next) {
     if (!IsElement(node, "answer")) continue;
-    raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node), LookupIn(node)});
+    raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node), LookupIn(EmbeddedFiles(node))});
     raw.AnswersWithFeedback += HasText(Child(node, "feedback")) ? 1 : 0;
   }
   // The feedback that the platform fills in for every question ("Your answer is correct.") is
@@ -330,7 +341,10 @@ TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, co
     const std::string type = Attribute(node, "type");
     if (type == "category") category = std::string(Trim(TextOf(Child(node, "category"))));
     if (type == "category" || type == "info") continue;  // settings of the bank, not questions
-    collector.Add(ReadQuestion(node, ++number, type, category), LookupIn(Child(node, "questiontext")));
+    TRawQuestion raw = ReadQuestion(node, ++number, type, category);
+    std::map<std::string, std::string> files = EmbeddedFiles(Child(node, "questiontext"));
+    TakeOlderPicture(node, raw, files);
+    collector.Add(std::move(raw), LookupIn(std::move(files)));
   }
   return collector.Finish();
 }

@@ -626,3 +626,20 @@ TEST(Exchange, PicturesInsideMoodleXmlAnswersComeInAndShow) {
   // The preview finds it where it finds the question's own picture.
   EXPECT_NE(q.PreviewHtml(1).find("src=\"/Images/flag-uk-2.png\""), std::string::npos);
 }
+
+TEST(Exchange, TheOlderImageFieldsOfMoodleXmlGiveTheQuestionItsPicture) {
+  const std::string png = ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png"));
+  const std::string file = "<?xml version=\"1.0\"?>\n<quiz><question type=\"multichoice\"><name><text>Old</text></name>"
+      "<questiontext format=\"html\"><text>Which gear turns faster?</text></questiontext>"
+      "<image>pictures/small gear.png</image><image_base64>" + Base64Of(png) + "</image_base64>"
+      "<answer fraction=\"100\"><text>the small one</text></answer>"
+      "<answer fraction=\"0\"><text>the large one</text></answer></question></quiz>\n";
+  const TImportResult result = ReadText(file, "old.xml");
+  ASSERT_EQ(result.Questions.size(), 1u);
+  EXPECT_TRUE(result.Notes.empty()) << result.Notes.front();
+  const TMechQuestion& q = result.Questions[0].Question;
+  EXPECT_EQ(q.Text, "Which gear turns faster?");
+  EXPECT_EQ(q.PictureName, "small gear.png");
+  EXPECT_EQ(q.PictureRect, (TRect{0, 0, 240, 150}));
+  EXPECT_TRUE(result.Questions[0].PictureBytes == png);
+}
