@@ -2,6 +2,7 @@
 // answers in braces. The characters ~ = # { } : and the backslash are escaped with a backslash
 // inside texts, and "\n" is a line break. Topics travel as "// [tag:Levers]" comment lines and as
 // "$CATEGORY:" lines.
+#include <algorithm>
 #include <charconv>
 
 #include "common/Files.h"
@@ -220,20 +221,24 @@ private:
     return split;
   }
 
-  // A matching question pairs "=left -> right"; a "->" in feedback, after '~' or in an HTML
-  // comment does not make one.
-  static bool IsMatching(const std::vector<TGiftAnswer>& answers) {
-    for (const TGiftAnswer& answer : answers) {
-      if (answer.Marker != '=') continue;
-      for (std::string_view text = answer.Text; !text.empty();) {
-        const size_t comment = text.find("<!--");
-        if (FindUnescaped(text.substr(0, comment), "->") != std::string_view::npos) return true;
-        const size_t commentEnd = comment == std::string_view::npos ? comment : text.find("-->", comment + 4);
-        if (commentEnd == std::string_view::npos) break;
-        text.remove_prefix(commentEnd + 3);
-      }
+  // Whether an answer's text pairs "left -> right"; a "->" in its feedback or in an HTML comment
+  // does not count.
+  static bool HasArrow(const TGiftAnswer& answer) {
+    for (std::string_view text = answer.Text; !text.empty();) {
+      const size_t comment = text.find("<!--");
+      if (FindUnescaped(text.substr(0, comment), "->") != std::string_view::npos) return true;
+      const size_t commentEnd = comment == std::string_view::npos ? comment : text.find("-->", comment + 4);
+      if (commentEnd == std::string_view::npos) break;
+      text.remove_prefix(commentEnd + 3);
     }
     return false;
+  }
+
+  // A matching question pairs "=left -> right" in every answer; a wrong answer (~), or a right
+  // one without a pair, makes the arrows part of a choice question's answers.
+  static bool IsMatching(const std::vector<TGiftAnswer>& answers) {
+    return std::all_of(answers.begin(), answers.end(),
+                       [](const TGiftAnswer& answer) { return answer.Marker == '=' && HasArrow(answer); });
   }
 
   // A feedback with nothing in it but its format marker counts as none.

@@ -643,3 +643,16 @@ TEST(Exchange, TheOlderImageFieldsOfMoodleXmlGiveTheQuestionItsPicture) {
   EXPECT_EQ(q.PictureRect, (TRect{0, 0, 240, 150}));
   EXPECT_TRUE(result.Questions[0].PictureBytes == png);
 }
+
+TEST(Exchange, GiftArrowsInsideChoiceAnswersDoNotMakeAMatchingQuestion) {
+  const TImportResult result = ReadText(
+      "::Wrong first::Which link? {~A -> B =C -> D}\n\n"
+      "::Right first::Which link? {=A -> B ~C}\n\n"
+      "::Match::Pair them {=a -> 1 =b -> 2}\n",
+      "arrows.gift");
+  EXPECT_EQ(SkippedLines(result), (std::vector<std::string>{"question 3 \"Match\" (matching): it is a matching question"}));
+  ASSERT_EQ(result.Questions.size(), 2u);
+  EXPECT_EQ(result.Questions[0].Question.CorrectAnswer, 1);
+  EXPECT_EQ(result.Questions[1].Question.CorrectAnswer, 0);
+  EXPECT_EQ(result.Questions[1].Question.Answers[1], "C");
+}
