@@ -521,7 +521,10 @@ TImportResult TImportCollector::Finish() {
     Note("general feedback on " + Counted(questionsWithGeneralFeedback_, "question") + " was not kept");
   answersWithFeedback_ = questionsWithGeneralFeedback_ = 0;
   // A file that yields nothing at all is said to, rather than imported as if all went well.
-  if (result_.Questions.empty() && result_.Skipped.empty()) Note("the file holds no questions");
+  const bool onlyDescriptions = std::all_of(result_.Skipped.begin(), result_.Skipped.end(),
+                                            [](const TSkippedQuestion& skipped) { return skipped.Type == "description"; });
+  if (result_.Questions.empty() && onlyDescriptions)
+    Note(result_.Skipped.empty() ? "the file holds no questions" : "the file holds no questions, only descriptions");
   return std::move(result_);
 }
 

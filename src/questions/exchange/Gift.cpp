@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/CodePage1252.h"
 #include "common/Files.h"
 
 #include "questions/exchange/ExchangeFormat.h"
@@ -340,8 +341,10 @@ fs::path GiftPictureFolder(const fs::path& giftFile) {
 namespace {
 
 // Braces, a title, a comment or a category: GIFT is what is left when no other format is sure.
-TRecognition RecogniseGift(std::string_view data, const fs::path&) {
+// A text named .gift is GIFT whatever it holds (descriptions alone have none of these).
+TRecognition RecogniseGift(std::string_view data, const fs::path& file) {
   if (data.find('\0') != std::string_view::npos) return TRecognition::rNo;
+  if (common::Win1252ToLower(file.extension().string()) == ".gift" && IsValidUtf8(data)) return TRecognition::rGuess;
   if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
   while (!data.empty() && (data.front() == ' ' || data.front() == '\t' || data.front() == '\r' || data.front() == '\n'))
     data.remove_prefix(1);

@@ -656,3 +656,17 @@ TEST(Exchange, GiftArrowsInsideChoiceAnswersDoNotMakeAMatchingQuestion) {
   EXPECT_EQ(result.Questions[1].Question.CorrectAnswer, 0);
   EXPECT_EQ(result.Questions[1].Question.Answers[1], "C");
 }
+
+TEST(Exchange, AGiftFileOfDescriptionsOnlySaysItHoldsNoQuestions) {
+  for (const char* text : {"::Intro::Welcome to the quiz.\n\nRead every question twice.\n",
+                           "Welcome to the quiz.\n\nRead every question twice.\n"}) {
+    SCOPED_TRACE(text);
+    const TImportResult result = ReadText(text, "intro.gift");
+    EXPECT_TRUE(result.Questions.empty());
+    EXPECT_EQ(result.Notes, (std::vector<std::string>{"the file holds no questions, only descriptions"}));
+    ASSERT_EQ(result.Skipped.size(), 2u);
+    EXPECT_EQ(DescribeSkipped(result.Skipped[1]), "question 2 (description): it is a description without answers");
+  }
+  // Without braces or a title, only the name says that a text is GIFT.
+  EXPECT_THROW(ReadText("Welcome to the quiz.\n", "intro.txt"), EBadFile);
+}
