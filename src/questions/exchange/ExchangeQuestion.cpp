@@ -422,6 +422,14 @@ std::string DescribeSkipped(const TSkippedQuestion& skipped) {
   return text + ": " + skipped.Why;
 }
 
+namespace {
+
+std::string Counted(size_t count, const char* word) {
+  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
 void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   if (!raw.SkipReason.empty()) return Skip(raw, raw.SkipReason);
   if (raw.Answers.empty()) return Skip(raw, "it has no answers");
@@ -437,6 +445,14 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
     }
   }
 
+  if (raw.SeveralMayBeChosen && correct >= 0) {
+    const auto negative = static_cast<size_t>(std::count_if(raw.Answers.begin(), raw.Answers.end(),
+                                                            [](const TRawQuestion::TAnswer& a) { return a.Fraction < 0; }));
+    Note("question " + std::to_string(raw.Number) + ": several answers may be chosen in the file" +
+         (negative ? ", and " + Counted(negative, "answer") + " take" + (negative == 1 ? "s" : "") +
+                         " marks away; it came in as single-answer, without the negative marks"
+                   : std::string("; it came in as single-answer")));
+  }
   TImportedQuestion imported{TMechQuestion(Blank()), {}};
   std::string text = raw.Text;
   if (!TakePicture(raw, text, lookup, imported)) return;
@@ -500,14 +516,6 @@ std::string CategoryOfTopics(uint16_t topics) {
     if (topics & (1u << topic)) return "$course$/Mechanisms/" + TopicName(topic);
   return "$course$/Mechanisms";
 }
-
-namespace {
-
-std::string Counted(size_t count, const char* word) {
-  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
-}  // namespace
 
 TImportResult TImportCollector::Finish() {
   if (!unknownTags_.empty()) {

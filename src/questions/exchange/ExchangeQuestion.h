@@ -37,6 +37,9 @@ struct TRawQuestion {
   std::vector<TAnswer> Answers;
   std::vector<std::string> Tags;
   std::string Category;            // the platform's category path ("$course$/Mechanisms/Gears"), UTF-8
+  // The file lets several answers be chosen; it fits a question record when one answer alone
+  // gives the full mark.
+  bool SeveralMayBeChosen = false;
   size_t AnswersWithFeedback = 0;  // feedback that a question record cannot hold
   bool GeneralFeedback = false;
 };

@@ -281,6 +281,8 @@ private:
       raw.AnswersWithFeedback += HasText(given.Feedback) ? 1 : 0;
     }
     if (!anyWrong) skip("shortanswer", "it is a short-answer question");
+    // Without a right answer (=), every answer's weight counts: several may be chosen.
+    raw.SeveralMayBeChosen = std::none_of(split.begin(), split.end(), [](const TGiftAnswer& a) { return a.Marker == '='; });
   }
 
   // "%50%answer": the weight in percent, taken off the front of body.

@@ -670,3 +670,16 @@ TEST(Exchange, AGiftFileOfDescriptionsOnlySaysItHoldsNoQuestions) {
   // Without braces or a title, only the name says that a text is GIFT.
   EXPECT_THROW(ReadText("Welcome to the quiz.\n", "intro.txt"), EBadFile);
 }
+
+TEST(Exchange, AMultipleResponseQuestionWithOneRightAnswerComesInWithANote) {
+  const TImportResult result = ReadText("::MR::Which is a lever? {~%100%a crowbar ~%-50%a gear ~%-50%a cam}\n\n"
+                                        "::Plain::Which is a lever? {~%100%a crowbar ~a gear}\n",
+                                        "response.gift");
+  EXPECT_TRUE(result.Skipped.empty());
+  ASSERT_EQ(result.Questions.size(), 2u);
+  EXPECT_EQ(result.Questions[0].Question.CorrectAnswer, 0);
+  EXPECT_EQ(result.Notes, (std::vector<std::string>{
+      "question 1: several answers may be chosen in the file, and 2 answers take marks away; it came in as "
+      "single-answer, without the negative marks",
+      "question 2: several answers may be chosen in the file; it came in as single-answer"}));
+}
