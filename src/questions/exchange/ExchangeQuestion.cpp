@@ -538,23 +538,12 @@ TImportResult TImportCollector::Finish() {
 
 namespace {
 
-// A name for the platform's question bank: the beginning of the text without its markup.
+// A name for the platform's question bank: the beginning of the text as plain text, its
+// character references turned into their characters.
 std::string NameFromText(std::string_view html, size_t number) {
   constexpr size_t MaxNameLength = 60;
-  std::string name;
-  bool inTag = false, space = false;
-  for (char ch : html) {
-    if (ch == '<') inTag = true;
-    else if (ch == '>' && inTag) inTag = false, space = true;
-    else if (inTag) continue;
-    else if (IsSpace(ch)) space = true;
-    else {
-      if (space && !name.empty()) name += ' ';
-      space = false;
-      name += ch;
-      if (name.size() >= MaxNameLength) break;
-    }
-  }
+  bool changed = false;
+  std::string name = PlainTextLine(html, changed);
   if (name.size() >= MaxNameLength) {
     const size_t cut = name.rfind(' ');
     name.resize(cut != std::string::npos && cut > MaxNameLength / 2 ? cut : MaxNameLength);

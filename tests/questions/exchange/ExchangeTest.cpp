@@ -683,3 +683,23 @@ TEST(Exchange, AMultipleResponseQuestionWithOneRightAnswerComesInWithANote) {
       "single-answer, without the negative marks",
       "question 2: several answers may be chosen in the file; it came in as single-answer"}));
 }
+
+TEST(Exchange, ExportedNamesArePlainTextEscapedOnceForTheirFormat) {
+  TTempDir dir;
+  TQuestions questions;
+  questions.push_back(std::make_unique<TMechQuestion>());
+  questions[0]->Text = "<b>A crowbar &amp; a see-saw</b> at &#952; = 30&deg;";
+  questions[0]->Answers[0] = "yes";
+  questions[0]->Answers[1] = "no";
+  questions[0]->CorrectAnswer = 0;
+  ExportQuestions(Pointers(questions), TExchangeFormat::efMoodleXml, dir / "out.xml", dir.path());
+  ExportQuestions(Pointers(questions), TExchangeFormat::efGift, dir / "out.gift", dir.path());
+  EXPECT_NE(ReadFile(dir / "out.xml").find("<name>\n      <text>A crowbar &amp; a see-saw at \xCE\xB8 = 30\xC2\xB0</text>"),
+            std::string::npos) << ReadFile(dir / "out.xml");
+  EXPECT_NE(ReadFile(dir / "out.gift").find("::A crowbar & a see-saw at \xCE\xB8 \\= 30\xC2\xB0::"), std::string::npos)
+      << ReadFile(dir / "out.gift");
+  // The text itself keeps its markup and references.
+  const TImportResult back = ReadExchangeFile(dir / "out.gift");
+  ASSERT_EQ(back.Questions.size(), 1u);
+  EXPECT_EQ(back.Questions[0].Question.Text, questions[0]->Text);
+}
