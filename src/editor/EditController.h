@@ -40,6 +40,9 @@ struct TControlStates {
 struct TFileMenuState {
   bool Save = false, SaveAs = false, Import = false, Export = false, Print = false;
   bool ExportExchange = false;  // File, Export, as Moodle XML / as GIFT
+  // What File, Export writes when only the ticked questions go: "5 of the 21 questions, the
+  // ticked ones"; empty when it writes them all.
+  std::string ExportScope;
   bool PrintAll = false, PrintChecked = false;
 };
 
