@@ -223,8 +223,10 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
   // The pictures go first: the file never refers to a picture that is not there. A failure
   // takes away the pictures and the folder that were new.
   std::map<std::string, const std::string*> pictures;
-  for (const TExportItem& item : items)
+  for (const TExportItem& item : items) {
     if (!item.PictureName.empty()) pictures.emplace(item.PictureName, &item.PictureBytes);
+    for (const TExportItem::TAnswerPicture& picture : item.AnswerPictures) pictures.emplace(picture.Name, &picture.Bytes);
+  }
   const fs::path folder = codec.PictureFolder(file);
   common::TNewFiles made;
   if (!pictures.empty()) made.MakeFolder(folder);

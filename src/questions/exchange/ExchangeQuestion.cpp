@@ -209,18 +209,21 @@ std::optional<std::string> FetchPicture(const TPictureLookup& lookup, const std:
   }
 }
 
-// An img element that shows the picture kept as name (Windows-1252) in the images folder.
-std::string ImagesFolderImg(const std::string& name, int width, int height) {
-  std::string img = "<img src=\"/Images/";
-  for (char ch : common::Win1252ToUtf8(name)) {
-    if (ch == '&') img += "&amp;";
-    else if (ch == '"') img += "&quot;";
-    else img += ch;
-  }
-  img += '"';
+// Text for a quoted attribute value: & and " as references.
+std::string EscapeAttribute(std::string_view text) {
+  std::string out;
+  for (char ch : text) out += ch == '&' ? std::string("&amp;") : ch == '"' ? std::string("&quot;") : std::string(1, ch);
+  return out;
+}
+
+// An img element; source is ready for its quoted attribute.
+std::string ImgElement(std::string_view source, int width, int height) {
+  std::string img = "<img src=\"" + std::string(source) + '"';
   if (width > 0 && height > 0) img += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + '"';
   return img + '>';
 }
+
+constexpr std::string_view ImagesFolderSource = "/Images/";
 
 }  // namespace
 
@@ -247,7 +250,8 @@ void TImportCollector::TakeAnswerPictures(const TRawQuestion& raw, size_t slot, 
       text.erase(tag->Begin, tag->End - tag->Begin);
       continue;
     }
-    text.replace(tag->Begin, tag->End - tag->Begin, ImagesFolderImg(name, tag->Width, tag->Height));
+    const std::string shown = std::string(ImagesFolderSource) + EscapeAttribute(common::Win1252ToUtf8(name));
+    text.replace(tag->Begin, tag->End - tag->Begin, ImgElement(shown, tag->Width, tag->Height));
     out.AnswerPictures.push_back({slot, name, *bytes});
   }
 }
@@ -453,7 +457,7 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
                          " marks away; it came in as single-answer, without the negative marks"
                    : std::string("; it came in as single-answer")));
   }
-  TImportedQuestion imported{TMechQuestion(Blank()), {}};
+  TImportedQuestion imported{TMechQuestion(Blank()), {}, {}};
   std::string text = raw.Text;
   if (!TakePicture(raw, text, lookup, imported)) return;
 
@@ -568,6 +572,56 @@ std::string ExportText(std::string_view win1252, size_t& dropped) {
 
 }  // namespace
 
+namespace {
+
+// The bytes of a picture of the images folder, or nothing when it cannot go, with why set
+// ("is not in /home/x/Images").
+std::optional<std::string> ReadImagesFolderPicture(const std::string& name, const fs::path& imagesDir, std::string& why) {
+  const fs::path file = common::ResolvePathNoCase(imagesDir / name);
+  std::error_code ec;
+  const bool found = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec);
+  const uintmax_t size = found ? fs::file_size(file, ec) : 0;
+  if (found && !ec && size > MaxExchangePictureSize) {
+    why = "is larger than " + std::to_string(MaxExchangePictureSize >> 20) + " MB";
+    return std::nullopt;
+  }
+  if (!found) {
+    why = "is not in " + imagesDir.string();
+    return std::nullopt;
+  }
+  return common::ReadRegularFile(file, MaxExchangePictureSize);
+}
+
+// The answer (UTF-8 HTML) as it is written: the pictures it shows from the images folder go with
+// it where the format keeps pictures in its texts. One that cannot go is taken out, with a note.
+std::string ExportAnswerPictures(std::string answer, size_t slot, const TItemRules& rules, std::string_view pictureSource,
+                                 const fs::path& imagesDir, std::vector<std::string>& notes, TExportItem& item) {
+  const std::vector<TImgTag> tags = FindImages(answer);
+  // From the last, so that the places of the others stay as they were.
+  for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+    if (!tag->Source.starts_with(ImagesFolderSource)) continue;
+    bool changed = false;
+    const std::string name = PlainTextLine(std::string_view(tag->Source).substr(ImagesFolderSource.size()), changed);
+    const std::string where = "question " + std::to_string(item.Number) + ", answer " + static_cast<char>('A' + slot) +
+                              ": its picture " + name + " ";
+    std::string why;
+    std::optional<std::string> bytes;
+    if (rules.Pictures != TPictureHome::phText) why = "cannot go in the answers of " + std::string(rules.FormatName);
+    else bytes = ReadImagesFolderPicture(name, imagesDir, why);
+    if (!bytes) {
+      notes.push_back(where + why + "; the answer was written without it");
+      answer.erase(tag->Begin, tag->End - tag->Begin);
+      continue;
+    }
+    answer.replace(tag->Begin, tag->End - tag->Begin,
+                   ImgElement(std::string(pictureSource) + PercentEncode(name), tag->Width, tag->Height));
+    item.AnswerPictures.push_back({item.Answers.size(), name, std::move(*bytes)});
+  }
+  return answer;
+}
+
+}  // namespace
+
 std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, const TItemRules& rules,
                                          std::string_view pictureSource, const fs::path& imagesDir,
                                          std::vector<std::string>& notes, const common::TProgress& progress) {
@@ -583,7 +637,8 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
     for (size_t slot = 0; slot < q.Answers.size(); ++slot) {
       if (q.Answers[slot].empty()) continue;
       if (static_cast<int32_t>(slot) == q.CorrectAnswer) item.Correct = static_cast<int>(item.Answers.size());
-      item.Answers.push_back(ExportText(q.Answers[slot], dropped));
+      item.Answers.push_back(ExportAnswerPictures(ExportText(q.Answers[slot], dropped), slot, rules, pictureSource,
+                                                  imagesDir, notes, item));
     }
     if (item.Answers.empty()) {
       notes.push_back(number + " has no answers and was left out");
@@ -607,17 +662,10 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
                       common::Win1252ToUtf8(q.PictureName));
     } else if (!q.PictureName.empty()) {
       const std::string name = common::Win1252ToUtf8(q.PictureName);
-      const fs::path file = common::ResolvePathNoCase(imagesDir / name);
-      std::error_code ec;
-      const bool found = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec);
-      const uintmax_t size = found ? fs::file_size(file, ec) : 0;
-      const bool tooLarge = found && !ec && size > MaxExchangePictureSize;
-      if (tooLarge) {
-        notes.push_back(number + ": its picture " + name + " is larger than " +
-                        std::to_string(MaxExchangePictureSize >> 20) + " MB; the question was written without it");
-      } else if (found) {
+      std::string why;
+      if (std::optional<std::string> bytes = ReadImagesFolderPicture(name, imagesDir, why)) {
         item.PictureName = name;
-        item.PictureBytes = common::ReadRegularFile(file, MaxExchangePictureSize);
+        item.PictureBytes = std::move(*bytes);
         item.PictureWidth = q.PictureRect.Right;
         item.PictureHeight = q.PictureRect.Bottom;
         if (rules.Pictures == TPictureHome::phText) {
@@ -627,8 +675,7 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
                       std::string(TableEnd);
         }
       } else {
-        notes.push_back(number + ": its picture " + name + " is not in " + imagesDir.string() +
-                        "; the question was written without it");
+        notes.push_back(number + ": its picture " + name + " " + why + "; the question was written without it");
       }
     }
     if (dropped > 0)

@@ -90,6 +90,13 @@ struct TExportItem {
   std::vector<std::string> Tags;
   std::string PictureName;           // UTF-8; empty when there is no picture
   std::string PictureBytes;
+  // The pictures the answers show, referred to as the question's picture is.
+  struct TAnswerPicture {
+    size_t Answer = 0;  // index into Answers
+    std::string Name;   // UTF-8
+    std::string Bytes;
+  };
+  std::vector<TAnswerPicture> AnswerPictures;
   int PictureWidth = 0, PictureHeight = 0;  // as the question pages show it
 };
 

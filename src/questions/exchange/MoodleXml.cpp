@@ -300,6 +300,15 @@ public:
   void Base64(const std::string& bytes) {
     Check(xmlTextWriterWriteBase64(writer_, bytes.data(), 0, static_cast<int>(bytes.size())));
   }
+  // A picture inside the file: <file name="gear.png" path="/" encoding="base64">...</file>.
+  void File(const std::string& name, const std::string& bytes) {
+    Start("file");
+    Attribute("name", name);
+    Attribute("path", "/");
+    Attribute("encoding", "base64");
+    Base64(bytes);
+    End();
+  }
   // <name format="html"><text>text</text></name>, the shape of every platform text.
   void FormattedText(const char* name, const std::string& text) {
     Start(name);
@@ -373,14 +382,7 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
     xml.Start("questiontext");
     xml.Attribute("format", "html");
     xml.Element("text", item.Text);
-    if (!item.PictureName.empty()) {
-      xml.Start("file");
-      xml.Attribute("name", item.PictureName);
-      xml.Attribute("path", "/");
-      xml.Attribute("encoding", "base64");
-      xml.Base64(item.PictureBytes);
-      xml.End();
-    }
+    if (!item.PictureName.empty()) xml.File(item.PictureName, item.PictureBytes);
     xml.End();
     xml.FormattedText("generalfeedback", "");
     xml.Element("defaultgrade", "1");
@@ -395,6 +397,8 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
       xml.Attribute("fraction", static_cast<int>(i) == item.Correct ? "100" : "0");
       xml.Attribute("format", "html");
       xml.Element("text", item.Answers[i]);
+      for (const TExportItem::TAnswerPicture& picture : item.AnswerPictures)
+        if (picture.Answer == i) xml.File(picture.Name, picture.Bytes);
       xml.FormattedText("feedback", "");
       xml.End();
     }

@@ -703,3 +703,28 @@ TEST(Exchange, ExportedNamesArePlainTextEscapedOnceForTheirFormat) {
   ASSERT_EQ(back.Questions.size(), 1u);
   EXPECT_EQ(back.Questions[0].Question.Text, questions[0]->Text);
 }
+
+TEST(Exchange, PicturesInsideAnswersTravelWithTheExport) {
+  const fs::path images = testsupport::BuiltProgram("HTML/Images");
+  TQuestions questions;
+  questions.push_back(std::make_unique<TMechQuestion>());
+  questions[0]->Text = "Which wheel?";
+  questions[0]->Answers[0] = "<img src=\"/Images/gears.png\" width=\"40\" height=\"20\"> this one";
+  questions[0]->Answers[1] = "<img src=\"/Images/gone.png\">that one";
+  questions[0]->CorrectAnswer = 0;
+  for (TExchangeFormat format : BothFormats) {
+    SCOPED_TRACE(NameOf(format));
+    TTempDir dir;
+    const fs::path file = dir / NameOf(format);
+    const TExportResult exported = ExportQuestions(Pointers(questions), format, file, images);
+    EXPECT_EQ(exported.Notes, (std::vector<std::string>{"question 1, answer B: its picture gone.png is not in " +
+                                                        images.string() + "; the answer was written without it"}));
+    TImportResult back = ReadExchangeFile(file);
+    EXPECT_TRUE(back.Notes.empty()) << back.Notes.front();
+    Store(back, dir / "imported");
+    ASSERT_EQ(back.Questions.size(), 1u);
+    EXPECT_EQ(back.Questions[0].Question.Answers[0], questions[0]->Answers[0]);
+    EXPECT_EQ(back.Questions[0].Question.Answers[1], "that one");
+    EXPECT_TRUE(ReadFile(dir / "imported" / "gears.png") == ReadFile(images / "gears.png"));
+  }
+}
