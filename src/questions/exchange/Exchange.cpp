@@ -8,6 +8,7 @@
 #include "common/Files.h"
 #include "common/NewFiles.h"
 #include "questions/exchange/ExchangeFormat.h"
+#include "questions/exchange/WebMarkup.h"
 #include "questions/QuestionList.h"
 
 namespace questions {
@@ -140,9 +141,9 @@ namespace {
 // The picture an answer shows under name, shown under stored instead.
 void RenameAnswerPicture(std::string& answer, const std::string& name, const std::string& stored) {
   const auto source = [](const std::string& win1252) {
-    std::string escaped;
-    for (char ch : win1252) escaped += ch == '&' ? std::string("&amp;") : ch == '"' ? std::string("&quot;") : std::string(1, ch);
-    return "src=\"/Images/" + escaped + "\"";
+    std::string attribute = "src=\"/Images/";
+    AppendEscapedHtml(attribute, win1252);
+    return attribute + '"';
   };
   const std::string from = source(name), to = source(stored);
   for (size_t at = answer.find(from); at != std::string::npos; at = answer.find(from, at + to.size()))

@@ -7,6 +7,7 @@
 #include "common/Files.h"
 #include "images/GifAnimation.h"
 #include "images/ImageLoader.h"
+#include "questions/exchange/WebMarkup.h"
 
 namespace questions {
 namespace {
@@ -209,13 +210,6 @@ std::optional<std::string> FetchPicture(const TPictureLookup& lookup, const std:
   }
 }
 
-// Text for a quoted attribute value: & and " as references.
-std::string EscapeAttribute(std::string_view text) {
-  std::string out;
-  for (char ch : text) out += ch == '&' ? std::string("&amp;") : ch == '"' ? std::string("&quot;") : std::string(1, ch);
-  return out;
-}
-
 // An img element; source is ready for its quoted attribute.
 std::string ImgElement(std::string_view source, int width, int height) {
   std::string img = "<img src=\"" + std::string(source) + '"';
@@ -250,7 +244,8 @@ void TImportCollector::TakeAnswerPictures(const TRawQuestion& raw, size_t slot, 
       text.erase(tag->Begin, tag->End - tag->Begin);
       continue;
     }
-    const std::string shown = std::string(ImagesFolderSource) + EscapeAttribute(common::Win1252ToUtf8(name));
+    std::string shown(ImagesFolderSource);
+    AppendEscapedHtml(shown, common::Win1252ToUtf8(name));
     text.replace(tag->Begin, tag->End - tag->Begin, ImgElement(shown, tag->Width, tag->Height));
     out.AnswerPictures.push_back({slot, name, *bytes});
   }
