@@ -544,6 +544,7 @@ std::string NameFromText(std::string_view html, size_t number) {
   bool changed = false;
   std::string name = PlainTextLine(html, changed);
   if (name.size() >= MaxNameLength) {
+    name.resize(MaxNameLength);
     const size_t cut = name.rfind(' ');
     name.resize(cut != std::string::npos && cut > MaxNameLength / 2 ? cut : MaxNameLength);
     // Never end inside a UTF-8 sequence.

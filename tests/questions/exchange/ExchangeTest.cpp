@@ -698,6 +698,12 @@ TEST(Exchange, ExportedNamesArePlainTextEscapedOnceForTheirFormat) {
             std::string::npos) << ReadFile(dir / "out.xml");
   EXPECT_NE(ReadFile(dir / "out.gift").find("::A crowbar & a see-saw at \xCE\xB8 \\= 30\xC2\xB0::"), std::string::npos)
       << ReadFile(dir / "out.gift");
+  // A long text gives the name of its first words.
+  questions[0]->Text = "A load of 200 N sits 0.5 m from the fulcrum of a lever. What effort, applied 2 m away, balances it?";
+  ExportQuestions(Pointers(questions), TExchangeFormat::efGift, dir / "long.gift", dir.path());
+  EXPECT_NE(ReadFile(dir / "long.gift").find("::A load of 200 N sits 0.5 m from the fulcrum of a lever.::"), std::string::npos)
+      << ReadFile(dir / "long.gift");
+  questions[0]->Text = "<b>A crowbar &amp; a see-saw</b> at &#952; = 30&deg;";
   // The text itself keeps its markup and references.
   const TImportResult back = ReadExchangeFile(dir / "out.gift");
   ASSERT_EQ(back.Questions.size(), 1u);
