@@ -73,7 +73,7 @@ private:
     const char expected = static_cast<char>('A' + raw_.Answers.size());
     if (letter != expected)
       Fail(number, std::string("the option ") + letter + " stands where " + expected + " is expected");
-    raw_.Answers.push_back({std::string(Trim(line.substr(2))), 0, TTextFormat::tfPlain, {}});
+    raw_.Answers.push_back({std::string(Trim(line.substr(2))), 0, TTextFormat::tfPlain});
   }
 
   void ReadAnswer(std::string_view letter, size_t number) {

@@ -452,7 +452,7 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
                          " marks away; it came in as single-answer, without the negative marks"
                    : std::string("; it came in as single-answer")));
   }
-  TImportedQuestion imported{TMechQuestion(Blank()), {}, {}};
+  TImportedQuestion imported{TMechQuestion(Blank()), {}};
   std::string text = raw.Text;
   if (!TakePicture(raw, text, lookup, imported)) return;
 

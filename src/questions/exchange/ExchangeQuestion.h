@@ -27,7 +27,7 @@ struct TRawQuestion {
     std::string Text;       // UTF-8
     double Fraction = 0;    // percent of the grade: 100 right, 0 or less wrong
     TTextFormat Format = TTextFormat::tfHtml;
-    TPictureLookup Pictures;  // its own pictures; nothing when they are the question's
+    TPictureLookup Pictures = {};  // its own pictures; nothing when they are the question's
   };
   size_t Number = 0;
   std::string Name, Type;   // UTF-8; Type as the platform names it ("multichoice")

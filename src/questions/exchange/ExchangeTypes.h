@@ -50,7 +50,7 @@ struct TAnswerPicture {
 struct TImportedQuestion {
   TMechQuestion Question;
   std::string PictureBytes;
-  std::vector<TAnswerPicture> AnswerPictures;
+  std::vector<TAnswerPicture> AnswerPictures = {};
 };
 
 // A question of the file that has no place in a question record. Texts are UTF-8.

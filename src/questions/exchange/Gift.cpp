@@ -271,7 +271,7 @@ private:
     bool anyWrong = false;
     for (const TGiftAnswer& given : split) {
       std::string_view body = given.Text;
-      TRawQuestion::TAnswer answer{{}, given.Marker == '=' ? 100.0 : 0.0, raw.Format, {}};
+      TRawQuestion::TAnswer answer{{}, given.Marker == '=' ? 100.0 : 0.0, raw.Format};
       if (!ReadWeight(body, answer.Fraction)) return skip("multichoice", "an answer has a weight that is not a number");
       body = Trim(body);
       body = body.substr(ReadFormat(body, 0, answer.Format));

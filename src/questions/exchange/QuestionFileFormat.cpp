@@ -13,7 +13,7 @@ TRecognition RecogniseQuestionFile(std::string_view data, const fs::path&) {
 
 TImportResult Read(const TReadInput& input) {
   TImportResult result;
-  for (auto& question : ReadQuestionFile(input.Data, input.File)) result.Questions.push_back({std::move(*question), {}, {}});
+  for (auto& question : ReadQuestionFile(input.Data, input.File)) result.Questions.push_back({std::move(*question), {}});
   return result;
 }
 
