@@ -38,6 +38,7 @@ struct TWriteInput {
 struct TExchangeCodec {
   // Its names; Name is empty for a format that nothing is exported in.
   TExportFormat Export;
+  // How surely data, the bytes of file, are of the format.
   TRecognition (*Recognise)(std::string_view data, const fs::path& file) = nullptr;
   // Nothing for a format that is recognised only to be refused (a web page's braces would pass
   // for GIFT) or that is never told from content.
@@ -51,7 +52,8 @@ struct TExchangeCodec {
   fs::path (*PictureFolder)(const fs::path& file) = nullptr;
 };
 
-// Every format, in the order the editor's menu lists those that are exported.
+// Every format. Those that are exported come in the order vktool and the editor list them; of two
+// formats equally sure of a file, the earlier wins.
 std::span<const TExchangeCodec* const> ExchangeCodecs();
 const TExchangeCodec& CodecOf(TExchangeFormat format);
 
