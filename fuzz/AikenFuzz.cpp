@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& imported : result.Questions) all.push_back(&imported.Question);
   std::vector<std::string> notes;
   const std::vector<questions::TExportItem> items =
-      questions::MakeExportItems(all, questions::TExchangeFormat::efAiken, {}, "/nonexistent", notes);
+      questions::MakeExportItems(all, questions::CodecOf(questions::TExchangeFormat::efAiken).Items, {}, "/nonexistent", notes);
   const std::string written = questions::WriteAiken(items, notes);
   try {
     if (questions::ReadAiken(written, "back.txt").Questions.size() != items.size()) std::abort();

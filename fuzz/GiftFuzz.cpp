@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<const questions::TMechQuestion*> all;
   for (const auto& imported : result.Questions) all.push_back(&imported.Question);
   std::vector<std::string> notes;
-  const std::string written = questions::WriteGift(questions::MakeExportItems(all, questions::TExchangeFormat::efGift, "fuzz_images/", "/nonexistent", notes));
+  const std::string written = questions::WriteGift(questions::MakeExportItems(all, questions::CodecOf(questions::TExchangeFormat::efGift).Items, "fuzz_images/", "/nonexistent", notes));
   try {
     (void)questions::ReadGift(written, "back.gift", lookup);
   } catch (const questions::EExchangeError&) {

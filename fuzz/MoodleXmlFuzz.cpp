@@ -2,7 +2,7 @@
 // an exchange error, in bounded time and memory; what it reads must write back out.
 #include <cstdint>
 
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<const questions::TMechQuestion*> all;
     for (const auto& imported : result.Questions) all.push_back(&imported.Question);
     std::vector<std::string> notes;
-    (void)questions::WriteMoodleXml(questions::MakeExportItems(all, questions::TExchangeFormat::efMoodleXml, questions::PluginFilePrefix, "/nonexistent", notes));
+    (void)questions::WriteMoodleXml(questions::MakeExportItems(all, questions::CodecOf(questions::TExchangeFormat::efMoodleXml).Items, questions::PluginFilePrefix, "/nonexistent", notes));
   } catch (const questions::EExchangeError&) {
   }
   return 0;

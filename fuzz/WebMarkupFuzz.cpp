@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "questions/WebMarkup.h"
+#include "questions/exchange/WebMarkup.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "BenchSupport.h"
 #include "common/Files.h"
-#include "questions/Exchange.h"
+#include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 
 namespace {

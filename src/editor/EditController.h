@@ -17,7 +17,7 @@
 #include "editor/EditorPlatform.h"
 #include "editor/QuestionFilter.h"
 #include "editor/UndoHistory.h"
-#include "questions/Exchange.h"
+#include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionMatch.h"
 
@@ -40,6 +40,9 @@ struct TControlStates {
 struct TFileMenuState {
   bool Save = false, SaveAs = false, Import = false, Export = false, Print = false;
   bool ExportExchange = false;  // File, Export, as Moodle XML / as GIFT
+  // What File, Export writes when only the ticked questions go: "5 of the 21 questions, the
+  // ticked ones"; empty when it writes them all.
+  std::string ExportScope;
   bool PrintAll = false, PrintChecked = false;
 };
 

@@ -37,12 +37,22 @@ TFileDialog TEditController::BankFolderDialog(std::string title, std::string fil
   return dialog;
 }
 
+namespace {
+
+// "5 of the 21 questions, the ticked ones": what an export of the ticked questions writes.
+std::string TickedScope(size_t ticked, size_t total) {
+  return std::to_string(ticked) + " of the " + Plural(total, "question") + ", the ticked " + (ticked == 1 ? "one" : "ones");
+}
+
+}  // namespace
+
 TFileMenuState TEditController::FileMenuState() const {
   TFileMenuState s;
   s.Save = s.SaveAs = s.Print = List.Count() > 0;
   s.Import = List.Count() > 0 && EditMode == emBrowse;
   s.Export = !List.CheckedQuestions().empty();
   s.ExportExchange = List.Count() > 0;
+  if (const size_t ticked = List.CheckedQuestions().size(); ticked > 0) s.ExportScope = TickedScope(ticked, List.Count());
   s.PrintAll = List.Count() > 0;
   s.PrintChecked = s.Export;
   return s;
@@ -355,9 +365,10 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
   } catch (const common::ECancelled&) {
     return;
   }
-  std::string text = Plural(result.Written, "question") + " written to " + path->string() + ".";
-  if (format == questions::TExchangeFormat::efGift && fs::exists(questions::GiftPictureFolder(*path)))
-    text += "\r\nTheir pictures are in " + questions::GiftPictureFolder(*path).string() + ".";
+  std::string text = (checked.empty() ? Plural(result.Written, "question") : TickedScope(result.Written, List.Count())) +
+                     (checked.empty() ? "" : ",") + " written to " + path->string() + ".";
+  if (const auto folder = questions::PictureFolderOf(format, *path); folder && fs::exists(*folder))
+    text += "\r\nTheir pictures are in " + folder->string() + ".";
   if (format == questions::TExchangeFormat::efWebPage)
     text += "\r\nAny browser opens it. The right answers are inside the page: it is for practice, not for an exam.";
   if (!result.Notes.empty()) {

@@ -2,7 +2,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeQuestion.h"
 
 namespace editor {
 namespace {

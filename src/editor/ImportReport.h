@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "questions/Exchange.h"
+#include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionMatch.h"
 

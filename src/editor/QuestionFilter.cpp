@@ -7,7 +7,7 @@
 
 #include "common/CodePage1252.h"
 #include "htmlviewer/parse/CharacterReference.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeQuestion.h"
 
 namespace editor {
 

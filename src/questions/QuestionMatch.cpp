@@ -4,7 +4,7 @@
 #include <map>
 
 #include "common/CodePage1252.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeQuestion.h"
 
 namespace questions {
 

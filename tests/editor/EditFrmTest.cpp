@@ -129,6 +129,10 @@ TEST_F(EditFrmTest, EveryListEntryHasACheckBoxTheUserCanTick) {
   list->item(1)->setCheckState(Qt::Checked);
   EXPECT_TRUE(w->Controller().List.Entries[1].Checked);
   EXPECT_TRUE(MenuItem(*w, "&File", "Export selected questions")->isEnabled());
+  // The platform exports say that they write the ticked question only.
+  const QMenu* exports = MenuItem(*w, "&File", "Export")->menu();
+  ASSERT_TRUE(exports);
+  EXPECT_EQ(exports->actions().front()->text(), "as &Moodle XML (1 of the 2 questions, the ticked one)...");
 }
 
 TEST_F(EditFrmTest, TabsStoreAndLoadTheTextAndTheRadioGroupFollows) {

@@ -1,6 +1,6 @@
 // File, Import of platform files and File, Export as Moodle XML, GIFT, Aiken or a web page.
 #include "EditorTestSupport.h"
-#include "questions/Exchange.h"
+#include "questions/exchange/Exchange.h"
 
 using namespace editortest;
 using questions::TExchangeFormat;
@@ -58,7 +58,13 @@ TEST_F(ExchangeCommandsTest, ImportListsSkippedQuestionsAndKeepsDifferentPicture
 TEST_F(ExchangeCommandsTest, ExportWritesTheTickedQuestionsOrAll) {
   TEditController& e = StartWith({"one", "two", "three"});
   EXPECT_TRUE(e.FileMenuState().ExportExchange);
+  EXPECT_EQ(e.FileMenuState().ExportScope, "");
   e.SetChecked(2, true);
+  // The menu says that only the ticked questions are written, and the report says it again.
+  EXPECT_EQ(e.FileMenuState().ExportScope, "1 of the 3 questions, the ticked one");
+  e.SetChecked(0, true);
+  EXPECT_EQ(e.FileMenuState().ExportScope, "2 of the 3 questions, the ticked ones");
+  e.SetChecked(0, false);
   dialogs.Saves = {dir / "ticked", dir / "all.txt", dir / "aiken", dir / "quiz.htm"};
   e.ExportExchange(TExchangeFormat::efMoodleXml);
   e.SetChecked(2, false);
@@ -72,7 +78,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheTickedQuestionsOrAll) {
   EXPECT_EQ(dialogs.Seen[3].Title, "Export questions as a web page");
   EXPECT_EQ(dialogs.Seen[3].Filter, "Web page (*.html)|*.html");
   ASSERT_EQ(messages.Shown.size(), 4u);
-  EXPECT_EQ(messages.Shown[0], "1 question written to " + (dir / "ticked.xml").string() + ".");
+  EXPECT_EQ(messages.Shown[0], "1 of the 3 questions, the ticked one, written to " + (dir / "ticked.xml").string() + ".");
   EXPECT_EQ(messages.Shown[1], "3 questions written to " + (dir / "all.txt").string() + ".");
   EXPECT_EQ(messages.Shown[2], "3 questions written to " + (dir / "aiken.txt").string() + ".");
   EXPECT_EQ(messages.Shown[3], "3 questions written to " + (dir / "quiz.html").string() +

@@ -221,13 +221,16 @@ void TEditFrm::CreateMenus() {
   ExportQuestionItem = ExportMenu->addAction("&Question file");
   ExportHtmlItem = ExportMenu->addAction("&HTML file");
   ExchangeMenu = file->addMenu("Expo&rt");
-  command(ExchangeMenu->addAction("as &Moodle XML..."),
-          [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efMoodleXml); });
-  command(ExchangeMenu->addAction("as &GIFT..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efGift); });
-  command(ExchangeMenu->addAction("as &Aiken..."), [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efAiken); });
+  auto exchange = [&](const char* caption, questions::TExchangeFormat format) {
+    QAction* action = ExchangeMenu->addAction(QString(caption) + "...");
+    ExchangeItems.emplace_back(action, caption);
+    command(action, [format](auto& c) { c.ExportExchange(format); });
+  };
+  exchange("as &Moodle XML", questions::TExchangeFormat::efMoodleXml);
+  exchange("as &GIFT", questions::TExchangeFormat::efGift);
+  exchange("as &Aiken", questions::TExchangeFormat::efAiken);
   ExchangeMenu->addSeparator();
-  command(ExchangeMenu->addAction("&Web page (any browser)..."),
-          [](auto& c) { c.ExportExchange(questions::TExchangeFormat::efWebPage); });
+  exchange("&Web page (any browser)", questions::TExchangeFormat::efWebPage);
   file->addSeparator();
   PrintMenu = file->addMenu("&Print");
   PrintAllItem = PrintMenu->addAction("&All questions");
@@ -483,6 +486,9 @@ void TEditFrm::UpdateFileMenu() {
   ImportItem->setEnabled(s.Import);
   ExportMenu->setEnabled(s.Export);
   ExchangeMenu->setEnabled(s.ExportExchange);
+  // Each export item says when it writes the ticked questions only.
+  for (const auto& [action, caption] : ExchangeItems)
+    action->setText(caption + (s.ExportScope.empty() ? QString() : " (" + Qt8(s.ExportScope) + ")") + "...");
   PrintMenu->setEnabled(s.Print);
 }
 

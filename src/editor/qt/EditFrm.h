@@ -108,6 +108,7 @@ private:
   QAction *NewItem, *OpenItem, *SaveItem, *SaveAsItem, *ImportItem, *ExportQuestionItem, *ExportHtmlItem;
   QMenu *ExportMenu, *PrintMenu;
   QMenu* ExchangeMenu;  // exports for learning platforms
+  std::vector<std::pair<QAction*, QString>> ExchangeItems;  // and their captions without "..."
   QAction *PrintAllItem, *PrintCheckedItem;
   QAction *SpellAllItem, *SpellCurrentItem, *SpellOptionsItem;
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;

@@ -5,7 +5,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeQuestion.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionMatch.h"
 #include "tools/vktool/Json.h"

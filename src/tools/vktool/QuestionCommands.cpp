@@ -8,7 +8,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
-#include "questions/Exchange.h"
+#include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionSource.h"
 #include "tools/vktool/Json.h"

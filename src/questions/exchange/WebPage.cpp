@@ -4,11 +4,12 @@
 // the script marks a choice, says whether it is right, and counts the right answers. Without
 // scripts the page reads as a plain list of questions and answers, and printed it shows the
 // answers as a lettered list. The right answers are in the page (data-answer): it is for practice.
+#include <cctype>
 #include <string>
 
 #include "images/ImageLoader.h"
-#include "questions/ExchangeQuestion.h"
-#include "questions/WebMarkup.h"
+#include "questions/exchange/ExchangeFormat.h"
+#include "questions/exchange/WebMarkup.h"
 
 namespace questions {
 namespace {
@@ -234,5 +235,30 @@ std::string WriteWebPage(const std::vector<TExportItem>& items, std::string_view
   common::Report(progress, items.size(), items.size());
   return out;
 }
+
+namespace {
+
+// A web page (the quiz pages this program writes among them) holds no bank, though the braces of
+// its styles would pass for GIFT: it is recognised only to be refused.
+TRecognition RecogniseWebPage(std::string_view data, const fs::path&) {
+  std::string start = TextStart(data).substr(0, 14);
+  for (char& ch : start) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return start.starts_with("<!doctype html") || start.starts_with("<html") ? TRecognition::rCertain : TRecognition::rNo;
+}
+
+std::string Write(const TWriteInput& input) {
+  return WriteWebPage(input.Items, input.BankName, input.Notes, input.Progress);
+}
+
+}  // namespace
+
+const TExchangeCodec WebPageCodec{
+    .Export = {TExchangeFormat::efWebPage, "web", "Export questions as a web page", "Web page", ".html"},
+    .Recognise = RecogniseWebPage,
+    .Write = Write,
+    .Items = {.FormatName = "A web page",
+              .Pictures = TPictureHome::phPage,
+              .WithoutRightAnswer = "the page says so when an answer is chosen"},
+};
 
 }  // namespace questions

@@ -1,4 +1,4 @@
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeQuestion.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +7,7 @@
 #include "common/Files.h"
 #include "images/GifAnimation.h"
 #include "images/ImageLoader.h"
+#include "questions/exchange/WebMarkup.h"
 
 namespace questions {
 namespace {
@@ -194,6 +195,62 @@ void TImportCollector::Skip(const TRawQuestion& raw, std::string why) {
   result_.Skipped.push_back({raw.Number, raw.Name, raw.Type, std::move(why)});
 }
 
+namespace {
+
+// The bytes of the picture at source, or nothing when lookup does not find it or finds it too
+// large (tooLarge is then set).
+std::optional<std::string> FetchPicture(const TPictureLookup& lookup, const std::string& source, bool& tooLarge) {
+  try {
+    std::optional<std::string> bytes = lookup(source);
+    tooLarge = bytes && bytes->size() > MaxExchangePictureSize;
+    return tooLarge ? std::nullopt : bytes;
+  } catch (const EPictureTooLarge&) {
+    tooLarge = true;
+    return std::nullopt;
+  }
+}
+
+// An img element; source is ready for its quoted attribute.
+std::string ImgElement(std::string_view source, int width, int height) {
+  std::string img = "<img src=\"" + std::string(source) + '"';
+  if (width > 0 && height > 0) img += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + '"';
+  return img + '>';
+}
+
+constexpr std::string_view ImagesFolderSource = "/Images/";
+
+}  // namespace
+
+// Every picture of an answer's text that travels with the file comes in and shows from the
+// images folder; one that cannot is taken out of the text, with a note.
+void TImportCollector::TakeAnswerPictures(const TRawQuestion& raw, size_t slot, std::string& text,
+                                          const TPictureLookup& lookup, TImportedQuestion& out) {
+  const std::vector<TImgTag> tags = FindImages(text);
+  // From the last, so that the places of the others stay as they were.
+  for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+    if (!IsLocalPictureSource(tag->Source)) continue;
+    const std::string source = PercentDecode(tag->Source);
+    const std::string name = PictureNameOf(source);
+    bool tooLarge = false;
+    const std::optional<std::string> bytes = FetchPicture(lookup, source, tooLarge);
+    std::string why;
+    if (tooLarge) why = "is larger than " + std::to_string(MaxExchangePictureSize >> 20) + " MB";
+    else if (!bytes) why = "is not in the file";
+    else if (!IsPicture(*bytes)) why = "is not a PNG, GIF, JPEG or BMP picture";
+    else if (!MeasurePicture(*bytes)) why = "is damaged";
+    if (!why.empty()) {
+      Note("question " + std::to_string(raw.Number) + ", answer " + static_cast<char>('A' + slot) + ": its picture " +
+           common::Win1252ToUtf8(name) + " " + why + " and was left out");
+      text.erase(tag->Begin, tag->End - tag->Begin);
+      continue;
+    }
+    std::string shown(ImagesFolderSource);
+    AppendEscapedHtml(shown, common::Win1252ToUtf8(name));
+    text.replace(tag->Begin, tag->End - tag->Begin, ImgElement(shown, tag->Width, tag->Height));
+    out.AnswerPictures.push_back({slot, name, *bytes});
+  }
+}
+
 // Takes the question's picture out of its text: our own layout is unwrapped, any other img element
 // is removed. Returns false, after listing the question as skipped, when the picture cannot come in.
 bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, const TPictureLookup& lookup,
@@ -209,14 +266,8 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
   const std::string source = PercentDecode(tag.Source);
   const std::string name = PictureNameOf(source);
   const std::string shownName = common::Win1252ToUtf8(name);
-  std::optional<std::string> bytes;
   bool tooLarge = false;
-  try {
-    bytes = lookup(source);
-    tooLarge = bytes && bytes->size() > MaxExchangePictureSize;
-  } catch (const EPictureTooLarge&) {
-    tooLarge = true;
-  }
+  const std::optional<std::string> bytes = FetchPicture(lookup, source, tooLarge);
   if (tooLarge) {
     Note("question " + std::to_string(raw.Number) + ": its picture " + shownName + " is larger than " +
          std::to_string(MaxExchangePictureSize >> 20) + " MB and was left out");
@@ -256,6 +307,31 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
   out.Question.PictureRect = {0, 0, size.Width, size.Height};
   if (bytes) out.PictureBytes = *bytes;
   return true;
+}
+
+namespace {
+
+// The start of a UTF-16 text with a byte order mark, as far as it is ASCII; other text unchanged.
+std::string AsciiStart(std::string_view data) {
+  const bool little = data.starts_with("\xFF\xFE"), big = data.starts_with("\xFE\xFF");
+  if (!little && !big) return std::string(data.substr(0, 256));
+  std::string ascii;
+  for (size_t i = 2; i + 1 < data.size() && ascii.size() < 256; i += 2) {
+    const char low = data[little ? i : i + 1], high = data[little ? i + 1 : i];
+    if (high != 0 || (low & 0x80)) break;
+    ascii += low;
+  }
+  return ascii;
+}
+
+}  // namespace
+
+std::string TextStart(std::string_view bytes) {
+  std::string start = AsciiStart(bytes);
+  size_t from = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (from < start.size() && (start[from] == ' ' || start[from] == '\t' || start[from] == '\r' || start[from] == '\n'))
+    ++from;
+  return start.substr(from);
 }
 
 std::string PercentEncode(std::string_view utf8) {
@@ -345,6 +421,14 @@ std::string DescribeSkipped(const TSkippedQuestion& skipped) {
   return text + ": " + skipped.Why;
 }
 
+namespace {
+
+std::string Counted(size_t count, const char* word) {
+  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
 void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   if (!raw.SkipReason.empty()) return Skip(raw, raw.SkipReason);
   if (raw.Answers.empty()) return Skip(raw, "it has no answers");
@@ -360,6 +444,14 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
     }
   }
 
+  if (raw.SeveralMayBeChosen && correct >= 0) {
+    const auto negative = static_cast<size_t>(std::count_if(raw.Answers.begin(), raw.Answers.end(),
+                                                            [](const TRawQuestion::TAnswer& a) { return a.Fraction < 0; }));
+    Note("question " + std::to_string(raw.Number) + ": several answers may be chosen in the file" +
+         (negative ? ", and " + Counted(negative, "answer") + " take" + (negative == 1 ? "s" : "") +
+                         " marks away; it came in as single-answer, without the negative marks"
+                   : std::string("; it came in as single-answer")));
+  }
   TImportedQuestion imported{TMechQuestion(Blank()), {}};
   std::string text = raw.Text;
   if (!TakePicture(raw, text, lookup, imported)) return;
@@ -368,8 +460,13 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   TMechQuestion& q = imported.Question;
   q.Text = ToStoredText(text, raw.Format, outside);
   q.Answers.assign(DefaultAnswerSlots, std::string());
-  for (size_t i = 0; i < raw.Answers.size(); ++i)
-    q.Answers[i] = ToStoredText(raw.Answers[i].Text, raw.Answers[i].Format, outside);
+  for (size_t i = 0; i < raw.Answers.size(); ++i) {
+    TRawQuestion::TAnswer& answer = raw.Answers[i];
+    // In Markdown or plain text an img element is only text.
+    if (answer.Format == TTextFormat::tfHtml || answer.Format == TTextFormat::tfAuto)
+      TakeAnswerPictures(raw, i, answer.Text, answer.Pictures ? answer.Pictures : lookup, imported);
+    q.Answers[i] = ToStoredText(answer.Text, answer.Format, outside);
+  }
   q.CorrectAnswer = correct;
   q.Topics = TopicsOf(raw);
   answersWithFeedback_ += raw.AnswersWithFeedback;
@@ -419,14 +516,6 @@ std::string CategoryOfTopics(uint16_t topics) {
   return "$course$/Mechanisms";
 }
 
-namespace {
-
-std::string Counted(size_t count, const char* word) {
-  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
-}  // namespace
-
 TImportResult TImportCollector::Finish() {
   if (!unknownTags_.empty()) {
     std::string list;
@@ -439,30 +528,23 @@ TImportResult TImportCollector::Finish() {
     Note("general feedback on " + Counted(questionsWithGeneralFeedback_, "question") + " was not kept");
   answersWithFeedback_ = questionsWithGeneralFeedback_ = 0;
   // A file that yields nothing at all is said to, rather than imported as if all went well.
-  if (result_.Questions.empty() && result_.Skipped.empty()) Note("the file holds no questions");
+  const bool onlyDescriptions = std::all_of(result_.Skipped.begin(), result_.Skipped.end(),
+                                            [](const TSkippedQuestion& skipped) { return skipped.Type == "description"; });
+  if (result_.Questions.empty() && onlyDescriptions)
+    Note(result_.Skipped.empty() ? "the file holds no questions" : "the file holds no questions, only descriptions");
   return std::move(result_);
 }
 
 namespace {
 
-// A name for the platform's question bank: the beginning of the text without its markup.
+// A name for the platform's question bank: the beginning of the text as plain text, its
+// character references turned into their characters.
 std::string NameFromText(std::string_view html, size_t number) {
   constexpr size_t MaxNameLength = 60;
-  std::string name;
-  bool inTag = false, space = false;
-  for (char ch : html) {
-    if (ch == '<') inTag = true;
-    else if (ch == '>' && inTag) inTag = false, space = true;
-    else if (inTag) continue;
-    else if (IsSpace(ch)) space = true;
-    else {
-      if (space && !name.empty()) name += ' ';
-      space = false;
-      name += ch;
-      if (name.size() >= MaxNameLength) break;
-    }
-  }
+  bool changed = false;
+  std::string name = PlainTextLine(html, changed);
   if (name.size() >= MaxNameLength) {
+    name.resize(MaxNameLength);
     const size_t cut = name.rfind(' ');
     name.resize(cut != std::string::npos && cut > MaxNameLength / 2 ? cut : MaxNameLength);
     // Never end inside a UTF-8 sequence.
@@ -486,10 +568,59 @@ std::string ExportText(std::string_view win1252, size_t& dropped) {
 
 }  // namespace
 
-std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
+namespace {
+
+// The bytes of a picture of the images folder, or nothing when it cannot go, with why set
+// ("is not in /home/x/Images").
+std::optional<std::string> ReadImagesFolderPicture(const std::string& name, const fs::path& imagesDir, std::string& why) {
+  const fs::path file = common::ResolvePathNoCase(imagesDir / name);
+  std::error_code ec;
+  const bool found = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec);
+  const uintmax_t size = found ? fs::file_size(file, ec) : 0;
+  if (found && !ec && size > MaxExchangePictureSize) {
+    why = "is larger than " + std::to_string(MaxExchangePictureSize >> 20) + " MB";
+    return std::nullopt;
+  }
+  if (!found) {
+    why = "is not in " + imagesDir.string();
+    return std::nullopt;
+  }
+  return common::ReadRegularFile(file, MaxExchangePictureSize);
+}
+
+// The answer (UTF-8 HTML) as it is written: the pictures it shows from the images folder go with
+// it where the format keeps pictures in its texts. One that cannot go is taken out, with a note.
+std::string ExportAnswerPictures(std::string answer, size_t slot, const TItemRules& rules, std::string_view pictureSource,
+                                 const fs::path& imagesDir, std::vector<std::string>& notes, TExportItem& item) {
+  const std::vector<TImgTag> tags = FindImages(answer);
+  // From the last, so that the places of the others stay as they were.
+  for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+    if (!tag->Source.starts_with(ImagesFolderSource)) continue;
+    bool changed = false;
+    const std::string name = PlainTextLine(std::string_view(tag->Source).substr(ImagesFolderSource.size()), changed);
+    const std::string where = "question " + std::to_string(item.Number) + ", answer " + static_cast<char>('A' + slot) +
+                              ": its picture " + name + " ";
+    std::string why;
+    std::optional<std::string> bytes;
+    if (rules.Pictures != TPictureHome::phText) why = "cannot go in the answers of " + std::string(rules.FormatName);
+    else bytes = ReadImagesFolderPicture(name, imagesDir, why);
+    if (!bytes) {
+      notes.push_back(where + why + "; the answer was written without it");
+      answer.erase(tag->Begin, tag->End - tag->Begin);
+      continue;
+    }
+    answer.replace(tag->Begin, tag->End - tag->Begin,
+                   ImgElement(std::string(pictureSource) + PercentEncode(name), tag->Width, tag->Height));
+    item.AnswerPictures.push_back({item.Answers.size(), name, std::move(*bytes)});
+  }
+  return answer;
+}
+
+}  // namespace
+
+std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, const TItemRules& rules,
                                          std::string_view pictureSource, const fs::path& imagesDir,
                                          std::vector<std::string>& notes, const common::TProgress& progress) {
-  const bool aiken = format == TExchangeFormat::efAiken, web = format == TExchangeFormat::efWebPage;
   std::vector<TExportItem> items;
   items.reserve(questions.size());
   for (size_t i = 0; i < questions.size(); ++i) {
@@ -502,53 +633,45 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
     for (size_t slot = 0; slot < q.Answers.size(); ++slot) {
       if (q.Answers[slot].empty()) continue;
       if (static_cast<int32_t>(slot) == q.CorrectAnswer) item.Correct = static_cast<int>(item.Answers.size());
-      item.Answers.push_back(ExportText(q.Answers[slot], dropped));
+      item.Answers.push_back(ExportAnswerPictures(ExportText(q.Answers[slot], dropped), slot, rules, pictureSource,
+                                                  imagesDir, notes, item));
     }
     if (item.Answers.empty()) {
       notes.push_back(number + " has no answers and was left out");
       continue;
     }
-    if (aiken && (item.Correct < 0 || item.Answers.size() < 2)) {
-      notes.push_back(number + (item.Correct < 0 ? " has no correct answer" : " has one answer only") +
-                      ", which Aiken cannot hold, and was left out");
+    if (rules.NeedsRightAnswer && (item.Correct < 0 || item.Answers.size() < 2)) {
+      notes.push_back(number + (item.Correct < 0 ? " has no correct answer" : " has one answer only") + ", which " +
+                      std::string(rules.FormatName) + " cannot hold, and was left out");
       continue;
     }
     if (item.Correct < 0)
-      notes.push_back(number + (web ? " has no correct answer: the page says so when an answer is chosen"
-                                    : " has no correct answer: every answer is marked wrong"));
+      notes.push_back(number + " has no correct answer: " + std::string(rules.WithoutRightAnswer));
     const std::string text = ExportText(q.Text, dropped);
     item.Name = NameFromText(text, i + 1);
     item.Category = CategoryOfTopics(q.Topics);
     for (int topic = 0; topic < TopicCount; ++topic)
       if (q.Topics & (1u << topic)) item.Tags.push_back(TopicName(topic));
     item.Text = text;
-    if (!q.PictureName.empty() && aiken) {
-      notes.push_back(number + ": Aiken holds no pictures; the question was written without " +
+    if (!q.PictureName.empty() && rules.Pictures == TPictureHome::phNone) {
+      notes.push_back(number + ": " + std::string(rules.FormatName) + " holds no pictures; the question was written without " +
                       common::Win1252ToUtf8(q.PictureName));
     } else if (!q.PictureName.empty()) {
       const std::string name = common::Win1252ToUtf8(q.PictureName);
-      const fs::path file = common::ResolvePathNoCase(imagesDir / name);
-      std::error_code ec;
-      const bool found = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec);
-      const uintmax_t size = found ? fs::file_size(file, ec) : 0;
-      const bool tooLarge = found && !ec && size > MaxExchangePictureSize;
-      if (tooLarge) {
-        notes.push_back(number + ": its picture " + name + " is larger than " +
-                        std::to_string(MaxExchangePictureSize >> 20) + " MB; the question was written without it");
-      } else if (found) {
+      std::string why;
+      if (std::optional<std::string> bytes = ReadImagesFolderPicture(name, imagesDir, why)) {
         item.PictureName = name;
-        item.PictureBytes = common::ReadRegularFile(file, MaxExchangePictureSize);
+        item.PictureBytes = std::move(*bytes);
         item.PictureWidth = q.PictureRect.Right;
         item.PictureHeight = q.PictureRect.Bottom;
-        if (!web) {
+        if (rules.Pictures == TPictureHome::phText) {
           item.Text = std::string(PictureCellStart) + "<img src=\"" + std::string(pictureSource) + PercentEncode(name) +
                       "\" width=\"" + std::to_string(q.PictureRect.Right) + "\" height=\"" +
                       std::to_string(q.PictureRect.Bottom) + "\">" + std::string(TextCellStart) + text +
                       std::string(TableEnd);
         }
       } else {
-        notes.push_back(number + ": its picture " + name + " is not in " + imagesDir.string() +
-                        "; the question was written without it");
+        notes.push_back(number + ": its picture " + name + " " + why + "; the question was written without it");
       }
     }
     if (dropped > 0)

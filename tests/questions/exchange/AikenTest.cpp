@@ -1,8 +1,8 @@
 // Aiken: reading teachers' files, refusing broken ones by line, and writing what Aiken can hold.
 #include <gtest/gtest.h>
 
-#include "questions/Exchange.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/Exchange.h"
+#include "questions/exchange/ExchangeFormat.h"
 #include "questions/QuestionList.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "questions/WebMarkup.h"
+#include "questions/exchange/WebMarkup.h"
 
 #include <algorithm>
 #include <span>
@@ -6,7 +6,7 @@
 
 #include "common/CodePage1252.h"
 #include "htmlviewer/parse/CharacterReference.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeQuestion.h"
 
 namespace questions {
 namespace {

@@ -1,81 +1,18 @@
-#include "questions/Exchange.h"
+#include "questions/exchange/Exchange.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <stdexcept>
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/NewFiles.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeFormat.h"
+#include "questions/exchange/WebMarkup.h"
 #include "questions/QuestionList.h"
 
 namespace questions {
 namespace {
-
-// The start of a UTF-16 text with a byte order mark, as far as it is ASCII; other text unchanged.
-std::string AsciiStart(std::string_view data) {
-  const bool little = data.starts_with("\xFF\xFE"), big = data.starts_with("\xFE\xFF");
-  if (!little && !big) return std::string(data.substr(0, 256));
-  std::string ascii;
-  for (size_t i = 2; i + 1 < data.size() && ascii.size() < 256; i += 2) {
-    const char low = data[little ? i : i + 1], high = data[little ? i + 1 : i];
-    if (high != 0 || (low & 0x80)) break;
-    ascii += low;
-  }
-  return ascii;
-}
-
-// The start of a text as far as it is ASCII, without a byte order mark and the white space before it.
-std::string TextStart(std::string_view bytes) {
-  std::string start = AsciiStart(bytes);
-  size_t from = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  while (from < start.size() && (start[from] == ' ' || start[from] == '\t' || start[from] == '\r' || start[from] == '\n'))
-    ++from;
-  return start.substr(from);
-}
-
-// XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself).
-bool StartsWithMarkup(std::string_view bytes) {
-  const std::string start = TextStart(bytes);
-  return start.starts_with("<?xml") || start.starts_with("<quiz") || start.starts_with("<!--");
-}
-
-// A web page (the quiz pages this program writes among them): no bank, though the braces of its
-// styles would pass for GIFT.
-bool LooksLikeWebPage(std::string_view bytes) {
-  std::string start = TextStart(bytes).substr(0, 14);
-  for (char& ch : start) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return start.starts_with("<!doctype html") || start.starts_with("<html");
-}
-
-bool LooksLikeGift(std::string_view data) {
-  if (data.find('\0') != std::string_view::npos) return false;
-  if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
-  while (!data.empty() && (data.front() == ' ' || data.front() == '\t' || data.front() == '\r' || data.front() == '\n'))
-    data.remove_prefix(1);
-  return data.find('{') != std::string_view::npos || data.starts_with("::") || data.starts_with("//") ||
-         data.starts_with("$CATEGORY:");
-}
-
-// A GIFT file's pictures lie in or below its own folder; other paths are not followed.
-std::optional<std::string> PictureBeside(const fs::path& folder, std::string_view source) {
-  if (source.starts_with(PluginFilePrefix)) source.remove_prefix(PluginFilePrefix.size());
-  const fs::path relative(source);
-  if (relative.empty() || relative.is_absolute()) return std::nullopt;
-  for (const fs::path& part : relative)
-    if (part == "..") return std::nullopt;
-  const fs::path file = common::ResolveInside(common::ResolvePathNoCase(folder / relative), {folder});
-  std::error_code ec;
-  if (file.empty() || !fs::is_regular_file(file, ec)) return std::nullopt;
-  if (fs::file_size(file, ec) > MaxExchangePictureSize) throw EPictureTooLarge(file.string());
-  try {
-    return common::ReadRegularFile(file, MaxExchangePictureSize);
-  } catch (const common::EFileError&) {
-    return std::nullopt;
-  }
-}
 
 // File names compared as the images folder compares them: letter case ignored.
 std::string FoldName(std::string_view win1252) { return common::Win1252ToLower(win1252); }
@@ -156,13 +93,28 @@ private:
 EExchangeError::EExchangeError(std::string_view file, size_t line, const std::string& reason)
     : common::Exception(std::string(file) + (line ? ", line " + std::to_string(line) : std::string()) + ": " + reason) {}
 
+namespace {
+
+// The format that recognises the bytes of file most surely; nothing when none does.
+const TExchangeCodec* Recognise(std::string_view data, const fs::path& file) {
+  const TExchangeCodec* best = nullptr;
+  TRecognition bestHow = TRecognition::rNo;
+  for (const TExchangeCodec* codec : ExchangeCodecs()) {
+    const TRecognition how = codec->Recognise ? codec->Recognise(data, file) : TRecognition::rNo;
+    if (how > bestHow) {
+      best = codec;
+      bestHow = how;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 TExchangeFormat DetectExchangeFormat(std::string_view data, const fs::path& file) {
-  if (data.size() >= 4 && data.substr(0, 4) == std::string_view("\x67\x2F\x01\x00", 4)) return TExchangeFormat::efQuestionFile;
-  if (StartsWithMarkup(data)) return TExchangeFormat::efMoodleXml;
-  if (LooksLikeWebPage(data)) throw EBadFile(file);
-  if (data.find('\0') == std::string_view::npos && LooksLikeAiken(data)) return TExchangeFormat::efAiken;
-  if (LooksLikeGift(data)) return TExchangeFormat::efGift;
-  throw EBadFile(file);
+  const TExchangeCodec* codec = Recognise(data, file);
+  if (!codec || !codec->Read) throw EBadFile(file);
+  return codec->Export.Format;
 }
 
 TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& progress) {
@@ -180,40 +132,53 @@ TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& pr
     }
   }
   const std::string data = common::ReadRegularFile(file, limit);
-  switch (DetectExchangeFormat(data, file)) {
-    case TExchangeFormat::efQuestionFile: {
-      TImportResult result;
-      for (auto& question : ReadQuestionFile(data, file)) result.Questions.push_back({std::move(*question), {}});
-      return result;
-    }
-    case TExchangeFormat::efMoodleXml:
-      return ReadMoodleXml(data, name, progress);
-    case TExchangeFormat::efAiken:
-      return ReadAiken(data, name, progress);
-    case TExchangeFormat::efGift:
-    case TExchangeFormat::efWebPage:  // written only, never told from a file's content
-      break;
-  }
-  const fs::path folder = file.parent_path();
-  return ReadGift(data, name, [&folder](std::string_view source) { return PictureBeside(folder, source); }, progress);
+  const TExchangeCodec& codec = CodecOf(DetectExchangeFormat(data, file));
+  return codec.Read({data, file, name, progress});
 }
+
+namespace {
+
+// The picture an answer shows under name, shown under stored instead.
+void RenameAnswerPicture(std::string& answer, const std::string& name, const std::string& stored) {
+  const auto source = [](const std::string& win1252) {
+    std::string attribute = "src=\"/Images/";
+    AppendEscapedHtml(attribute, win1252);
+    return attribute + '"';
+  };
+  const std::string from = source(name), to = source(stored);
+  for (size_t at = answer.find(from); at != std::string::npos; at = answer.find(from, at + to.size()))
+    answer.replace(at, from.size(), to);
+}
+
+}  // namespace
 
 void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFiles& made,
                    const common::TProgress& progress) {
-  const auto total = static_cast<size_t>(std::count_if(result.Questions.begin(), result.Questions.end(),
-                                                       [](const TImportedQuestion& q) { return !q.PictureBytes.empty(); }));
+  size_t total = 0;
+  for (const TImportedQuestion& imported : result.Questions)
+    total += (imported.PictureBytes.empty() ? 0 : 1) + imported.AnswerPictures.size();
   std::optional<TPictureFolder> pictures;
   size_t stored = 0;
-  for (TImportedQuestion& imported : result.Questions) {
-    if (imported.PictureBytes.empty()) continue;
+  const auto store = [&](const std::string& name, const std::string& bytes) {
     common::Report(progress, stored++, total);
     if (!pictures) pictures.emplace(folder, made);
-    imported.Question.PictureName = pictures->Store(imported.Question.PictureName, imported.PictureBytes);
+    return pictures->Store(name, bytes);
+  };
+  for (TImportedQuestion& imported : result.Questions) {
+    TMechQuestion& question = imported.Question;
+    if (!imported.PictureBytes.empty()) question.PictureName = store(question.PictureName, imported.PictureBytes);
+    for (TAnswerPicture& picture : imported.AnswerPictures) {
+      const std::string name = store(picture.Name, picture.Bytes);
+      if (name != picture.Name) RenameAnswerPicture(question.Answers[picture.Answer], picture.Name, name);
+      picture.Name = name;
+    }
   }
 }
 
-fs::path GiftPictureFolder(const fs::path& giftFile) {
-  return giftFile.parent_path() / (giftFile.stem().string() + "_images");
+std::optional<fs::path> PictureFolderOf(TExchangeFormat format, const fs::path& file) {
+  const TExchangeCodec& codec = CodecOf(format);
+  if (!codec.PictureFolder) return std::nullopt;
+  return codec.PictureFolder(file);
 }
 
 namespace {
@@ -235,50 +200,6 @@ common::TProgress HalfOf(const common::TProgress& progress, size_t half) {
 
 }  // namespace
 
-std::span<const TExportFormat> ExportFormats() {
-  static constexpr TExportFormat formats[] = {
-      {TExchangeFormat::efMoodleXml, "moodle-xml", "Export questions as Moodle XML", "Moodle XML", ".xml"},
-      {TExchangeFormat::efGift, "gift", "Export questions as GIFT", "GIFT text", ".txt"},
-      {TExchangeFormat::efAiken, "aiken", "Export questions as Aiken", "Aiken text", ".txt"},
-      {TExchangeFormat::efWebPage, "web", "Export questions as a web page", "Web page", ".html"},
-  };
-  return formats;
-}
-
-const TExportFormat& ExportFormatOf(TExchangeFormat format) {
-  for (const TExportFormat& entry : ExportFormats())
-    if (entry.Format == format) return entry;
-  throw std::logic_error("no export format for a question file");
-}
-
-namespace {
-
-// What comes before a picture's URL-encoded name in an exported text: Moodle XML carries the
-// picture inside the file, GIFT in the folder beside it; Aiken and the web page put none in the
-// text.
-std::string PictureSourceOf(TExchangeFormat format, const fs::path& file) {
-  switch (format) {
-    case TExchangeFormat::efMoodleXml: return std::string(PluginFilePrefix);
-    case TExchangeFormat::efGift: return PercentEncode(GiftPictureFolder(file).filename().string()) + "/";
-    default: return {};
-  }
-}
-
-// The whole text of the file in format.
-std::string WriteItems(TExchangeFormat format, const std::vector<TExportItem>& items, std::string_view bankName,
-                       std::vector<std::string>& notes, const common::TProgress& progress) {
-  switch (format) {
-    case TExchangeFormat::efMoodleXml: return WriteMoodleXml(items, progress);
-    case TExchangeFormat::efGift: return WriteGift(items, progress);
-    case TExchangeFormat::efAiken: return WriteAiken(items, notes, progress);
-    case TExchangeFormat::efWebPage: return WriteWebPage(items, bankName, notes, progress);
-    case TExchangeFormat::efQuestionFile: break;
-  }
-  throw std::logic_error("a question file is not written from export items");
-}
-
-}  // namespace
-
 TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
                               const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress,
                               std::string_view bankName) {
@@ -289,21 +210,25 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
     result.Written = questions.size();
     return result;
   }
+  const TExchangeCodec& codec = CodecOf(format);
   const std::vector<TExportItem> items =
-      MakeExportItems(questions, format, PictureSourceOf(format, file), imagesDir, result.Notes, HalfOf(progress, 0));
+      MakeExportItems(questions, codec.Items, codec.PictureSource ? codec.PictureSource(file) : std::string(),
+                      imagesDir, result.Notes, HalfOf(progress, 0));
   // The whole text is made before anything is written, so that a Cancel finds nothing to undo.
-  const std::string text = WriteItems(format, items, bankName, result.Notes, HalfOf(progress, 1));
+  const std::string text = codec.Write({items, bankName, result.Notes, HalfOf(progress, 1)});
   result.Written = items.size();
-  if (format != TExchangeFormat::efGift) {
+  if (!codec.PictureFolder) {
     common::WriteFileAtomic(file, text);
     return result;
   }
   // The pictures go first: the file never refers to a picture that is not there. A failure
   // takes away the pictures and the folder that were new.
   std::map<std::string, const std::string*> pictures;
-  for (const TExportItem& item : items)
+  for (const TExportItem& item : items) {
     if (!item.PictureName.empty()) pictures.emplace(item.PictureName, &item.PictureBytes);
-  const fs::path folder = GiftPictureFolder(file);
+    for (const TExportItem::TAnswerPicture& picture : item.AnswerPictures) pictures.emplace(picture.Name, &picture.Bytes);
+  }
+  const fs::path folder = codec.PictureFolder(file);
   common::TNewFiles made;
   if (!pictures.empty()) made.MakeFolder(folder);
   for (const auto& [name, bytes] : pictures) {

@@ -12,7 +12,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
 
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeFormat.h"
 
 namespace questions {
 namespace {
@@ -197,11 +197,11 @@ std::unique_ptr<xmlDoc, TDocFree> ParseSafely(std::string_view data, std::string
   return doc;
 }
 
-// The pictures embedded in a question text, by name.
-std::map<std::string, std::string> EmbeddedFiles(const xmlNode* questionText) {
+// The pictures embedded in a text's element, by path and name.
+std::map<std::string, std::string> EmbeddedFiles(const xmlNode* element) {
   std::map<std::string, std::string> files;
-  if (!questionText) return files;
-  for (const xmlNode* node = questionText->children; node; node = node->next) {
+  if (!element) return files;
+  for (const xmlNode* node = element->children; node; node = node->next) {
     if (!IsElement(node, "file")) continue;
     std::string path = Attribute(node, "path");
     if (path.empty() || path.back() != '/') path += '/';
@@ -209,6 +209,29 @@ std::map<std::string, std::string> EmbeddedFiles(const xmlNode* questionText) {
     files[path + Attribute(node, "name")] = DecodeBase64(ContentOf(node)).value_or(std::string());
   }
   return files;
+}
+
+// The pictures of files, found by their @@PLUGINFILE@@ sources.
+TPictureLookup LookupIn(std::map<std::string, std::string> files) {
+  return [files = std::move(files)](std::string_view source) -> std::optional<std::string> {
+    if (!source.starts_with(PluginFilePrefix)) return std::nullopt;
+    source.remove_prefix(PluginFilePrefix.size() - 1);  // keep the leading '/'
+    const auto found = files.find(std::string(source));
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+  };
+}
+
+// A picture in the older fields (<image>, its bytes in <image_base64>) is shown after the
+// question's text, as the platform's own import places it, where it becomes the question's picture.
+void TakeOlderPicture(const xmlNode* question, TRawQuestion& raw, std::map<std::string, std::string>& files) {
+  const std::string path(Trim(ContentOf(Child(question, "image"))));
+  if (path.empty() || (raw.Format != TTextFormat::tfHtml && raw.Format != TTextFormat::tfAuto)) return;
+  const std::string name = path.substr(path.find_last_of("/\\") + 1);
+  if (name.empty()) return;
+  raw.Text += "<img src=\"" + std::string(PluginFilePrefix) + PercentEncode(name) + "\">";
+  if (const xmlNode* bytes = Child(question, "image_base64"))
+    files.emplace("/" + name, DecodeBase64(ContentOf(bytes)).value_or(std::string()));
 }
 
 // Whether an element's <text> holds anything to show.
@@ -234,7 +257,7 @@ TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::stri
   raw.Text = TextOf(questionText);
   for (const xmlNode* node = element->children; node; node = node->next) {
     if (!IsElement(node, "answer")) continue;
-    raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node)});
+    raw.Answers.push_back({TextOf(node), ParseFraction(Attribute(node, "fraction")), FormatOf(node), LookupIn(EmbeddedFiles(node))});
     raw.AnswersWithFeedback += HasText(Child(node, "feedback")) ? 1 : 0;
   }
   // The feedback that the platform fills in for every question ("Your answer is correct.") is
@@ -277,6 +300,15 @@ public:
   void Base64(const std::string& bytes) {
     Check(xmlTextWriterWriteBase64(writer_, bytes.data(), 0, static_cast<int>(bytes.size())));
   }
+  // A picture inside the file: <file name="gear.png" path="/" encoding="base64">...</file>.
+  void File(const std::string& name, const std::string& bytes) {
+    Start("file");
+    Attribute("name", name);
+    Attribute("path", "/");
+    Attribute("encoding", "base64");
+    Base64(bytes);
+    End();
+  }
   // <name format="html"><text>text</text></name>, the shape of every platform text.
   void FormattedText(const char* name, const std::string& text) {
     Start(name);
@@ -318,15 +350,10 @@ TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, co
     const std::string type = Attribute(node, "type");
     if (type == "category") category = std::string(Trim(TextOf(Child(node, "category"))));
     if (type == "category" || type == "info") continue;  // settings of the bank, not questions
-    const std::map<std::string, std::string> files = EmbeddedFiles(Child(node, "questiontext"));
-    auto lookup = [&files](std::string_view source) -> std::optional<std::string> {
-      if (!source.starts_with(PluginFilePrefix)) return std::nullopt;
-      source.remove_prefix(PluginFilePrefix.size() - 1);  // keep the leading '/'
-      const auto found = files.find(std::string(source));
-      if (found == files.end()) return std::nullopt;
-      return found->second;
-    };
-    collector.Add(ReadQuestion(node, ++number, type, category), lookup);
+    TRawQuestion raw = ReadQuestion(node, ++number, type, category);
+    std::map<std::string, std::string> files = EmbeddedFiles(Child(node, "questiontext"));
+    TakeOlderPicture(node, raw, files);
+    collector.Add(std::move(raw), LookupIn(std::move(files)));
   }
   return collector.Finish();
 }
@@ -355,14 +382,7 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
     xml.Start("questiontext");
     xml.Attribute("format", "html");
     xml.Element("text", item.Text);
-    if (!item.PictureName.empty()) {
-      xml.Start("file");
-      xml.Attribute("name", item.PictureName);
-      xml.Attribute("path", "/");
-      xml.Attribute("encoding", "base64");
-      xml.Base64(item.PictureBytes);
-      xml.End();
-    }
+    if (!item.PictureName.empty()) xml.File(item.PictureName, item.PictureBytes);
     xml.End();
     xml.FormattedText("generalfeedback", "");
     xml.Element("defaultgrade", "1");
@@ -377,6 +397,8 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
       xml.Attribute("fraction", static_cast<int>(i) == item.Correct ? "100" : "0");
       xml.Attribute("format", "html");
       xml.Element("text", item.Answers[i]);
+      for (const TExportItem::TAnswerPicture& picture : item.AnswerPictures)
+        if (picture.Answer == i) xml.File(picture.Name, picture.Bytes);
       xml.FormattedText("feedback", "");
       xml.End();
     }
@@ -394,5 +416,29 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
   xml.End();
   return xml.Finish();
 }
+
+namespace {
+
+// XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself).
+TRecognition RecogniseMoodleXml(std::string_view data, const fs::path&) {
+  const std::string start = TextStart(data);
+  const bool markup = start.starts_with("<?xml") || start.starts_with("<quiz") || start.starts_with("<!--");
+  return markup ? TRecognition::rCertain : TRecognition::rNo;
+}
+
+TImportResult Read(const TReadInput& input) { return ReadMoodleXml(input.Data, input.FileName, input.Progress); }
+std::string Write(const TWriteInput& input) { return WriteMoodleXml(input.Items, input.Progress); }
+std::string PictureSource(const fs::path&) { return std::string(PluginFilePrefix); }
+
+}  // namespace
+
+const TExchangeCodec MoodleXmlCodec{
+    .Export = {TExchangeFormat::efMoodleXml, "moodle-xml", "Export questions as Moodle XML", "Moodle XML", ".xml"},
+    .Recognise = RecogniseMoodleXml,
+    .Read = Read,
+    .Write = Write,
+    .Items = {.FormatName = "Moodle XML"},
+    .PictureSource = PictureSource,
+};
 
 }  // namespace questions

@@ -3,7 +3,8 @@
 #include <charconv>
 
 #include "common/CodePage1252.h"
-#include "questions/ExchangeQuestion.h"
+#include "htmlviewer/parse/CharacterReference.h"
+#include "questions/exchange/ExchangeFormat.h"
 
 namespace questions {
 namespace {
@@ -99,30 +100,13 @@ private:
   size_t questions_ = 0;
 };
 
-// The character an entity at text[pos] ('&') stands for, appended to out; the position after it,
-// or pos itself when it is no entity that we know.
+// The character a reference at text[pos] ('&') stands for, as a page shows it, appended to out;
+// the position after it, or pos itself when it is none.
 size_t DecodeEntity(std::string_view text, size_t pos, std::string& out) {
-  const size_t end = text.find(';', pos);
-  if (end == std::string_view::npos || end - pos > 10) return pos;
-  const std::string_view name = text.substr(pos + 1, end - pos - 1);
-  static const std::pair<std::string_view, std::string_view> named[] = {
-      {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
-  for (const auto& [entity, value] : named) {
-    if (name == entity) {
-      out += value;
-      return end + 1;
-    }
-  }
-  if (!name.starts_with('#')) return pos;
-  const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
-  const std::string_view digits = name.substr(hex ? 2 : 1);
-  uint32_t code = 0;
-  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-  if (digits.empty() || error != std::errc() || stop != digits.data() + digits.size() || code == 0 || code > 0x10FFFF ||
-      (code >= 0xD800 && code <= 0xDFFF))
-    return pos;
-  out += Utf8Of(code == 0xA0 ? U' ' : static_cast<char32_t>(code));
-  return end + 1;
+  const auto reference = htmlviewer::ReadCharacterReference(text, pos);
+  if (!reference) return pos;
+  out += Utf8Of(reference->Code == 0xA0 ? U' ' : reference->Code);
+  return reference->End;
 }
 
 bool IsLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
@@ -213,5 +197,24 @@ std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::s
   }
   return out;
 }
+
+namespace {
+
+TRecognition RecogniseAiken(std::string_view data, const fs::path&) {
+  return data.find('\0') == std::string_view::npos && LooksLikeAiken(data) ? TRecognition::rLikely : TRecognition::rNo;
+}
+
+TImportResult Read(const TReadInput& input) { return ReadAiken(input.Data, input.FileName, input.Progress); }
+std::string Write(const TWriteInput& input) { return WriteAiken(input.Items, input.Notes, input.Progress); }
+
+}  // namespace
+
+const TExchangeCodec AikenCodec{
+    .Export = {TExchangeFormat::efAiken, "aiken", "Export questions as Aiken", "Aiken text", ".txt"},
+    .Recognise = RecogniseAiken,
+    .Read = Read,
+    .Write = Write,
+    .Items = {.FormatName = "Aiken", .Pictures = TPictureHome::phNone, .NeedsRightAnswer = true},
+};
 
 }  // namespace questions

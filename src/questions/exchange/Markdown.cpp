@@ -2,7 +2,7 @@
 // backslash escapes. Markup is not passed through: & < > show as themselves.
 #include <cctype>
 
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/ExchangeQuestion.h"
 
 namespace questions {
 namespace {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <regex>
 
-#include "questions/Exchange.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/Exchange.h"
+#include "questions/exchange/ExchangeFormat.h"
 #include "questions/QuestionList.h"
-#include "questions/WebMarkup.h"
+#include "questions/exchange/WebMarkup.h"
 #include "support/TestSupport.h"
 
 using namespace questions;

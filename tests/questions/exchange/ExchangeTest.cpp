@@ -2,8 +2,8 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
-#include "questions/Exchange.h"
-#include "questions/ExchangeQuestion.h"
+#include "questions/exchange/Exchange.h"
+#include "questions/exchange/ExchangeFormat.h"
 #include "questions/QuestionList.h"
 #include "support/TestSupport.h"
 
@@ -582,4 +582,155 @@ TEST(Exchange, CategoriesNameTopicAreasBothWays) {
   EXPECT_EQ(TopicOfCategory("$course$/top/Mechanisms/ratchet AND pawl "), mtRatchetAndPawl);
   EXPECT_EQ(TopicOfCategory("$course$/top/Gears//Levers"), -1);  // one name with a '/' in it
   EXPECT_EQ(TopicOfCategory("Levers"), mtLevers);
+}
+
+namespace {
+
+// The base64 of bytes, as the Moodle XML writer puts it in a file.
+std::string Base64Of(const std::string& bytes) {
+  TExportItem item;
+  item.Answers = {"a"};
+  item.PictureName = "p.png";
+  item.PictureBytes = bytes;
+  const std::string written = WriteMoodleXml({item});
+  const size_t start = written.find("base64\">") + 8;
+  return written.substr(start, written.find("</file>") - start);
+}
+
+}  // namespace
+
+TEST(Exchange, PicturesInsideMoodleXmlAnswersComeInAndShow) {
+  const std::string png = ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png"));
+  const std::string file = "<?xml version=\"1.0\"?>\n<quiz><question type=\"multichoice\"><name><text>Flags</text></name>"
+      "<questiontext format=\"html\"><text>Which flag?</text></questiontext>"
+      "<answer fraction=\"100\" format=\"html\"><text><![CDATA[<p><img src=\"@@PLUGINFILE@@/flag-uk.png\" alt=\"UK\" "
+      "width=\"40\" height=\"20\"></p>]]></text>"
+      "<file name=\"flag-uk.png\" path=\"/\" encoding=\"base64\">" + Base64Of(png) + "</file></answer>"
+      "<answer fraction=\"0\" format=\"html\"><text><![CDATA[<img src=\"@@PLUGINFILE@@/flag-fr.png\"> France]]></text>"
+      "</answer></question></quiz>\n";
+  TTempDir dir;
+  WriteFile(dir / "flags.xml", file);
+  TImportResult result = ReadExchangeFile(dir / "flags.xml");
+  ASSERT_EQ(result.Questions.size(), 1u);
+  EXPECT_EQ(result.Notes, (std::vector<std::string>{
+      "question 1, answer B: its picture flag-fr.png is not in the file and was left out"}));
+  // A different picture of that name is already in the images folder: neither is lost.
+  fs::create_directory(dir / "images");
+  WriteFile(dir / "images" / "flag-uk.png", "another picture");
+  Store(result, dir / "images");
+  const TMechQuestion& q = result.Questions[0].Question;
+  EXPECT_EQ(q.Answers[0], "<p><img src=\"/Images/flag-uk-2.png\" width=\"40\" height=\"20\"></p>");
+  EXPECT_EQ(q.Answers[1], " France");
+  EXPECT_EQ(ReadFile(dir / "images" / "flag-uk-2.png"), png);
+  EXPECT_EQ(ReadFile(dir / "images" / "flag-uk.png"), "another picture");
+  // The preview finds it where it finds the question's own picture.
+  EXPECT_NE(q.PreviewHtml(1).find("src=\"/Images/flag-uk-2.png\""), std::string::npos);
+}
+
+TEST(Exchange, TheOlderImageFieldsOfMoodleXmlGiveTheQuestionItsPicture) {
+  const std::string png = ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png"));
+  const std::string file = "<?xml version=\"1.0\"?>\n<quiz><question type=\"multichoice\"><name><text>Old</text></name>"
+      "<questiontext format=\"html\"><text>Which gear turns faster?</text></questiontext>"
+      "<image>pictures/small gear.png</image><image_base64>" + Base64Of(png) + "</image_base64>"
+      "<answer fraction=\"100\"><text>the small one</text></answer>"
+      "<answer fraction=\"0\"><text>the large one</text></answer></question></quiz>\n";
+  const TImportResult result = ReadText(file, "old.xml");
+  ASSERT_EQ(result.Questions.size(), 1u);
+  EXPECT_TRUE(result.Notes.empty()) << result.Notes.front();
+  const TMechQuestion& q = result.Questions[0].Question;
+  EXPECT_EQ(q.Text, "Which gear turns faster?");
+  EXPECT_EQ(q.PictureName, "small gear.png");
+  EXPECT_EQ(q.PictureRect, (TRect{0, 0, 240, 150}));
+  EXPECT_TRUE(result.Questions[0].PictureBytes == png);
+}
+
+TEST(Exchange, GiftArrowsInsideChoiceAnswersDoNotMakeAMatchingQuestion) {
+  const TImportResult result = ReadText(
+      "::Wrong first::Which link? {~A -> B =C -> D}\n\n"
+      "::Right first::Which link? {=A -> B ~C}\n\n"
+      "::Match::Pair them {=a -> 1 =b -> 2}\n",
+      "arrows.gift");
+  EXPECT_EQ(SkippedLines(result), (std::vector<std::string>{"question 3 \"Match\" (matching): it is a matching question"}));
+  ASSERT_EQ(result.Questions.size(), 2u);
+  EXPECT_EQ(result.Questions[0].Question.CorrectAnswer, 1);
+  EXPECT_EQ(result.Questions[1].Question.CorrectAnswer, 0);
+  EXPECT_EQ(result.Questions[1].Question.Answers[1], "C");
+}
+
+TEST(Exchange, AGiftFileOfDescriptionsOnlySaysItHoldsNoQuestions) {
+  for (const char* text : {"::Intro::Welcome to the quiz.\n\nRead every question twice.\n",
+                           "Welcome to the quiz.\n\nRead every question twice.\n"}) {
+    SCOPED_TRACE(text);
+    const TImportResult result = ReadText(text, "intro.gift");
+    EXPECT_TRUE(result.Questions.empty());
+    EXPECT_EQ(result.Notes, (std::vector<std::string>{"the file holds no questions, only descriptions"}));
+    ASSERT_EQ(result.Skipped.size(), 2u);
+    EXPECT_EQ(DescribeSkipped(result.Skipped[1]), "question 2 (description): it is a description without answers");
+  }
+  // Without braces or a title, only the name says that a text is GIFT.
+  EXPECT_THROW(ReadText("Welcome to the quiz.\n", "intro.txt"), EBadFile);
+}
+
+TEST(Exchange, AMultipleResponseQuestionWithOneRightAnswerComesInWithANote) {
+  const TImportResult result = ReadText("::MR::Which is a lever? {~%100%a crowbar ~%-50%a gear ~%-50%a cam}\n\n"
+                                        "::Plain::Which is a lever? {~%100%a crowbar ~a gear}\n",
+                                        "response.gift");
+  EXPECT_TRUE(result.Skipped.empty());
+  ASSERT_EQ(result.Questions.size(), 2u);
+  EXPECT_EQ(result.Questions[0].Question.CorrectAnswer, 0);
+  EXPECT_EQ(result.Notes, (std::vector<std::string>{
+      "question 1: several answers may be chosen in the file, and 2 answers take marks away; it came in as "
+      "single-answer, without the negative marks",
+      "question 2: several answers may be chosen in the file; it came in as single-answer"}));
+}
+
+TEST(Exchange, ExportedNamesArePlainTextEscapedOnceForTheirFormat) {
+  TTempDir dir;
+  TQuestions questions;
+  questions.push_back(std::make_unique<TMechQuestion>());
+  questions[0]->Text = "<b>A crowbar &amp; a see-saw</b> at &#952; = 30&deg;";
+  questions[0]->Answers[0] = "yes";
+  questions[0]->Answers[1] = "no";
+  questions[0]->CorrectAnswer = 0;
+  ExportQuestions(Pointers(questions), TExchangeFormat::efMoodleXml, dir / "out.xml", dir.path());
+  ExportQuestions(Pointers(questions), TExchangeFormat::efGift, dir / "out.gift", dir.path());
+  EXPECT_NE(ReadFile(dir / "out.xml").find("<name>\n      <text>A crowbar &amp; a see-saw at \xCE\xB8 = 30\xC2\xB0</text>"),
+            std::string::npos) << ReadFile(dir / "out.xml");
+  EXPECT_NE(ReadFile(dir / "out.gift").find("::A crowbar & a see-saw at \xCE\xB8 \\= 30\xC2\xB0::"), std::string::npos)
+      << ReadFile(dir / "out.gift");
+  // A long text gives the name of its first words.
+  questions[0]->Text = "A load of 200 N sits 0.5 m from the fulcrum of a lever. What effort, applied 2 m away, balances it?";
+  ExportQuestions(Pointers(questions), TExchangeFormat::efGift, dir / "long.gift", dir.path());
+  EXPECT_NE(ReadFile(dir / "long.gift").find("::A load of 200 N sits 0.5 m from the fulcrum of a lever.::"), std::string::npos)
+      << ReadFile(dir / "long.gift");
+  questions[0]->Text = "<b>A crowbar &amp; a see-saw</b> at &#952; = 30&deg;";
+  // The text itself keeps its markup and references.
+  const TImportResult back = ReadExchangeFile(dir / "out.gift");
+  ASSERT_EQ(back.Questions.size(), 1u);
+  EXPECT_EQ(back.Questions[0].Question.Text, questions[0]->Text);
+}
+
+TEST(Exchange, PicturesInsideAnswersTravelWithTheExport) {
+  const fs::path images = testsupport::BuiltProgram("HTML/Images");
+  TQuestions questions;
+  questions.push_back(std::make_unique<TMechQuestion>());
+  questions[0]->Text = "Which wheel?";
+  questions[0]->Answers[0] = "<img src=\"/Images/gears.png\" width=\"40\" height=\"20\"> this one";
+  questions[0]->Answers[1] = "<img src=\"/Images/gone.png\">that one";
+  questions[0]->CorrectAnswer = 0;
+  for (TExchangeFormat format : BothFormats) {
+    SCOPED_TRACE(NameOf(format));
+    TTempDir dir;
+    const fs::path file = dir / NameOf(format);
+    const TExportResult exported = ExportQuestions(Pointers(questions), format, file, images);
+    EXPECT_EQ(exported.Notes, (std::vector<std::string>{"question 1, answer B: its picture gone.png is not in " +
+                                                        images.string() + "; the answer was written without it"}));
+    TImportResult back = ReadExchangeFile(file);
+    EXPECT_TRUE(back.Notes.empty()) << back.Notes.front();
+    Store(back, dir / "imported");
+    ASSERT_EQ(back.Questions.size(), 1u);
+    EXPECT_EQ(back.Questions[0].Question.Answers[0], questions[0]->Answers[0]);
+    EXPECT_EQ(back.Questions[0].Question.Answers[1], "that one");
+    EXPECT_TRUE(ReadFile(dir / "imported" / "gears.png") == ReadFile(images / "gears.png"));
+  }
 }

@@ -6,68 +6,22 @@
 // question is exported in the category of its first topic area.
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/Exception.h"
 #include "common/NewFiles.h"
 #include "common/Progress.h"
-#include "questions/MechQuestion.h"
+#include "questions/exchange/ExchangeTypes.h"
 
 namespace questions {
 
-namespace fs = std::filesystem;
-
-enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift, efAiken, efWebPage };
-
-// A format that questions are exported in, as the editor's save dialog and vktool's --format
-// name it.
-struct TExportFormat {
-  TExchangeFormat Format;
-  std::string_view Name;         // vktool's --format: "moodle-xml"
-  std::string_view DialogTitle;  // "Export questions as Moodle XML"
-  std::string_view FileKind;     // the save dialog's filter: "Moodle XML"
-  std::string_view Extension;    // ".xml"
-};
 // Every export format, in the order the editor's menu lists them.
 std::span<const TExportFormat> ExportFormats();
 // The entry of format; a question file has none, and asking for it is a programming error.
 const TExportFormat& ExportFormatOf(TExchangeFormat format);
-
-// Larger files are refused before anything is parsed.
-constexpr size_t MaxExchangeFileSize = size_t{256} << 20;
-// A picture larger than this is not taken in, nor written out, whatever the format: the question
-// goes without it, and the import or export says so.
-constexpr size_t MaxExchangePictureSize = size_t{16} << 20;
-
-// A file that cannot be read as the format it claims to be: "bank.xml, line 12: reason".
-class EExchangeError : public common::Exception {
-public:
-  EExchangeError(std::string_view file, size_t line, const std::string& reason);
-};
-
-// A question that came in, with the bytes of its picture (empty when it has none).
-struct TImportedQuestion {
-  TMechQuestion Question;
-  std::string PictureBytes;
-};
-
-// A question of the file that has no place in a question record. Texts are UTF-8.
-struct TSkippedQuestion {
-  size_t Number = 0;  // its position among the file's questions, from 1
-  std::string Name, Type, Why;
-};
-
-struct TImportResult {
-  std::vector<TImportedQuestion> Questions;
-  std::vector<TSkippedQuestion> Skipped;
-  std::vector<std::string> Notes;  // what came in changed or left out, UTF-8
-};
-
-// "question 3 "Gear ratio" (truefalse): why"
-std::string DescribeSkipped(const TSkippedQuestion& skipped);
 
 // The format of a file's bytes: a question file by its identifying value, Moodle XML by its
 // markup, Aiken by its ANSWER: lines, GIFT by its question syntax. Throws EBadFile naming file
@@ -93,7 +47,7 @@ struct TExportResult {
 };
 
 // Writes questions to file as Moodle XML (pictures embedded), GIFT (pictures copied into a
-// folder beside the file, see GiftPictureFolder), Aiken (no pictures) or a web page that any
+// folder beside the file, see PictureFolderOf), Aiken (no pictures) or a web page that any
 // browser opens (pictures inside, titled bankName), every file whole or not at all. Pictures are
 // read from imagesDir. Throws common::EFileError when a file cannot be written; when progress
 // throws, nothing new is left behind.
@@ -101,7 +55,8 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
                               const fs::path& file, const fs::path& imagesDir, const common::TProgress& progress = {},
                               std::string_view bankName = {});
 
-// The folder of pictures beside a GIFT file: "bank_images" for "bank.txt".
-fs::path GiftPictureFolder(const fs::path& giftFile);
+// The folder beside an exported file where its format keeps the pictures ("bank_images" for a
+// GIFT "bank.txt"), or nothing when they are inside the file or not kept.
+std::optional<fs::path> PictureFolderOf(TExchangeFormat format, const fs::path& file);
 
 }  // namespace questions

@@ -2,9 +2,13 @@
 // answers in braces. The characters ~ = # { } : and the backslash are escaped with a backslash
 // inside texts, and "\n" is a line break. Topics travel as "// [tag:Levers]" comment lines and as
 // "$CATEGORY:" lines.
+#include <algorithm>
 #include <charconv>
 
-#include "questions/ExchangeQuestion.h"
+#include "common/CodePage1252.h"
+#include "common/Files.h"
+
+#include "questions/exchange/ExchangeFormat.h"
 
 namespace questions {
 namespace {
@@ -218,20 +222,24 @@ private:
     return split;
   }
 
-  // A matching question pairs "=left -> right"; a "->" in feedback, after '~' or in an HTML
-  // comment does not make one.
-  static bool IsMatching(const std::vector<TGiftAnswer>& answers) {
-    for (const TGiftAnswer& answer : answers) {
-      if (answer.Marker != '=') continue;
-      for (std::string_view text = answer.Text; !text.empty();) {
-        const size_t comment = text.find("<!--");
-        if (FindUnescaped(text.substr(0, comment), "->") != std::string_view::npos) return true;
-        const size_t commentEnd = comment == std::string_view::npos ? comment : text.find("-->", comment + 4);
-        if (commentEnd == std::string_view::npos) break;
-        text.remove_prefix(commentEnd + 3);
-      }
+  // Whether an answer's text pairs "left -> right"; a "->" in its feedback or in an HTML comment
+  // does not count.
+  static bool HasArrow(const TGiftAnswer& answer) {
+    for (std::string_view text = answer.Text; !text.empty();) {
+      const size_t comment = text.find("<!--");
+      if (FindUnescaped(text.substr(0, comment), "->") != std::string_view::npos) return true;
+      const size_t commentEnd = comment == std::string_view::npos ? comment : text.find("-->", comment + 4);
+      if (commentEnd == std::string_view::npos) break;
+      text.remove_prefix(commentEnd + 3);
     }
     return false;
+  }
+
+  // A matching question pairs "=left -> right" in every answer; a wrong answer (~), or a right
+  // one without a pair, makes the arrows part of a choice question's answers.
+  static bool IsMatching(const std::vector<TGiftAnswer>& answers) {
+    return std::all_of(answers.begin(), answers.end(),
+                       [](const TGiftAnswer& answer) { return answer.Marker == '=' && HasArrow(answer); });
   }
 
   // A feedback with nothing in it but its format marker counts as none.
@@ -273,6 +281,8 @@ private:
       raw.AnswersWithFeedback += HasText(given.Feedback) ? 1 : 0;
     }
     if (!anyWrong) skip("shortanswer", "it is a short-answer question");
+    // Without a right answer (=), every answer's weight counts: several may be chosen.
+    raw.SeveralMayBeChosen = std::none_of(split.begin(), split.end(), [](const TGiftAnswer& a) { return a.Marker == '='; });
   }
 
   // "%50%answer": the weight in percent, taken off the front of body.
@@ -325,5 +335,64 @@ std::string WriteGift(const std::vector<TExportItem>& items, const common::TProg
   }
   return out;
 }
+
+fs::path GiftPictureFolder(const fs::path& giftFile) {
+  return giftFile.parent_path() / (giftFile.stem().string() + "_images");
+}
+
+namespace {
+
+// Braces, a title, a comment or a category: GIFT is what is left when no other format is sure.
+// A text named .gift is GIFT whatever it holds (descriptions alone have none of these).
+TRecognition RecogniseGift(std::string_view data, const fs::path& file) {
+  if (data.find('\0') != std::string_view::npos) return TRecognition::rNo;
+  if (common::Win1252ToLower(file.extension().string()) == ".gift" && IsValidUtf8(data)) return TRecognition::rGuess;
+  if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
+  while (!data.empty() && (data.front() == ' ' || data.front() == '\t' || data.front() == '\r' || data.front() == '\n'))
+    data.remove_prefix(1);
+  const bool gift = data.find('{') != std::string_view::npos || data.starts_with("::") || data.starts_with("//") ||
+                    data.starts_with("$CATEGORY:");
+  return gift ? TRecognition::rGuess : TRecognition::rNo;
+}
+
+// A GIFT file's pictures lie in or below its own folder; other paths are not followed.
+std::optional<std::string> PictureBeside(const fs::path& folder, std::string_view source) {
+  if (source.starts_with(PluginFilePrefix)) source.remove_prefix(PluginFilePrefix.size());
+  const fs::path relative(source);
+  if (relative.empty() || relative.is_absolute()) return std::nullopt;
+  for (const fs::path& part : relative)
+    if (part == "..") return std::nullopt;
+  const fs::path file = common::ResolveInside(common::ResolvePathNoCase(folder / relative), {folder});
+  std::error_code ec;
+  if (file.empty() || !fs::is_regular_file(file, ec)) return std::nullopt;
+  if (fs::file_size(file, ec) > MaxExchangePictureSize) throw EPictureTooLarge(file.string());
+  try {
+    return common::ReadRegularFile(file, MaxExchangePictureSize);
+  } catch (const common::EFileError&) {
+    return std::nullopt;
+  }
+}
+
+TImportResult Read(const TReadInput& input) {
+  const fs::path folder = input.File.parent_path();
+  return ReadGift(input.Data, input.FileName, [&folder](std::string_view source) { return PictureBeside(folder, source); },
+                  input.Progress);
+}
+
+std::string Write(const TWriteInput& input) { return WriteGift(input.Items, input.Progress); }
+
+std::string PictureSource(const fs::path& file) { return PercentEncode(GiftPictureFolder(file).filename().string()) + "/"; }
+
+}  // namespace
+
+const TExchangeCodec GiftCodec{
+    .Export = {TExchangeFormat::efGift, "gift", "Export questions as GIFT", "GIFT text", ".txt"},
+    .Recognise = RecogniseGift,
+    .Read = Read,
+    .Write = Write,
+    .Items = {.FormatName = "GIFT"},
+    .PictureSource = PictureSource,
+    .PictureFolder = GiftPictureFolder,
+};
 
 }  // namespace questions

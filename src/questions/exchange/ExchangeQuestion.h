@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "common/Progress.h"
-#include "questions/Exchange.h"
+#include "questions/exchange/ExchangeTypes.h"
 
 namespace questions {
 
 // How a text of the file is to be read.
 enum class TTextFormat { tfHtml, tfAuto, tfPlain, tfMarkdown };
+
+// The bytes of the picture an img element's source refers to, or nothing when it is not there.
+// A lookup may throw EPictureTooLarge rather than read a picture past MaxExchangePictureSize.
+using TPictureLookup = std::function<std::optional<std::string>(std::string_view decodedSource)>;
 
 // A question read from a file, before it is checked against what a question record holds.
 struct TRawQuestion {
@@ -23,6 +27,7 @@ struct TRawQuestion {
     std::string Text;       // UTF-8
     double Fraction = 0;    // percent of the grade: 100 right, 0 or less wrong
     TTextFormat Format = TTextFormat::tfHtml;
+    TPictureLookup Pictures = {};  // its own pictures; nothing when they are the question's
   };
   size_t Number = 0;
   std::string Name, Type;   // UTF-8; Type as the platform names it ("multichoice")
@@ -32,13 +37,12 @@ struct TRawQuestion {
   std::vector<TAnswer> Answers;
   std::vector<std::string> Tags;
   std::string Category;            // the platform's category path ("$course$/Mechanisms/Gears"), UTF-8
+  // The file lets several answers be chosen; it fits a question record when one answer alone
+  // gives the full mark.
+  bool SeveralMayBeChosen = false;
   size_t AnswersWithFeedback = 0;  // feedback that a question record cannot hold
   bool GeneralFeedback = false;
 };
-
-// The bytes of the picture an img element's source refers to, or nothing when it is not there.
-// A lookup may throw EPictureTooLarge rather than read a picture past MaxExchangePictureSize.
-using TPictureLookup = std::function<std::optional<std::string>(std::string_view decodedSource)>;
 
 class EPictureTooLarge : public common::Exception {
 public:
@@ -59,6 +63,8 @@ public:
 private:
   void Skip(const TRawQuestion& raw, std::string why);
   bool TakePicture(const TRawQuestion& raw, std::string& text, const TPictureLookup& lookup, TImportedQuestion& out);
+  void TakeAnswerPictures(const TRawQuestion& raw, size_t slot, std::string& text, const TPictureLookup& lookup,
+                          TImportedQuestion& out);
   uint16_t TopicsOf(const TRawQuestion& raw);
   TImportResult result_;
   std::set<std::string> unknownTags_;
@@ -84,15 +90,37 @@ struct TExportItem {
   std::vector<std::string> Tags;
   std::string PictureName;           // UTF-8; empty when there is no picture
   std::string PictureBytes;
+  // The pictures the answers show, referred to as the question's picture is.
+  struct TAnswerPicture {
+    size_t Answer = 0;  // index into Answers
+    std::string Name;   // UTF-8
+    std::string Bytes;
+  };
+  std::vector<TAnswerPicture> AnswerPictures;
   int PictureWidth = 0, PictureHeight = 0;  // as the question pages show it
 };
 
-// The items for questions, numbered from 1, as format holds them; pictureSource is what comes
-// before a picture's URL-encoded name in its img element (a web page places the picture itself:
-// its text holds none). Questions without answers are left out with a note, as are pictures
-// missing from imagesDir. Aiken holds no pictures, and a question
-// without a correct answer cannot be written in it: both are left out with a note.
-std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, TExchangeFormat format,
+// Where a format keeps a question's picture.
+enum class TPictureHome {
+  phNone,  // nowhere: the question is written without it, with a note
+  phText,  // an img element in the text refers to it
+  phPage,  // the writer places it itself: the text holds none
+};
+
+// What a format holds of the questions given to an export.
+struct TItemRules {
+  std::string_view FormatName;  // in notes: "Aiken holds no pictures"
+  TPictureHome Pictures = TPictureHome::phText;
+  // A question without a right answer, or with one answer only, is left out with a note.
+  bool NeedsRightAnswer = false;
+  // What a question without a right answer becomes, for its note.
+  std::string_view WithoutRightAnswer = "every answer is marked wrong";
+};
+
+// The items for questions, numbered from 1, as a format with rules holds them; pictureSource is
+// what comes before a picture's URL-encoded name in its img element. Questions without answers
+// are left out with a note, as are pictures missing from imagesDir.
+std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>& questions, const TItemRules& rules,
                                          std::string_view pictureSource, const fs::path& imagesDir,
                                          std::vector<std::string>& notes, const common::TProgress& progress = {});
 
@@ -112,6 +140,9 @@ std::string_view TakeLine(std::string_view& data);
 // Every line break (CR LF, CR or LF) as LF.
 std::string NormaliseLineBreaks(std::string_view text);
 bool IsValidUtf8(std::string_view text);
+// The start of a file's text as far as it is ASCII (a UTF-16 text with a byte order mark read as
+// such), without a byte order mark and the white space before it: what recognises a format.
+std::string TextStart(std::string_view bytes);
 // A code point as UTF-8; a surrogate or a value past U+10FFFF as U+FFFD.
 std::string Utf8Of(char32_t ch);
 // An HTML text (UTF-8) as one line of plain text: line breaks and the tags that break lines
@@ -123,25 +154,5 @@ std::string PlainTextLine(std::string_view html, bool& changed);
 std::string MarkdownToHtml(std::string_view markdown);
 
 constexpr std::string_view PluginFilePrefix = "@@PLUGINFILE@@/";
-
-// The readers and writers of the formats. fileName names the file in error messages; progress
-// hears how far a reader got through data, or a writer through items.
-TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, const common::TProgress& progress = {});
-std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::TProgress& progress = {});
-// GIFT pictures are files beside the GIFT file; lookup fetches them by their relative path.
-TImportResult ReadGift(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
-                       const common::TProgress& progress = {});
-std::string WriteGift(const std::vector<TExportItem>& items, const common::TProgress& progress = {});
-// Aiken holds plain one-line texts: a text with line breaks or markup is written as plain text,
-// with a note naming its question.
-bool LooksLikeAiken(std::string_view data);  // an ANSWER: line after an option line
-TImportResult ReadAiken(std::string_view data, std::string_view fileName, const common::TProgress& progress = {});
-std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes,
-                       const common::TProgress& progress = {});
-// A web page that any browser opens as it is: pictures inside as data URLs, its styles and its
-// script inline, titled title (UTF-8). A picture that is no BMP, GIF, JPEG or PNG is left out,
-// with a note.
-std::string WriteWebPage(const std::vector<TExportItem>& items, std::string_view title, std::vector<std::string>& notes,
-                         const common::TProgress& progress = {});
 
 }  // namespace questions
