@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/Files.h"
+#include "common/Base64.h"
 #include "htmlviewer/layout/HoverImage.h"
 #include "htmlviewer/layout/Page.h"
 #include "htmlviewer/layout/PageSettingsStore.h"
@@ -1284,6 +1285,24 @@ TEST(Images, TranspMakesTheLowerLeftColourSeeThroughOnlyWhereItIsAsked) {
   EXPECT_FALSE(images::MaskBit(*seeThrough->Mask(), 3, 3));
   EXPECT_EQ(seeThrough->Transparency, images::TTransparency::tpLowerLeft);
   EXPECT_EQ(objects[2]->AsImage()->Item, seeThrough);  // made once for the page
+}
+
+// A picture carried inside the page (as the web page export writes them) is shown; a data URL
+// that is no Base64 picture shows the broken-picture placeholder.
+TEST(Images, PicturesInsideThePageAsDataUrlsAreShown) {
+  std::string gif = "data:image/gif;base64,";
+  common::AppendBase64(gif, common::ReadWholeFile(testsupport::Fixture("images/anim-opaque.gif")));
+  TPage page("<img src=\"" + gif + "\"><img src=\" DATA:image/gif;BASE64," + gif.substr(22) + "\">"
+             "<img src=\"data:image/png;base64,!!!\"><img src=\"data:text/plain,hello\">");
+  const auto& images = page.All<TSection>().front()->Objects;
+  ASSERT_EQ(images.size(), 4u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_FALSE(images[i]->AsImage()->Failed) << i;
+    EXPECT_NE(images[i]->AsImage()->Item, nullptr) << i;
+  }
+  EXPECT_EQ(images[0]->AsImage()->Item, images[1]->AsImage()->Item);  // one picture, cached once
+  EXPECT_TRUE(images[2]->AsImage()->Failed);
+  EXPECT_TRUE(images[3]->AsImage()->Failed);
 }
 
 TEST(Images, PlaceholdersShowTheirIconAltTextAndFrame) {

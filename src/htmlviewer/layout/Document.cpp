@@ -1,8 +1,11 @@
 #include "htmlviewer/layout/Document.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "common/Base64.h"
 #include "common/Files.h"
 #include "htmlviewer/layout/Backgrounds.h"
 #include "htmlviewer/layout/Blocks.h"
@@ -464,7 +467,33 @@ std::filesystem::path TSectionList::LocalFile(const std::string& source) const {
   return common::ResolveInside(common::ResolvePathNoCase(file), {ServerRoot, folder});
 }
 
+namespace {
+
+// The picture a data URL carries ("data:image/png;base64,..."), or nothing when it is no data URL
+// of Base64 data. The URL is part of the page, which is bounded, and so is what it decodes to.
+std::optional<std::string> DataUrlBytes(std::string_view source) {
+  const std::string_view trimmed = Trim(source);
+  if (trimmed.size() < 5 || LowerCase(std::string(trimmed.substr(0, 5))) != "data:") return std::nullopt;
+  const size_t comma = trimmed.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const std::string header = LowerCase(std::string(trimmed.substr(5, comma - 5)));
+  if (header.size() < 7 || header.compare(header.size() - 7, 7, ";base64") != 0) return std::nullopt;
+  return common::DecodeBase64(trimmed.substr(comma + 1));
+}
+
+}  // namespace
+
 images::TBitmapItem* TSectionList::LoadCachedImage(const std::string& source) {
+  // A picture inside the page (a data URL) is cached by a digest of its text.
+  if (const std::optional<std::string> bytes = DataUrlBytes(source)) {
+    const std::string key = "data:" + std::to_string(std::hash<std::string>{}(*bytes)) + ":" + std::to_string(bytes->size());
+    if (const int index = ImageCache->IndexOf(key); index >= 0) {
+      usedImages_.push_back(key);
+      return ImageCache->GetImage(index);
+    }
+    auto item = images::LoadImageItemFromStream(*bytes, false, Clock);
+    return item ? AddToCache(key, std::move(item)) : nullptr;
+  }
   // Cached by the file it names: the same relative name means another file on another page.
   const std::string file = LocalFile(source).string();
   if (file.empty()) return nullptr;

@@ -12,6 +12,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
 
+#include "common/Base64.h"
 #include "questions/exchange/ExchangeFormat.h"
 
 namespace questions {
@@ -77,40 +78,6 @@ double ParseFraction(std::string_view text) {
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-// Base64 with white space ignored; nothing when another character or a bad length turns up.
-std::optional<std::string> DecodeBase64(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  uint32_t bits = 0;
-  int count = 0, padding = 0;
-  for (char ch : text) {
-    int value;
-    if (ch >= 'A' && ch <= 'Z') value = ch - 'A';
-    else if (ch >= 'a' && ch <= 'z') value = ch - 'a' + 26;
-    else if (ch >= '0' && ch <= '9') value = ch - '0' + 52;
-    else if (ch == '+') value = 62;
-    else if (ch == '/') value = 63;
-    else if (ch == '=') { ++padding; continue; }
-    else if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') continue;
-    else return std::nullopt;
-    if (padding) return std::nullopt;
-    bits = bits << 6 | static_cast<uint32_t>(value);
-    if (++count == 4) {
-      out += static_cast<char>(bits >> 16);
-      out += static_cast<char>(bits >> 8);
-      out += static_cast<char>(bits);
-      bits = 0;
-      count = 0;
-    }
-  }
-  if (count == 1 || padding > 2) return std::nullopt;
-  if (count == 2) out += static_cast<char>(bits >> 4);
-  if (count == 3) {
-    out += static_cast<char>(bits >> 10);
-    out += static_cast<char>(bits >> 2);
-  }
-  return out;
-}
 
 // What the parse met, kept where libxml2's callbacks can reach it.
 struct TParseState {
@@ -206,7 +173,7 @@ std::map<std::string, std::string> EmbeddedFiles(const xmlNode* element) {
     std::string path = Attribute(node, "path");
     if (path.empty() || path.back() != '/') path += '/';
     // Base64 that cannot be decoded stands as an empty file: not a picture.
-    files[path + Attribute(node, "name")] = DecodeBase64(ContentOf(node)).value_or(std::string());
+    files[path + Attribute(node, "name")] = common::DecodeBase64(ContentOf(node)).value_or(std::string());
   }
   return files;
 }
@@ -231,7 +198,7 @@ void TakeOlderPicture(const xmlNode* question, TRawQuestion& raw, std::map<std::
   if (name.empty()) return;
   raw.Text += "<img src=\"" + std::string(PluginFilePrefix) + PercentEncode(name) + "\">";
   if (const xmlNode* bytes = Child(question, "image_base64"))
-    files.emplace("/" + name, DecodeBase64(ContentOf(bytes)).value_or(std::string()));
+    files.emplace("/" + name, common::DecodeBase64(ContentOf(bytes)).value_or(std::string()));
 }
 
 // Whether an element's <text> holds anything to show.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/Base64.h"
 #include "images/ImageLoader.h"
 #include "questions/exchange/ExchangeFormat.h"
 #include "questions/exchange/WebMarkup.h"
@@ -150,27 +151,6 @@ std::string_view MimeTypeOf(std::string_view bytes) {
   return {};
 }
 
-void AppendBase64(std::string& out, std::string_view bytes) {
-  static constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t group = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i]) << 16 |
-                                                 static_cast<unsigned char>(bytes[i + 1]) << 8 |
-                                                 static_cast<unsigned char>(bytes[i + 2]));
-    out += Digits[group >> 18];
-    out += Digits[(group >> 12) & 63];
-    out += Digits[(group >> 6) & 63];
-    out += Digits[group & 63];
-  }
-  if (i == bytes.size()) return;
-  const bool two = i + 2 == bytes.size();
-  const uint32_t group = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i]) << 16 |
-                                               (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0));
-  out += Digits[group >> 18];
-  out += Digits[(group >> 12) & 63];
-  out += two ? Digits[(group >> 6) & 63] : '=';
-  out += '=';
-}
 
 void AppendPicture(std::string& out, const TExportItem& item, size_t number, std::vector<std::string>& notes) {
   if (item.PictureBytes.empty()) return;
@@ -183,7 +163,7 @@ void AppendPicture(std::string& out, const TExportItem& item, size_t number, std
   out += "<img src=\"data:";
   out += mime;
   out += ";base64,";
-  AppendBase64(out, item.PictureBytes);
+  common::AppendBase64(out, item.PictureBytes);
   out += '"';
   if (item.PictureWidth > 0 && item.PictureHeight > 0)
     out += " width=\"" + std::to_string(item.PictureWidth) + "\" height=\"" + std::to_string(item.PictureHeight) + '"';
