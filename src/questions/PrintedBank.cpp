@@ -20,7 +20,6 @@ TPrintedBank::TPrintedBank(std::vector<const TMechQuestion*> sequence, TPrintOpt
   const bool keyAlone = options_.AnswerKey == TAnswerKey::akAlone;
   const bool keyAfterEach =
       options_.AnswerKey == TAnswerKey::akAfterQuestions && options_.KeyPlacement == TKeyPlacement::kpAfterEachVersion;
-  if (keyAlone && options_.NameLine) AddSegment(TItemKind::ikNameLine, 0, 1);
   for (size_t v = 0; v < versions_.Versions.size(); ++v) {
     if (keyAlone) continue;
     if (options_.NameLine) AddSegment(TItemKind::ikNameLine, v, 1);
@@ -30,6 +29,8 @@ TPrintedBank::TPrintedBank(std::vector<const TMechQuestion*> sequence, TPrintOpt
   }
   if (keyAlone && options_.AnswerSheet)
     for (size_t v = 0; v < versions_.Versions.size(); ++v) AddSegment(TItemKind::ikSheet, v, sheets);
+  // The keys alone are headed by the name line (each sheet carries its own).
+  if (keyAlone && options_.NameLine) AddSegment(TItemKind::ikNameLine, 0, 1);
   if (options_.AnswerKey != TAnswerKey::akNone && !keyAfterEach)
     for (size_t v = 0; v < versions_.Versions.size(); ++v) AddSegment(TItemKind::ikKeyRow, v, keyRows);
 }
@@ -64,29 +65,27 @@ void TPrintedBank::AppendItem(std::string& out, size_t item) const {
   const TSegment& segment = SegmentOf(item);
   const size_t index = item - segment.First;
   const TTestVersion& version = versions_.Versions[segment.Version];
-  // Sheets each fill a page; the other runs start one with their first item.
+  // Sheets each fill a page; the other runs start one with their first item (a key after the
+  // questions so that it can be kept apart). A question taller than a page is broken, but never
+  // right below its heading.
   const bool newPage = item > 0 && (segment.Kind == TItemKind::ikSheet || (index == 0 && segment.NewPage));
-  switch (segment.Kind) {
-    case TItemKind::ikNameLine:
-      out += newPage ? "<div class=\"question\" style=\"page-break-before: always\">" : "<div class=\"question\">";
-      out += NameLineHtml() + "</div>";
-      return;
-    case TItemKind::ikQuestion:
-      // A question taller than a page is broken, but never right below its heading.
-      out += newPage ? "<div class=\"question\" style=\"page-break-inside: avoid; page-break-before: always\">"
-                     : "<div class=\"question\" style=\"page-break-inside: avoid\">";
-      AppendQuestion(out, version, index);
-      return;
-    case TItemKind::ikKeyRow:
-      // The key after the questions starts a page of its own, so that it can be kept apart.
-      out += newPage ? "<div class=\"question\" style=\"page-break-before: always\">" : "<div class=\"question\">";
-      AppendKeyRow(out, version, index);
-      return;
-    case TItemKind::ikSheet:
-      out += newPage ? "<div class=\"question\" style=\"page-break-before: always\">" : "<div class=\"question\">";
-      AppendSheet(out, version, index);
-      return;
+  const bool question = segment.Kind == TItemKind::ikQuestion;
+  out += "<div class=\"question\"";
+  if (question || newPage) {
+    out += " style=\"";
+    out += question && newPage ? "page-break-inside: avoid; page-break-before: always"
+           : question          ? "page-break-inside: avoid"
+                               : "page-break-before: always";
+    out += "\"";
   }
+  out += '>';
+  switch (segment.Kind) {
+    case TItemKind::ikNameLine: out += NameLineHtml(); break;
+    case TItemKind::ikQuestion: AppendQuestion(out, version, index); break;
+    case TItemKind::ikKeyRow: AppendKeyRow(out, version, index); break;
+    case TItemKind::ikSheet: AppendSheet(out, version, index); break;
+  }
+  out += "</div>";
 }
 
 void TPrintedBank::AppendQuestion(std::string& out, const TTestVersion& version, size_t position) const {
@@ -95,7 +94,6 @@ void TPrintedBank::AppendQuestion(std::string& out, const TTestVersion& version,
   out += std::to_string(position + 1);
   out += "</b></p>";
   out += printed.Printed(*sequence_[printed.Source]).PrintHtml();
-  out += "</div>";
 }
 
 void TPrintedBank::AppendKeyRow(std::string& out, const TTestVersion& version, size_t row) const {
@@ -119,7 +117,7 @@ void TPrintedBank::AppendKeyRow(std::string& out, const TTestVersion& version, s
     }
     out += "</td>";
   }
-  out += "</tr></table></div>";
+  out += "</tr></table>";
 }
 
 void TPrintedBank::AppendSheet(std::string& out, const TTestVersion& version, size_t sheet) const {
@@ -129,16 +127,6 @@ void TPrintedBank::AppendSheet(std::string& out, const TTestVersion& version, si
   for (size_t position = first; position < last; ++position)
     boxes.push_back(static_cast<int>(version.Questions[position].AnswerSlots.size()));
   out += AnswerSheetHtml(version.Letter, first + 1, boxes, sheet == 0 && options_.NameLine);
-  out += "</div>";
-}
-
-char PrintedAnswerLetter(const TMechQuestion& question) {
-  const int32_t correct = question.CorrectAnswer;
-  if (correct < 0 || static_cast<size_t>(correct) >= question.Answers.size() || question.Answers[correct].empty())
-    return '-';
-  const auto before = std::count_if(question.Answers.begin(), question.Answers.begin() + correct,
-                                    [](const std::string& answer) { return !answer.empty(); });
-  return static_cast<char>('A' + before);
 }
 
 }  // namespace questions

@@ -40,7 +40,6 @@ public:
   std::string VersionLabel(size_t item) const;
   // Positions (from 0) in the sequence of the questions some of whose answers kept their places.
   const std::vector<size_t>& KeptAnswers() const { return versions_.KeptAnswers; }
-  const TVersionSet& Versions() const { return versions_; }
 
 private:
   enum class TItemKind { ikNameLine, ikQuestion, ikKeyRow, ikSheet };
@@ -63,9 +62,5 @@ private:
   void AppendKeyRow(std::string& out, const TTestVersion& version, size_t row) const;
   void AppendSheet(std::string& out, const TTestVersion& version, size_t sheet) const;
 };
-
-// The letter the printed page gives the correct answer: empty answers are not printed, so the ones
-// after them move up. '-' when no correct answer is set or its text is empty.
-char PrintedAnswerLetter(const TMechQuestion& question);
 
 }  // namespace questions

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <random>
 
+#include "common/CodePage1252.h"
+
 namespace questions {
 
 uint64_t TPortableRandom::Next() {
@@ -79,17 +81,10 @@ std::vector<std::string> Tokens(std::string_view text) {
   return tokens;
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 bool IsLetter(const std::string& token) { return token.size() == 1 && token[0] >= 'A' && token[0] <= 'E'; }
 
 bool IsOneOf(const std::string& token, std::initializer_list<std::string_view> words) {
-  const std::string lower = Lower(token);
+  const std::string lower = common::Win1252ToLower(token);
   return std::find(words.begin(), words.end(), lower) != words.end();
 }
 
@@ -109,7 +104,7 @@ TAnswerReference ReferenceOf(std::string_view answer) {
     if (alone || joined || named || bracketed) return TAnswerReference::arLetters;
   }
   std::string words;
-  for (const std::string& token : tokens) words += Lower(token) + ' ';
+  for (const std::string& token : tokens) words += common::Win1252ToLower(token) + ' ';
   for (const std::string_view phrase : {"the above ", "of these ", "of them ", "the others "})
     if (words.find(phrase) != std::string::npos) return TAnswerReference::arOthers;
   return TAnswerReference::arNone;
@@ -124,12 +119,13 @@ struct TAnswerPlan {
   bool AnyKept = false;
 };
 
-TAnswerPlan PlanAnswers(const TMechQuestion& question) {
+// Without shuffling, no answer is looked at for references.
+TAnswerPlan PlanAnswers(const TMechQuestion& question, bool shuffled) {
   TAnswerPlan plan;
   bool letters = false;
   for (size_t slot = 0; slot < question.Answers.size(); ++slot) {
     if (question.Answers[slot].empty()) continue;
-    const TAnswerReference reference = ReferenceOf(question.Answers[slot]);
+    const TAnswerReference reference = shuffled ? ReferenceOf(question.Answers[slot]) : TAnswerReference::arNone;
     letters = letters || reference == TAnswerReference::arLetters;
     plan.Slots.push_back(static_cast<uint16_t>(slot));
     plan.Kept.push_back(reference != TAnswerReference::arNone);
@@ -165,7 +161,7 @@ TVersionSet MakeVersions(const std::vector<const TMechQuestion*>& sequence, TVer
   plans.reserve(sequence.size());
   TVersionSet set;
   for (size_t i = 0; i < sequence.size(); ++i) {
-    plans.push_back(PlanAnswers(*sequence[i]));
+    plans.push_back(PlanAnswers(*sequence[i], shuffleAnswers));
     if (shuffleAnswers && plans.back().AnyKept) set.KeptAnswers.push_back(i);
   }
   TPortableRandom seeds(options.Seed);

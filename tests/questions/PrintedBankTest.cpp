@@ -29,8 +29,10 @@ TEST(PrintedBankTest, TheKeyGivesTheLettersThePageShows) {
   struct Case { std::vector<std::string> answers; int correct; char letter; } cases[] = {
       {{"a", "b", "c"}, 2, 'C'},  {{"a", "", "c"}, 2, 'B'}, {{"", "", "", "", "e"}, 4, 'A'},
       {{"a", "b"}, -1, '-'},     {{"a", "", "c"}, 1, '-'}, {{"a", "b"}, 7, '-'}};
-  for (const Case& c : cases)
-    EXPECT_EQ(PrintedAnswerLetter(Question("q", c.answers, c.correct)), c.letter) << c.correct;
+  for (const Case& c : cases) {
+    const TMechQuestion q = Question("q", c.answers, c.correct);
+    EXPECT_EQ(MakeVersions({&q}, {}).Versions[0].Questions[0].CorrectLetter(q), c.letter) << c.correct;
+  }
 }
 
 TEST(PrintedBankTest, ItemsFollowTheOptions) {
@@ -87,7 +89,9 @@ TEST(PrintedBankTest, VersionsEachStartAPageAndNameTheirItems) {
        {{0, "Version A"}, {35, "Version A"}, {36, "Version B"}, {107, "Version C"}, {108, ""}}},
       {{TAnswerKey::akAfterQuestions, false, three, K::kpAtTheEnd, false}, 3 * 30 + 3 * 3, 5,
        {{89, "Version C"}, {90, "Version A"}, {98, "Version C"}}},
-      {{TAnswerKey::akAlone, true, three, K::kpAtTheEnd, true}, 1 + 3 * 2 + 3 * 3, 3 * 2 + 3, {}},
+      // The sheets first, each with its name line; the keys below a name line of their own.
+      {{TAnswerKey::akAlone, true, three, K::kpAtTheEnd, true}, 3 * 2 + 1 + 3 * 3, (3 * 2 - 1) + 1 + 2,
+       {{0, "Version A"}, {6, "Version A"}, {15, "Version C"}}},
       {{TAnswerKey::akAfterQuestions, false, {}, K::kpAtTheEnd, true}, 30 + 2 + 3, 3, {{0, ""}, {34, ""}}}};
   for (const Case& c : cases) {
     const TPrintedBank printed(sequence, c.options);
