@@ -238,12 +238,13 @@ constexpr double PlanningShare = 0.4;
 
 }  // namespace
 
-// A part of a long document: the items it is loaded with, where its pages break, and how many of
-// them it prints.
+// A part of a long document: the items it is loaded with, where its pages break, how many of them
+// it prints, and where its items lie (the layout for printing is the planning's again).
 struct TPrintJob::TPart {
   size_t First = 0, Count = 0;
   TPageList Breaks;
   size_t Pages = 0;
+  TPartItems Items;
 };
 
 // Lays the document out part by part without painting, to know where each part ends and so how
@@ -276,21 +277,22 @@ std::vector<TPrintJob::TPart> TPrintJob::PlanParts(const TPrintSource& source, T
     TPageList pages = Paginate(page.Document(), run.Frame().Height);
     const size_t pageCount = pages.Count();
     size_t next = first + n;
+    // A part that fits on one page is joined to more of the document.
+    if (!lastPart && pageCount == 1 && size < fitting && first != heavyFrom) {
+      size = std::min(size * 2, fitting);
+      continue;
+    }
+    TPartItems items{first, {}};
+    CollectBlockTops(page.Document(), source.ItemClass, items.Tops);
     if (!lastPart) {
-      // A part that fits on one page is joined to more of the document.
-      if (pageCount == 1 && size < fitting && first != heavyFrom) {
-        size = std::min(size * 2, fitting);
-        continue;
-      }
-      std::vector<int32_t> tops;
-      CollectBlockTops(page.Document(), source.ItemClass, tops);
+      const std::vector<int32_t>& tops = items.Tops;
       const auto starter = std::find(tops.begin(), tops.end(), pages.Starts.back());
       if (tops.size() == n && starter != tops.end() && starter != tops.begin())
         next = first + static_cast<size_t>(starter - tops.begin());
     }
     // A part whose last page starts a question that does not end in it leaves that page to the next.
     const size_t printed = next == first + n ? pageCount : pageCount - 1;
-    parts.push_back(TPart{first, n, std::move(pages), printed});
+    parts.push_back(TPart{first, n, std::move(pages), printed, std::move(items)});
     first = next;
     size = std::min(partSize, fitting);
     run.Progress(PlanningShare * static_cast<double>(first) / static_cast<double>(count) /
@@ -316,9 +318,7 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
         page.LoadHtml(source.Html(part.First, part.Count));
         page.LayOut(run.Frame().Width, TLongWords::lwBreak);
       }
-      TPartItems items{part.First, {}};
-      CollectBlockTops(page.Document(), source.ItemClass, items.Tops);
-      run.PrintPages(page.Document(), part.Breaks, 0, part.Pages, static_cast<int>(total), items);
+      run.PrintPages(page.Document(), part.Breaks, 0, part.Pages, static_cast<int>(total), part.Items);
       const size_t through = i + 1 < parts.size() ? parts[i + 1].First : source.Count;
       run.Progress((PlanningShare + copy + static_cast<double>(through) / static_cast<double>(source.Count)) / whole);
     }
