@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "questions/TestVersions.h"
 
@@ -16,17 +17,17 @@ bool Storable(const fs::path& name) { return name.string().find_first_of("\r\n")
 
 // A number kept as text; a value out of range, or no number, leaves the default.
 template <class T>
-void ReadNumber(const common::TRegistryStore& store, std::string_view name, int low, int high, T& value) {
+void ReadNumber(const common::TRegistryStore& store, std::string_view name, uint64_t low, uint64_t high, T& value) {
   std::string text;
   if (!store.ReadString(TEditorSession::Key, name, text)) return;
-  int number = 0;
+  uint64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error == std::errc() && end == text.data() + text.size() && number >= low && number <= high)
     value = static_cast<T>(number);
 }
 
 template <class T> void WriteNumber(common::TRegistryStore& store, std::string_view name, T value) {
-  store.WriteString(TEditorSession::Key, name, std::to_string(static_cast<int>(value)));
+  store.WriteString(TEditorSession::Key, name, std::to_string(static_cast<uint64_t>(value)));
 }
 
 void LoadPrintChoices(const common::TRegistryStore& store, TPrintChoices& print) {
@@ -39,6 +40,7 @@ void LoadPrintChoices(const common::TRegistryStore& store, TPrintChoices& print)
   ReadNumber(store, "PrintVersions", 1, questions::MaxVersions, o.Versions.Versions);
   ReadNumber(store, "PrintShuffle", 0, 3, o.Versions.Shuffle);
   ReadNumber(store, "PrintFirstAsInBank", 0, 1, o.Versions.FirstAsInBank);
+  ReadNumber(store, "PrintSeed", 0, UINT64_MAX, o.Versions.Seed);  // the last print's, to print it again
   ReadNumber(store, "PrintKeyPlacement", 0, 1, o.KeyPlacement);
   ReadNumber(store, "PrintAnswerSheet", 0, 1, o.AnswerSheet);
 }
@@ -53,6 +55,7 @@ void SavePrintChoices(common::TRegistryStore& store, const TPrintChoices& print)
   WriteNumber(store, "PrintVersions", o.Versions.Versions);
   WriteNumber(store, "PrintShuffle", o.Versions.Shuffle);
   WriteNumber(store, "PrintFirstAsInBank", o.Versions.FirstAsInBank);
+  WriteNumber(store, "PrintSeed", o.Versions.Seed);
   WriteNumber(store, "PrintKeyPlacement", o.KeyPlacement);
   WriteNumber(store, "PrintAnswerSheet", o.AnswerSheet);
 }

@@ -945,6 +945,7 @@ TEST_F(EditFrmTest, RecentFilesThePlaceAndThePrintChoicesOutliveACrash) {
     print.Options.NameLine = true;
     print.Options.Versions.Versions = 3;
     print.Options.Versions.Shuffle = questions::TShuffle::shBoth;
+    print.Options.Versions.Seed = 9876543210123;
     dialogs.Opens = {std::nullopt};
     MenuItem(*w, "&File", "Open...")->trigger();
     QEventLoop wait;  // the place is stored once the window has stopped moving
@@ -959,6 +960,7 @@ TEST_F(EditFrmTest, RecentFilesThePlaceAndThePrintChoicesOutliveACrash) {
   EXPECT_TRUE(options.NameLine);
   EXPECT_EQ(options.Versions.Versions, 3);
   EXPECT_EQ(options.Versions.Shuffle, questions::TShuffle::shBoth);
+  EXPECT_EQ(options.Versions.Seed, 9876543210123u);  // the "Last" seed of the print dialog
 }
 
 TEST_F(EditFrmTest, AWindowLargerThanItsScreenIsBroughtInside) {
