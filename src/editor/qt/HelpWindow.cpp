@@ -301,7 +301,7 @@ void THelpWindow::PrintPage() {
   if (dialog.exec() != QDialog::Accepted) return;
   const bool range = printer.printRange() == QPrinter::PageRange;
   try {
-    viewer_->PrintRange(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : 9999);
+    viewer_->PrintRange(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : htmlviewer::LastPage);
   } catch (const common::Exception& error) {
     QMessageBox::critical(this, "Print", QString::fromStdString("The page could not be printed.\n" + common::UserMessage(error)));
   }

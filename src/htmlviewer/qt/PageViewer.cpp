@@ -228,6 +228,7 @@ void TPageViewer::SetSettings(const TPageSettings& settings) {
   const int32_t position = Position();
   if (page_.Kind() != THtmlPage::TPageKind::pkNone) {
     const TFormData forms = page_.Document().FormData();
+    hoverImage_.Forget();  // its picture goes with the document
     Process(false, [&] {
       page_.LoadLike(page_);
       AfterLoad();

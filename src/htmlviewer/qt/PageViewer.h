@@ -139,7 +139,7 @@ public:
   std::function<void(QWidget* panel)> OnPanelDestroy;
 
   // Prints pages fromPage to toPage of the page as it is shown, what the reader typed into its forms
-  // included, laid out again for printer's paper; 9999 prints to the end. The host draws a header
+  // included, laid out again for printer's paper; LastPage prints to the end. The host draws a header
   // and a footer on every page through OnPrintHeader and OnPrintFooter; a job whose pages all lie
   // before fromPage prints nothing. Throws common::Exception when the printer or file fails.
   TPrintResult PrintRange(QPrinter& printer, int fromPage, int toPage);
