@@ -92,7 +92,7 @@ void WriteBankLock(const fs::path& bank, const TBankLockOwner& owner) {
   std::string text(Magic);
   text += "\nuser=" + OneLine(owner.User) + "\nmachine=" + OneLine(owner.Machine) +
           "\nprocess=" + std::to_string(owner.Process) + "\nsince=" + std::to_string(owner.Since) + "\n";
-  WriteFileAtomic(BankLockPath(bank), text);
+  WriteFileAtomic(BankLockPath(bank), text, TFileOwner::foShared);  // a link in its place is not followed
 }
 
 void RemoveBankLock(const fs::path& bank) {

@@ -232,7 +232,7 @@ TAtomicFileWriter::TAtomicFileWriter(const fs::path& path, TFileOwner owner)
   mode_t mode;
   if (owner == TFileOwner::foProgram) {
     mode = 0600;
-  } else if (::stat(target_.c_str(), &old) == 0) {
+  } else if (owner == TFileOwner::foUser && ::stat(target_.c_str(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);

@@ -56,8 +56,10 @@ fs::path ResolveInside(const fs::path& path, const std::vector<fs::path>& roots)
 // Whose file a save writes. A user's file saved through a symbolic link keeps the link, and the
 // file it leads to is replaced. The program's own private file (the recovery copy) is always a
 // regular file of the program's folder that only its user can read: a link in its place is
-// replaced, never followed, so that the save cannot reach a pipe, a device or another file.
-enum class TFileOwner { foUser, foProgram };
+// replaced, never followed, so that the save cannot reach a pipe, a device or another file. A file
+// the program shares with other users (the lock beside a bank) is not followed either, and gets
+// the usual permissions, so that colleagues can read it.
+enum class TFileOwner { foUser, foProgram, foShared };
 
 // Writes data to path so that the path holds either the old content or the new one, never a
 // mixture: a temporary file in the same folder is written, flushed and renamed over the target.

@@ -151,22 +151,25 @@ TEST(ReadRegularFile, ReadsOnlyRegularFilesWithinTheBound) {
   EXPECT_EQ(RegularFileProblem(dir / "ten", 10), "");
 }
 
-TEST(WriteFileAtomic, TheProgramsOwnFileNeverGoesThroughALink) {
+// The program's own files, private or shared with colleagues (a bank's lock), never go through a
+// link in their place: the private one only its user can read, the shared one has the usual rights.
+TEST(WriteFileAtomic, TheProgramsOwnFilesNeverGoThroughALink) {
   TTempDir dir;
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
   WriteFileAtomic(dir / "other", "someone else's");
-  const struct {
-    const char* leadsTo;
-  } cases[] = {{"pipe"}, {"other"}, {"nowhere"}};
-  for (const auto& c : cases) {
-    const fs::path own = dir / (std::string("own-") + c.leadsTo);
-    fs::create_symlink(dir / c.leadsTo, own);
-    WriteFileAtomic(own, "private", TFileOwner::foProgram);
-    EXPECT_FALSE(fs::is_symlink(own)) << c.leadsTo;
-    EXPECT_EQ(ReadWholeFile(own), "private");
-    struct stat info {};
-    ::stat(own.c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  for (const auto& [owner, mode] : {std::pair{TFileOwner::foProgram, mode_t{0600}}, {TFileOwner::foShared, 0666 & ~mask}}) {
+    for (const char* leadsTo : {"pipe", "other", "nowhere"}) {
+      const fs::path own = dir / (std::string("own-") + leadsTo + (owner == TFileOwner::foShared ? "-shared" : ""));
+      fs::create_symlink(dir / leadsTo, own);
+      WriteFileAtomic(own, "ours", owner);
+      EXPECT_FALSE(fs::is_symlink(own)) << leadsTo;
+      EXPECT_EQ(ReadWholeFile(own), "ours");
+      struct stat info {};
+      ::stat(own.c_str(), &info);
+      EXPECT_EQ(info.st_mode & 0777, mode) << leadsTo;
+    }
   }
   EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
   EXPECT_EQ(ReadWholeFile(dir / "other"), "someone else's");
