@@ -30,11 +30,17 @@ TFileStamp StampFile(const fs::path& path, uint64_t maxBytes) {
   return {content.size(), ec ? 0 : time, ContentHash(content)};
 }
 
+bool SameSizeAndTime(const fs::path& path, const TFileStamp& stamp) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path, ec);
+  return !ec && size == stamp.Size && WriteTime(path, ec) == stamp.Time && !ec;
+}
+
 bool ChangedSince(const fs::path& path, const TFileStamp& stamp) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return false;
+  if (SameSizeAndTime(path, stamp)) return false;
   const uintmax_t size = fs::file_size(path, ec);
-  if (!ec && size == stamp.Size && WriteTime(path, ec) == stamp.Time && !ec) return false;
   if (!ec && size != stamp.Size) return true;
   // Touched but perhaps not changed (a sync client, a copy that kept the bytes): the content decides.
   try {

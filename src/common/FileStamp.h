@@ -26,5 +26,7 @@ TFileStamp StampFile(const std::filesystem::path& path, uint64_t maxBytes);
 // stamped counts as unchanged without being read; one that is gone counts as unchanged, since
 // writing it loses nothing.
 bool ChangedSince(const std::filesystem::path& path, const TFileStamp& stamp);
+// Whether the file's size and time are still the stamped ones: nothing is read.
+bool SameSizeAndTime(const std::filesystem::path& path, const TFileStamp& stamp);
 
 }  // namespace common

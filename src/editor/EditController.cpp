@@ -343,8 +343,9 @@ void TEditController::StoreNewQuestion() {
 }
 
 void TEditController::AutoSaveIfWanted() {
-  // Through Save, which notices a file changed by another program.
-  if (AutoSave && List.FileState == questions::dsSavedModified) Save();
+  // Through Save, which notices a file changed by another program; a read-only bank is kept
+  // (Save would ask for another name after every stored question).
+  if (AutoSave && !ReadOnly && List.FileState == questions::dsSavedModified) Save();
 }
 
 void TEditController::DeleteCurrentQuestion() {

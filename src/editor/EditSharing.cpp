@@ -71,6 +71,8 @@ void TEditController::ReleaseBankLock() {
 
 void TEditController::CheckBankOnDisk() {
   if (!diskStamp_ || FileName == Untitled || SpellChecking) return;
+  // Asked at every activation of the window: a bank not written since is not read.
+  if (common::SameSizeAndTime(FileName, *diskStamp_)) return;
   std::optional<common::TFileStamp> now;
   try {
     now = common::StampFile(FileName, questions::MaxQuestionFileBytes);

@@ -348,6 +348,16 @@ TEST_F(EditControllerTest, AutoSaveWritesNothingForAnUntitledDocument) {
   EXPECT_EQ(e.List.FileState, dsUntitledModified);
 }
 
+TEST_F(EditControllerTest, AutoSaveLeavesAReadOnlyBankAlone) {
+  TEditController& e = StartWith({"one"});
+  e.ReadOnly = true;  // as when it was opened read-only
+  e.ToggleAutoSave();
+  e.SetEditStatus(ebEdit);
+  e.SetEditText("kept here");
+  e.SetEditStatus(ebUpdate);  // the scripted dialogs would fail the test if Save As were asked
+  EXPECT_EQ(e.List.FileState, dsSavedModified);
+}
+
 TEST_F(EditControllerTest, DeleteAndRenumber) {
   TEditController& e = StartWith({"one", "two", "three"});
   e.QlistboxClick(1);
