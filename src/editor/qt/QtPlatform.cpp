@@ -7,8 +7,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>

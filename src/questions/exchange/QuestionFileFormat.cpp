@@ -7,8 +7,9 @@ namespace questions {
 namespace {
 
 TRecognition RecogniseQuestionFile(std::string_view data, const fs::path&) {
-  return data.size() >= 4 && data.substr(0, 4) == std::string_view("\x67\x2F\x01\x00", 4) ? TRecognition::rCertain
-                                                                                           : TRecognition::rNo;
+  if (data.size() < 4) return TRecognition::rNo;
+  common::TByteReader in(data);
+  return in.ReadU32() == QuestionFileMagic ? TRecognition::rCertain : TRecognition::rNo;
 }
 
 TImportResult Read(const TReadInput& input) {

@@ -124,13 +124,15 @@ bool TLiveSpeller::WaitsForCaret(int line) const {
 }
 
 bool TLiveSpeller::LiveWordTest(const std::string& word, const std::string& previousWord) {
-  const bool excluded = checker_.UseExcludeWords && checker_.IsExcludedWord(word);
-  bool accepted = !excluded && checker_.IsAcceptable(word, &parser_);
+  // Acceptance already leaves excluded words out; which verdict a word got is asked only for a
+  // host that listens, and only of a word that was not accepted.
+  bool accepted = checker_.IsAcceptable(word, &parser_);
   if (!accepted && MenuOptions.Has(spIgnore)) {
     const auto found = ignored_.find(word);
     accepted = found != ignored_.end() && found->second.count(previousWord) > 0;
   }
   if (OnWordCheck) {
+    const bool excluded = !accepted && checker_.UseExcludeWords && checker_.IsExcludedWord(word);
     std::string replacement;
     TWordCheckType verdict = accepted ? wcAccepted : excluded ? wcExcluded : wcDenied;
     OnWordCheck(word, replacement, verdict);

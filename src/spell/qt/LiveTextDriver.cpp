@@ -70,6 +70,12 @@ QRect TLiveTextDriver::CursorRect(const QTextCursor& cursor) const {
   return static_cast<QPlainTextEdit*>(area_)->cursorRect(cursor);
 }
 
+// The block at the top of the window: the marks are looked for from there, not from the start.
+QTextBlock TLiveTextDriver::FirstVisibleBlock() const {
+  if (auto* rich = qobject_cast<QTextEdit*>(area_)) return rich->cursorForPosition(QPoint(0, 0)).block();
+  return static_cast<QPlainTextEdit*>(area_)->cursorForPosition(QPoint(0, 0)).block();
+}
+
 bool TLiveTextDriver::ReadOnly() const {
   if (auto* rich = qobject_cast<QTextEdit*>(area_)) return rich->isReadOnly();
   return static_cast<QPlainTextEdit*>(area_)->isReadOnly();
@@ -110,7 +116,7 @@ std::vector<TLiveTextDriver::TMark> TLiveTextDriver::VisibleMarks() {
   std::vector<TMark> marks;
   if (!Marking()) return marks;
   const int bottom = area_->viewport()->height();
-  for (QTextBlock block = Document().begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = FirstVisibleBlock(); block.isValid(); block = block.next()) {
     QTextCursor start(block);
     const QRect first = CursorRect(start);
     if (first.top() > bottom) break;

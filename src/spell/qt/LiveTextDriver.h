@@ -13,6 +13,7 @@
 #include "spell/core/LiveSpeller.h"
 
 class QPainter;
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 
@@ -53,6 +54,7 @@ private:
   QTextDocument& Document() const;
   QTextCursor TextCursor() const;
   QRect CursorRect(const QTextCursor& cursor) const;
+  QTextBlock FirstVisibleBlock() const;
   bool ReadOnly() const;
   bool Marking();
   std::string LineText(int line) const;
