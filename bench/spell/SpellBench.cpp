@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
 
   const fs::path scratch = fs::temp_directory_path() / ("bench-spell-" + std::to_string(::getpid()));
   fs::create_directories(scratch);
-  WriteHunspellDictionary(scratch, spell::ParseWordList(common::ReadWholeFile(WordList)));
+  WriteHunspellDictionary(scratch, spell::ParseWordList(common::ReadWholeFile(WordList), common::TCodePage::Windows1252));
   Hunspell hunspell((scratch / "british.aff").c_str(), (scratch / "british.dic").c_str());
   const auto ourTest = [&](const std::string& word, spell::TStringParser& parser) {
     return checker.IsAcceptable(word, &parser);

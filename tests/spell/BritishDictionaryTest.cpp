@@ -30,7 +30,7 @@ std::string NearMiss(const std::string& word, const std::unordered_set<std::stri
 }  // namespace
 
 TEST(BritishDictionary, AcceptsEveryListedWordAndRejectsNearMisses) {
-  const std::vector<std::string> words = ParseWordList(common::ReadWholeFile(WordList));
+  const std::vector<std::string> words = ParseWordList(common::ReadWholeFile(WordList), common::TCodePage::Windows1252);
   ASSERT_GT(words.size(), 90000u);
   const std::unordered_set<std::string> listed(words.begin(), words.end());
 

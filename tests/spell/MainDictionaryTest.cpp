@@ -187,8 +187,8 @@ TEST(MainDictionary, SurvivesLinksThatLoopOrPointOutside) {
 
 TEST(DictionaryCompiler, ReadsUtf8WordListsAndLeavesOutWhatTheCodePageLacks) {
   size_t unencodable = 0;
-  const std::vector<std::string> words = ParseWordList("caf\xC3\xA9\r\n\nna\xC3\xAFve \nzh\xC5\x8D\ndog", &unencodable);
+  const std::vector<std::string> words = ParseWordList("caf\xC3\xA9\r\n\nna\xC3\xAFve \nzh\xC5\x8D\ndog", common::TCodePage::Windows1252, &unencodable);
   EXPECT_EQ(words, (std::vector<std::string>{"caf\xE9", "na\xEFve", "dog"}));
   EXPECT_EQ(unencodable, 1u);
-  EXPECT_EQ(ParseWordList("caf\xE9\n"), (std::vector<std::string>{"caf\xE9"}));  // already Windows-1252
+  EXPECT_EQ(ParseWordList("caf\xE9\n", common::TCodePage::Windows1252), (std::vector<std::string>{"caf\xE9"}));  // already Windows-1252
 }

@@ -45,7 +45,20 @@ TEST(VktoolDict, CompilesLooksUpAndDescribes) {
   result = Vktool({"dict", "info", adm});
   EXPECT_NE(result.out.find("Title: Small\n"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("Words: 3\n"), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find("Language: 2057\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("Language: 2057 (British English, en-GB)\n"), std::string::npos) << result.out;
+}
+
+TEST(VktoolDict, HoldsEachLanguageInItsCodePageAndKeepsWhatFits) {
+  TTempDir dir;
+  WriteFile(dir / "ru.txt", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\n\xD0\xB2\xD0\xB0\xD0\xBB\n");  // рычаг, вал
+  const std::string adm = (dir / "ru.adm").string();
+  auto result = Vktool({"dict", "compile", (dir / "ru.txt").string(), "-o", adm, "--language", "ru", "--fit"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("2 words"), std::string::npos) << result.out;
+  result = Vktool({"dict", "lookup", adm, "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3", "\xD0\xB2\xD0\xB8\xD0\xBD\xD1\x82"});
+  EXPECT_EQ(result.out, "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\tfound\n\xD0\xB2\xD0\xB8\xD0\xBD\xD1\x82\tnot found\n");
+  EXPECT_NE(Vktool({"dict", "info", adm}).out.find("Language: 1049 (Russian, ru)\n"), std::string::npos);
+  EXPECT_EQ(Vktool({"dict", "compile", (dir / "ru.txt").string(), "-o", adm, "--language", "xx"}).exitCode, 2);
 }
 
 TEST(VktoolDict, ReportsBadFilesAndBadUsage) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/ByteStream.h"
+#include "common/CodePage.h"
 #include "common/CodePage1252.h"
 #include "spell/core/MainDictionary.h"
 
@@ -108,14 +109,22 @@ private:
   std::string bytes_;
 };
 
-void CheckLink(uint64_t link, uint64_t limit) {
-  if (link > limit) throw ECompileError("the word list is too large for a main dictionary");
-}
+// The largest link a list needed, measured against the format's limit (1 and below fits).
+class TLinkMeter {
+public:
+  void Check(uint64_t link, uint64_t limit) { worst_ = std::max(worst_, static_cast<double>(link) / static_cast<double>(limit)); }
+  bool Fits() const { return worst_ <= 1; }
+  double Worst() const { return worst_; }
 
-}  // namespace
+private:
+  double worst_ = 0;
+};
 
-TCompiledDictionary CompileMainDictionary(std::vector<std::string> words, const TCompileOptions& options) {
+// Compiles the words, or measures how far over the format's limits they go (bytes left empty).
+TCompiledDictionary Compile(std::vector<std::string> words, const TCompileOptions& options, double& worstLink) {
   TCompiledDictionary result;
+  TLinkMeter meter;
+  const auto CheckLink = [&](uint64_t link, uint64_t limit) { meter.Check(link, limit); };
   std::erase_if(words, [&](const std::string& word) {
     const bool unusable = word.size() > MaxWordLength || word.find('\0') != std::string::npos;
     if (unusable && !word.empty()) ++result.skippedWords;
@@ -127,6 +136,10 @@ TCompiledDictionary CompileMainDictionary(std::vector<std::string> words, const 
   const std::vector<TTrieNode> trie = BuildTrie(words);
   std::vector<TPackedNode> packed = PackTrie(trie);
   CheckLink(packed.size(), 0x7FFFFF);
+  if (!meter.Fits()) {
+    worstLink = meter.Worst();
+    return result;
+  }
 
   // Global indexes: table by table, the root first of all. Within a table, nodes come breadth
   // first, so that the children of a node, which a lookup scans, lie side by side.
@@ -186,6 +199,8 @@ TCompiledDictionary CompileMainDictionary(std::vector<std::string> words, const 
     if (node.children.size() > 1) link = area.Append(childIndexes(node), false);
     for (int b = 0; b < 4; ++b) entry[4 + b] = static_cast<char>(link >> (8 * b));
   }
+  worstLink = meter.Worst();
+  if (!meter.Fits()) return result;
 
   std::string out(MainDictionaryBanner);
   out.resize(MainHeaderSize, '\0');
@@ -210,7 +225,69 @@ TCompiledDictionary CompileMainDictionary(std::vector<std::string> words, const 
   return result;
 }
 
-std::vector<std::string> ParseWordList(const std::string& text, size_t* unencodable) {
+}  // namespace
+
+TCompiledDictionary CompileMainDictionary(std::vector<std::string> words, const TCompileOptions& options) {
+  double worstLink = 0;
+  TCompiledDictionary result = Compile(std::move(words), options, worstLink);
+  if (worstLink > 1) throw ECompileError("the word list is too large for a main dictionary");
+  return result;
+}
+
+TCompiledDictionary FitMainDictionary(const std::vector<std::string>& words, const TCompileOptions& options) {
+  const auto compilePrefix = [&](size_t count, double& worstLink) {
+    return Compile(std::vector<std::string>(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(count)),
+                   options, worstLink);
+  };
+  // A list far larger than the format holds is not compiled whole: the first try takes a count
+  // of words that dictionaries of this format usually hold.
+  constexpr size_t FirstTry = 600'000;
+  double worstLink = 0;
+  size_t count = std::min(words.size(), FirstTry);
+  TCompiledDictionary best = compilePrefix(count, worstLink);
+  if (worstLink <= 1 && count == words.size()) return best;
+  // Links grow about as the words do: guess from how far over or under the last try went, every
+  // other try halving the interval instead, until the count is known to a thousandth.
+  size_t fits = worstLink <= 1 ? count : 0, over = worstLink <= 1 ? words.size() : count;
+  for (bool bisect = false; over - fits > std::max<size_t>(1, over / 1000); bisect = !bisect) {
+    const auto guess = static_cast<size_t>(static_cast<double>(count) / worstLink * 0.995);
+    count = bisect || guess <= fits || guess >= over ? fits + (over - fits) / 2 : guess;
+    TCompiledDictionary tried = compilePrefix(count, worstLink);
+    if (worstLink <= 1) {
+      fits = count;
+      best = std::move(tried);
+    } else {
+      over = count;
+    }
+  }
+  if (fits == 0) throw ECompileError("not even the first word fits in a main dictionary");
+  best.leftOver = words.size() - fits;
+  return best;
+}
+
+std::vector<std::string> StemsFirst(std::vector<std::string> words) {
+  // A word starts a new family unless it shares all but its last four letters (and at least
+  // three) with the family's first word.
+  const auto sameFamily = [](const std::string& first, const std::string& word) {
+    const size_t shared = std::max<size_t>(3, std::min(first.size(), word.size()) > 4 ? std::min(first.size(), word.size()) - 4 : 0);
+    return first.size() >= shared && word.size() >= shared && first.compare(0, shared, word, 0, shared) == 0;
+  };
+  std::vector<std::pair<size_t, size_t>> ranks;  // (place in its family, word)
+  ranks.reserve(words.size());
+  size_t familyStart = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i == 0 || !sameFamily(words[familyStart], words[i])) familyStart = i;
+    ranks.push_back({i - familyStart, i});
+  }
+  std::stable_sort(ranks.begin(), ranks.end());
+  std::vector<std::string> ordered;
+  ordered.reserve(words.size());
+  for (const auto& [place, word] : ranks) ordered.push_back(std::move(words[word]));
+  return ordered;
+}
+
+std::vector<std::string> ParseWordList(const std::string& text, common::TCodePage codePage, size_t* unencodable) {
+  const common::TCodePageTables& page = common::TCodePageTables::Of(codePage);
   // Valid UTF-8 survives a round trip through UTF-16; anything else is taken as Windows-1252.
   const bool utf8 = common::Utf16ToUtf8(common::Utf8ToUtf16(text)) == text;
   std::vector<std::string> words;
@@ -225,8 +302,8 @@ std::vector<std::string> ParseWordList(const std::string& text, size_t* unencoda
     if (line.empty()) continue;
     if (utf8) {
       const std::u16string wide = common::Utf8ToUtf16(line);
-      line = common::Utf16ToWin1252(wide);
-      if (common::Win1252ToUtf16(line) != wide) {
+      line = page.FromUtf16(wide);
+      if (page.ToUtf16(line) != wide) {
         ++skipped;
         continue;
       }

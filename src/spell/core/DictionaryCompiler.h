@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CodePage.h"
 #include "common/Exception.h"
 
 namespace spell {
@@ -23,15 +24,25 @@ struct TCompiledDictionary {
   uint32_t wordCount = 0;
   uint32_t nodeCount = 0;
   size_t skippedWords = 0;  // too long to store
+  size_t leftOver = 0;      // the last words of a list that did not fit
 };
 
-// Compiles Windows-1252 words (in any order, duplicates allowed) into the bytes of an .adm file.
+// Compiles words (bytes of the language's code page) (in any order, duplicates allowed) into the bytes of an .adm file.
 // Throws ECompileError when the list is too large for the format's 20-bit links.
 TCompiledDictionary CompileMainDictionary(std::vector<std::string> words, const TCompileOptions& options);
+// Compiles as many of the words, taken in their order (the most wanted first), as the format
+// holds; `leftOver` counts the rest. Exact to a thousandth of the list.
+TCompiledDictionary FitMainDictionary(const std::vector<std::string>& words, const TCompileOptions& options);
 
-// The words of a plain word list, one per line. UTF-8 text is converted to Windows-1252 and words
-// with characters the code page lacks are left out (counted in `unencodable`); text that is not
-// UTF-8 is taken as Windows-1252 already.
-std::vector<std::string> ParseWordList(const std::string& text, size_t* unencodable = nullptr);
+// The words reordered so that the first word of every family of forms (a stem and the forms
+// built on it, which word lists and expanded dictionaries keep together) comes before the second
+// forms of every family, and so on: the order FitMainDictionary keeps the most of a language in.
+std::vector<std::string> StemsFirst(std::vector<std::string> words);
+
+// The words of a plain word list, one per line, in their order. UTF-8 text is converted to the
+// code page and words with characters it lacks are left out (counted in `unencodable`); text that
+// is not UTF-8 is taken as being in the code page already.
+std::vector<std::string> ParseWordList(const std::string& text, common::TCodePage codePage,
+                                       size_t* unencodable = nullptr);
 
 }  // namespace spell

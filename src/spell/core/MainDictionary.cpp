@@ -74,7 +74,7 @@ void TMainDictionary::Open(const fs::path& path) {
     const auto* p = reinterpret_cast<const unsigned char*>(head.data() + MainHeaderSize + 1 + 2 * i);
     title.push_back(static_cast<char16_t>(p[0] | (p[1] << 8)));
   }
-  title_ = common::Utf16ToWin1252(title).substr(0, 257);
+  title_ = common::Utf16ToUtf8(title);
   language_ = U32At(head, fieldsAt);
   wordCount_ = U32At(head, fieldsAt + 4);
   nodeCount_ = U32At(head, fieldsAt + 8);

@@ -101,7 +101,7 @@ private:
   void WalkChildren(const TNode& node, TWalker& walker, uint64_t& budget, size_t depth) const;
 
   fs::path fileName_;
-  std::string title_;
+  std::string title_;  // UTF-8
   uint32_t language_ = 0;
   uint32_t wordCount_ = 0;
   uint32_t nodeCount_ = 0;

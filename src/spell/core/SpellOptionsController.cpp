@@ -52,7 +52,7 @@ void TSpellOptionsController::FillMainDictionaries() {
     TMainItem item;
     item.fileName = file;
     std::unique_ptr<TMainDictionary> dictionary = checker_.Dictionaries().OpenMain(file);
-    item.title = dictionary ? common::Win1252ToUtf8(dictionary->Title()) : "???";
+    item.title = dictionary ? dictionary->Title() : "???";
     item.checked = std::find(used.begin(), used.end(), file) != used.end();
     MainDictionaries.push_back(std::move(item));
   }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "common/CodePage.h"
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
@@ -13,26 +14,44 @@
 #include "spell/core/CheckEngine.h"
 #include "spell/core/CustomDictionary.h"
 #include "spell/core/DictionaryCompiler.h"
+#include "spell/core/DictionaryLanguages.h"
 #include "spell/core/MainDictionary.h"
 #include "spell/core/WordChecker.h"
 
 namespace vktool {
 namespace {
 
+// The largest word list `dict compile` reads: the longest lists shipped hold some 4.3 million
+// forms in about 60 MB.
+constexpr uint64_t MaxWordListBytes = uint64_t{256} << 20;
+
 // The largest text `spell` checks.
 constexpr uint64_t MaxTextBytes = uint64_t{64} << 20;
 
-// Command-line words and text files are UTF-8; text that is not is taken as Windows-1252 already.
-std::string ToWin1252(const std::string& text) {
+// Command-line words and text files are UTF-8; text that is not is taken as being in the code
+// page already.
+std::string ToCodePage(const std::string& text, common::TCodePage codePage) {
   if (common::Utf16ToUtf8(common::Utf8ToUtf16(text)) != text) return text;
-  return common::Utf8ToWin1252(text);
+  return common::TCodePageTables::Of(codePage).FromUtf8(text);
 }
 
+std::string ToWin1252(const std::string& text) { return ToCodePage(text, common::TCodePage::Windows1252); }
+
+// A language by its code ("de", "pt-BR") or its Windows language id (1031).
 uint32_t ParseLanguage(const std::string& text) {
+  if (const spell::TDictionaryLanguage* language = spell::FindDictionaryLanguage(text)) return language->languageId;
   uint32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) throw EUsage("\"" + text + "\" is not a language id");
+  if (error != std::errc() || end != text.data() + text.size() || text.empty())
+    throw EUsage("\"" + text + "\" is not a language: give a code such as de, fr or pt-BR, or a language id");
   return value;
+}
+
+// "1031 (German, de)", or the bare id of a language without a dictionary here.
+std::string LanguageLabel(uint32_t languageId) {
+  const spell::TDictionaryLanguage* language = spell::DictionaryLanguageOfId(languageId);
+  if (!language) return std::to_string(languageId);
+  return std::to_string(languageId) + " (" + std::string(language->title) + ", " + std::string(language->code) + ")";
 }
 
 void OpenUsable(spell::TMainDictionary& dictionary, const std::string& path) {
@@ -45,23 +64,31 @@ void OpenUsable(spell::TMainDictionary& dictionary, const std::string& path) {
 // Options are taken by RunDict, before the subcommand is known.
 struct TCompileArgs {
   std::optional<std::string> output, title, language;
+  bool fit = false;  // keep as many words as the format holds, stems first
 };
 
 int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
-  const auto& [output, title, language] = compileArgs;
+  const auto& [output, title, language, fit] = compileArgs;
   if (!output) throw EUsage("an output file is needed: -o NAME.adm");
   const std::vector<std::string> words = args.Expect(2);
   spell::TCompileOptions options;
   if (title) options.title = common::Utf8ToUtf16(*title);
   if (language) options.language = ParseLanguage(*language);
+  const common::TCodePage codePage = common::CodePageOfLanguage(options.language);
   size_t unencodable = 0;
-  const std::string wordList = common::ReadRegularFile(words[1], spell::MaxCustomDictionaryBytes);
+  const std::string wordList = common::ReadRegularFile(words[1], MaxWordListBytes);
+  std::vector<std::string> list = spell::ParseWordList(wordList, codePage, &unencodable);
+  const size_t offered = list.size();
   const spell::TCompiledDictionary compiled =
-      spell::CompileMainDictionary(spell::ParseWordList(wordList, &unencodable), options);
+      fit ? spell::FitMainDictionary(spell::StemsFirst(std::move(list)), options) : spell::CompileMainDictionary(std::move(list), options);
   WriteOutput(*output, compiled.bytes);
   std::cout << *output << ": " << compiled.wordCount << " words, " << compiled.nodeCount << " nodes";
   if (unencodable + compiled.skippedWords > 0)
-    std::cout << " (" << unencodable + compiled.skippedWords << " words left out: not Windows-1252 or too long)";
+    std::cout << " (" << unencodable + compiled.skippedWords << " words left out: not in Windows-"
+              << static_cast<int>(codePage) << " or too long)";
+  if (compiled.leftOver > 0)
+    std::cout << "; the format held " << offered - compiled.leftOver << " of the list's " << offered
+              << " words, stems first (" << (offered - compiled.leftOver) * 1000 / offered / 10.0 << "%)";
   std::cout << "\n";
   return 0;
 }
@@ -71,8 +98,9 @@ int RunDictLookup(TArgs& args) {
   if (words.size() < 3) throw args.UsageError();
   spell::TMainDictionary dictionary;
   OpenUsable(dictionary, words[1]);
+  const common::TCodePage codePage = common::CodePageOfLanguage(dictionary.Language());
   for (size_t i = 2; i < words.size(); ++i)
-    std::cout << words[i] << "\t" << (dictionary.IsWord(ToWin1252(words[i])) ? "found" : "not found") << "\n";
+    std::cout << words[i] << "\t" << (dictionary.IsWord(ToCodePage(words[i], codePage)) ? "found" : "not found") << "\n";
   return 0;
 }
 
@@ -80,8 +108,8 @@ int RunDictInfo(TArgs& args) {
   const std::vector<std::string> words = args.Expect(2);
   spell::TMainDictionary dictionary;
   OpenUsable(dictionary, words[1]);
-  std::cout << "Title: " << common::Win1252ToUtf8(dictionary.Title()) << "\n"
-            << "Language: " << dictionary.Language() << "\n"
+  std::cout << "Title: " << dictionary.Title() << "\n"
+            << "Language: " << LanguageLabel(dictionary.Language()) << "\n"
             << "Words: " << dictionary.WordCount() << "\n"
             << "Nodes: " << dictionary.NodeCount() << "\n"
             << "Child indexes: "
@@ -229,6 +257,7 @@ int RunDict(TArgs& args) {
   compileArgs.output = args.TakeOption("-o");
   compileArgs.title = args.TakeOption("--title");
   compileArgs.language = args.TakeOption("--language");
+  compileArgs.fit = args.TakeFlag("--fit");
   const std::vector<std::string> words = args.Positionals();
   if (words.empty()) throw args.UsageError();
   if (words[0] == "compile") return RunDictCompile(args, compileArgs);
