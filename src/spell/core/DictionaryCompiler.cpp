@@ -265,8 +265,8 @@ TCompiledDictionary FitMainDictionary(const std::vector<std::string>& words, con
   return best;
 }
 
-std::vector<std::string> StemsFirst(std::vector<std::string> words) {
-  // A word starts a new family unless it shares all but its last four letters (and at least
+std::vector<std::string> StemsFirst(std::vector<std::string> words, const std::unordered_set<std::string>& stems) {
+  // The stems lead, in the list's order. Among the other words, a word starts a new family unless it shares all but its last four letters (and at least
   // three) with the family's first word.
   const auto sameFamily = [](const std::string& first, const std::string& word) {
     const size_t shared = std::max<size_t>(3, std::min(first.size(), word.size()) > 4 ? std::min(first.size(), word.size()) - 4 : 0);
@@ -277,13 +277,30 @@ std::vector<std::string> StemsFirst(std::vector<std::string> words) {
   size_t familyStart = 0;
   for (size_t i = 0; i < words.size(); ++i) {
     if (i == 0 || !sameFamily(words[familyStart], words[i])) familyStart = i;
-    ranks.push_back({i - familyStart, i});
+    ranks.push_back({stems.contains(words[i]) ? 0 : 1 + i - familyStart, i});
   }
   std::stable_sort(ranks.begin(), ranks.end());
   std::vector<std::string> ordered;
   ordered.reserve(words.size());
   for (const auto& [place, word] : ranks) ordered.push_back(std::move(words[word]));
   return ordered;
+}
+
+std::unordered_set<std::string> ParseStemList(const std::string& text, common::TCodePage codePage) {
+  std::string words;
+  size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (bool first = true; start < text.size(); first = false) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line = std::string_view(text).substr(start, end - start);
+    start = end + 1;
+    const bool count = first && !line.empty() && line.find_first_not_of("0123456789 \r") == std::string_view::npos;
+    if (count) continue;
+    words += line.substr(0, line.find_first_of("/\t "));
+    words += '\n';
+  }
+  std::vector<std::string> stems = ParseWordList(words, codePage);
+  return {std::make_move_iterator(stems.begin()), std::make_move_iterator(stems.end())};
 }
 
 std::vector<std::string> ParseWordList(const std::string& text, common::TCodePage codePage, size_t* unencodable) {

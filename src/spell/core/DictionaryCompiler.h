@@ -2,6 +2,7 @@
 // Builds main dictionary files from word lists, for the build and for tests.
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/CodePage.h"
@@ -34,10 +35,13 @@ TCompiledDictionary CompileMainDictionary(std::vector<std::string> words, const 
 // holds; `leftOver` counts the rest. Exact to a thousandth of the list.
 TCompiledDictionary FitMainDictionary(const std::vector<std::string>& words, const TCompileOptions& options);
 
-// The words reordered so that the first word of every family of forms (a stem and the forms
-// built on it, which word lists and expanded dictionaries keep together) comes before the second
-// forms of every family, and so on: the order FitMainDictionary keeps the most of a language in.
-std::vector<std::string> StemsFirst(std::vector<std::string> words);
+// The words reordered so that the stems come first, then the first word of every family of forms
+// (the forms built on one stem, which word lists and expanded dictionaries keep together), then
+// the second forms of every family, and so on: the order FitMainDictionary keeps the most of a
+// language in.
+std::vector<std::string> StemsFirst(std::vector<std::string> words, const std::unordered_set<std::string>& stems = {});
+// The stems of a Hunspell-style dictionary (a count, then "word/FLAGS" lines), in the code page.
+std::unordered_set<std::string> ParseStemList(const std::string& text, common::TCodePage codePage);
 
 // The words of a plain word list, one per line, in their order. UTF-8 text is converted to the
 // code page and words with characters it lacks are left out (counted in `unencodable`); text that

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/CodePage.h"
+
 namespace spell {
 
 namespace fs = std::filesystem;
@@ -71,6 +73,10 @@ public:
   const fs::path& FileName() const { return fileName_; }
   const std::string& Title() const { return title_; }
   uint32_t Language() const { return language_; }
+  // The code page its words are held in, by its language.
+  const common::TCodePageTables& Letters() const {
+    return common::TCodePageTables::Of(common::CodePageOfLanguage(language_));
+  }
   uint32_t WordCount() const { return wordCount_; }
   uint32_t NodeCount() const { return nodeCount_; }
   uint32_t HitCount() const { return hitCount_; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/CodePage1252.h"
 #include "spell/core/MainDictionary.h"
 #include "spell/core/TypingCost.h"
 
@@ -17,8 +16,9 @@ constexpr size_t MaxSearchedLength = 64;
 // tightens to the nearest word found so far plus the spread, since nothing further is offered.
 class TNearWordWalker : public TMainDictionary::TWalker {
 public:
-  TNearWordWalker(std::string_view word, double bound, double spread, std::vector<TNearWord>& found)
-      : typed_(common::Win1252ToLower(word)), width_(typed_.size() + 1), bound_(bound), spread_(spread),
+  TNearWordWalker(std::string_view word, const common::TCodePageTables& letters, double bound, double spread,
+                  std::vector<TNearWord>& found)
+      : letters_(letters), typed_(letters.ToLower(word)), width_(typed_.size() + 1), bound_(bound), spread_(spread),
         found_(found) {
     rows_.resize(width_);
     deletion_.resize(typed_.size());
@@ -31,7 +31,7 @@ public:
   bool Enter(unsigned char ch, bool endsWord) override {
     const size_t depth = path_.size();
     path_.push_back(static_cast<char>(ch));
-    lowerPath_.push_back(static_cast<char>(common::Win1252Lower(ch)));
+    lowerPath_.push_back(static_cast<char>(letters_.Lower(ch)));
     const auto c = static_cast<unsigned char>(lowerPath_.back());
     rows_.resize((depth + 2) * width_);
     const double* previous = &rows_[depth * width_];
@@ -84,6 +84,7 @@ private:
     return mayBeSwapped && lowerPath_[1] != typed_[0] ? FirstLetterCost : 0;
   }
 
+  const common::TCodePageTables& letters_;
   std::string typed_;
   size_t width_;
   double bound_, spread_;
@@ -94,10 +95,10 @@ private:
   std::string path_, lowerPath_;
 };
 
-std::string InCaseOf(const std::string& typed, std::string word) {
-  if (typed.size() > 1 && IsAllUpper(typed)) return common::Win1252ToUpper(word);
-  if (!typed.empty() && !word.empty() && common::Win1252IsUpper(static_cast<unsigned char>(typed[0])))
-    word[0] = static_cast<char>(common::Win1252Upper(static_cast<unsigned char>(word[0])));
+std::string InCaseOf(const std::string& typed, std::string word, const common::TCodePageTables& letters) {
+  if (typed.size() > 1 && IsAllUpper(typed, letters)) return letters.ToUpper(word);
+  if (!typed.empty() && !word.empty() && letters.IsUpper(static_cast<unsigned char>(typed[0])))
+    word[0] = static_cast<char>(letters.Upper(static_cast<unsigned char>(word[0])));
   return word;
 }
 
@@ -113,7 +114,7 @@ double NearWordBound(size_t length) {
 std::vector<TNearWord> FindNearWords(TMainDictionary& dictionary, std::string_view word, double bound, double spread) {
   std::vector<TNearWord> found;
   if (word.empty() || word.size() > MaxSearchedLength) return found;
-  TNearWordWalker walker(word, bound, spread, found);
+  TNearWordWalker walker(word, dictionary.Letters(), bound, spread, found);
   dictionary.Walk(walker);
   std::stable_sort(found.begin(), found.end(), [](const TNearWord& a, const TNearWord& b) { return a.cost < b.cost; });
   // Words found before a nearer one tightened the bound may lie beyond the spread.
@@ -128,12 +129,13 @@ void AddNearWords(TMainDictionary& dictionary, const std::string& word, const TA
   // Words already in the list, one slip away mostly, tighten the bound before the walk starts.
   double bound = NearWordBound(word.size());
   for (const std::string& known : list) bound = std::min(bound, TypingCost(word, known) + spread);
-  const bool lower = IsAllLower(word);
+  const common::TCodePageTables& letters = dictionary.Letters();
+  const bool lower = IsAllLower(word, letters);
   for (const TNearWord& candidate : FindNearWords(dictionary, word, bound, spread)) {
-    const std::string offered = InCaseOf(word, candidate.word);
+    const std::string offered = InCaseOf(word, candidate.word, letters);
     if (offered == word || std::find(list.begin(), list.end(), offered) != list.end() || !accept(offered)) continue;
     // A word in lower case is offered the lower-case form of a name that is also an ordinary word.
-    if (lower && !IsAllLower(offered) && accept(common::Win1252ToLower(offered))) continue;
+    if (lower && !IsAllLower(offered, letters) && accept(letters.ToLower(offered))) continue;
     list.push_back(offered);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CodePage1252.h"
+#include "common/CodePage.h"
 #include "spell/core/MainDictionary.h"
 
 namespace spell {
@@ -57,10 +57,10 @@ const TRule GeneralRules[] = {
     {"n", "m"}, {"r", "r"},
 };
 
-bool ContainsNoCase(const std::vector<std::string>& list, const std::string& word) {
-  const std::string lower = common::Win1252ToLower(word);
+bool ContainsNoCase(const std::vector<std::string>& list, const std::string& word, const common::TCodePageTables& letters) {
+  const std::string lower = letters.ToLower(word);
   return std::any_of(list.begin(), list.end(),
-                     [&](const std::string& entry) { return entry.size() == word.size() && common::Win1252ToLower(entry) == lower; });
+                     [&](const std::string& entry) { return entry.size() == word.size() && letters.ToLower(entry) == lower; });
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void TPhoneticsMap::SetStartDepth(int depth) {
 }
 
 std::string TPhoneticsMap::Transcode(std::string_view word) const {
-  const std::string lower = common::Win1252ToLower(word);
+  const std::string lower = common::TCodePageTables::Of(common::CodePageOfLanguage(static_cast<uint32_t>(std::max<int64_t>(language_, 0)))).ToLower(word);
   const size_t depth = std::min(lower.size(), static_cast<size_t>(startDepth_));
   std::string code = lower.substr(0, depth);
   const std::string_view rest = std::string_view(lower).substr(depth);
@@ -156,7 +156,7 @@ void PhoneticSearch(TMainDictionary& dictionary, const TPhoneticsMap& map, const
     if (code != target) return code.size() > target.size();
     if (list.size() > MaxPhoneticCandidates) return true;
     const std::string candidate(found);
-    if (!ContainsNoCase(list, candidate)) list.push_back(candidate);
+    if (!ContainsNoCase(list, candidate, dictionary.Letters())) list.push_back(candidate);
     return false;
   });
 }

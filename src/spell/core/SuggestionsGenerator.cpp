@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/CodePage1252.h"
 
 namespace spell {
 namespace {
@@ -26,12 +25,12 @@ std::string_view LanguageCharacters(uint32_t language) {
 
 }  // namespace
 
-bool IsAllLower(std::string_view word) {
-  return std::none_of(word.begin(), word.end(), [](char ch) { return common::Win1252IsUpper(static_cast<unsigned char>(ch)); });
+bool IsAllLower(std::string_view word, const common::TCodePageTables& letters) {
+  return std::none_of(word.begin(), word.end(), [&](char ch) { return letters.IsUpper(static_cast<unsigned char>(ch)); });
 }
 
-bool IsAllUpper(std::string_view word) {
-  return std::none_of(word.begin(), word.end(), [](char ch) { return common::Win1252IsLower(static_cast<unsigned char>(ch)); });
+bool IsAllUpper(std::string_view word, const common::TCodePageTables& letters) {
+  return std::none_of(word.begin(), word.end(), [&](char ch) { return letters.IsLower(static_cast<unsigned char>(ch)); });
 }
 
 TSuggestionsGenerator::TSuggestionsGenerator() {
@@ -66,7 +65,7 @@ bool TSuggestionsGenerator::TryCandidate(const std::string& candidate) {
   if (candidate.size() < 2 || !(*accept_)(candidate)) return false;
   if (list_->size() > max_) return true;
   // For a word in lower case, the lower-case form of a candidate is offered instead.
-  if (wordIsLower_ && !IsAllLower(candidate) && (*accept_)(common::Win1252ToLower(candidate))) return false;
+  if (wordIsLower_ && !IsAllLower(candidate, Letters()) && (*accept_)(Letters().ToLower(candidate))) return false;
   AddUnique(candidate);
   return false;
 }
@@ -138,7 +137,7 @@ bool TSuggestionsGenerator::TrySplits() {
   const size_t stop = word_.find('.');
   if (stop != std::string::npos && word_.find('.', stop + 1) == std::string::npos && stop + 1 < n) {
     const unsigned char after = static_cast<unsigned char>(word_[stop + 1]);
-    if (after == common::Win1252Upper(after) && accept(word_.substr(0, stop)) && accept(word_.substr(stop + 1))) {
+    if (after == Letters().Upper(after) && accept(word_.substr(0, stop)) && accept(word_.substr(stop + 1))) {
       if (list_->size() > max_) return true;
       AddUnique(word_.substr(0, stop + 1) + "  " + word_.substr(stop + 1));
     }
@@ -150,7 +149,7 @@ void TSuggestionsGenerator::Generate(const std::string& word, int max, const TAc
                                      std::vector<std::string>& list) {
   if (!accept || word.empty() || max == 0 || max < -1 || word.size() > MaxGeneratedWordLength) return;
   word_ = word;
-  wordIsLower_ = IsAllLower(word);
+  wordIsLower_ = IsAllLower(word, Letters());
   max_ = max == -1 ? 65535 : static_cast<size_t>(max);
   accept_ = &accept;
   list_ = &list;
@@ -165,10 +164,10 @@ void TSuggestionsGenerator::Generate(const std::string& word, int max, const TAc
 void TSuggestionsGenerator::GenerateWithCase(const std::string& word, int max, const TAcceptWord& accept,
                                              std::vector<std::string>& list) {
   Generate(word, max, accept, list);
-  if (word.empty() || IsAllUpper(word) || IsAllLower(word)) return;
+  const common::TCodePageTables& letters = Letters();
+  if (word.empty() || IsAllUpper(word, letters) || IsAllLower(word, letters)) return;
   const auto first = static_cast<unsigned char>(word[0]);
-  const std::string normal = common::Win1252IsUpper(first) ? word.substr(0, 1) + common::Win1252ToLower(word.substr(1))
-                                                            : common::Win1252ToLower(word);
+  const std::string normal = letters.IsUpper(first) ? word.substr(0, 1) + letters.ToLower(word.substr(1)) : letters.ToLower(word);
   Generate(normal, max, accept, list);
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/CodePage.h"
+
 namespace spell {
 
 enum TSuggestionKind : uint32_t {
@@ -29,6 +31,10 @@ public:
   void SetDefaultKinds(bool useDefault);
   void SetKinds(uint32_t kinds);
   uint32_t Kinds() const { return kinds_; }
+  // The code page of the language's words.
+  const common::TCodePageTables& Letters() const {
+    return common::TCodePageTables::Of(common::CodePageOfLanguage(language_));
+  }
 
   // Adds up to `max` candidates (-1 = no limit; the list may end one over) to list.
   void Generate(const std::string& word, int max, const TAcceptWord& accept, std::vector<std::string>& list);
@@ -62,7 +68,7 @@ private:
 // Levenshtein distance in which an adjacent swap at the same place costs 1.
 int EditDistance(std::string_view a, std::string_view b);
 
-bool IsAllLower(std::string_view word);
-bool IsAllUpper(std::string_view word);
+bool IsAllLower(std::string_view word, const common::TCodePageTables& letters);
+bool IsAllUpper(std::string_view word, const common::TCodePageTables& letters);
 
 }  // namespace spell

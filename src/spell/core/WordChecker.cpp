@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/CodePage1252.h"
 #include "spell/core/NearWords.h"
 #include "spell/core/SuggestionRanking.h"
 
@@ -37,11 +36,11 @@ bool IsFloatNumber(std::string_view word) {
 namespace {
 
 // Two letters or more, none of them in lower case.
-bool IsInCapitals(const std::string& word) {
+bool IsInCapitals(const std::string& word, const common::TCodePageTables& letters) {
   int capitals = 0;
   for (const char ch : word) {
-    if (common::Win1252IsLower(static_cast<unsigned char>(ch))) return false;
-    if (common::Win1252IsUpper(static_cast<unsigned char>(ch))) ++capitals;
+    if (letters.IsLower(static_cast<unsigned char>(ch))) return false;
+    if (letters.IsUpper(static_cast<unsigned char>(ch))) ++capitals;
   }
   return capitals >= 2;
 }
@@ -162,20 +161,26 @@ bool TWordChecker::IsExcludedWord(const std::string& word) {
   return set.Mapping()->LookupAutoCorrect(word, replacement);
 }
 
+const common::TCodePageTables& TWordChecker::Letters() const {
+  const TMainDictionary* primary = dictionaries_.Primary();
+  return primary ? primary->Letters() : common::TCodePageTables::Of(common::TCodePage::Windows1252);
+}
+
 std::string TWordChecker::ApplyCaseRule(const std::string& word) {
   std::string result = word;
+  const common::TCodePageTables& letters = Letters();
   switch (AllowedCases) {
     case cmNone:
       break;
     case cmInitialCaps:
-      if (!result.empty()) result[0] = static_cast<char>(common::Win1252Lower(static_cast<unsigned char>(result[0])));
+      if (!result.empty()) result[0] = static_cast<char>(letters.Lower(static_cast<unsigned char>(result[0])));
       break;
     case cmInitialCapsOrUpcase:
-      if (IsAllUpper(result)) return common::Win1252ToLower(result);
-      if (!result.empty()) result[0] = static_cast<char>(common::Win1252Lower(static_cast<unsigned char>(result[0])));
+      if (IsAllUpper(result, letters)) return letters.ToLower(result);
+      if (!result.empty()) result[0] = static_cast<char>(letters.Lower(static_cast<unsigned char>(result[0])));
       break;
     case cmAnyCase:
-      return common::Win1252ToLower(result);
+      return letters.ToLower(result);
     case cmCustom:
       if (OnCaseModification) OnCaseModification(result);
       break;
@@ -244,10 +249,11 @@ bool TWordChecker::FindAutoCorrect(const std::string& word, std::string& replace
   if (options_.Has(soDUalCaps) && word.size() > 2) {
     const auto ch = [&](size_t i) { return static_cast<unsigned char>(word[i]); };
     bool restLower = true;
-    for (size_t i = 2; i < word.size(); ++i) restLower = restLower && common::Win1252IsLower(ch(i));
-    if (restLower && common::Win1252IsUpper(ch(0)) && common::Win1252IsUpper(ch(1))) {
+    const common::TCodePageTables& letters = Letters();
+    for (size_t i = 2; i < word.size(); ++i) restLower = restLower && letters.IsLower(ch(i));
+    if (restLower && letters.IsUpper(ch(0)) && letters.IsUpper(ch(1))) {
       std::string fixed = word;
-      fixed[1] = static_cast<char>(common::Win1252Lower(ch(1)));
+      fixed[1] = static_cast<char>(letters.Lower(ch(1)));
       if (IsAcceptable(fixed)) {
         replacement = fixed;
         return true;
@@ -281,10 +287,11 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   if (mapping && mapping->LookupAutoCorrect(word, mapped)) return {mapped};
   // Ordered by typing closeness, a word in capitals is looked up in lower case (where the names
   // with their capital are found too) and its suggestions are given back in capitals.
-  if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness && IsInCapitals(word)) {
+  const common::TCodePageTables& letters = Letters();
+  if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness && IsInCapitals(word, letters)) {
     std::vector<std::string> result;
-    for (const std::string& suggestion : GetSuggestions(common::Win1252ToLower(word), max)) {
-      std::string upper = common::Win1252ToUpper(suggestion);
+    for (const std::string& suggestion : GetSuggestions(letters.ToLower(word), max)) {
+      std::string upper = letters.ToUpper(suggestion);
       if (upper != word && std::find(result.begin(), result.end(), upper) == result.end()) result.push_back(std::move(upper));
     }
     return result;

@@ -50,6 +50,8 @@ public:
   std::function<void(const std::string& text)> OnDictionariesLeftOut;
 
   TDictionarySet& Dictionaries() { return dictionaries_; }
+  // The code page of the words checked: that of the first main dictionary, Windows-1252 without one.
+  const common::TCodePageTables& Letters() const;
   // Folders, options and dictionaries as the configuration gives them; the answer lists the
   // dictionaries that could not be opened.
   const std::vector<TDictionaryFailure>& Configure(TSpellConfig& config);

@@ -35,7 +35,14 @@ std::string ToCodePage(const std::string& text, common::TCodePage codePage) {
   return common::TCodePageTables::Of(codePage).FromUtf8(text);
 }
 
-std::string ToWin1252(const std::string& text) { return ToCodePage(text, common::TCodePage::Windows1252); }
+
+// "en-GB, sv, pt-BR, ..." for messages.
+std::string LanguageCodes() {
+  std::string codes;
+  for (const spell::TDictionaryLanguage& language : spell::DictionaryLanguages())
+    codes += (codes.empty() ? "" : ", ") + std::string(language.code);
+  return codes;
+}
 
 // A language by its code ("de", "pt-BR") or its Windows language id (1031).
 uint32_t ParseLanguage(const std::string& text) {
@@ -43,8 +50,15 @@ uint32_t ParseLanguage(const std::string& text) {
   uint32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
-    throw EUsage("\"" + text + "\" is not a language: give a code such as de, fr or pt-BR, or a language id");
+    throw EUsage("\"" + text + "\" is not a language: give one of " + LanguageCodes() + ", or a language id");
   return value;
+}
+
+// The main dictionary of a language given by its code.
+std::string MainDictionaryOf(const std::string& code) {
+  const spell::TDictionaryLanguage* language = spell::FindDictionaryLanguage(code);
+  if (!language) throw EUsage("\"" + code + "\" is not a language with a dictionary: " + LanguageCodes());
+  return std::string(language->fileStem) + ".adm";
 }
 
 // "1031 (German, de)", or the bare id of a language without a dictionary here.
@@ -65,10 +79,16 @@ void OpenUsable(spell::TMainDictionary& dictionary, const std::string& path) {
 struct TCompileArgs {
   std::optional<std::string> output, title, language;
   bool fit = false;  // keep as many words as the format holds, stems first
+  std::optional<std::string> stems;  // a Hunspell-style dictionary naming the stems
 };
 
+std::unordered_set<std::string> Stems(const std::optional<std::string>& file, common::TCodePage codePage) {
+  if (!file) return {};
+  return spell::ParseStemList(common::ReadRegularFile(*file, MaxWordListBytes), codePage);
+}
+
 int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
-  const auto& [output, title, language, fit] = compileArgs;
+  const auto& [output, title, language, fit, stemFile] = compileArgs;
   if (!output) throw EUsage("an output file is needed: -o NAME.adm");
   const std::vector<std::string> words = args.Expect(2);
   spell::TCompileOptions options;
@@ -80,7 +100,7 @@ int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
   std::vector<std::string> list = spell::ParseWordList(wordList, codePage, &unencodable);
   const size_t offered = list.size();
   const spell::TCompiledDictionary compiled =
-      fit ? spell::FitMainDictionary(spell::StemsFirst(std::move(list)), options) : spell::CompileMainDictionary(std::move(list), options);
+      fit ? spell::FitMainDictionary(spell::StemsFirst(std::move(list), Stems(stemFile, codePage)), options) : spell::CompileMainDictionary(std::move(list), options);
   WriteOutput(*output, compiled.bytes);
   std::cout << *output << ": " << compiled.wordCount << " words, " << compiled.nodeCount << " nodes";
   if (unencodable + compiled.skippedWords > 0)
@@ -138,8 +158,10 @@ public:
 
   explicit TReportingCheck(TArgs& args) : engine_(checker_, config_) {
     const std::optional<std::string> folder = args.TakeOption("--dict-dir");
+    const std::optional<std::string> language = args.TakeOption("--language");
     spell::TConfigProperties properties = editor::EditorConfigProperties();
     properties.ConfigStorage = spell::csNone;
+    if (language) properties.ConfigDefaultMain = {MainDictionaryOf(*language)};
     if (folder) properties.ConfigDictionaryDir = {*folder};
     else properties.ConfigDictionaryDir = editor::EditorDictionaryFolders(common::ProgramFolders());
     config_.SetProperties(properties);
@@ -162,6 +184,8 @@ public:
   }
 
   std::vector<std::string> Suggestions(const std::string& word) { return engine_.Suggestions(word); }
+  // The code page of the words checked, known once the dictionaries are open.
+  const common::TCodePageTables& Letters() const { return checker_.Letters(); }
   bool IsAcceptable(const std::string& word) { return checker_.IsAcceptable(word); }
 
 private:
@@ -186,7 +210,7 @@ private:
 
 // "LINE\tCOLUMN\tWORD\tSUGGESTION..." lines, counted from 1, for the findings in text.
 std::string FindingLines(const std::string& text, const std::vector<TReportingCheck::TFinding>& found,
-                         const std::string& prefix) {
+                         const std::string& prefix, const common::TCodePageTables& letters) {
   std::vector<size_t> lineStarts = {0};
   for (size_t i = 0; i < text.size(); ++i)
     if (text[i] == '\n') lineStarts.push_back(i + 1);
@@ -195,8 +219,8 @@ std::string FindingLines(const std::string& text, const std::vector<TReportingCh
     const size_t line =
         static_cast<size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), finding.offset) - lineStarts.begin());
     out += prefix + std::to_string(line) + "\t" + std::to_string(finding.offset - lineStarts[line - 1] + 1) + "\t" +
-           common::Win1252ToUtf8(finding.word);
-    for (const std::string& suggestion : finding.suggestions) out += "\t" + common::Win1252ToUtf8(suggestion);
+           letters.ToUtf8(finding.word);
+    for (const std::string& suggestion : finding.suggestions) out += "\t" + letters.ToUtf8(suggestion);
     out += "\n";
   }
   return out;
@@ -258,6 +282,7 @@ int RunDict(TArgs& args) {
   compileArgs.title = args.TakeOption("--title");
   compileArgs.language = args.TakeOption("--language");
   compileArgs.fit = args.TakeFlag("--fit");
+  compileArgs.stems = args.TakeOption("--stems");
   const std::vector<std::string> words = args.Positionals();
   if (words.empty()) throw args.UsageError();
   if (words[0] == "compile") return RunDictCompile(args, compileArgs);
@@ -273,15 +298,19 @@ int RunSpellBank(TArgs& args, const std::string& bank) {
   TReportingCheck check(args);
   const std::vector<std::string> rest = args.Positionals();
   if (!rest.empty()) throw args.UsageError();
+  check.Check({});  // opens the dictionaries, or says why it cannot
   questions::TQuestionList list;
   list.LoadQuestionFile(bank);
   bool found = false;
   for (size_t i = 0; i < list.Count(); ++i) {
     const questions::TMechQuestion& question = list.Question(i);
     for (int field = 0; field < 6; ++field) {
-      const std::string text = field == 0 ? question.Text : question.GetAnswer(field - 1);
+      // Question texts are Windows-1252; the letters the dictionary's code page shares are kept.
+      const std::string bankText = field == 0 ? question.Text : question.GetAnswer(field - 1);
+      const std::string text = check.Letters().FromUtf16(common::Win1252ToUtf16(bankText));
       const std::string name = field == 0 ? "text" : std::string(1, static_cast<char>('A' + field - 1));
-      const std::string lines = FindingLines(text, check.Check(text), std::to_string(i + 1) + "\t" + name + "\t");
+      const std::string lines =
+          FindingLines(text, check.Check(text), std::to_string(i + 1) + "\t" + name + "\t", check.Letters());
       if (lines.empty()) continue;
       WriteStdout(lines);
       found = true;
@@ -295,8 +324,9 @@ int RunSpell(TArgs& args) {
   TReportingCheck check(args);
   const std::vector<std::string> files = args.Positionals();
   if (files.size() > 1) throw args.UsageError();
-  const std::string text = ToWin1252(ReadInput(files));
-  WriteStdout(FindingLines(text, check.Check(text), ""));
+  check.Check({});  // opens the dictionaries, or says why it cannot
+  const std::string text = ToCodePage(ReadInput(files), check.Letters().CodePage());
+  WriteStdout(FindingLines(text, check.Check(text), "", check.Letters()));
   return 0;
 }
 
@@ -307,7 +337,7 @@ int RunSuggest(TArgs& args) {
   checker.Check({});  // opens the dictionaries, or says why it cannot
   std::string out;
   for (const std::string& given : words) {
-    const std::string word = ToWin1252(given);
+    const std::string word = ToCodePage(given, checker.Letters().CodePage());
     out += given;
     if (checker.IsAcceptable(word)) {
       out += "\t(correct)\n";
@@ -315,7 +345,7 @@ int RunSuggest(TArgs& args) {
     }
     const std::vector<std::string> suggestions = checker.Suggestions(word);
     if (suggestions.empty()) out += "\t(no suggestions)";
-    for (const std::string& suggestion : suggestions) out += "\t" + common::Win1252ToUtf8(suggestion);
+    for (const std::string& suggestion : suggestions) out += "\t" + checker.Letters().ToUtf8(suggestion);
     out += "\n";
   }
   WriteStdout(out);
