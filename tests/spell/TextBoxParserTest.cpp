@@ -24,11 +24,13 @@ protected:
 
 QString Text(const QPlainTextEdit& box) { return box.document()->toPlainText(); }
 
+const common::TCodePageTables& Latin() { return common::TCodePageTables::Of(common::TCodePage::Windows1252); }
+
 }  // namespace
 
 TEST_F(TextBoxParserTest, ReplacesThroughTheBoxSoThatItsUndoTakesTheChangeBack) {
   box.setPlainText(QString::fromUtf8("the gaer\nturns a levr caf\xC3\xA9"));
-  TTextBoxParser parser(box);
+  TTextBoxParser parser(box, Latin());
   Answer(
       [&] {
         // The word is marked in the box itself.
@@ -59,7 +61,7 @@ TEST_F(TextBoxParserTest, ReplacesThroughTheBoxSoThatItsUndoTakesTheChangeBack) 
 // Ignore, Ignore All and Add skip the marked word: its selection in the box collapses behind it.
 TEST_F(TextBoxParserTest, SkippingAWordCollapsesItsSelectionBehindIt) {
   box.setPlainText("the gaer turns");
-  TTextBoxParser parser(box);
+  TTextBoxParser parser(box, Latin());
   parser.SetPosition(TTextPos{8, 0});
   parser.SelectBack(4);
   ASSERT_EQ(box.textCursor().selectedText(), "gaer");
@@ -69,9 +71,21 @@ TEST_F(TextBoxParserTest, SkippingAWordCollapsesItsSelectionBehindIt) {
   EXPECT_EQ(parser.Position(), (TTextPos{8, 0}));
 }
 
+// A Russian text is read and changed in the Cyrillic code page, column for column.
+TEST_F(TextBoxParserTest, ReadsAndReplacesInTheCheckersCodePage) {
+  box.setPlainText(QString::fromUtf8("\xD0\xB2\xD0\xB0\xD0\xBB \xD1\x80\xD1\x8B\xD1\x8F\xD1\x87\xD0\xB3"));  // вал рыячг
+  const common::TCodePageTables& cyrillic = common::TCodePageTables::Of(common::TCodePage::Windows1251);
+  TTextBoxParser parser(box, cyrillic);
+  parser.SetPosition(TTextPos{9, 0});
+  parser.SelectBack(5);
+  EXPECT_EQ(parser.SelectedText(), cyrillic.FromUtf8("\xD1\x80\xD1\x8B\xD1\x8F\xD1\x87\xD0\xB3"));
+  parser.ReplaceSelection(cyrillic.FromUtf8("\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3"));  // рычаг
+  EXPECT_EQ(Text(box), QString::fromUtf8("\xD0\xB2\xD0\xB0\xD0\xBB \xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3"));
+}
+
 TEST_F(TextBoxParserTest, EditsWhileTheDialogWaitsMoveTheWordWithTheText) {
   box.setPlainText("the gaer turns\na levr");
-  TTextBoxParser parser(box);
+  TTextBoxParser parser(box, Latin());
   Answer(
       [&] {
         QTextCursor typing(box.document());
@@ -94,7 +108,7 @@ TEST_F(TextBoxParserTest, EditsWhileTheDialogWaitsMoveTheWordWithTheText) {
 TEST_F(TextBoxParserTest, AHiddenBoxIsCorrectedWithoutTouchingItsCaretAndFollowsTypingAtTheWord) {
   box.hide();
   box.setPlainText("the gaer turns a levr");
-  TTextBoxParser parser(box);
+  TTextBoxParser parser(box, Latin());
   Answer(
       [&] {
         EXPECT_EQ(parser.SelectedText(), "gaer");
@@ -121,7 +135,7 @@ TEST_F(TextBoxParserTest, ASelectionIsCheckedUpToItsEnd) {
   selection.setPosition(5);
   selection.setPosition(14, QTextCursor::KeepAnchor);
   box.setTextCursor(selection);
-  TTextBoxParser parser(box);
+  TTextBoxParser parser(box, Latin());
   Answer([&] { engine.Ignore(); }, [&] { engine.Ignore(); });
   engine.Check(parser, amSelection);
   EXPECT_EQ(dialog.Prompts, (TNames{"levr", "camm"}));
@@ -137,14 +151,14 @@ TEST_F(TextBoxParserTest, AGivenTextGoesIntoTheBoxOnlyWhenTheCheckStopsInIt) {
     };
   };
   {
-    TTextBoxParser parser(box, "the gear\r\nturns", show("the gear\nturns"));
+    TTextBoxParser parser(box, "the gear\r\nturns", Latin(), show("the gear\nturns"));
     engine.Check(parser, amWholeText);
     EXPECT_FALSE(parser.Shown());
   }
   EXPECT_EQ(shows, 0);
   EXPECT_EQ(Text(box), "what was shown before");  // untouched, caret and all
 
-  TTextBoxParser parser(box, "the gear\r\na levr\rturns", show("the gear\na levr\nturns"));
+  TTextBoxParser parser(box, "the gear\r\na levr\rturns", Latin(), show("the gear\na levr\nturns"));
   Answer([&] {
     EXPECT_EQ(box.textCursor().selectedText(), "levr");
     EXPECT_EQ(parser.Position(), (TTextPos{2, 1}));
@@ -168,7 +182,7 @@ TEST_F(TextBoxParserTest, SelectionFirstThenTheRestAfterItAndThenBeforeIt) {
       "asked: The selection has been checked.  Would you like to check the remainder of the document?";
   box.setPlainText("gaer is\na levr and camm\nthe tx");
   select("levr", true);
-  TTextBoxParser parser(box);
+  TTextBoxParser parser(box, Latin());
   // The change makes the selection longer: the rest starts after the change, not inside it.
   Answer([&] { engine.Change("cam levr"); }, [&] { engine.Ignore(); }, [&] { engine.Ignore(); },
          [&] { engine.Ignore(); }, [&] { engine.Ignore(); });
@@ -200,7 +214,7 @@ TEST_F(TextBoxParserTest, SelectionFirstThenTheRestAfterItAndThenBeforeIt) {
 TEST_F(TextBoxParserTest, OneParserReadsTheTextsOfASequenceInTurnAndLetsGoOfTheBoxAfterEach) {
   // Line breaks of every kind; only the first and last texts need the user.
   const std::string texts[] = {"a levr\r\nturns", "the gear\rturns", "turns\n\nthe camm"};
-  TTextBoxParser parser(box, "", nullptr);
+  TTextBoxParser parser(box, "", Latin(), nullptr);
   int shows = 0;
   std::vector<QString> checked;
   Answer(
@@ -215,7 +229,7 @@ TEST_F(TextBoxParserTest, OneParserReadsTheTextsOfASequenceInTurnAndLetsGoOfTheB
       });
   ASSERT_TRUE(engine.BeginCheckSequence());
   for (const std::string& text : texts) {
-    parser.Load(text, [&] {
+    parser.Load(text, Latin(), [&] {
       ++shows;
       box.setPlainText(QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n'));
     });
@@ -242,7 +256,7 @@ TEST_F(TextBoxParserTest, CountingWordsLeavesTheCaretWhereTheEndOfACheckWould) {
   for (const auto& [end, expected] : {std::pair{epHome, 0}, {epOriginal, 9}}) {
     placeCaret(9);
     engine.EndCursorPosition = end;
-    TTextBoxParser parser(box);
+    TTextBoxParser parser(box, Latin());
     const auto count = engine.CountWords(parser, amWholeText, true);
     EXPECT_EQ(count.words, 5);
     EXPECT_EQ(count.errors, 2);

@@ -42,7 +42,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
       dialogController_(engine_),
       live_(checker_, config_),
       spellChk_(checker_, config_),
-      textParser_(box, "", nullptr) {
+      textParser_(box, "", checker_.Letters(), nullptr) {
   spell::TMacroValues macros = spell::TMacroValues::FromSystem();
   macros.appDir = folders.Data.string();
   config_.SetMacroValues(macros);
@@ -205,7 +205,12 @@ std::string TEditorSpelling::CheckText(const std::string& text, const std::strin
   if (!box_ || engine_.Checking()) return text;
   dialogController_.TextName = name;
   const auto forget = qScopeGuard([this] { dialogController_.TextName.clear(); });
-  textParser_.Load(text, [&] {
+  // The record's text in the code page of the dictionary it is checked with.
+  checker_.Prepare(config_);
+  const common::TCodePageTables& letters = checker_.Letters();
+  const std::string checked =
+      letters.CodePage() == common::TCodePage::Windows1252 ? text : letters.FromUtf16(common::Win1252ToUtf16(text));
+  textParser_.Load(checked, letters, [&] {
     show();
     if (BeforeCheck) BeforeCheck();
   });
@@ -233,7 +238,8 @@ void TEditorSpelling::CheckSelection() {
     dialogController_.CommandsEnabled = commands;
     dialogController_.InitialPos = place;
   });
-  spell::TTextBoxParser parser(*box_);
+  checker_.Prepare(config_);
+  spell::TTextBoxParser parser(*box_, checker_.Letters());
   engine_.Check(parser, spell::amSelection);
   AfterCheck();
 }

@@ -214,6 +214,7 @@ public:
   TWordCount CountWords(TControlParser& parser, TAttachMode mode, bool countErrors, bool stopAtFirstError = false);
 
   TWordChecker& Checker() { return checker_; }
+  const TWordChecker& Checker() const { return checker_; }
   TSpellConfig& Config() { return config_; }
 
 private:

@@ -291,7 +291,7 @@ void TLiveSpeller::FillMenu(TLivePopup& menu) {
   const auto suggestionItems = [&](TSpellPopupOption option) {
     std::vector<TItem> list;
     for (size_t i = 0; i < suggestions.size(); ++i)
-      list.push_back({option, static_cast<int>(i), common::Win1252ToUtf8(suggestions[i]), true, false, {}});
+      list.push_back({option, static_cast<int>(i), checker_.Letters().ToUtf8(suggestions[i]), true, false, {}});
     return list;
   };
   if (options.Has(spReplace)) {

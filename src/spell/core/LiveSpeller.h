@@ -140,6 +140,7 @@ public:
   bool LiveWordTest(const std::string& word, const std::string& previousWord);
 
   TWordChecker& Checker() { return checker_; }
+  const TWordChecker& Checker() const { return checker_; }
 
 private:
   struct TLineCache {

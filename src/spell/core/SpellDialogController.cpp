@@ -128,7 +128,7 @@ void TSpellDialogController::Prompt(const std::string& word, bool repeated, cons
   deactivated_ = false;
   if (!Visible) Open(parser, Modal, false);
   Caption = engine_.UIText(lsSpelling) + (TextName.empty() ? "" : " - " + TextName);
-  NotFoundText = common::Win1252ToUtf8(word);
+  NotFoundText = Letters().ToUtf8(word);
   Suggestions.clear();
   SelectedSuggestion = -1;
   Repeated = repeated;
@@ -143,9 +143,9 @@ void TSpellDialogController::Prompt(const std::string& word, bool repeated, cons
   }
   UndoButton.Enabled = engine_.CanUndo() && CommandsEnabled.Has(sdcUndo);
   if (repeated) {
-    ReplaceWith = common::Win1252ToUtf8(word.substr(0, word.size() / 2));
+    ReplaceWith = Letters().ToUtf8(word.substr(0, word.size() / 2));
   } else {
-    for (const std::string& suggestion : engine_.Suggestions(word)) Suggestions.push_back(common::Win1252ToUtf8(suggestion));
+    for (const std::string& suggestion : engine_.Suggestions(word)) Suggestions.push_back(Letters().ToUtf8(suggestion));
     SuggestionsEnabled = !Suggestions.empty();
     if (SuggestionsEnabled) {
       ReplaceWith = Suggestions.front();
@@ -262,11 +262,11 @@ void TSpellDialogController::ClickIgnoreAll() {
 void TSpellDialogController::ClickChange() {
   if (!ChangeButton.Enabled) return;
   if (Repeated) engine_.DeleteRepeated();
-  else engine_.Change(common::Utf8ToWin1252(ReplaceWith));
+  else engine_.Change(Letters().FromUtf8(ReplaceWith));
 }
 
 void TSpellDialogController::ClickChangeAll() {
-  if (ChangeAllButton.Enabled) engine_.ChangeAll(common::Utf8ToWin1252(ReplaceWith));
+  if (ChangeAllButton.Enabled) engine_.ChangeAll(Letters().FromUtf8(ReplaceWith));
 }
 
 void TSpellDialogController::ClickAdd() {
@@ -274,7 +274,7 @@ void TSpellDialogController::ClickAdd() {
 }
 
 void TSpellDialogController::ClickAutoCorrect() {
-  if (AutoCorrectButton.Enabled) engine_.AutoCorrect(common::Utf8ToWin1252(ReplaceWith));
+  if (AutoCorrectButton.Enabled) engine_.AutoCorrect(Letters().FromUtf8(ReplaceWith));
 }
 
 void TSpellDialogController::ClickUndo() {

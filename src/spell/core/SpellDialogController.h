@@ -169,9 +169,11 @@ private:
   void Place(const TControlParser& parser, bool immediate);
   void AvoidWord(const TControlParser& parser);
   void Refresh();
+  // The code page of the words checked.
+  const common::TCodePageTables& Letters() const { return engine_.Checker().Letters(); }
 
   TCheckEngine& engine_;
-  std::string word_;  // Windows-1252
+  std::string word_;  // in the checker's code page
   bool deactivated_ = false;
 };
 

@@ -25,7 +25,8 @@ void FollowDocumentChange(const QTextDocument& document, int position, int added
   if (live && first >= 0) live->LinesReplaced(first, oldLines, newLines);
 }
 
-void ApplyLiveEdits(QTextCursor cursor, std::vector<TLiveEdit> edits, const std::function<void()>& beforeEach) {
+void ApplyLiveEdits(QTextCursor cursor, std::vector<TLiveEdit> edits, const common::TCodePageTables& letters,
+                    const std::function<void()>& beforeEach) {
   // From the end backwards, so that the columns of the edits still to make stay right.
   std::sort(edits.begin(), edits.end(), [](const TLiveEdit& a, const TLiveEdit& b) {
     return a.line != b.line ? a.line > b.line : a.startColumn > b.startColumn;
@@ -38,7 +39,7 @@ void ApplyLiveEdits(QTextCursor cursor, std::vector<TLiveEdit> edits, const std:
     if (beforeEach) beforeEach();
     cursor.setPosition(block.position() + std::min(edit.startColumn, block.length() - 1));
     cursor.setPosition(block.position() + std::min(edit.endColumn, block.length() - 1), QTextCursor::KeepAnchor);
-    cursor.insertText(Win1252ToBox(edit.replacement));
+    cursor.insertText(BytesToBox(edit.replacement, letters));
   }
   cursor.endEditBlock();
 }

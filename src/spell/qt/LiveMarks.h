@@ -10,6 +10,8 @@
 
 class QTextDocument;
 
+#include "common/CodePage.h"
+
 namespace spell {
 
 // Tells the speller which lines a change of the document replaced (the document's
@@ -18,7 +20,8 @@ void FollowDocumentChange(const QTextDocument& document, int position, int added
 
 // Makes the edits through the box's own cursor as one undo step, which gives back exactly what
 // was there and puts the caret back; beforeEach runs before each word is changed.
-void ApplyLiveEdits(QTextCursor cursor, std::vector<TLiveEdit> edits, const std::function<void()>& beforeEach);
+void ApplyLiveEdits(QTextCursor cursor, std::vector<TLiveEdit> edits, const common::TCodePageTables& letters,
+                    const std::function<void()>& beforeEach);
 
 // A zig-zag two pixels high in steps of two pixels from left to right, its last point on the right.
 void DrawLiveWave(QPainter& painter, qreal left, qreal right, qreal top);

@@ -104,7 +104,9 @@ bool TLiveTextDriver::Marking() {
   return live_.SpellingActive() && (!ReadOnly() || readOnlySpelling_);
 }
 
-std::string TLiveTextDriver::LineText(int line) const { return BoxToWin1252(Document().findBlockByNumber(line).text()); }
+std::string TLiveTextDriver::LineText(int line) const {
+  return BoxToBytes(Document().findBlockByNumber(line).text(), live_.Checker().Letters());
+}
 
 int TLiveTextDriver::CaretColumnOn(int line) const {
   const QTextCursor cursor = TextCursor();
@@ -125,7 +127,7 @@ std::vector<TLiveTextDriver::TMark> TLiveTextDriver::VisibleMarks() {
     end.movePosition(QTextCursor::EndOfBlock);
     if (CursorRect(end).bottom() < 0) continue;
     const int line = block.blockNumber();
-    for (const TSpellingError& e : live_.LineErrors(line, BoxToWin1252(block.text()), CaretColumnOn(line)))
+    for (const TSpellingError& e : live_.LineErrors(line, BoxToBytes(block.text(), live_.Checker().Letters()), CaretColumnOn(line)))
       marks.push_back({line, e.startColumn, e.endColumn});
   }
   return marks;
@@ -159,9 +161,9 @@ void TLiveTextDriver::CorrectAfterKey() {
   const QTextCursor caret = TextCursor();
   const int line = caret.blockNumber();
   const std::optional<TLiveEdit> edit =
-      live_.CorrectionAt(line, LineText(line), caret.positionInBlock(), common::Char16ToWin1252(typed[0].unicode()));
+      live_.CorrectionAt(line, LineText(line), caret.positionInBlock(), live_.Checker().Letters().FromChar16(typed[0].unicode()));
   if (!edit) return;
-  ApplyLiveEdits(TextCursor(), {*edit}, [this] {
+  ApplyLiveEdits(TextCursor(), {*edit}, live_.Checker().Letters(), [this] {
     if (OnBeginEditing) OnBeginEditing(box_);
   });
 }

@@ -55,7 +55,7 @@ int TSpellTextBox::CaretColumnOn(int line) const {
 }
 
 std::string TSpellTextBox::LineText(int line) const {
-  return BoxToWin1252(document()->findBlockByNumber(line).text());
+  return BoxToBytes(document()->findBlockByNumber(line).text(), live_->Checker().Letters());
 }
 
 void TSpellTextBox::SelectedWordIgnored() {
@@ -76,7 +76,7 @@ std::vector<TSpellTextBox::TMark> TSpellTextBox::VisibleMarks() {
     if (box.top() > bottom) break;
     if (!block.isVisible()) continue;
     const int line = block.blockNumber();
-    for (const TSpellingError& e : live_->LineErrors(line, BoxToWin1252(block.text()), CaretColumnOn(line)))
+    for (const TSpellingError& e : live_->LineErrors(line, BoxToBytes(block.text(), live_->Checker().Letters()), CaretColumnOn(line)))
       marks.push_back({line, e.startColumn, e.endColumn});
   }
   return marks;
@@ -207,13 +207,13 @@ void TSpellTextBox::keyPressEvent(QKeyEvent* event) {
   const QTextCursor caret = textCursor();
   const int line = caret.blockNumber();
   const std::optional<TLiveEdit> edit =
-      live_->CorrectionAt(line, LineText(line), caret.positionInBlock(), common::Char16ToWin1252(typed[0].unicode()));
+      live_->CorrectionAt(line, LineText(line), caret.positionInBlock(), live_->Checker().Letters().FromChar16(typed[0].unicode()));
   if (edit) ApplyEdits({*edit});
 }
 
 void TSpellTextBox::ApplyEdits(std::vector<TLiveEdit> edits) {
   if (edits.empty() || isReadOnly()) return;
-  ApplyLiveEdits(textCursor(), std::move(edits), [this] {
+  ApplyLiveEdits(textCursor(), std::move(edits), live_->Checker().Letters(), [this] {
     if (OnBeginEditing) OnBeginEditing(this);
   });
   if (OnLiveEdit) OnLiveEdit();

@@ -9,8 +9,8 @@ namespace spell {
 namespace {
 
 // The box's whole text, its paragraphs separated by line feeds.
-std::string DocumentToWin1252(const QString& text) {
-  std::string bytes = BoxToWin1252(text);
+std::string DocumentToBytes(const QString& text, const common::TCodePageTables& letters) {
+  std::string bytes = BoxToBytes(text, letters);
   for (qsizetype i = 0; i < text.size(); ++i)
     if (text[i] == QChar::ParagraphSeparator) bytes[static_cast<size_t>(i)] = '\n';
   return bytes;
@@ -18,19 +18,23 @@ std::string DocumentToWin1252(const QString& text) {
 
 }  // namespace
 
-TTextBoxParser::TTextBoxParser(QPlainTextEdit& box) : box_(&box) {
+TTextBoxParser::TTextBoxParser(QPlainTextEdit& box, const common::TCodePageTables& letters)
+    : box_(&box), letters_(&letters) {
   ReadBox();
   Watch();
 }
 
-TTextBoxParser::TTextBoxParser(QPlainTextEdit& box, std::string_view text, std::function<void()> show) : box_(&box) {
-  Load(text, std::move(show));
+TTextBoxParser::TTextBoxParser(QPlainTextEdit& box, std::string_view text, const common::TCodePageTables& letters,
+                               std::function<void()> show)
+    : box_(&box) {
+  Load(text, letters, std::move(show));
 }
 
 TTextBoxParser::~TTextBoxParser() { QObject::disconnect(watch_); }
 
-void TTextBoxParser::Load(std::string_view text, std::function<void()> show) {
+void TTextBoxParser::Load(std::string_view text, const common::TCodePageTables& letters, std::function<void()> show) {
   LeaveBox();
+  letters_ = &letters;
   show_.swap(show);
   StartText(text);
 }
@@ -50,7 +54,7 @@ void TTextBoxParser::LeaveBox() {
 
 void TTextBoxParser::ReadBox() {
   if (!box_) return;
-  boxText_ = DocumentToWin1252(box_->document()->toRawText());
+  boxText_ = DocumentToBytes(box_->document()->toRawText(), *letters_);
   SetText(boxText_);
 }
 
@@ -133,7 +137,7 @@ void TTextBoxParser::ReplaceSelection(std::string_view text) {
   if (!Marked()) return;
   const int start = markStart_;
   const int length = static_cast<int>(text.size());  // one UTF-16 unit for each byte
-  MarkedCursor().insertText(Win1252ToBox(text));     // through the box's editing, so that its Undo works
+  MarkedCursor().insertText(BytesToBox(text, *letters_));  // through the box's editing, so that its Undo works
   markStart_ = start;
   markEnd_ = start + length;
   SetPosition(PositionOfIndex(markEnd_));

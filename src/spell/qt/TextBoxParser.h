@@ -13,19 +13,21 @@
 #include <functional>
 #include <string>
 
+#include "common/CodePage.h"
 #include "spell/core/LinesParser.h"
 
 namespace spell {
 
 class TTextBoxParser final : public TLinesParser {
 public:
-  // Checks what the box shows.
-  explicit TTextBoxParser(QPlainTextEdit& box);
-  // Checks `text` (Windows-1252, lines separated by CR LF), which `show` puts into the box: it
+  // Checks what the box shows, read in the checker's code page (`letters`).
+  TTextBoxParser(QPlainTextEdit& box, const common::TCodePageTables& letters);
+  // Checks `text` (bytes of the checker's code page, lines separated by CR LF), which `show` puts into the box: it
   // runs only when the check first marks a word, so a text that needs nothing from the user never
   // goes through the box. Until then the caret is at the start of the text. For whole-text checks.
   // The text is read where it lies: it must stay as it is until the check is over.
-  TTextBoxParser(QPlainTextEdit& box, std::string_view text, std::function<void()> show);
+  TTextBoxParser(QPlainTextEdit& box, std::string_view text, const common::TCodePageTables& letters,
+                 std::function<void()> show);
   ~TTextBoxParser() override;
   TTextBoxParser(const TTextBoxParser&) = delete;
   TTextBoxParser& operator=(const TTextBoxParser&) = delete;
@@ -46,7 +48,7 @@ public:
 
   // The next text of a check sequence, as the constructor above takes it: one parser serves all
   // the texts, so that nothing is set up and torn down for each.
-  void Load(std::string_view text, std::function<void()> show);
+  void Load(std::string_view text, const common::TCodePageTables& letters, std::function<void()> show);
   // Lets go of the text and of the box's changes: the box is the user's again.
   void Release();
 
@@ -69,6 +71,7 @@ private:
   // The marked word, as character indices in the box, or -1.
   int markStart_ = -1, markEnd_ = -1;
   std::string boxText_;  // what the box showed when it was last read
+  const common::TCodePageTables* letters_ = &common::TCodePageTables::Of(common::TCodePage::Windows1252);
 };
 
 }  // namespace spell
