@@ -1,0 +1,126 @@
+// The shipped main dictionaries, one for each language, compiled by the build from Debian's word
+// lists (or Hunspell dictionaries expanded into lists).
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "common/Files.h"
+#include "editor/SpellSettings.h"
+#include "spell/SpellTestSupport.h"
+#include "spell/core/DictionaryLanguages.h"
+#include "spell/core/WordChecker.h"
+
+using namespace spell;
+using namespace editor;
+
+namespace {
+
+struct TLanguageCase {
+  const char* code;
+  const char* list;    // the word list the dictionary was compiled from
+  double keptShare;    // the least share of the list a dictionary of this format holds
+  const char* word;    // a common word of the language, UTF-8
+  const char* slip;    // a slip of it, which is flagged and mended
+};
+
+const std::string WordLists = DUZ_WORDLISTS;
+
+const TLanguageCase Cases[] = {
+    {"en-GB", "/usr/share/dict/british-english", 1.0, "lever", "levr"},
+    {"sv", "/usr/share/dict/swedish", 1.0, "h\xC3\xA4vst\xC3\xA5ng", "h\xC3\xA4vst\xC3\xA4ng"},
+    {"pt-BR", "/usr/share/dict/brazilian", 1.0, "alavanca", "alavamca"},
+    {"af", "Afrikaans.txt", 1.0, "hefboom", "hefbom"},
+    {"de", "/usr/share/dict/ngerman", 1.0, "Zahnrad", "Zahnrat"},
+    {"es", "/usr/share/dict/spanish", 1.0, "palanca", "palamca"},
+    {"ru", "Russian.txt", 0.2, "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3", "\xD1\x80\xD1\x8B\xD1\x8F\xD1\x87\xD0\xB3"},
+    {"cs", "Czech.txt", 0.05, "p\xC3\xA1ka", "p\xC3\xA1kaa"},
+    {"nl", "/usr/share/dict/dutch", 0.8, "hefboom", "hefbom"},
+    {"da", "/usr/share/dict/danish", 1.0, "v\xC3\xA6gtstang", "v\xC3\xA6gtstnag"},
+    {"pl", "/usr/share/dict/polish", 0.05, "d\xC5\xBAwignia", "d\xC5\xBAwigna"},
+    {"nb", "/usr/share/dict/bokmaal", 0.3, "tannhjul", "tanhjul"},
+    {"fr", "/usr/share/dict/french", 0.9, "engrenage", "engrenaje"},
+    {"it", "/usr/share/dict/italian", 1.0, "leva", "lvea"},
+};
+
+std::string ListPath(const TLanguageCase& c) { return c.list[0] == '/' ? c.list : WordLists + "/" + c.list; }
+
+// A word one letter away from `word` that the list does not hold, or "" when every try is taken.
+std::string NearMiss(const std::string& word, const std::unordered_set<std::string>& listed) {
+  for (size_t at = word.size(); at-- > 0;) {
+    std::string miss = word;
+    for (const char letter : {'q', 'x', 'j', 'z'}) {
+      miss[at] = letter;
+      if (miss != word && !listed.count(miss)) return miss;
+    }
+  }
+  return {};
+}
+
+class LanguageDictionary : public ::testing::TestWithParam<TLanguageCase> {
+protected:
+  void SetUp() override {
+    language = FindDictionaryLanguage(GetParam().code);
+    ASSERT_NE(language, nullptr);
+    ApplyEditorSettings(checker);
+    checker.AllowedCases = cmNone;  // exact lookups: "Paris" must not pass as "paris"
+    checker.ApplyOptions({});
+    checker.Dictionaries().Load(
+        {{testsupport::BuiltProgram("Spell/" + std::string(language->fileStem) + ".adm").string()}, {}, "", {}});
+    ASSERT_EQ(checker.Dictionaries().Mains().size(), 1u);
+  }
+
+  const TDictionaryLanguage* language = nullptr;
+  TWordChecker checker;
+};
+
+}  // namespace
+
+TEST_P(LanguageDictionary, HoldsItsListAndRejectsNearMisses) {
+  const TLanguageCase& c = GetParam();
+  EXPECT_EQ(checker.Dictionaries().Primary()->Language(), language->languageId);
+  EXPECT_EQ(checker.Letters().CodePage(), CodePageOf(*language));
+  const std::vector<std::string> words = ParseWordList(common::ReadWholeFile(ListPath(c)), CodePageOf(*language));
+  ASSERT_GT(words.size(), 50000u);
+  const std::unordered_set<std::string> listed(words.begin(), words.end());
+
+  // Long lists are sampled: every word of a short one, one in ten of one of millions.
+  const size_t step = words.size() > 1'000'000 ? 10 : 1;
+  size_t accepted = 0, tried = 0, missesAccepted = 0;
+  for (size_t i = 0; i < words.size(); i += step) {
+    const std::string& word = words[i];
+    if (!checker.IsAcceptable(word)) continue;
+    ++accepted;
+    if (word.size() < 3) continue;
+    const std::string miss = NearMiss(word, listed);
+    if (miss.empty()) continue;
+    ++tried;
+    if (checker.IsAcceptable(miss) && ++missesAccepted <= 10) ADD_FAILURE() << "near miss accepted: " << miss;
+  }
+  const double share = static_cast<double>(accepted) / static_cast<double>((words.size() + step - 1) / step);
+  if (c.keptShare == 1.0) EXPECT_EQ(share, 1.0);
+  else EXPECT_GE(share, c.keptShare);
+  EXPECT_EQ(missesAccepted, 0u);
+  EXPECT_GT(tried, accepted / 2);
+}
+
+TEST_P(LanguageDictionary, FlagsASlipAndSuggestsTheWord) {
+  const TLanguageCase& c = GetParam();
+  const common::TCodePageTables& letters = checker.Letters();
+  checker.AllowedCases = cmInitialCaps;
+  for (const TSuggestionOrder order : {TSuggestionOrder::sgEditDistance, TSuggestionOrder::sgTypingCloseness}) {
+    checker.SuggestionOrder = order;
+    EXPECT_TRUE(checker.IsAcceptable(letters.FromUtf8(c.word))) << c.word;
+    EXPECT_FALSE(checker.IsAcceptable(letters.FromUtf8(c.slip))) << c.slip;
+    std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.slip));
+    if (suggestions.size() > 5) suggestions.resize(5);
+    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(c.word)), suggestions.end())
+        << c.slip << " -> " << (suggestions.empty() ? "nothing" : letters.ToUtf8(suggestions.front()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageDictionary, ::testing::ValuesIn(Cases),
+                         [](const auto& info) {
+                           std::string name = info.param.code;
+                           std::erase(name, '-');
+                           return name;
+                         });
