@@ -23,7 +23,7 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
   auto* topics = new QWidget(this);
   topics->setFixedWidth(141);
   auto* topicsLayout = TightLayout<QVBoxLayout>(topics);
-  auto* topicLabel = HeadingLabel("Topic area", topics);
+  auto* topicLabel = HeadingLabel(tr("Topic area"), topics);
   topicLabel->setObjectName("TopicLabel");
   topicsLayout->addWidget(topicLabel);
   TopicListbox = new QListWidget(topics);
@@ -71,8 +71,8 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
 }
 
 void TTopicAnswerPanel::SetUiTexts() {
-  SetHint(AnswerBox, "Select the correct answer for the question");
-  SetHint(TopicListbox, "Tick one or more boxes to show topic areas");
+  SetHint(AnswerBox, tr("Select the correct answer for the question"));
+  SetHint(TopicListbox, tr("Tick one or more boxes to show topic areas"));
 }
 
 void TTopicAnswerPanel::Show(const TEditController& c) {
