@@ -11,6 +11,169 @@
     </message>
 </context>
 <context>
+    <name>EditController</name>
+    <message>
+        <location filename="../src/editor/EditController.cpp" line="+117"/>
+        <source>Discard the changes to this question?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>FileName: %1</source>
+        <comment>%1 is the picture&apos;s file name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Question %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This link leads to %1.<byte value="xd"/>
+It is not an answer button, so it selects no answer.</source>
+        <comment>%1 is the link&apos;s target</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Answer %1selected</source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Correct answer not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Correct answer set as %1</source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Creating a new question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Editing question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browsing questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Delete current question?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Check mark</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear check mark</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Create a new question?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Switch into edit mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Cancel</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Check all entries</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear checks</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Renumber</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Duplicate</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Move</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+48"/>
+        <source>%1 of %n question matches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>New question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Question text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer %1</source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Spelling</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Please switch back to browse mode<byte value="xd"/>
+before checking spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditFiles</name>
     <message>
         <location filename="../src/editor/EditFiles.cpp" line="+15"/>
@@ -63,16 +226,8 @@
             <numerusform></numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -164,16 +319,8 @@ Cancel does not save.</source>
             <numerusform></numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -257,6 +404,305 @@ Export the questions under another name.</source>
     </message>
 </context>
 <context>
+    <name>EditPictures</name>
+    <message>
+        <location filename="../src/editor/EditPictures.cpp" line="+35"/>
+        <source>Actual size: %1 x %2</source>
+        <comment>a picture&apos;s width and height in pixels</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+26"/>
+        <location line="+77"/>
+        <source>FileName: %1</source>
+        <comment>%1 is the picture&apos;s file name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+33"/>
+        <source>Actual size: %1</source>
+        <comment>%1 is empty: no picture</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>File not found %1</source>
+        <comment>%1 is a file&apos;s path</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Add a picture from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CompuServe GIF Image (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bitmaps (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The picture&apos;s file name &quot;%1&quot; cannot be kept in a question: rename the file without control characters, &quot;..&quot; or letters outside Western European ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+20"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Unable to copy file to images directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditRecovery</name>
+    <message>
+        <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
+        <source>at an unknown time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on %1 at %2</source>
+        <comment>a date and a time of day</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Another editor holds the recovery copy %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unsaved work cannot be kept in a recovery copy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is lost if the editor stops unexpectedly: please save often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The recovery copy of work that is no longer needed cannot be removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If the next start offers it, the work it holds may be older than what was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>It has been kept as %1.</source>
+        <comment>%1 is a file&apos;s path</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A recovery copy of unsaved work was found, but it cannot be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>an untitled document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (%1 of the %2 kept)</source>
+        <comment>which of the copies kept this is</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The editor did not stop normally last time. Work that was not saved has been kept%1: it belongs to %2 and was written %3.</source>
+        <comment>%1 is empty or says which copy this is; %2 is a bank&apos;s name; %3 is when, as &quot;on 2024-05-01 at 10:20:00&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Restore it? It opens in a new window, as a changed document that has not been saved yet.<byte value="xd"/>
+No discards it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restore it? It opens as a changed document that has not been saved yet.<byte value="xd"/>
+No discards it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Discard the unsaved work of %1 for good?</source>
+        <comment>%1 is a bank&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The recovery copy cannot be removed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The recovery copy %1 is being restored by another editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditSharing</name>
+    <message>
+        <location filename="../src/editor/EditSharing.cpp" line="+30"/>
+        <source>%1 was opened by %2, more than a day ago on another machine: the editor there may have stopped without closing it.</source>
+        <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is open in the editor of %2.<byte value="xd"/>
+<byte value="xd"/>
+If you both change it, whoever saves last replaces the other&apos;s work.</source>
+        <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open it read-only, open a copy as a new untitled document, or open it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open &amp;read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a &amp;copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open &amp;anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1 has been changed by another program.<byte value="xd"/>
+<byte value="xd"/>
+Your changes here are not saved yet: Save asks whether to replace the other version or to save under another name.</source>
+        <comment>%1 is the bank&apos;s file name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has been changed by another program.<byte value="xd"/>
+<byte value="xd"/>
+Load the new version?</source>
+        <comment>%1 is the bank&apos;s file name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditStore</name>
+    <message>
+        <location filename="../src/editor/EditStore.cpp" line="+17"/>
+        <source>Question text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer %1</source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>New question</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update</source>
+        <comment>the name of a change, after Undo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Correct answer not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answer %1 is empty, so it cannot be the correct answer.<byte value="xd"/>
+Type answer %1 or choose another correct answer.</source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>A question file cannot hold these characters: %1 (in %2).<byte value="xd"/>
+<byte value="xd"/>
+Store them as HTML character references? The pages then show them exactly; the text box shows the references.<byte value="xd"/>
+<byte value="xd"/>
+No goes back to editing.</source>
+        <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write these as plain text? Yes writes them as text (&quot;&lt;&quot; becomes &quot;&amp;lt;&quot;), No keeps them as markup, Cancel goes back to editing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditorMain</name>
     <message>
         <location filename="../src/editor/qt/main.cpp" line="+23"/>
@@ -287,32 +733,15 @@ Export the questions under another name.</source>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+34"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
         <source>%n question</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>... and %n more</source>
-        <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation type="unfinished"></translation>
@@ -338,16 +767,7 @@ Export the questions under another name.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
-        <source>%n questions imported from %1.</source>
-        <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%n question skipped:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -355,15 +775,7 @@ Export the questions under another name.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
-        <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%n question left out, repeating others:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -407,6 +819,109 @@ Export the questions under another name.</source>
     <message>
         <location line="+2"/>
         <source>Imported, now questions %1 to %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkupCheck</name>
+    <message>
+        <location filename="../src/editor/MarkupCheck.cpp" line="+113"/>
+        <source>%1 is not a tag the pages know: it would vanish</source>
+        <comment>%1 is a tag, as &quot;&lt;b&gt;&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 has no closing &quot;&gt;&quot;: it would swallow the text after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is never closed: it would change the rest of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 closes something the text never opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <location filename="../src/editor/PictureLoader.cpp" line="+41"/>
+        <source>&quot;%1&quot; is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PicturePreview</name>
+    <message>
+        <location filename="../src/editor/PicturePreview.cpp" line="+14"/>
+        <source>Too large to preview (%1 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Actual size: %1 x %2</source>
+        <comment>a picture&apos;s width and height in pixels</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFile</name>
+    <message>
+        <location filename="../src/editor/RecoveryFile.cpp" line="+59"/>
+        <source>The recovery copy holds a value out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The recovery copy holds an unknown edit mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The recovery copy edits no question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The recovery copy holds a broken text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This is not a recovery copy of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+13"/>
+        <source>The recovery copy is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>The recovery copy has data after its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The recovery copy is too large to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpellSettings</name>
+    <message>
+        <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
+        <source>Order suggestions by typing closeness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark repeated words while typing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

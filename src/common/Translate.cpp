@@ -1,6 +1,8 @@
 #include "common/Translate.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 
 namespace common {
 
@@ -24,6 +26,8 @@ std::string Tr(const char* context, const char* source, const char* comment, int
   std::string text = translate ? translate(context, source, comment, n) : std::string();
   return FillCount(text.empty() ? std::string(source) : std::move(text), n);
 }
+
+int TrCount(size_t count) { return static_cast<int>(std::min<size_t>(count, INT_MAX)); }
 
 void SetTranslator(TTranslator t) { translator.store(t); }
 

@@ -7,6 +7,7 @@
 // one, or for a text not translated, Tr gives the English text unchanged. Texts with arguments
 // keep placeholders, %1, %2..., filled by Args after the translation, so that a translation may
 // put them in another order; "%n" is the count n, whose value also picks a language's plural form.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ using TTranslator = std::string (*)(const char* context, const char* source, con
 
 // The text in the program's language; comment tells the translator what an unclear text means.
 std::string Tr(const char* context, const char* source, const char* comment = nullptr, int n = -1);
+
+// A count as Tr takes it (the number that picks the plural form).
+int TrCount(size_t count);
 
 // Installs the translator of the program's language; nullptr: English.
 void SetTranslator(TTranslator translator);

@@ -100,7 +100,7 @@ void TEditController::PrintQuestions(bool checkedOnly) {
                            ? common::Tr("EditFiles", "Nothing was printed: the questions fill %n page, and the range "
                                                      "asked for starts at page %1.", nullptr, 1)
                            : common::Tr("EditFiles", "Nothing was printed: the questions fill %n pages, and the range "
-                                                     "asked for starts at page %1.", nullptr, CountOf(report.Pages)),
+                                                     "asked for starts at page %1.", nullptr, common::TrCount(report.Pages)),
                        {std::to_string(report.FromPage)}),
           TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
@@ -346,7 +346,7 @@ bool TEditController::AskToLeaveOutRepeats(const std::vector<questions::TRepeat>
           ? common::Tr("EditFiles", "%n question of the %1 to import repeats questions of the bank or of the same file (the same "
                                     "text and answers):", nullptr, 1)
           : common::Tr("EditFiles", "%n questions of the %1 to import repeat questions of the bank or of the same file (the same "
-                                    "text and answers):", nullptr, CountOf(repeats.size())),
+                                    "text and answers):", nullptr, common::TrCount(repeats.size())),
       {std::to_string(result.Questions.size())});
   AppendLines(text, RepeatLines(repeats, before, true), MaxReportLines);
   text += "\r\n\r\n" + common::Tr("EditFiles", "Leave the repeats out? No imports every question.");

@@ -1,8 +1,5 @@
 #include "editor/ImportReport.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/Translate.h"
@@ -28,17 +25,15 @@ std::string Summary(const std::string& win1252Html) {
 
 }  // namespace
 
-int CountOf(size_t count) { return static_cast<int>(std::min<size_t>(count, INT_MAX)); }
-
 std::string QuestionCount(size_t count) {
   return count == 1 ? common::Tr("ImportReport", "%n question", nullptr, 1)
-                    : common::Tr("ImportReport", "%n questions", nullptr, CountOf(count));
+                    : common::Tr("ImportReport", "%n questions", nullptr, common::TrCount(count));
 }
 
 void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines) {
   for (size_t i = 0; i < lines.size() && i < maxLines; ++i) text += "\r\n" + lines[i];
   if (lines.size() > maxLines)
-    text += "\r\n" + common::Tr("ImportReport", "... and %n more", "lines of a list not shown", CountOf(lines.size() - maxLines));
+    text += "\r\n" + common::Tr("ImportReport", "... and %n more", "lines of a list not shown", common::TrCount(lines.size() - maxLines));
 }
 
 std::vector<std::string> RepeatLines(const std::vector<questions::TRepeat>& repeats, size_t first, bool leftOut) {
@@ -68,18 +63,18 @@ std::string ImportReport(const questions::TImportResult& result, const std::file
   std::string text = common::Args(imported == 1 ? common::Tr("ImportReport", "%n question imported from %1.",
                                                              "%1 is the name of the file imported", 1)
                                                 : common::Tr("ImportReport", "%n questions imported from %1.",
-                                                             "%1 is the name of the file imported", CountOf(imported)),
+                                                             "%1 is the name of the file imported", common::TrCount(imported)),
                                   {common::BareFileName(file)});
   if (!result.Skipped.empty()) {
     const size_t skipped = result.Skipped.size();
     text += "\r\n\r\n" + (skipped == 1 ? common::Tr("ImportReport", "%n question skipped:", nullptr, 1)
-                                         : common::Tr("ImportReport", "%n questions skipped:", nullptr, CountOf(skipped)));
+                                         : common::Tr("ImportReport", "%n questions skipped:", nullptr, common::TrCount(skipped)));
     std::vector<std::string> lines;
     for (const questions::TSkippedQuestion& skipped : result.Skipped) lines.push_back(questions::DescribeSkipped(skipped));
     AppendLines(text, lines, maxLines);
   }
   if (!repeats.Found.empty()) {
-    const int found = CountOf(repeats.Found.size());
+    const int found = common::TrCount(repeats.Found.size());
     text += "\r\n\r\n";
     if (repeats.LeftOut)
       text += found == 1 ? common::Tr("ImportReport", "%n question left out, repeating others:", nullptr, 1)

@@ -1,3 +1,4 @@
+#include "common/Translate.h"
 #include "editor/RecoveryFile.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ questions::TMechQuestion ReadQuestion(common::TByteReader& in) {
 
 int ReadIndex(common::TByteReader& in, int low, int high) {
   const int32_t value = in.ReadI32();
-  if (value < low || value > high) throw EBadRecoveryFile("The recovery copy holds a value out of range.");
+  if (value < low || value > high) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds a value out of range."));
   return value;
 }
 
@@ -80,10 +81,10 @@ void WriteEdit(common::TByteWriter& out, const TEditState& edit) {
 TEditState ReadEdit(common::TByteReader& in, size_t entries) {
   TEditState edit;
   const uint8_t mode = in.ReadU8();
-  if (mode != emNew && mode != emEdit) throw EBadRecoveryFile("The recovery copy holds an unknown edit mode.");
+  if (mode != emNew && mode != emEdit) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds an unknown edit mode."));
   edit.Mode = static_cast<TEditMode>(mode);
   edit.ItemIndex = ReadIndex(in, -1, static_cast<int>(entries) - 1);
-  if (edit.Mode == emEdit && edit.ItemIndex < 0) throw EBadRecoveryFile("The recovery copy edits no question.");
+  if (edit.Mode == emEdit && edit.ItemIndex < 0) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy edits no question."));
   edit.Work = ReadQuestion(in);
   edit.WorkStart = ReadQuestion(in);
   edit.WorkSlots = static_cast<size_t>(ReadIndex(in, 0, questions::MaxAnswerSlots));
@@ -93,7 +94,7 @@ TEditState ReadEdit(common::TByteReader& in, size_t entries) {
   edit.TopicTicks = in.ReadU16();
   for (std::u16string& wide : edit.WideTexts) {
     const std::string bytes = ReadText(in);
-    if (bytes.size() % 2) throw EBadRecoveryFile("The recovery copy holds a broken text.");
+    if (bytes.size() % 2) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds a broken text."));
     wide.resize(bytes.size() / 2);
     std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(wide.data()));
   }
@@ -132,7 +133,7 @@ std::string RecoveryBytes(const TRecoveryCopy& copy, const std::vector<questions
 }
 
 TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
-  if (data.substr(0, Magic.size()) != Magic) throw EBadRecoveryFile("This is not a recovery copy of this program.");
+  if (data.substr(0, Magic.size()) != Magic) throw EBadRecoveryFile(common::Tr("RecoveryFile", "This is not a recovery copy of this program."));
   common::TByteReader in(data.substr(Magic.size()));
   try {
     TRecoveryCopy copy;
@@ -147,7 +148,7 @@ TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
     }
     const uint32_t count = in.ReadU32();
     // Each entry takes at least a caption length, its check mark and the smallest record.
-    if (count > MaxEntries || count > in.Remaining() / 35) throw EBadRecoveryFile("The recovery copy is cut short.");
+    if (count > MaxEntries || count > in.Remaining() / 35) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy is cut short."));
     for (uint32_t i = 0; i < count; ++i) {
       questions::TQuestionEntry entry;
       entry.Caption = ReadText(in);
@@ -157,12 +158,12 @@ TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
     }
     copy.ItemIndex = ReadIndex(in, -1, static_cast<int>(count) - 1);
     if (in.ReadU8()) copy.Edit = ReadEdit(in, count);
-    if (!in.AtEnd()) throw EBadRecoveryFile("The recovery copy has data after its end.");
+    if (!in.AtEnd()) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy has data after its end."));
     return copy;
   } catch (const common::ETruncated&) {
-    throw EBadRecoveryFile("The recovery copy is cut short.");
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy is cut short."));
   } catch (const std::bad_alloc&) {
-    throw EBadRecoveryFile("The recovery copy is too large to read.");
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy is too large to read."));
   }
 }
 
