@@ -1735,4 +1735,124 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vktool</name>
+    <message>
+        <location filename="../src/tools/vktool/ImageCommands.cpp" line="+141"/>
+        <source>--screen-bits must be 4 or 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <source>usage: vktool COMMAND ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>usage: vktool %1</source>
+        <comment>%1 is how to call a command</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>       vktool %1</source>
+        <comment>another way to call the command, under &quot;usage: vktool %1&quot; and lined up with it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+153"/>
+        <source>export needs --only with the positions to export, or --format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source> or </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--format is %1, not &quot;%2&quot;</source>
+        <comment>%1 lists the formats</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+150"/>
+        <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--seed takes a whole number from 0 to %1, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+52"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+53"/>
+        <source>an output file is needed: -o %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--answer-key, --answer-key-only, --name-line, --versions and --answer-sheet are for a bank, and &quot;%1&quot; is a page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>--to must not come before --from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
+        <source>&quot;%1&quot; is not a language id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>--ranking is design or typing, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+18"/>
+        <source>%1 needs a value</source>
+        <comment>%1 is an option, as --width</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>an output file is needed: -o OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; is not a position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>position %1 is outside 1..%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 // vktool's picture commands: what a picture file holds, its decoded pixels, and how a palette
 // screen would show it.
+#include "common/Translate.h"
 #include "tools/vktool/ImageCommands.h"
 
 #include <charconv>
@@ -137,7 +138,7 @@ int Decode(const TImageOptions& options) {
 }
 
 int Reduce(const TImageOptions& options) {
-  if (options.screenBits != "4" && options.screenBits != "8") throw EUsage("--screen-bits must be 4 or 8");
+  if (options.screenBits != "4" && options.screenBits != "8") throw EUsage(common::Tr("vktool", "--screen-bits must be 4 or 8"));
   const TPicture picture = ReadPicture(options.file);
   SetScreenColorClass(*options.screenBits == "4" ? 4 : 8);
   const std::unique_ptr<TBitmap> reduced = PrepareForScreen(picture.frames.front());

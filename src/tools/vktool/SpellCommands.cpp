@@ -1,4 +1,5 @@
 // vktool's spelling commands: dict compile / lookup / info / words, spell, suggest.
+#include "common/Translate.h"
 #include "tools/vktool/SpellCommands.h"
 
 #include <charconv>
@@ -31,7 +32,7 @@ std::string ToWin1252(const std::string& text) {
 uint32_t ParseLanguage(const std::string& text) {
   uint32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) throw EUsage("\"" + text + "\" is not a language id");
+  if (error != std::errc() || end != text.data() + text.size()) throw EUsage(common::Args(common::Tr("vktool", "\"%1\" is not a language id"), {text}));
   return value;
 }
 
@@ -49,7 +50,7 @@ struct TCompileArgs {
 
 int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
   const auto& [output, title, language] = compileArgs;
-  if (!output) throw EUsage("an output file is needed: -o NAME.adm");
+  if (!output) throw EUsage(common::Args(common::Tr("vktool", "an output file is needed: -o %1"), {"NAME.adm"}));
   const std::vector<std::string> words = args.Expect(2);
   spell::TCompileOptions options;
   if (title) options.title = common::Utf8ToUtf16(*title);
@@ -94,7 +95,7 @@ spell::TSuggestionOrder TakeRanking(TArgs& args) {
   const std::optional<std::string> ranking = args.TakeOption("--ranking");
   if (!ranking || *ranking == "design") return spell::TSuggestionOrder::sgEditDistance;
   if (*ranking == "typing") return spell::TSuggestionOrder::sgTypingCloseness;
-  throw EUsage("--ranking is design or typing, not \"" + *ranking + "\"");
+  throw EUsage(common::Args(common::Tr("vktool", "--ranking is design or typing, not \"%1\""), {*ranking}));
 }
 
 // Checks texts as the editor does, with the editor's settings and dictionaries (read, never
