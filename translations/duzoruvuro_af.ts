@@ -11,6 +11,31 @@
     </message>
 </context>
 <context>
+    <name>BankLock</name>
+    <message>
+        <location filename="../src/common/BankLock.cpp" line="+112"/>
+        <source>%1 at %2</source>
+        <comment>a date and a time of day</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>an unknown time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 on %2 (process %3), since %4</source>
+        <comment>a user, a machine, a process number and a time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>someone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+117"/>
@@ -731,6 +756,42 @@ No goes back to editing.</source>
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <location filename="../src/common/Files.cpp" line="+20"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <comment>%1 is a file&apos;s path, %2 the reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <comment>%1 is a file&apos;s path, %2 the reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <comment>%1 is a file&apos;s path, %2 the reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message numerus="yes">
         <location filename="../src/editor/ImportReport.cpp" line="+29"/>
@@ -823,6 +884,14 @@ No goes back to editing.</source>
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <location filename="../src/common/IniFile.cpp" line="+166"/>
+        <source>; it is not written over, and these settings are not kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+113"/>
@@ -843,6 +912,15 @@ No goes back to editing.</source>
     <message>
         <location line="+2"/>
         <source>%1 closes something the text never opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewFiles</name>
+    <message>
+        <location filename="../src/common/NewFiles.cpp" line="+18"/>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <comment>%1 is a folder, %2 the reason</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -909,6 +987,24 @@ No goes back to editing.</source>
     <message>
         <location line="+5"/>
         <source>The recovery copy is too large to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
+        <comment>%1 is a file&apos;s path, %2 the reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot keep &quot;%1&quot;: %2</source>
+        <comment>%1 is a file&apos;s path, %2 the reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <comment>%1 is a file&apos;s path, %2 the reason</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1625,7 +1721,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+23"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
         <source>Question list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1720,7 +1816,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+26"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
         <source>Topic area</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1732,6 +1828,64 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+1"/>
         <source>Tick one or more boxes to show topic areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Topics</name>
+    <message>
+        <location filename="../src/questions/MechQuestion.cpp" line="+11"/>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Levers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linkages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gears</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ratchet and pawl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pulley systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sprockets and chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lifting systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cams and followers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Crank and slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screw threads</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,10 @@
 
 namespace common {
 
+// Marks a text kept as data (a table of names) for translation where it is written; whoever
+// shows it to a person translates it then with Tr(context, text).
+#define DUZ_TR_NOOP(context, text) text
+
 // The translation of source in context (UTF-8), or nothing when there is none.
 using TTranslator = std::string (*)(const char* context, const char* source, const char* comment, int n);
 

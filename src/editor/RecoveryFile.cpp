@@ -169,8 +169,14 @@ TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
 
 namespace {
 
-[[noreturn]] void ThrowFileError(const std::string& what, const fs::path& path, int error) {
-  throw common::EFileError(what + " \"" + path.string() + "\": " + std::strerror(error));
+// What a failed file operation says; %1 is the file's path, %2 the system's reason.
+std::string CannotRemove() { return common::Tr("RecoveryFile", "Cannot remove \"%1\": %2", "%1 is a file's path, %2 the reason"); }
+std::string CannotKeep() { return common::Tr("RecoveryFile", "Cannot keep \"%1\": %2", "%1 is a file's path, %2 the reason"); }
+std::string CannotLock() { return common::Tr("RecoveryFile", "Cannot lock \"%1\": %2", "%1 is a file's path, %2 the reason"); }
+
+// text holds %1 for the file's path and %2 for the system's reason.
+[[noreturn]] void ThrowFileError(const std::string& text, const fs::path& path, int error) {
+  throw common::EFileError(common::Args(text, {path.string(), std::strerror(error)}));
 }
 
 }  // namespace
@@ -193,11 +199,11 @@ void RemoveRecoveryCopy(const fs::path& path) {
   // The folder keeps its entries, but the file itself may still be written: emptied, it offers
   // nothing. Never through a link, and never waiting on a pipe.
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) ThrowFileError("Cannot remove", path, removeError);
+  if (fd < 0) ThrowFileError(CannotRemove(), path, removeError);
   struct stat info {};
   const bool emptied = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0;
   ::close(fd);
-  if (!emptied) ThrowFileError("Cannot remove", path, removeError);
+  if (!emptied) ThrowFileError(CannotRemove(), path, removeError);
 }
 
 fs::path SetDamagedCopyAside(const fs::path& path) {
@@ -205,7 +211,7 @@ fs::path SetDamagedCopyAside(const fs::path& path) {
     const fs::path aside = path.string() + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
     std::error_code ec;
     if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    if (::rename(path.c_str(), aside.c_str()) != 0) ThrowFileError("Cannot keep", path, errno);
+    if (::rename(path.c_str(), aside.c_str()) != 0) ThrowFileError(CannotKeep(), path, errno);
     return aside;
   }
 }
@@ -215,12 +221,12 @@ fs::path LockPathOf(const fs::path& copyPath) { return fs::path(copyPath).replac
 std::optional<TRecoveryLock> TRecoveryLock::Take(const fs::path& copyPath) {
   const fs::path path = LockPathOf(copyPath);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) ThrowFileError("Cannot lock", path, errno);
+  if (fd < 0) ThrowFileError(CannotLock(), path, errno);
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) return std::nullopt;
-    ThrowFileError("Cannot lock", path, error);
+    ThrowFileError(CannotLock(), path, error);
   }
   return TRecoveryLock(fd, path);
 }

@@ -1,3 +1,4 @@
+#include "common/Translate.h"
 #include "editor/qt/QuestionListPanel.h"
 
 #include <QAction>
@@ -83,7 +84,7 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
   TAccessKeys keys;
   for (const QString& fixed : {tr("Has a &picture"), tr("No correct a&nswer"), tr("&Clear the filter")}) keys.Take(fixed);
   for (int i = 0; i < questions::TopicCount; ++i) {
-    FilterTopics[i] = menu->addAction(keys.Mark(Qt8(questions::TopicName(i))));
+    FilterTopics[i] = menu->addAction(keys.Mark(Qt8(common::Tr("Topics", questions::TopicName(i).c_str()))));
     FilterTopics[i]->setCheckable(true);
   }
   menu->addSeparator();

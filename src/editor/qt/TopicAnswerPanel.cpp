@@ -1,3 +1,4 @@
+#include "common/Translate.h"
 #include "editor/qt/TopicAnswerPanel.h"
 
 #include <QAbstractButton>
@@ -32,7 +33,7 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
   TopicListbox->setFocusPolicy(Qt::StrongFocus);
   TopicListbox->setStyleSheet("QListWidget { background: white; color: black; }");
   for (int i = 0; i < questions::TopicCount; ++i) {
-    auto* item = new QListWidgetItem(Qt8(questions::TopicName(i)), TopicListbox);
+    auto* item = new QListWidgetItem(Qt8(common::Tr("Topics", questions::TopicName(i).c_str())), TopicListbox);
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     item->setCheckState(Qt::Unchecked);
     item->setSizeHint(QSize(0, 14));
