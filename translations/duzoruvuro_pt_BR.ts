@@ -36,6 +36,22 @@
     </message>
 </context>
 <context>
+    <name>Bitmap</name>
+    <message>
+        <location filename="../src/images/Bitmap.cpp" line="+14"/>
+        <source>The image is too large (%1 x %2 pixels).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BmpReader</name>
+    <message>
+        <location filename="../src/images/BmpReader.h" line="+13"/>
+        <source>Bitmap image is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+117"/>
@@ -792,6 +808,79 @@ No goes back to editing.</source>
     </message>
 </context>
 <context>
+    <name>GifDecoder</name>
+    <message>
+        <location filename="../src/images/GifDecoder.cpp" line="+16"/>
+        <source>Invalid GIF Signature Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Local or Global Color Table for Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown Graphics Operation Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid Extension Block Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid Extension Block Terminator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid Integer Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No GIF Terminator Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid Image Descriptor Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid LZW Code Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid LZW Data Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value Out Of Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Image Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid Interlace Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unexpected end of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message numerus="yes">
         <location filename="../src/editor/ImportReport.cpp" line="+29"/>
@@ -892,6 +981,15 @@ No goes back to editing.</source>
     </message>
 </context>
 <context>
+    <name>JpegDecoder</name>
+    <message>
+        <location filename="../src/images/JpegDecoder.cpp" line="+120"/>
+        <source>JPEG error: %1</source>
+        <comment>%1 is the JPEG library&apos;s own message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+113"/>
@@ -943,6 +1041,69 @@ No goes back to editing.</source>
         <location line="+6"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PngDecoder</name>
+    <message>
+        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <source>Could not read the image because it has an unsupported bit depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+136"/>
+        <source>The current image being loaded has an invalid palette!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read the image because it has an unknown color type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The image could not be loaded because it uses an unknown set of filter types.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The image has an unknown interlace method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current image requeries a palette but it is not avaliable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid Portable Graphics Network image, it has an invalid file header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t read the PNG image, it has corrupted data. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This PNG image is invalid, the IHDR chunk is either not present or it isn&apos;t the first chunk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current image being loaded has no data and could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Portable Network Graphics format handler error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

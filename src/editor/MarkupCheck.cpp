@@ -1,9 +1,9 @@
-#include "common/Translate.h"
 #include "editor/MarkupCheck.h"
 
 #include <algorithm>
 
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 #include "htmlviewer/parse/Vocabulary.h"
 
 namespace editor {

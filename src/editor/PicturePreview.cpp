@@ -1,7 +1,7 @@
-#include "common/Translate.h"
 #include "editor/PicturePreview.h"
 
 #include "common/Exception.h"
+#include "common/Translate.h"
 
 namespace editor {
 

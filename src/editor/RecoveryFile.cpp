@@ -1,4 +1,3 @@
-#include "common/Translate.h"
 #include "editor/RecoveryFile.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "common/BankLock.h"
 #include "common/ByteStream.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 
 namespace editor {
 

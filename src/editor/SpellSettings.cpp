@@ -1,6 +1,6 @@
-#include "common/Translate.h"
 #include "editor/SpellSettings.h"
 
+#include "common/Translate.h"
 #include "spell/core/IgnoreRules.h"
 #include "spell/core/SpellDialogController.h"
 

@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include <gtest/gtest.h>
-
 #include "common/Translate.h"
+
 
 namespace {
 

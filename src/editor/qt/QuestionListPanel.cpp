@@ -1,4 +1,3 @@
-#include "common/Translate.h"
 #include "editor/qt/QuestionListPanel.h"
 
 #include <QAction>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Translate.h"
 #include "editor/EditorText.h"
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/PanelWidgets.h"

@@ -1,4 +1,3 @@
-#include "common/Translate.h"
 #include "editor/qt/TopicAnswerPanel.h"
 
 #include <QAbstractButton>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Translate.h"
 #include "editor/qt/PanelWidgets.h"
 #include "questions/MechQuestion.h"
 

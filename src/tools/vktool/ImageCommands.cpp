@@ -1,6 +1,5 @@
 // vktool's picture commands: what a picture file holds, its decoded pixels, and how a palette
 // screen would show it.
-#include "common/Translate.h"
 #include "tools/vktool/ImageCommands.h"
 
 #include <charconv>
@@ -8,6 +7,7 @@
 #include <iostream>
 
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "images/BmpReader.h"
 #include "images/ColorReduction.h"
 #include "images/GifDecoder.h"

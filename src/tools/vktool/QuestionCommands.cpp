@@ -1,5 +1,4 @@
 // vktool's question-bank commands: info, preview, document, export, import, bank compile.
-#include "common/Translate.h"
 #include "tools/vktool/QuestionCommands.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
+#include "common/Translate.h"
 #include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionSource.h"

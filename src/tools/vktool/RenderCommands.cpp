@@ -1,5 +1,4 @@
 // vktool render and layout: a page parsed, laid out and painted as the viewer does it.
-#include "common/Translate.h"
 #include "tools/vktool/RenderCommands.h"
 
 #include <QBuffer>
@@ -11,6 +10,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "editor/EditorPageDefaults.h"
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/Selection.h"

@@ -1,5 +1,4 @@
 // vktool's spelling commands: dict compile / lookup / info / words, spell, suggest.
-#include "common/Translate.h"
 #include "tools/vktool/SpellCommands.h"
 
 #include <charconv>
@@ -9,6 +8,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
+#include "common/Translate.h"
 #include "editor/SpellSettings.h"
 #include "questions/QuestionList.h"
 #include "spell/core/CheckEngine.h"

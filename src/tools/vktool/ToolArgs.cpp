@@ -1,4 +1,3 @@
-#include "common/Translate.h"
 #include "tools/vktool/ToolArgs.h"
 
 #include <charconv>
@@ -9,6 +8,7 @@
 #include "common/BankLock.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
+#include "common/Translate.h"
 
 namespace vktool {
 
