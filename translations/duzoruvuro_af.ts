@@ -52,6 +52,29 @@
     </message>
 </context>
 <context>
+    <name>CheckEngine</name>
+    <message>
+        <location filename="../src/spell/core/CheckEngine.cpp" line="+575"/>
+        <source>The spelling settings could not be saved. They are kept, and saving is tried again after the next check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The words added to &quot;%1&quot; could not be saved. They are kept, and saving is tried again after the next check.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryEditController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryEditController.cpp" line="+89"/>
+        <source>The changes to &quot;%1&quot; could not be written. They are kept, and writing is tried again at the next change.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+117"/>
@@ -990,6 +1013,15 @@ No goes back to editing.</source>
     </message>
 </context>
 <context>
+    <name>LiveSpeller</name>
+    <message>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+113"/>
@@ -1019,6 +1051,14 @@ No goes back to editing.</source>
         <location filename="../src/common/NewFiles.cpp" line="+18"/>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
         <comment>%1 is a folder, %2 the reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../src/htmlviewer/layout/Page.cpp" line="+74"/>
+        <source>The page is too large to show: it has %1 MB, and at most %2 MB can be shown.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1108,6 +1148,37 @@ No goes back to editing.</source>
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <location filename="../src/htmlviewer/layout/PrintJob.cpp" line="+20"/>
+        <source>Printer is not currently printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printing in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Printer selected is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuestionList</name>
+    <message>
+        <location filename="../src/questions/QuestionList.cpp" line="+86"/>
+        <source>This is not a valid question file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryFile</name>
     <message>
         <location filename="../src/editor/RecoveryFile.cpp" line="+59"/>
@@ -1166,6 +1237,19 @@ No goes back to editing.</source>
         <location line="+1"/>
         <source>Cannot lock &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <source>Open Comment at End of HTML File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Not an HTML or Text document</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
