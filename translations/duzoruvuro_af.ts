@@ -38,7 +38,7 @@
 <context>
     <name>Bitmap</name>
     <message>
-        <location filename="../src/images/Bitmap.cpp" line="+14"/>
+        <location filename="../src/images/Bitmap.cpp" line="+13"/>
         <source>The image is too large (%1 x %2 pixels).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -59,7 +59,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The words added to &quot;%1&quot; could not be saved. They are kept, and saving is tried again after the next check.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation type="unfinished"></translation>
@@ -77,12 +77,12 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+117"/>
+        <location filename="../src/editor/EditController.cpp" line="+116"/>
         <source>Discard the changes to this question?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation type="unfinished"></translation>
@@ -100,7 +100,7 @@ It is not an answer button, so it selects no answer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Answer %1selected</source>
         <comment>%1 is an answer&apos;s letter</comment>
         <translation type="unfinished"></translation>
@@ -117,17 +117,17 @@ It is not an answer button, so it selects no answer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Creating a new question</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Editing question %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Browsing questions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -137,7 +137,7 @@ It is not an answer button, so it selects no answer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Delete</source>
         <comment>the name of a change, after Undo</comment>
         <translation type="unfinished"></translation>
@@ -160,30 +160,30 @@ It is not an answer button, so it selects no answer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Switch into edit mode?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Check all entries</source>
         <comment>the name of a change, after Undo</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Clear checks</source>
         <comment>the name of a change, after Undo</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Renumber</source>
         <comment>the name of a change, after Undo</comment>
         <translation type="unfinished"></translation>
@@ -209,12 +209,12 @@ It is not an answer button, so it selects no answer.</source>
         </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>New question</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Question text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -255,7 +255,7 @@ before checking spelling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation type="unfinished"></translation>
@@ -272,18 +272,18 @@ before checking spelling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>No printer installed</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -291,25 +291,25 @@ before checking spelling</source>
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+148"/>
+        <location line="+29"/>
+        <location line="+154"/>
         <source>Open a question file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-103"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation type="unfinished"></translation>
@@ -321,12 +321,12 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Recover them into a new untitled document? The damaged file is left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>This file no longer exists; it is removed from the recent files.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -341,26 +341,26 @@ Cancel does not save.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+97"/>
+        <location line="+18"/>
+        <location line="+112"/>
         <source>Save the question file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-66"/>
-        <location line="+6"/>
+        <location line="-79"/>
+        <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-7"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Storing the pictures</source>
         <translation type="unfinished"></translation>
     </message>
@@ -376,7 +376,7 @@ Cancel does not save.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -384,25 +384,25 @@ Cancel does not save.</source>
         </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 is the open question file.<byte value="xd"/>
 Export the questions under another name.</source>
         <comment>%1 is a file&apos;s path</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Writing %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation type="unfinished"></translation>
@@ -420,7 +420,7 @@ Export the questions under another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Their pictures are in %1.</source>
         <comment>%1 is a folder</comment>
         <translation type="unfinished"></translation>
@@ -431,7 +431,7 @@ Export the questions under another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Please note:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -446,18 +446,18 @@ Export the questions under another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Do you want to save the changes?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Exit program</source>
         <translation type="unfinished"></translation>
     </message>
@@ -470,22 +470,22 @@ Export the questions under another name.</source>
 <context>
     <name>EditPictures</name>
     <message>
-        <location filename="../src/editor/EditPictures.cpp" line="+35"/>
+        <location filename="../src/editor/EditPictures.cpp" line="+36"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+26"/>
-        <location line="+77"/>
+        <location line="+7"/>
+        <location line="+27"/>
+        <location line="+81"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+33"/>
+        <location line="-106"/>
+        <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
         <translation type="unfinished"></translation>
@@ -497,7 +497,7 @@ Export the questions under another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Add a picture from file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -507,7 +507,7 @@ Export the questions under another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Portable Network Graphics (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -527,17 +527,17 @@ Export the questions under another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Bitmaps (*.bmp)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The picture&apos;s file name &quot;%1&quot; cannot be kept in a question: rename the file without control characters, &quot;..&quot; or letters outside Western European ones.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -550,7 +550,7 @@ No keeps both: the new picture is stored as %2.</source>
         </translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Unable to copy file to images directory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -574,7 +574,7 @@ No keeps both: the new picture is stored as %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unsaved work cannot be kept in a recovery copy:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -594,7 +594,7 @@ No keeps both: the new picture is stored as %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>It has been kept as %1.</source>
         <comment>%1 is a file&apos;s path</comment>
         <translation type="unfinished"></translation>
@@ -605,7 +605,7 @@ No keeps both: the new picture is stored as %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>an untitled document</source>
         <translation type="unfinished"></translation>
     </message>
@@ -616,36 +616,36 @@ No keeps both: the new picture is stored as %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The editor did not stop normally last time. Work that was not saved has been kept%1: it belongs to %2 and was written %3.</source>
         <comment>%1 is empty or says which copy this is; %2 is a bank&apos;s name; %3 is when, as &quot;on 2024-05-01 at 10:20:00&quot;</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Restore it? It opens in a new window, as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Restore it? It opens as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Discard the unsaved work of %1 for good?</source>
         <comment>%1 is a bank&apos;s name</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The recovery copy cannot be removed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The recovery copy %1 is being restored by another editor.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -659,7 +659,7 @@ No discards it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 is open in the editor of %2.<byte value="xd"/>
 <byte value="xd"/>
 If you both change it, whoever saves last replaces the other&apos;s work.</source>
@@ -667,7 +667,7 @@ If you both change it, whoever saves last replaces the other&apos;s work.</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Open it read-only, open a copy as a new untitled document, or open it anyway?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -700,7 +700,7 @@ Your changes here are not saved yet: Save asks whether to replace the other vers
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 has been changed by another program.<byte value="xd"/>
 <byte value="xd"/>
 Load the new version?</source>
@@ -746,7 +746,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>A question file cannot hold these characters: %1 (in %2).<byte value="xd"/>
 <byte value="xd"/>
 Store them as HTML character references? The pages then show them exactly; the text box shows the references.<byte value="xd"/>
@@ -756,12 +756,12 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Write these as plain text? Yes writes them as text (&quot;&lt;&quot; becomes &quot;&amp;lt;&quot;), No keeps them as markup, Cancel goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,12 +774,12 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Writes, previews, prints and checks banks of multiple-choice questions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>FILE.vk</source>
         <translation type="unfinished"></translation>
     </message>
@@ -914,13 +914,13 @@ No goes back to editing.</source>
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>question %1 of the file repeats question %2 of the file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -931,7 +931,7 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%n question imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation type="unfinished">
@@ -998,7 +998,7 @@ No goes back to editing.</source>
 <context>
     <name>IniFile</name>
     <message>
-        <location filename="../src/common/IniFile.cpp" line="+166"/>
+        <location filename="../src/common/IniFile.cpp" line="+167"/>
         <source>; it is not written over, and these settings are not kept</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1024,18 +1024,18 @@ No goes back to editing.</source>
 <context>
     <name>MarkupCheck</name>
     <message>
-        <location filename="../src/editor/MarkupCheck.cpp" line="+113"/>
+        <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
         <source>%1 is not a tag the pages know: it would vanish</source>
         <comment>%1 is a tag, as &quot;&lt;b&gt;&quot;</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 has no closing &quot;&gt;&quot;: it would swallow the text after it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is never closed: it would change the rest of the page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1057,7 +1057,7 @@ No goes back to editing.</source>
 <context>
     <name>Page</name>
     <message>
-        <location filename="../src/htmlviewer/layout/Page.cpp" line="+74"/>
+        <location filename="../src/htmlviewer/layout/Page.cpp" line="+75"/>
         <source>The page is too large to show: it has %1 MB, and at most %2 MB can be shown.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1073,12 +1073,12 @@ No goes back to editing.</source>
 <context>
     <name>PicturePreview</name>
     <message>
-        <location filename="../src/editor/PicturePreview.cpp" line="+14"/>
+        <location filename="../src/editor/PicturePreview.cpp" line="+15"/>
         <source>Too large to preview (%1 MB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
         <translation type="unfinished"></translation>
@@ -1102,7 +1102,7 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The image could not be loaded because it uses an unknown set of filter types.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1117,12 +1117,12 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The current image requeries a palette but it is not avaliable.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Invalid Portable Graphics Network image, it has an invalid file header.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1132,12 +1132,12 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This PNG image is invalid, the IHDR chunk is either not present or it isn&apos;t the first chunk.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The current image being loaded has no data and could not be loaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1173,7 +1173,7 @@ No goes back to editing.</source>
 <context>
     <name>QuestionList</name>
     <message>
-        <location filename="../src/questions/QuestionList.cpp" line="+86"/>
+        <location filename="../src/questions/QuestionList.cpp" line="+87"/>
         <source>This is not a valid question file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1181,17 +1181,17 @@ No goes back to editing.</source>
 <context>
     <name>RecoveryFile</name>
     <message>
-        <location filename="../src/editor/RecoveryFile.cpp" line="+59"/>
+        <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
         <source>The recovery copy holds a value out of range.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The recovery copy holds an unknown edit mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The recovery copy edits no question.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1201,12 +1201,12 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>This is not a recovery copy of this program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+13"/>
         <source>The recovery copy is cut short.</source>
         <translation type="unfinished"></translation>
@@ -1222,19 +1222,19 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Cannot remove &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Cannot keep &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Cannot lock &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
         <translation type="unfinished"></translation>
@@ -1274,7 +1274,7 @@ No goes back to editing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>Orvane Educational Software
 Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
@@ -1313,7 +1313,7 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1423,7 +1423,7 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1464,18 +1464,18 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+213"/>
+        <location line="+216"/>
         <source>Und&amp;o</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-212"/>
-        <location line="+214"/>
+        <location line="-215"/>
+        <location line="+218"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-215"/>
         <source>&amp;Find...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1555,19 +1555,19 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source> (%1)</source>
         <comment>the questions an export writes</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Und&amp;o %1</source>
         <comment>%1 names the change to undo</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Redo %1</source>
         <comment>%1 names the change to redo</comment>
         <translation type="unfinished"></translation>
@@ -1576,7 +1576,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TEditToolBar</name>
     <message>
-        <location filename="../src/editor/qt/EditToolBar.cpp" line="+71"/>
+        <location filename="../src/editor/qt/EditToolBar.cpp" line="+76"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1649,7 +1649,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TEditorSpelling</name>
     <message>
-        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+111"/>
+        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,12 +1718,12 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="-26"/>
-        <location line="+246"/>
+        <location line="+250"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-248"/>
         <source>Print this page (Ctrl+P)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1738,12 +1738,12 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>No page holds all of these words.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%n page found</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1751,7 +1751,7 @@ Questions on mechanisms for teachers</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%n pages found</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1759,7 +1759,7 @@ Questions on mechanisms for teachers</source>
         </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <source>The page could not be printed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1767,14 +1767,14 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+301"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
         <location line="+603"/>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-637"/>
+        <location line="-638"/>
         <source>Can&apos;t locate file: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1897,18 +1897,18 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TQtPrintDevice</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PagePrinter.cpp" line="+32"/>
-        <location line="+72"/>
+        <location filename="../src/htmlviewer/qt/PagePrinter.cpp" line="+34"/>
+        <location line="+74"/>
         <source>Printer selected is not valid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The printer could not start a new page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The printer reported an error at the end of the document</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1982,30 +1982,30 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Topics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Has a &amp;picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-6"/>
-        <location line="+8"/>
+        <location line="-7"/>
+        <location line="+9"/>
         <source>No correct a&amp;nswer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+11"/>
+        <location line="-9"/>
+        <location line="+12"/>
         <source>&amp;Clear the filter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2079,12 +2079,12 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>Topics</name>
     <message>
-        <location filename="../src/questions/MechQuestion.cpp" line="+11"/>
+        <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
         <source>Motion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Levers</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2094,7 +2094,7 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Gears</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2104,7 +2104,7 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Pulley systems</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2114,7 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Lifting systems</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2124,7 +2124,7 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Crank and slider</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2137,7 +2137,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>vktool</name>
     <message>
-        <location filename="../src/tools/vktool/ImageCommands.cpp" line="+141"/>
+        <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
         <source>--screen-bits must be 4 or 8</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2147,13 +2147,13 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>usage: vktool %1</source>
         <comment>%1 is how to call a command</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>       vktool %1</source>
         <comment>another way to call the command, under &quot;usage: vktool %1&quot; and lined up with it</comment>
         <translation type="unfinished"></translation>
@@ -2164,23 +2164,23 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source> or </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>--format is %1, not &quot;%2&quot;</source>
         <comment>%1 lists the formats</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+150"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2191,13 +2191,13 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+52"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+53"/>
+        <location line="+55"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
         <source>an output file is needed: -o %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-51"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2207,7 +2207,7 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>--to must not come before --from</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2222,13 +2222,13 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+18"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>unknown option %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2248,7 +2248,7 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
         <translation type="unfinished"></translation>

@@ -112,8 +112,8 @@ std::string DescribeOwner(const TBankLockOwner& owner) {
   const std::string since = known ? Args(Tr("BankLock", "%1 at %2", "a date and a time of day"), {date, clock})
                                   : Tr("BankLock", "an unknown time");
   return Args(Tr("BankLock", "%1 on %2 (process %3), since %4", "a user, a machine, a process number and a time"),
-              {owner.User.empty() ? Tr("BankLock", "someone") : owner.User, owner.Machine, std::to_string(owner.Process),
-               since});
+              {owner.User.empty() ? Tr("BankLock", "someone") : owner.User, owner.Machine,
+               std::to_string(owner.Process), since});
 }
 
 }  // namespace common

@@ -163,7 +163,8 @@ std::vector<std::string> TIniFile::KeyNames(std::string_view section) const {
 
 void TIniFile::UpdateFile() {
   if (!modified_) return;
-  if (!readProblem_.empty()) throw EFileError(readProblem_ + Tr("IniFile", "; it is not written over, and these settings are not kept"));
+  if (!readProblem_.empty())
+    throw EFileError(readProblem_ + Tr("IniFile", "; it is not written over, and these settings are not kept"));
   WriteFileAtomic(path_, Text());
   modified_ = false;
 }

@@ -15,7 +15,8 @@ void TNewFiles::MakeFolder(const std::filesystem::path& folder) {
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
   MakeFolder(folder.parent_path());
   if (!std::filesystem::create_directory(folder, ec) && ec)
-    throw EFileError(Args(Tr("NewFiles", "Cannot make the folder \"%1\": %2", "%1 is a folder, %2 the reason"), {folder.string(), ec.message()}));
+    throw EFileError(Args(Tr("NewFiles", "Cannot make the folder \"%1\": %2", "%1 is a folder, %2 the reason"),
+                          {folder.string(), ec.message()}));
   Add(folder);
 }
 

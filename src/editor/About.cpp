@@ -28,7 +28,8 @@ std::string VersionText(std::string_view version) {
 std::string ProgramVersion() { return VersionText(DUZ_VERSION); }
 
 std::string VersionLine() {
-  return common::Args(common::Tr("About", "Question Editor- version %1", "%1 is the version number"), {ProgramVersion()});
+  return common::Args(common::Tr("About", "Question Editor- version %1", "%1 is the version number"),
+                      {ProgramVersion()});
 }
 
 fs::path SplashPicturePath(const fs::path& base) {

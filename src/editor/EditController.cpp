@@ -113,8 +113,8 @@ void TEditController::SetEditStatus(TEditButton button) {
 
 void TEditController::EscapeKey() {
   if (EditMode == emBrowse) return;
-  if (WorkChanged() &&
-      Ask(common::Tr("EditController", "Discard the changes to this question?"), TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes)
+  if (WorkChanged() && Ask(common::Tr("EditController", "Discard the changes to this question?"),
+                           TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes)
     return;
   CancelEdit();
 }
@@ -256,14 +256,16 @@ void TEditController::ViewerHotSpotClick(const std::string& target) {
   const bool answerButton = shown && target.size() == 1 && target[0] >= 'A' &&
                             target[0] < 'A' + questions::DefaultAnswerSlots && !shown->GetAnswer(target[0] - 'A').empty();
   if (!answerButton) {
-    Ask(common::Args(common::Tr("EditController", "This link leads to %1.\r\nIt is not an answer button, so it selects no answer.",
+    Ask(common::Args(common::Tr("EditController",
+                                "This link leads to %1.\r\nIt is not an answer button, so it selects no answer.",
                                 "%1 is the link's target"),
                      {common::Win1252ToUtf8(target)}),
         TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
   // The missing space before "selected" is the program's own.
-  std::string text = common::Args(common::Tr("EditController", "Answer %1selected", "%1 is an answer's letter"), {target}) + "\r\n";
+  std::string text =
+      common::Args(common::Tr("EditController", "Answer %1selected", "%1 is an answer's letter"), {target}) + "\r\n";
   if (AnswerIndex < 0)
     text += common::Tr("EditController", "Correct answer not set.");
   else
@@ -282,9 +284,13 @@ TControlStates TEditController::UpdateControls() const {
   s.ListEnabled = browsing;
   s.TopPanelEnabled = !browsing;
   if (List.Count() == 0) s.EditLabel.clear();
-  else if (EditMode == emNew) s.EditLabel = common::Tr("EditController", "Creating a new question");
-  else if (EditMode == emEdit) s.EditLabel = common::Args(common::Tr("EditController", "Editing question %1"), {std::to_string(List.ItemIndex + 1)});
-  else s.EditLabel = common::Tr("EditController", "Browsing questions");
+  else if (EditMode == emNew)
+    s.EditLabel = common::Tr("EditController", "Creating a new question");
+  else if (EditMode == emEdit)
+    s.EditLabel =
+        common::Args(common::Tr("EditController", "Editing question %1"), {std::to_string(List.ItemIndex + 1)});
+  else
+    s.EditLabel = common::Tr("EditController", "Browsing questions");
   return s;
 }
 
@@ -357,7 +363,9 @@ void TEditController::AutoSaveIfWanted() {
 
 void TEditController::DeleteCurrentQuestion() {
   if (EditMode != emBrowse || !HasSelection()) return;
-  if (Ask(common::Tr("EditController", "Delete current question?"), TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes) return;
+  if (Ask(common::Tr("EditController", "Delete current question?"), TMsgIcon::Confirmation,
+          TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes)
+    return;
   history_.Begin(common::Tr("EditController", "Delete", "the name of a change, after Undo"), List.ItemIndex);
   history_.Remove(List, static_cast<size_t>(List.ItemIndex));
   if (static_cast<size_t>(List.ItemIndex) >= List.Count()) List.ItemIndex = -1;
@@ -388,10 +396,12 @@ void TEditController::SetChecked(int index, bool checked) {
 void TEditController::QEditKeyDown(bool ctrlHeld) {
   if (EditMode != emBrowse || ctrlHeld) return;
   if (List.Count() == 0) {
-    if (Ask(common::Tr("EditController", "Create a new question?"), TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes)
+    if (Ask(common::Tr("EditController", "Create a new question?"), TMsgIcon::Confirmation, TMsgButtons::YesNo) ==
+        TMsgResult::Yes)
       SetEditStatus(ebNew);
   } else if (HasSelection()) {
-    if (Ask(common::Tr("EditController", "Switch into edit mode?"), TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes)
+    if (Ask(common::Tr("EditController", "Switch into edit mode?"), TMsgIcon::Confirmation, TMsgButtons::YesNo) ==
+        TMsgResult::Yes)
       SetEditStatus(ebEdit);
   }
 }
@@ -453,9 +463,13 @@ void TEditController::SetEntryChecks(const std::string& name, bool checked) {
   ++ListRevision;
 }
 
-void TEditController::CheckAll() { SetEntryChecks(common::Tr("EditController", "Check all entries", "the name of a change, after Undo"), true); }
+void TEditController::CheckAll() {
+  SetEntryChecks(common::Tr("EditController", "Check all entries", "the name of a change, after Undo"), true);
+}
 
-void TEditController::ClearChecks() { SetEntryChecks(common::Tr("EditController", "Clear checks", "the name of a change, after Undo"), false); }
+void TEditController::ClearChecks() {
+  SetEntryChecks(common::Tr("EditController", "Clear checks", "the name of a change, after Undo"), false);
+}
 
 void TEditController::Renumber() {
   if (EditMode != emBrowse) return;
@@ -539,7 +553,8 @@ void TEditController::SetFilter(const TFilterCriteria& criteria) {
 std::string TEditController::FilterStatus() const {
   if (filter_.Empty()) return {};
   return common::Args(List.Count() == 1 ? common::Tr("EditController", "%1 of %n question matches", nullptr, 1)
-                                         : common::Tr("EditController", "%1 of %n questions match", nullptr, common::TrCount(List.Count())),
+                                        : common::Tr("EditController", "%1 of %n questions match", nullptr,
+                                                     common::TrCount(List.Count())),
                       {std::to_string(visible_.size())});
 }
 
@@ -562,12 +577,13 @@ TToolsMenuState TEditController::ToolsMenuState() const {
 
 // "Question 12, Answer C": the text of tab `tab` of entry `index`, or of the new question.
 std::string TEditController::CheckedTextName(size_t index, int tab) const {
-  const std::string question = EditMode == emNew ? common::Tr("EditController", "New question")
+  const std::string question = EditMode == emNew      ? common::Tr("EditController", "New question")
                                : index < List.Count() ? common::Win1252ToUtf8(List.Entries[index].Caption)
                                                       : std::string();
-  const std::string text = tab == 0 ? common::Tr("EditController", "Question text")
-                                    : common::Args(common::Tr("EditController", "Answer %1", "%1 is an answer's letter"),
-                                                   {std::string(1, static_cast<char>('A' + tab - 1))});
+  const std::string text = tab == 0
+                               ? common::Tr("EditController", "Question text")
+                               : common::Args(common::Tr("EditController", "Answer %1", "%1 is an answer's letter"),
+                                              {std::string(1, static_cast<char>('A' + tab - 1))});
   return question.empty() ? text : question + ", " + text;
 }
 
@@ -659,7 +675,8 @@ void TEditController::SpellCheckCurrent() {
 
 void TEditController::SpellCheckAll() {
   if (EditMode != emBrowse) {
-    Ask(common::Tr("EditController", "Please switch back to browse mode\r\nbefore checking spelling"), TMsgIcon::Information, TMsgButtons::OK);
+    Ask(common::Tr("EditController", "Please switch back to browse mode\r\nbefore checking spelling"),
+        TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
   if (List.Count() == 0 || !services_.Spell || SpellChecking) return;

@@ -47,10 +47,11 @@ namespace {
 // "5 of the 21 questions, the ticked ones": what an export of the ticked questions writes.
 std::string TickedScope(size_t ticked, size_t total) {
   const std::string count = std::to_string(ticked);
-  return ticked == 1 ? common::Args(common::Tr("EditFiles", "%1 of the %2, the ticked one", "%2 is a number of questions"),
-                                    {count, QuestionCount(total)})
-                     : common::Args(common::Tr("EditFiles", "%1 of the %2, the ticked ones", "%2 is a number of questions"),
-                                    {count, QuestionCount(total)});
+  return ticked == 1
+             ? common::Args(common::Tr("EditFiles", "%1 of the %2, the ticked one", "%2 is a number of questions"),
+                            {count, QuestionCount(total)})
+             : common::Args(common::Tr("EditFiles", "%1 of the %2, the ticked ones", "%2 is a number of questions"),
+                            {count, QuestionCount(total)});
 }
 
 }  // namespace
@@ -75,10 +76,12 @@ std::string KeptAnswersNote(const std::vector<size_t>& kept) {
   std::string numbers;
   for (size_t i = 0; i < kept.size(); ++i) numbers += (i ? ", " : "") + std::to_string(kept[i] + 1);
   return common::Args(kept.size() == 1
-                          ? common::Tr("EditFiles", "The answers of question %1 were not all shuffled: an answer refers to the "
-                                                    "others (\"All of the above\", \"A and C\"), so it keeps its place.")
-                          : common::Tr("EditFiles", "The answers of questions %1 were not all shuffled: an answer refers to the "
-                                                    "others (\"All of the above\", \"A and C\"), so it keeps its place.",
+                          ? common::Tr("EditFiles",
+                                       "The answers of question %1 were not all shuffled: an answer refers to the "
+                                       "others (\"All of the above\", \"A and C\"), so it keeps its place.")
+                          : common::Tr("EditFiles",
+                                       "The answers of questions %1 were not all shuffled: an answer refers to the "
+                                       "others (\"All of the above\", \"A and C\"), so it keeps its place.",
                                        "%1 is a list of question numbers"),
                       {numbers});
 }
@@ -96,11 +99,14 @@ void TEditController::PrintQuestions(bool checkedOnly) {
   try {
     const TPrintReport report = printer->Print(document, PrintChoices);
     if (report.Outcome == TPrintOutcome::NothingInRange)
-      Ask(common::Args(report.Pages == 1
-                           ? common::Tr("EditFiles", "Nothing was printed: the questions fill %n page, and the range "
-                                                     "asked for starts at page %1.", nullptr, 1)
-                           : common::Tr("EditFiles", "Nothing was printed: the questions fill %n pages, and the range "
-                                                     "asked for starts at page %1.", nullptr, common::TrCount(report.Pages)),
+      Ask(common::Args(report.Pages == 1 ? common::Tr("EditFiles",
+                                                      "Nothing was printed: the questions fill %n page, and the range "
+                                                      "asked for starts at page %1.",
+                                                      nullptr, 1)
+                                         : common::Tr("EditFiles",
+                                                      "Nothing was printed: the questions fill %n pages, and the range "
+                                                      "asked for starts at page %1.",
+                                                      nullptr, common::TrCount(report.Pages)),
                        {std::to_string(report.FromPage)}),
           TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
@@ -122,9 +128,10 @@ std::optional<fs::path> TEditController::AskSavePath(const TFileDialog& dialog, 
   fs::path path = common::ChangeFileExt(*chosen, ext);
   std::error_code ec;
   if (fs::exists(path, ec) &&
-      Ask(common::Args(common::Tr("EditFiles", "%1 already exists.\r\nDo you want to replace it?", "%1 is a file's path"),
-                       {path.string()}), TMsgIcon::Confirmation,
-          TMsgButtons::YesNo) != TMsgResult::Yes)
+      Ask(common::Args(
+              common::Tr("EditFiles", "%1 already exists.\r\nDo you want to replace it?", "%1 is a file's path"),
+              {path.string()}),
+          TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return std::nullopt;
   return path;
 }
@@ -150,7 +157,8 @@ void TEditController::New() {
 
 void TEditController::Open() {
   if (!QuerySaveChanges()) return;
-  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(QuestionFileDialog(common::Tr("EditFiles", "Open a question file")));
+  const std::optional<fs::path> chosen =
+      services_.Dialogs.OpenFile(QuestionFileDialog(common::Tr("EditFiles", "Open a question file")));
   if (chosen) OpenBank(*chosen);
 }
 
@@ -200,15 +208,18 @@ bool TEditController::RecoverWholeQuestions(const fs::path& path) {
   const size_t count = salvage.Questions.size();
   const std::string where =
       salvage.ClaimValid
-          ? common::Args(common::Tr("EditFiles", "%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.",
-                                    "%1 is a number of questions, %3 the file's name"),
-                         {QuestionCount(count), std::to_string(salvage.Claimed), common::BareFileName(path),
-                          std::to_string(salvage.DamageOffset), std::to_string(count + 1)})
-          : common::Args(common::Tr("EditFiles", "%1 in %2 read whole; the damage starts at byte %3, in the number of questions.",
+          ? common::Args(
+                common::Tr("EditFiles", "%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.",
+                           "%1 is a number of questions, %3 the file's name"),
+                {QuestionCount(count), std::to_string(salvage.Claimed), common::BareFileName(path),
+                 std::to_string(salvage.DamageOffset), std::to_string(count + 1)})
+          : common::Args(common::Tr("EditFiles",
+                                    "%1 in %2 read whole; the damage starts at byte %3, in the number of questions.",
                                     "%1 is a number of questions, %2 the file's name"),
                          {QuestionCount(count), common::BareFileName(path), std::to_string(salvage.DamageOffset)});
   const std::string text =
-      where + "\r\n\r\n" + common::Tr("EditFiles", "Recover them into a new untitled document? The damaged file is left as it is.");
+      where + "\r\n\r\n" +
+      common::Tr("EditFiles", "Recover them into a new untitled document? The damaged file is left as it is.");
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
   List.Clear();
   for (auto& question : salvage.Questions) List.Add(questions::QuestionCaption(List.Count() + 1), std::move(question));
@@ -230,8 +241,9 @@ void TEditController::OpenRecent(size_t index) {
   const fs::path path = RecentFiles.Items()[index];
   std::error_code ec;
   if (!fs::exists(path, ec)) {
-    Ask(path.string() + "\r\n" + common::Tr("EditFiles", "This file no longer exists; it is removed from the recent files."), TMsgIcon::Information,
-        TMsgButtons::OK);
+    Ask(path.string() + "\r\n" +
+            common::Tr("EditFiles", "This file no longer exists; it is removed from the recent files."),
+        TMsgIcon::Information, TMsgButtons::OK);
     RecentFiles.Remove(path);
     return;
   }
@@ -260,9 +272,10 @@ bool TEditController::Save() {
   if (ReadOnly) return SaveAs();
   if (diskStamp_ && common::ChangedSince(FileName, *diskStamp_)) {
     const std::string text =
-        common::Args(common::Tr("EditFiles", "%1 has been changed by another program since it was opened or last saved.\r\n\r\n"
-                                             "Yes replaces it with this document, and the other program's changes are lost.\r\n"
-                                             "No saves this document under another name.\r\nCancel does not save.",
+        common::Args(common::Tr("EditFiles",
+                                "%1 has been changed by another program since it was opened or last saved.\r\n\r\n"
+                                "Yes replaces it with this document, and the other program's changes are lost.\r\n"
+                                "No saves this document under another name.\r\nCancel does not save.",
                                 "%1 is the bank's file name"),
                      {FileName});
     switch (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoCancelDefaultCancel)) {
@@ -276,7 +289,8 @@ bool TEditController::Save() {
 }
 
 bool TEditController::SaveAs() {
-  const std::optional<fs::path> path = AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
+  const std::optional<fs::path> path =
+      AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
   if (!path) return false;
   SaveListTo(*path);
   FileName = path->string();
@@ -297,8 +311,8 @@ std::vector<const questions::TMechQuestion*> ImportedQuestions(const questions::
 
 void TEditController::Import() {
   if (EditMode != emBrowse) return;
-  const std::optional<fs::path> chosen =
-      services_.Dialogs.OpenFile(BankFolderDialog(common::Tr("EditFiles", "Open a question file"), ImportFilter(), "*.vk"));
+  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(
+      BankFolderDialog(common::Tr("EditFiles", "Open a question file"), ImportFilter(), "*.vk"));
   if (!chosen) return;
   const size_t before = List.Count();
   const std::string name = common::BareFileName(*chosen);
@@ -307,16 +321,24 @@ void TEditController::Import() {
   try {
     // A damaged file is refused whole, before any picture is written; pictures written before a
     // failure or a Cancel are taken away again.
-    std::optional<TWorkProgress> progress(std::in_place, services_.Progress, common::Args(common::Tr("EditFiles", "Import %1", "%1 is the name of the file imported"), {name}), services_.Clock);
-    result = questions::ReadExchangeFile(*chosen, progress->Stage(common::Args(common::Tr("EditFiles", "Reading %1", "%1 is a file's name"), {name})));
+    std::optional<TWorkProgress> progress(
+        std::in_place, services_.Progress,
+        common::Args(common::Tr("EditFiles", "Import %1", "%1 is the name of the file imported"), {name}),
+        services_.Clock);
+    result = questions::ReadExchangeFile(
+        *chosen, progress->Stage(common::Args(common::Tr("EditFiles", "Reading %1", "%1 is a file's name"), {name})));
     repeats.Found = questions::FindRepeats(List.AllQuestions(), ImportedQuestions(result));
     if (!repeats.Found.empty()) {
       progress.reset();  // the question is not asked under the progress
       repeats.LeftOut = AskToLeaveOutRepeats(repeats.Found, result, before);
-      progress.emplace(services_.Progress, common::Args(common::Tr("EditFiles", "Import %1", "%1 is the name of the file imported"), {name}), services_.Clock);
+      progress.emplace(
+          services_.Progress,
+          common::Args(common::Tr("EditFiles", "Import %1", "%1 is the name of the file imported"), {name}),
+          services_.Clock);
     }
     common::TNewFiles pictures;
-    questions::StorePictures(result, ImagesDir, pictures, progress->Stage(common::Tr("EditFiles", "Storing the pictures")));
+    questions::StorePictures(result, ImagesDir, pictures,
+                             progress->Stage(common::Tr("EditFiles", "Storing the pictures")));
     pictures.Keep();
   } catch (const common::ECancelled&) {
     return;
@@ -334,7 +356,8 @@ void TEditController::Import() {
   history_.Commit(-1);
   ShowFirstQuestion();
   if (services_.Reports)
-    services_.Reports->ShowReport(common::Tr("EditFiles", "Import report"), ImportReport(result, *chosen, List, before, SIZE_MAX, repeats));
+    services_.Reports->ShowReport(common::Tr("EditFiles", "Import report"),
+                                  ImportReport(result, *chosen, List, before, SIZE_MAX, repeats));
   else if (!result.Skipped.empty() || !result.Notes.empty() || !repeats.Found.empty())
     Ask(ImportReport(result, *chosen, List, before, MaxReportLines, repeats), TMsgIcon::Information, TMsgButtons::OK);
 }
@@ -343,10 +366,14 @@ bool TEditController::AskToLeaveOutRepeats(const std::vector<questions::TRepeat>
                                            questions::TImportResult& result, size_t before) {
   std::string text = common::Args(
       repeats.size() == 1
-          ? common::Tr("EditFiles", "%n question of the %1 to import repeats questions of the bank or of the same file (the same "
-                                    "text and answers):", nullptr, 1)
-          : common::Tr("EditFiles", "%n questions of the %1 to import repeat questions of the bank or of the same file (the same "
-                                    "text and answers):", nullptr, common::TrCount(repeats.size())),
+          ? common::Tr("EditFiles",
+                       "%n question of the %1 to import repeats questions of the bank or of the same file (the same "
+                       "text and answers):",
+                       nullptr, 1)
+          : common::Tr("EditFiles",
+                       "%n questions of the %1 to import repeat questions of the bank or of the same file (the same "
+                       "text and answers):",
+                       nullptr, common::TrCount(repeats.size())),
       {std::to_string(result.Questions.size())});
   AppendLines(text, RepeatLines(repeats, before, true), MaxReportLines);
   text += "\r\n\r\n" + common::Tr("EditFiles", "Leave the repeats out? No imports every question.");
@@ -361,9 +388,10 @@ bool TEditController::IsOpenFile(const fs::path& path) {
   if (List.FileState == questions::dsUntitled || List.FileState == questions::dsUntitledModified ||
       !common::SameFile(path, FileName))
     return false;
-  ShowError(common::Args(common::Tr("EditFiles", "%1 is the open question file.\r\nExport the questions under another name.",
-                                     "%1 is a file's path"),
-                         {path.string()}));
+  ShowError(
+      common::Args(common::Tr("EditFiles", "%1 is the open question file.\r\nExport the questions under another name.",
+                              "%1 is a file's path"),
+                   {path.string()}));
   return true;
 }
 
@@ -373,7 +401,8 @@ std::string TEditController::BankName() const {
 }
 
 void TEditController::ExportQuestionFile() {
-  const std::optional<fs::path> path = AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
+  const std::optional<fs::path> path =
+      AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
   if (!path || IsOpenFile(*path)) return;
   List.SaveCheckedQuestions(*path);
 }
@@ -390,10 +419,12 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
   try {
     // A Cancel comes before anything is written, or takes away what was.
     const std::string name = common::BareFileName(*path);
-    TWorkProgress progress(services_.Progress, common::Args(common::Tr("EditFiles", "Export %1", "%1 is a file's name"), {name}),
+    TWorkProgress progress(services_.Progress,
+                           common::Args(common::Tr("EditFiles", "Export %1", "%1 is a file's name"), {name}),
                            services_.Clock);
-    result = questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir,
-                                        progress.Stage(common::Args(common::Tr("EditFiles", "Writing %1", "%1 is a file's name"), {name})), BankName());
+    result = questions::ExportQuestions(
+        checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir,
+        progress.Stage(common::Args(common::Tr("EditFiles", "Writing %1", "%1 is a file's name"), {name})), BankName());
   } catch (const common::ECancelled&) {
     return;
   }
@@ -404,10 +435,12 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
           : common::Args(common::Tr("EditFiles", "%1, written to %2.", "%1 says which questions, %2 is a file's path"),
                          {TickedScope(result.Written, List.Count()), path->string()});
   if (const auto folder = questions::PictureFolderOf(format, *path); folder && fs::exists(*folder))
-    text += "\r\n" + common::Args(common::Tr("EditFiles", "Their pictures are in %1.", "%1 is a folder"), {folder->string()});
+    text += "\r\n" +
+            common::Args(common::Tr("EditFiles", "Their pictures are in %1.", "%1 is a folder"), {folder->string()});
   if (format == questions::TExchangeFormat::efWebPage)
-    text += "\r\n" + common::Tr("EditFiles", "Any browser opens it. The right answers are inside the page: it is for practice, "
-                                          "not for an exam.");
+    text += "\r\n" + common::Tr("EditFiles",
+                                "Any browser opens it. The right answers are inside the page: it is for practice, "
+                                "not for an exam.");
   if (!result.Notes.empty()) {
     text += "\r\n\r\n" + common::Tr("EditFiles", "Please note:");
     AppendLines(text, result.Notes, MaxReportLines);
@@ -418,7 +451,8 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
 void TEditController::ExportCheckedHtml() {
   const std::optional<fs::path> path =
       AskSavePath(BankFolderDialog(common::Tr("EditFiles", "Save question file as HTML"),
-                                   common::Tr("EditFiles", "HTML file (*.htm)") + "|*.htm", "*.htm"), ".htm");
+                                   common::Tr("EditFiles", "HTML file (*.htm)") + "|*.htm", "*.htm"),
+                  ".htm");
   if (!path || IsOpenFile(*path)) return;
   common::WriteFileAtomic(*path, questions::DocumentHtml(List.CheckedQuestions()) + "\r\n");
 }
@@ -439,7 +473,9 @@ bool TEditController::SaveWithErrorsShown() {
 }
 
 bool TEditController::AskToSave(const std::string& question) {
-  switch (Ask(common::Args(common::Tr("EditFiles", "%1 has changed.", "%1 is the bank's file name"), {FileName}) + "\r\n" + question, TMsgIcon::Information, TMsgButtons::YesNoCancel)) {
+  switch (Ask(common::Args(common::Tr("EditFiles", "%1 has changed.", "%1 is the bank's file name"), {FileName}) +
+                  "\r\n" + question,
+              TMsgIcon::Information, TMsgButtons::YesNoCancel)) {
     case TMsgResult::No: return true;
     case TMsgResult::Yes: break;
     default: return false;
@@ -452,8 +488,10 @@ bool TEditController::QuerySaveChanges() {
 }
 
 bool TEditController::QueryClose() {
-  const bool close = !List.Modified() ? Ask(common::Tr("EditFiles", "Exit program"), TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes
-                                      : AskToSave(common::Tr("EditFiles", "Do you want to save the changes before closing?"));
+  const bool close =
+      !List.Modified()
+          ? Ask(common::Tr("EditFiles", "Exit program"), TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes
+          : AskToSave(common::Tr("EditFiles", "Do you want to save the changes before closing?"));
   if (close) {
     DropRecoveryCopy();  // a normal end: what was not saved, the teacher chose not to save
     ReleaseBankLock();

@@ -42,8 +42,9 @@ void TEditController::KeepRecoveryCopy() {
     fs::create_directories(recoveryFolder_);
     // The lock comes first: no other editor may take the copy for one whose editor has ended.
     if (!recoveryLock_) recoveryLock_ = TRecoveryLock::Take(recoveryPath_);
-    if (!recoveryLock_) throw common::EFileError(
-          common::Args(common::Tr("EditRecovery", "Another editor holds the recovery copy %1."), {recoveryPath_.string()}));
+    if (!recoveryLock_)
+      throw common::EFileError(common::Args(common::Tr("EditRecovery", "Another editor holds the recovery copy %1."),
+                                            {recoveryPath_.string()}));
     WriteRecoveryCopy(recoveryPath_, RecoveryBytes(copy, List.Entries));
   } catch (const std::exception& error) {
     if (!recoveryFailureShown_)
@@ -67,7 +68,8 @@ void TEditController::DropRecoveryCopy() {
     if (!recoveryFailureShown_)
       ShowError(common::Tr("EditRecovery", "The recovery copy of work that is no longer needed cannot be removed:") +
                 "\r\n" + common::UserMessage(error) + "\r\n\r\n" +
-                common::Tr("EditRecovery", "If the next start offers it, the work it holds may be older than what was saved."));
+                common::Tr("EditRecovery",
+                           "If the next start offers it, the work it holds may be older than what was saved."));
     recoveryFailureShown_ = true;
     return;
   }
@@ -102,7 +104,7 @@ std::optional<TRecoveryCopy> TEditController::ReadCopyToOffer(const fs::path& pa
     std::string kept;
     try {
       kept = "\r\n\r\n" + common::Args(common::Tr("EditRecovery", "It has been kept as %1.", "%1 is a file's path"),
-                                         {SetDamagedCopyAside(path).string()});
+                                       {SetDamagedCopyAside(path).string()});
       lock.Remove();
     } catch (const std::exception&) {
     }
@@ -123,30 +125,37 @@ bool TEditController::OfferCopy(const fs::path& path, TRecoveryLock lock, size_t
   if (windowTaken && !services_.RestoreInNewWindow) return false;  // offered at the next start
   std::optional<TRecoveryCopy> found = ReadCopyToOffer(path, lock);
   if (!found) return false;
-  const std::string bank = found->BankName == Untitled ? common::Tr("EditRecovery", "an untitled document") : found->BankName;
+  const std::string bank =
+      found->BankName == Untitled ? common::Tr("EditRecovery", "an untitled document") : found->BankName;
   const std::string which =
       count > 1 ? common::Args(common::Tr("EditRecovery", " (%1 of the %2 kept)", "which of the copies kept this is"),
                                {std::to_string(number), std::to_string(count)})
                 : std::string();
   const std::string text =
-      common::Args(common::Tr("EditRecovery", "The editor did not stop normally last time. Work that was not saved has been "
-                                              "kept%1: it belongs to %2 and was written %3.",
-                              "%1 is empty or says which copy this is; %2 is a bank's name; %3 is when, as \"on 2024-05-01 at "
-                              "10:20:00\""),
-                   {which, bank, TimeText(found->WrittenAt)}) +
+      common::Args(
+          common::Tr("EditRecovery",
+                     "The editor did not stop normally last time. Work that was not saved has been "
+                     "kept%1: it belongs to %2 and was written %3.",
+                     "%1 is empty or says which copy this is; %2 is a bank's name; %3 is when, as \"on 2024-05-01 at "
+                     "10:20:00\""),
+          {which, bank, TimeText(found->WrittenAt)}) +
       "\r\n\r\n" +
-      (windowTaken ? common::Tr("EditRecovery", "Restore it? It opens in a new window, as a changed document that has not been "
-                                                "saved yet.\r\nNo discards it.")
-                   : common::Tr("EditRecovery", "Restore it? It opens as a changed document that has not been saved yet.\r\n"
-                                                "No discards it."));
+      (windowTaken ? common::Tr("EditRecovery",
+                                "Restore it? It opens in a new window, as a changed document that has not been "
+                                "saved yet.\r\nNo discards it.")
+                   : common::Tr("EditRecovery",
+                                "Restore it? It opens as a changed document that has not been saved yet.\r\n"
+                                "No discards it."));
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes &&
-      Ask(common::Args(common::Tr("EditRecovery", "Discard the unsaved work of %1 for good?", "%1 is a bank's name"), {bank}), TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) ==
-          TMsgResult::Yes) {
+      Ask(common::Args(common::Tr("EditRecovery", "Discard the unsaved work of %1 for good?", "%1 is a bank's name"),
+                       {bank}),
+          TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes) {
     try {
       RemoveRecoveryCopy(path);
       lock.Remove();
     } catch (const std::exception& error) {
-      ShowError(common::Tr("EditRecovery", "The recovery copy cannot be removed:") + "\r\n" + common::UserMessage(error));
+      ShowError(common::Tr("EditRecovery", "The recovery copy cannot be removed:") + "\r\n" +
+                common::UserMessage(error));
     }
     return false;
   }
@@ -168,7 +177,8 @@ bool TEditController::RestoreFrom(const fs::path& copy) {
     return false;
   }
   if (!lock) {
-    ShowError(common::Args(common::Tr("EditRecovery", "The recovery copy %1 is being restored by another editor."), {copy.string()}));
+    ShowError(common::Args(common::Tr("EditRecovery", "The recovery copy %1 is being restored by another editor."),
+                           {copy.string()}));
     return false;
   }
   std::optional<TRecoveryCopy> found = ReadCopyToOffer(copy, *lock);

@@ -27,14 +27,16 @@ TEditController::TOpenAs TEditController::AskAboutBankLock(const fs::path& path)
     case common::TBankLockState::blOwn:
     case common::TBankLockState::blStale: return TOpenAs::oaAsUsual;  // its editor has ended
     case common::TBankLockState::blOldElsewhere:
-      text = common::Args(common::Tr("EditSharing", "%1 was opened by %2, more than a day ago on another machine: the editor "
-                                                    "there may have stopped without closing it.",
+      text = common::Args(common::Tr("EditSharing",
+                                     "%1 was opened by %2, more than a day ago on another machine: the editor "
+                                     "there may have stopped without closing it.",
                                      "%1 is a bank's path; %2 names a user, a machine and a time"),
                           {path.string(), common::DescribeOwner(*owner)});
       break;
     case common::TBankLockState::blHeld:
-      text = common::Args(common::Tr("EditSharing", "%1 is open in the editor of %2.\r\n\r\nIf you both change it, whoever "
-                                                    "saves last replaces the other's work.",
+      text = common::Args(common::Tr("EditSharing",
+                                     "%1 is open in the editor of %2.\r\n\r\nIf you both change it, whoever "
+                                     "saves last replaces the other's work.",
                                      "%1 is a bank's path; %2 names a user, a machine and a time"),
                           {path.string(), common::DescribeOwner(*owner)});
       break;
@@ -93,9 +95,10 @@ void TEditController::CheckBankOnDisk() {
   }
   toldStamp_ = now;  // asked once for each version
   if (List.Modified() || EditMode != emBrowse) {
-    Ask(common::Args(common::Tr("EditSharing", "%1 has been changed by another program.\r\n\r\nYour changes here are not "
-                                               "saved yet: Save asks whether to replace the other version or to save under "
-                                               "another name.",
+    Ask(common::Args(common::Tr("EditSharing",
+                                "%1 has been changed by another program.\r\n\r\nYour changes here are not "
+                                "saved yet: Save asks whether to replace the other version or to save under "
+                                "another name.",
                                 "%1 is the bank's file name"),
                      {FileName}),
         TMsgIcon::Information, TMsgButtons::OK);
@@ -104,8 +107,7 @@ void TEditController::CheckBankOnDisk() {
   if (Ask(common::Args(common::Tr("EditSharing", "%1 has been changed by another program.\r\n\r\nLoad the new version?",
                                   "%1 is the bank's file name"),
                        {FileName}),
-          TMsgIcon::Confirmation,
-          TMsgButtons::YesNo) != TMsgResult::Yes)
+          TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
   const int selected = List.ItemIndex;
   questions::TQuestionList loaded;

@@ -68,8 +68,9 @@ bool TEditController::CheckCorrectAnswer(bool answerRequired) {
   }
   if (!WorkQuestion.GetAnswer(AnswerIndex).empty()) return true;
   const std::string letter(1, static_cast<char>('A' + AnswerIndex));
-  Ask(common::Args(common::Tr("EditStore", "Answer %1 is empty, so it cannot be the correct answer.\r\nType answer %1 "
-                                           "or choose another correct answer.",
+  Ask(common::Args(common::Tr("EditStore",
+                              "Answer %1 is empty, so it cannot be the correct answer.\r\nType answer %1 "
+                              "or choose another correct answer.",
                               "%1 is an answer's letter"),
                    {letter}),
       TMsgIcon::Information, TMsgButtons::OK);
@@ -90,9 +91,10 @@ bool TEditController::StoreUnstorableCharacters(TMechQuestion& question) {
   std::string shown;
   for (char32_t ch : characters) shown += (shown.empty() ? "" : " ") + Utf8(ch);
   const std::string text =
-      common::Args(common::Tr("EditStore", "A question file cannot hold these characters: %1 (in %2).\r\n\r\nStore them as "
-                                           "HTML character references? The pages then show them exactly; the text box shows "
-                                           "the references.\r\n\r\nNo goes back to editing.",
+      common::Args(common::Tr("EditStore",
+                              "A question file cannot hold these characters: %1 (in %2).\r\n\r\nStore them as "
+                              "HTML character references? The pages then show them exactly; the text box shows "
+                              "the references.\r\n\r\nNo goes back to editing.",
                               "%2 names the text boxes, as \"Question text, Answer B\""),
                    {shown, where});
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
@@ -116,11 +118,14 @@ bool TEditController::ResolveMisreadMarkup(TMechQuestion& question) {
   }
   if (count == 0) return true;
   if (count > MaxListed)
-    list += "\r\n" + common::Tr("EditStore", "... and %n more", "lines of a list not shown", common::TrCount(count - MaxListed));
+    list += "\r\n" +
+            common::Tr("EditStore", "... and %n more", "lines of a list not shown", common::TrCount(count - MaxListed));
   const std::string text =
-      common::Tr("EditStore", "The pages would not show this question as typed: a \"<\" starts markup.") + list + "\r\n\r\n" +
-      common::Tr("EditStore", "Write these as plain text? Yes writes them as text (\"<\" becomes \"&lt;\"), No keeps them "
-                              "as markup, Cancel goes back to editing.");
+      common::Tr("EditStore", "The pages would not show this question as typed: a \"<\" starts markup.") + list +
+      "\r\n\r\n" +
+      common::Tr("EditStore",
+                 "Write these as plain text? Yes writes them as text (\"<\" becomes \"&lt;\"), No keeps them "
+                 "as markup, Cancel goes back to editing.");
   switch (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes: break;
     case TMsgResult::No: return true;

@@ -33,7 +33,8 @@ std::string QuestionCount(size_t count) {
 void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines) {
   for (size_t i = 0; i < lines.size() && i < maxLines; ++i) text += "\r\n" + lines[i];
   if (lines.size() > maxLines)
-    text += "\r\n" + common::Tr("ImportReport", "... and %n more", "lines of a list not shown", common::TrCount(lines.size() - maxLines));
+    text += "\r\n" + common::Tr("ImportReport", "... and %n more", "lines of a list not shown",
+                                common::TrCount(lines.size() - maxLines));
 }
 
 std::vector<std::string> RepeatLines(const std::vector<questions::TRepeat>& repeats, size_t first, bool leftOut) {
@@ -42,10 +43,13 @@ std::vector<std::string> RepeatLines(const std::vector<questions::TRepeat>& repe
     const std::string of = std::to_string(repeat.Of + 1), theirs = std::to_string(first + repeat.Of + 1);
     if (leftOut) {
       const std::string imported = std::to_string(repeat.Imported + 1);
-      lines.push_back(repeat.OfBank ? common::Args(common::Tr("ImportReport", "question %1 of the file repeats question %2",
-                                                              "%2 is a question of the bank"), {imported, of})
-                                    : common::Args(common::Tr("ImportReport", "question %1 of the file repeats question %2 of the file"),
-                                                   {imported, of}));
+      lines.push_back(
+          repeat.OfBank
+              ? common::Args(common::Tr("ImportReport", "question %1 of the file repeats question %2",
+                                        "%2 is a question of the bank"),
+                             {imported, of})
+              : common::Args(common::Tr("ImportReport", "question %1 of the file repeats question %2 of the file"),
+                             {imported, of}));
     } else {
       lines.push_back(common::Args(common::Tr("ImportReport", "now question %1 repeats question %2",
                                               "both are the numbers of questions in the bank"),
@@ -60,15 +64,17 @@ std::string ImportReport(const questions::TImportResult& result, const std::file
                          const TImportRepeats& repeats) {
   // What was skipped and changed comes first: a long list of imported questions would hide it.
   const size_t imported = list.Count() - first;
-  std::string text = common::Args(imported == 1 ? common::Tr("ImportReport", "%n question imported from %1.",
-                                                             "%1 is the name of the file imported", 1)
-                                                : common::Tr("ImportReport", "%n questions imported from %1.",
-                                                             "%1 is the name of the file imported", common::TrCount(imported)),
-                                  {common::BareFileName(file)});
+  std::string text = common::Args(
+      imported == 1
+          ? common::Tr("ImportReport", "%n question imported from %1.", "%1 is the name of the file imported", 1)
+          : common::Tr("ImportReport", "%n questions imported from %1.", "%1 is the name of the file imported",
+                       common::TrCount(imported)),
+      {common::BareFileName(file)});
   if (!result.Skipped.empty()) {
     const size_t skipped = result.Skipped.size();
-    text += "\r\n\r\n" + (skipped == 1 ? common::Tr("ImportReport", "%n question skipped:", nullptr, 1)
-                                         : common::Tr("ImportReport", "%n questions skipped:", nullptr, common::TrCount(skipped)));
+    text += "\r\n\r\n" + (skipped == 1
+                              ? common::Tr("ImportReport", "%n question skipped:", nullptr, 1)
+                              : common::Tr("ImportReport", "%n questions skipped:", nullptr, common::TrCount(skipped)));
     std::vector<std::string> lines;
     for (const questions::TSkippedQuestion& skipped : result.Skipped) lines.push_back(questions::DescribeSkipped(skipped));
     AppendLines(text, lines, maxLines);
@@ -90,9 +96,9 @@ std::string ImportReport(const questions::TImportResult& result, const std::file
   }
   if (imported > 0) {
     text += "\r\n\r\n" + (imported == 1 ? common::Args(common::Tr("ImportReport", "Imported, now question %1:"),
-                                                         {std::to_string(first + 1)})
-                                          : common::Args(common::Tr("ImportReport", "Imported, now questions %1 to %2:"),
-                                                         {std::to_string(first + 1), std::to_string(list.Count())}));
+                                                       {std::to_string(first + 1)})
+                                        : common::Args(common::Tr("ImportReport", "Imported, now questions %1 to %2:"),
+                                                       {std::to_string(first + 1), std::to_string(list.Count())}));
     std::vector<std::string> lines;
     for (size_t i = first; i < list.Count(); ++i) lines.push_back(std::to_string(i + 1) + "  " + Summary(list.Question(i).Text));
     AppendLines(text, lines, maxLines);

@@ -110,9 +110,12 @@ std::string DescribeMarkupProblem(std::string_view text, const TMarkupProblem& p
   tag = "\"" + common::Win1252ToUtf8(tag) + "\"";
   switch (problem.Fault) {
     case TMarkupFault::mfUnknownTag:
-      return common::Args(common::Tr("MarkupCheck", "%1 is not a tag the pages know: it would vanish", "%1 is a tag, as \"<b>\""), {tag});
+      return common::Args(
+          common::Tr("MarkupCheck", "%1 is not a tag the pages know: it would vanish", "%1 is a tag, as \"<b>\""),
+          {tag});
     case TMarkupFault::mfNoEnd:
-      return common::Args(common::Tr("MarkupCheck", "%1 has no closing \">\": it would swallow the text after it"), {tag});
+      return common::Args(common::Tr("MarkupCheck", "%1 has no closing \">\": it would swallow the text after it"),
+                          {tag});
     case TMarkupFault::mfLeftOpen:
       return common::Args(common::Tr("MarkupCheck", "%1 is never closed: it would change the rest of the page"), {tag});
     case TMarkupFault::mfNotOpen:

@@ -37,9 +37,10 @@ std::shared_ptr<const TLoadedPicture> TFilePictureLoader::Load(const fs::path& p
     throw common::Exception("\"" + path.string() + "\": " + common::UserMessage(error));
   }
   if (!bitmap || bitmap->Empty())
-    throw common::Exception(common::Args(
-        common::Tr("PictureLoader", "\"%1\" is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged."),
-        {path.string()}));
+    throw common::Exception(
+        common::Args(common::Tr("PictureLoader",
+                                "\"%1\" is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged."),
+                     {path.string()}));
   picture->Bitmap = std::move(*bitmap);
   return picture;
 }

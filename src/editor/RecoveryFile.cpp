@@ -56,7 +56,8 @@ questions::TMechQuestion ReadQuestion(common::TByteReader& in) {
 
 int ReadIndex(common::TByteReader& in, int low, int high) {
   const int32_t value = in.ReadI32();
-  if (value < low || value > high) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds a value out of range."));
+  if (value < low || value > high)
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds a value out of range."));
   return value;
 }
 
@@ -81,10 +82,12 @@ void WriteEdit(common::TByteWriter& out, const TEditState& edit) {
 TEditState ReadEdit(common::TByteReader& in, size_t entries) {
   TEditState edit;
   const uint8_t mode = in.ReadU8();
-  if (mode != emNew && mode != emEdit) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds an unknown edit mode."));
+  if (mode != emNew && mode != emEdit)
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds an unknown edit mode."));
   edit.Mode = static_cast<TEditMode>(mode);
   edit.ItemIndex = ReadIndex(in, -1, static_cast<int>(entries) - 1);
-  if (edit.Mode == emEdit && edit.ItemIndex < 0) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy edits no question."));
+  if (edit.Mode == emEdit && edit.ItemIndex < 0)
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy edits no question."));
   edit.Work = ReadQuestion(in);
   edit.WorkStart = ReadQuestion(in);
   edit.WorkSlots = static_cast<size_t>(ReadIndex(in, 0, questions::MaxAnswerSlots));
@@ -133,7 +136,8 @@ std::string RecoveryBytes(const TRecoveryCopy& copy, const std::vector<questions
 }
 
 TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
-  if (data.substr(0, Magic.size()) != Magic) throw EBadRecoveryFile(common::Tr("RecoveryFile", "This is not a recovery copy of this program."));
+  if (data.substr(0, Magic.size()) != Magic)
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "This is not a recovery copy of this program."));
   common::TByteReader in(data.substr(Magic.size()));
   try {
     TRecoveryCopy copy;
@@ -148,7 +152,8 @@ TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
     }
     const uint32_t count = in.ReadU32();
     // Each entry takes at least a caption length, its check mark and the smallest record.
-    if (count > MaxEntries || count > in.Remaining() / 35) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy is cut short."));
+    if (count > MaxEntries || count > in.Remaining() / 35)
+      throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy is cut short."));
     for (uint32_t i = 0; i < count; ++i) {
       questions::TQuestionEntry entry;
       entry.Caption = ReadText(in);
@@ -170,9 +175,15 @@ TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
 namespace {
 
 // What a failed file operation says; %1 is the file's path, %2 the system's reason.
-std::string CannotRemove() { return common::Tr("RecoveryFile", "Cannot remove \"%1\": %2", "%1 is a file's path, %2 the reason"); }
-std::string CannotKeep() { return common::Tr("RecoveryFile", "Cannot keep \"%1\": %2", "%1 is a file's path, %2 the reason"); }
-std::string CannotLock() { return common::Tr("RecoveryFile", "Cannot lock \"%1\": %2", "%1 is a file's path, %2 the reason"); }
+std::string CannotRemove() {
+  return common::Tr("RecoveryFile", "Cannot remove \"%1\": %2", "%1 is a file's path, %2 the reason");
+}
+std::string CannotKeep() {
+  return common::Tr("RecoveryFile", "Cannot keep \"%1\": %2", "%1 is a file's path, %2 the reason");
+}
+std::string CannotLock() {
+  return common::Tr("RecoveryFile", "Cannot lock \"%1\": %2", "%1 is a file's path, %2 the reason");
+}
 
 // text holds %1 for the file's path and %2 for the system's reason.
 [[noreturn]] void ThrowFileError(const std::string& text, const fs::path& path, int error) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 
-
 #include "common/MulDiv.h"
 #include "common/Translate.h"
 

@@ -345,14 +345,19 @@ std::string PngMessageText(int number) {
   switch (number) {
     case 65200: return common::Tr("PngDecoder", "The current image being loaded has an invalid palette!");
     case 65201: return common::Tr("PngDecoder", "Could not read the image because it has an unknown color type.");
-    case 65202: return common::Tr("PngDecoder", "The image could not be loaded because it uses an unknown set of filter types.");
+    case 65202:
+      return common::Tr("PngDecoder", "The image could not be loaded because it uses an unknown set of filter types.");
     case 65203: return common::Tr("PngDecoder", "The image has an unknown interlace method.");
     case 65204:
-      return common::Tr("PngDecoder", "The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.");
+      return common::Tr("PngDecoder",
+                        "The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.");
     case 65205: return common::Tr("PngDecoder", "The current image requeries a palette but it is not avaliable.");
-    case 65226: return common::Tr("PngDecoder", "Invalid Portable Graphics Network image, it has an invalid file header.");
+    case 65226:
+      return common::Tr("PngDecoder", "Invalid Portable Graphics Network image, it has an invalid file header.");
     case 65229: return common::Tr("PngDecoder", "Can't read the PNG image, it has corrupted data. ");
-    case 65230: return common::Tr("PngDecoder", "This PNG image is invalid, the IHDR chunk is either not present or it isn't the first chunk.");
+    case 65230:
+      return common::Tr("PngDecoder",
+                        "This PNG image is invalid, the IHDR chunk is either not present or it isn't the first chunk.");
     case 65231: return common::Tr("PngDecoder", "The current image being loaded has no data and could not be loaded.");
   }
   return "";
@@ -361,7 +366,8 @@ std::string PngMessageText(int number) {
 EPngError::EPngError(int number) : EPngError(number, PngMessageText(number)) {}
 
 EPngError::EPngError(int number, std::string text)
-    : EImageError(common::Tr("PngDecoder", "Portable Network Graphics format handler error") + "\r\n\r\n" + text), number_(number) {}
+    : EImageError(common::Tr("PngDecoder", "Portable Network Graphics format handler error") + "\r\n\r\n" + text),
+      number_(number) {}
 
 TChunk::TChunk(TChunkList& owner) : Owner(owner) {}
 

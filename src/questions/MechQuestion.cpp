@@ -7,13 +7,17 @@
 namespace questions {
 
 std::string TopicName(int topic) {
-  static const std::array<const char*, TopicCount> names = {
-      DUZ_TR_NOOP("Topics", "Motion"),           DUZ_TR_NOOP("Topics", "Levers"),
-      DUZ_TR_NOOP("Topics", "Linkages"),         DUZ_TR_NOOP("Topics", "Gears"),
-      DUZ_TR_NOOP("Topics", "Ratchet and pawl"), DUZ_TR_NOOP("Topics", "Pulley systems"),
-      DUZ_TR_NOOP("Topics", "Sprockets and chain"), DUZ_TR_NOOP("Topics", "Lifting systems"),
-      DUZ_TR_NOOP("Topics", "Cams and followers"), DUZ_TR_NOOP("Topics", "Crank and slider"),
-      DUZ_TR_NOOP("Topics", "Screw threads")};
+  static const std::array<const char*, TopicCount> names = {DUZ_TR_NOOP("Topics", "Motion"),
+                                                            DUZ_TR_NOOP("Topics", "Levers"),
+                                                            DUZ_TR_NOOP("Topics", "Linkages"),
+                                                            DUZ_TR_NOOP("Topics", "Gears"),
+                                                            DUZ_TR_NOOP("Topics", "Ratchet and pawl"),
+                                                            DUZ_TR_NOOP("Topics", "Pulley systems"),
+                                                            DUZ_TR_NOOP("Topics", "Sprockets and chain"),
+                                                            DUZ_TR_NOOP("Topics", "Lifting systems"),
+                                                            DUZ_TR_NOOP("Topics", "Cams and followers"),
+                                                            DUZ_TR_NOOP("Topics", "Crank and slider"),
+                                                            DUZ_TR_NOOP("Topics", "Screw threads")};
   if (topic < 0 || topic >= TopicCount) return {};
   return names[topic];
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include "common/Translate.h"
 
-
 namespace {
 
 // A translation that reorders the arguments and spells the count in words, as a German one might.
@@ -16,7 +15,7 @@ std::string German(const char* context, const char* source, const char*, int n) 
 TEST(Translate, EnglishUnlessATranslatorIsInstalledAndArgumentsFollowTheTranslation) {
   EXPECT_EQ("5 of the 21", common::Args(common::Tr("Test", "%1 of the %2"), {"5", "21"}));
   EXPECT_EQ("3 questions", common::Tr("Test", "%n questions", nullptr, 3));
-  EXPECT_EQ("100%", common::Args("100%", {"x"}));  // a lone % is a percent sign
+  EXPECT_EQ("100%", common::Args("100%", {"x"}));           // a lone % is a percent sign
   EXPECT_EQ("%2 and a", common::Args("%2 and %1", {"a"}));  // an argument not given stays as written
   common::SetTranslator(German);
   EXPECT_EQ("von 21 das 5.", common::Args(common::Tr("Test", "%1 of the %2"), {"5", "21"}));

@@ -47,7 +47,8 @@ TEST_F(MenuAccessKeysTest, EachMenuHasItsAccessKeysOnceInEveryLanguage) {
   for (const QString& language : languages) {
     QTranslator translator;
     if (!language.isEmpty()) {
-      ASSERT_TRUE(translator.load(QString(DUZ_BIN) + "/translations/duzoruvuro_" + language + ".qm")) << language.toStdString();
+      ASSERT_TRUE(translator.load(QString(DUZ_BIN) + "/translations/duzoruvuro_" + language + ".qm"))
+          << language.toStdString();
       QCoreApplication::installTranslator(&translator);
     }
     {

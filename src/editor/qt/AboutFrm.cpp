@@ -53,7 +53,8 @@ TAboutFrm::TAboutFrm(QWidget* owner, const std::filesystem::path& base)
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
-  Label1->setText(QString("<a href=\"help\" style=\"color: #0000FF; text-decoration: underline\">%1</a>").arg(tr(AboutLinkText)));
+  Label1->setText(
+      QString("<a href=\"help\" style=\"color: #0000FF; text-decoration: underline\">%1</a>").arg(tr(AboutLinkText)));
   Label1->setTextFormat(Qt::RichText);
   // A modal box would keep the help window from taking input: it closes first.
   connect(Label1, &QLabel::linkActivated, this, [this] {

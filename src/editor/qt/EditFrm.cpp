@@ -146,7 +146,8 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
     spelling_->SettingsNotKeptTold();
     messages->Show(session_.SettingsProblem + "\r\n\r\n" +
                        tr("The editor starts with its usual settings, and the settings of this "
-                          "session are not kept, so that the file stays as it is.").toStdString(),
+                          "session are not kept, so that the file stays as it is.")
+                           .toStdString(),
                    TMsgIcon::Error, TMsgButtons::OK, "");
   }
   // Unsaved work kept from a run that did not end normally comes first; otherwise the bank.
@@ -274,7 +275,8 @@ void TEditFrm::CreateMenus() {
     command(action, std::move(run));
     return action;
   };
-  NewQuestionItem = item(tr("&New question"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, [](auto& c) { c.SetEditStatus(ebNew); });
+  NewQuestionItem = item(tr("&New question"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+                         [](auto& c) { c.SetEditStatus(ebNew); });
   EditItem = item(tr("&Edit"), {QKeySequence(Qt::Key_F2)}, [](auto& c) { c.SetEditStatus(ebEdit); });
   UpdateItem = item(tr("&Update"), {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
                     [](auto& c) { c.SetEditStatus(ebUpdate); });
@@ -489,7 +491,10 @@ void TEditFrm::UpdateFileMenu() {
   ExchangeMenu->setEnabled(s.ExportExchange);
   // Each export item says when it writes the ticked questions only.
   for (const auto& [action, caption] : ExchangeItems)
-    action->setText(caption + (s.ExportScope.empty() ? QString() : tr(" (%1)", "the questions an export writes").arg(Qt8(s.ExportScope))) + "...");
+    action->setText(
+        caption +
+        (s.ExportScope.empty() ? QString() : tr(" (%1)", "the questions an export writes").arg(Qt8(s.ExportScope))) +
+        "...");
   PrintMenu->setEnabled(s.Print);
 }
 
@@ -507,9 +512,11 @@ void TEditFrm::UpdateQuestionsMenu() {
   MoveUpItem->setEnabled(s.MoveUp);
   MoveDownItem->setEnabled(s.MoveDown);
   UndoItem->setEnabled(s.Undo);
-  UndoItem->setText(s.UndoName.empty() ? tr("Und&o") : tr("Und&o %1", "%1 names the change to undo").arg(Qt8(s.UndoName)));
+  UndoItem->setText(s.UndoName.empty() ? tr("Und&o")
+                                       : tr("Und&o %1", "%1 names the change to undo").arg(Qt8(s.UndoName)));
   RedoItem->setEnabled(s.Redo);
-  RedoItem->setText(s.RedoName.empty() ? tr("&Redo") : tr("&Redo %1", "%1 names the change to redo").arg(Qt8(s.RedoName)));
+  RedoItem->setText(s.RedoName.empty() ? tr("&Redo")
+                                       : tr("&Redo %1", "%1 names the change to redo").arg(Qt8(s.RedoName)));
 }
 
 void TEditFrm::SetTabOrder() {

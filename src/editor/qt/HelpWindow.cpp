@@ -194,8 +194,11 @@ void THelpWindow::RunSearch() {
   results_->clear();
   for (const THelpHit& hit : hits_) results_->addItem(Qt8(hit.Title));
   if (HelpWords(query).empty()) searchStatus_->setText("");
-  else if (hits_.empty()) searchStatus_->setText(tr("No page holds all of these words."));
-  else searchStatus_->setText(hits_.size() == 1 ? tr("%n page found", nullptr, 1) : tr("%n pages found", nullptr, static_cast<int>(hits_.size())));
+  else if (hits_.empty())
+    searchStatus_->setText(tr("No page holds all of these words."));
+  else
+    searchStatus_->setText(hits_.size() == 1 ? tr("%n page found", nullptr, 1)
+                                             : tr("%n pages found", nullptr, static_cast<int>(hits_.size())));
 }
 
 void THelpWindow::OpenResult(int row) {
@@ -303,7 +306,9 @@ void THelpWindow::PrintPage() {
   try {
     viewer_->PrintRange(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : htmlviewer::LastPage);
   } catch (const common::Exception& error) {
-    QMessageBox::critical(this, tr("Print"), tr("The page could not be printed.") + "\n" + QString::fromStdString(common::UserMessage(error)));
+    QMessageBox::critical(
+        this, tr("Print"),
+        tr("The page could not be printed.") + "\n" + QString::fromStdString(common::UserMessage(error)));
   }
 }
 

@@ -46,8 +46,9 @@ TProgramLanguage LoadProgramLanguage(const std::filesystem::path& folder, const 
     Install(ProgramTranslator());
     common::SetTranslator(TranslateText);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    language.QtDialogsTranslated = QtTranslator().load("qtbase_" + QString::fromStdString(code), qtFolder) ||
-                                   QtTranslator().load("qtbase_" + QString::fromStdString(code.substr(0, code.find('_'))), qtFolder);
+    language.QtDialogsTranslated =
+        QtTranslator().load("qtbase_" + QString::fromStdString(code), qtFolder) ||
+        QtTranslator().load("qtbase_" + QString::fromStdString(code.substr(0, code.find('_'))), qtFolder);
     if (language.QtDialogsTranslated) Install(QtTranslator());
     break;
   }

@@ -82,7 +82,8 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
   auto* menu = new QMenu(FilterBtn);
   menu->setObjectName("FilterMenu");
   TAccessKeys keys;
-  for (const QString& fixed : {tr("Has a &picture"), tr("No correct a&nswer"), tr("&Clear the filter")}) keys.Take(fixed);
+  for (const QString& fixed : {tr("Has a &picture"), tr("No correct a&nswer"), tr("&Clear the filter")})
+    keys.Take(fixed);
   for (int i = 0; i < questions::TopicCount; ++i) {
     FilterTopics[i] = menu->addAction(keys.Mark(Qt8(common::Tr("Topics", questions::TopicName(i).c_str()))));
     FilterTopics[i]->setCheckable(true);
@@ -118,13 +119,12 @@ void TQuestionListPanel::ApplyFilter() {
     if (FilterTopics[i]->isChecked()) criteria.Topics |= static_cast<uint16_t>(1u << i);
   criteria.HasPicture = FilterPictureItem->isChecked();
   criteria.NoCorrectAnswer = FilterNoAnswerItem->isChecked();
-  FilterBtn->setText(criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer ? tr("Topics *") : tr("Topics"));
+  FilterBtn->setText(criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer ? tr("Topics *")
+                                                                                        : tr("Topics"));
   host_.Command([&criteria](auto& c) { c.SetFilter(criteria); });
 }
 
-void TQuestionListPanel::SetUiTexts() {
-  SetHint(Qlistbox, tr("Click to select a question"));
-}
+void TQuestionListPanel::SetUiTexts() { SetHint(Qlistbox, tr("Click to select a question")); }
 
 void TQuestionListPanel::ShowRows(const TEditController& c) {
   const std::vector<size_t>& visible = c.Visible();

@@ -25,17 +25,18 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName("duzoruvuro");
 
   QCommandLineParser arguments;
-  arguments.setApplicationDescription(
-      QCoreApplication::translate("EditorMain", "Writes, previews, prints and checks banks of multiple-choice questions."));
+  arguments.setApplicationDescription(QCoreApplication::translate(
+      "EditorMain", "Writes, previews, prints and checks banks of multiple-choice questions."));
   arguments.addHelpOption();
   arguments.addVersionOption();
   arguments.addPositionalArgument(
       QCoreApplication::translate("EditorMain", "FILE.vk"),
       QCoreApplication::translate("EditorMain", "The question bank to open (the sample bank when none is given)."));
   // A recovery copy that the teacher chose to restore in a window of its own.
-  QCommandLineOption restore(
-      "restore", QCoreApplication::translate("EditorMain", "Restores unsaved work kept from an editor that did not stop normally."),
-      "COPY");
+  QCommandLineOption restore("restore",
+                             QCoreApplication::translate(
+                                 "EditorMain", "Restores unsaved work kept from an editor that did not stop normally."),
+                             "COPY");
   restore.setFlags(QCommandLineOption::HiddenFromHelp);
   arguments.addOption(restore);
   arguments.process(app);

@@ -71,8 +71,9 @@ namespace {
 void CheckPageSize(const std::string& source) {
   if (source.size() <= MaxPageSize) return;
   const auto megabytes = [](size_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };
-  throw common::Exception(common::Args(common::Tr("Page", "The page is too large to show: it has %1 MB, and at most %2 MB can be shown."),
-                                       {megabytes(source.size()), megabytes(MaxPageSize)}));
+  throw common::Exception(
+      common::Args(common::Tr("Page", "The page is too large to show: it has %1 MB, and at most %2 MB can be shown."),
+                   {megabytes(source.size()), megabytes(MaxPageSize)}));
 }
 
 constexpr int LoadProgress = 75;  // percent of a load's progress that parsing counts for

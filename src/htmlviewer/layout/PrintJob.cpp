@@ -72,8 +72,9 @@ TPrintJob::TFrame TPrintJob::FrameFor(const TPaperGeometry& paper, const TPrintS
   // At least an inch each way is left to print on.
   if (width < paper.DpiX || height < paper.DpiY)
     throw common::Exception(common::Args(
-        common::Tr("PrintJob", "The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down "
-                               "may go to margins."),
+        common::Tr("PrintJob",
+                   "The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down "
+                   "may go to margins."),
         {std::to_string(std::max(0, paper.Width - paper.DpiX) * 254 / 100 / paper.DpiX),
          std::to_string(std::max(0, paper.Height - paper.DpiY) * 254 / 100 / paper.DpiY)}));
   TFrame frame;

@@ -298,7 +298,8 @@ void TPageViewer::ShowLayoutErrors() {
       OnLayoutError(message);
       continue;
     }
-    auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(message), QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(message), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   }
@@ -901,7 +902,8 @@ void TPageViewer::FollowLink(const std::string& url) {
       AddVisited(target);
     }
   } catch (const common::Exception& error) {
-    auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(error.what()), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(error.what()),
+                                QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   }
@@ -954,7 +956,8 @@ void TPageViewer::Restore(THistoryEntry entry) {
     try {
       Load(entry.File, "");
     } catch (const common::Exception& error) {
-      auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(error.what()), QMessageBox::Ok, this);
+      auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(error.what()),
+                                  QMessageBox::Ok, this);
       box->setAttribute(Qt::WA_DeleteOnClose);
       box->open();
       return;

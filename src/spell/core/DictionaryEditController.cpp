@@ -86,8 +86,9 @@ void TDictionaryEditController::Fill() {
 
 void TDictionaryEditController::Save() {
   if (dictionary_.FileName().empty() || dictionary_.Save() || !OnError) return;
-  OnError(common::Args(common::Tr("DictionaryEditController", "The changes to \"%1\" could not be written. They are kept, "
-                                                              "and writing is tried again at the next change.",
+  OnError(common::Args(common::Tr("DictionaryEditController",
+                                  "The changes to \"%1\" could not be written. They are kept, "
+                                  "and writing is tried again at the next change.",
                                   "%1 is a dictionary's file"),
                        {Utf8(dictionary_.FileName().string())}));
 }

@@ -319,8 +319,9 @@ void TLiveSpeller::FillMenu(TLivePopup& menu) {
 void TLiveSpeller::SaveActiveCustom() {
   TCustomDictionary* custom = checker_.Dictionaries().ActiveCustom();
   if (!custom || custom->Save() || !OnError) return;
-  OnError(common::Args(common::Tr("LiveSpeller", "The word could not be written to \"%1\". It is kept, and writing is "
-                                                 "tried again later.",
+  OnError(common::Args(common::Tr("LiveSpeller",
+                                  "The word could not be written to \"%1\". It is kept, and writing is "
+                                  "tried again later.",
                                   "%1 is a dictionary's file"),
                        {common::Win1252ToUtf8(custom->FileName().string())}));
 }

@@ -138,7 +138,8 @@ int Decode(const TImageOptions& options) {
 }
 
 int Reduce(const TImageOptions& options) {
-  if (options.screenBits != "4" && options.screenBits != "8") throw EUsage(common::Tr("vktool", "--screen-bits must be 4 or 8"));
+  if (options.screenBits != "4" && options.screenBits != "8")
+    throw EUsage(common::Tr("vktool", "--screen-bits must be 4 or 8"));
   const TPicture picture = ReadPicture(options.file);
   SetScreenColorClass(*options.screenBits == "4" ? 4 : 8);
   const std::unique_ptr<TBitmap> reduced = PrepareForScreen(picture.frames.front());

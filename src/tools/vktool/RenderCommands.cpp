@@ -147,7 +147,8 @@ questions::TShuffle ParseShuffle(const std::string& word) {
       {"questions", TShuffle::shQuestions}, {"answers", TShuffle::shAnswers}, {"both", TShuffle::shBoth}, {"none", TShuffle::shNone}};
   for (const auto& [name, shuffle] : names)
     if (word == name) return shuffle;
-  throw EUsage(common::Args(common::Tr("vktool", "--shuffle takes questions, answers, both or none, not \"%1\""), {word}));
+  throw EUsage(
+      common::Args(common::Tr("vktool", "--shuffle takes questions, answers, both or none, not \"%1\""), {word}));
 }
 
 uint64_t ParseSeed(const std::string& word) {
@@ -210,10 +211,13 @@ int RunPrint(TArgs& args) {
   const std::string file = args.Expect(1)[0];
   if (!output) throw EUsage(common::Args(common::Tr("vktool", "an output file is needed: -o %1"), {"OUT.pdf"}));
   const bool bank = htmlviewer::EqualsNoCase(std::filesystem::path(file).extension().string(), ".vk");
-  if (only && !bank) throw EUsage(common::Args(common::Tr("vktool", "--only chooses questions of a bank, and \"%1\" is a page"), {file}));
+  if (only && !bank)
+    throw EUsage(
+        common::Args(common::Tr("vktool", "--only chooses questions of a bank, and \"%1\" is a page"), {file}));
   if (options != questions::TPrintOptions{} && !bank)
-    throw EUsage(common::Args(common::Tr("vktool", "--answer-key, --answer-key-only, --name-line, --versions and "
-                                                   "--answer-sheet are for a bank, and \"%1\" is a page"),
+    throw EUsage(common::Args(common::Tr("vktool",
+                                         "--answer-key, --answer-key-only, --name-line, --versions and "
+                                         "--answer-sheet are for a bank, and \"%1\" is a page"),
                               {file}));
   TGuiScope gui;
   QPrinter printer(QPrinter::HighResolution);

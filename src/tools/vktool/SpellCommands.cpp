@@ -32,7 +32,8 @@ std::string ToWin1252(const std::string& text) {
 uint32_t ParseLanguage(const std::string& text) {
   uint32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) throw EUsage(common::Args(common::Tr("vktool", "\"%1\" is not a language id"), {text}));
+  if (error != std::errc() || end != text.data() + text.size())
+    throw EUsage(common::Args(common::Tr("vktool", "\"%1\" is not a language id"), {text}));
   return value;
 }
 

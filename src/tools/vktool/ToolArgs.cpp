@@ -15,7 +15,8 @@ namespace vktool {
 std::optional<std::string> TArgs::TakeOption(std::string_view name) {
   for (size_t i = 0; i < words_.size(); ++i) {
     if (words_[i] != name) continue;
-    if (i + 1 >= words_.size()) throw EUsage(common::Args(common::Tr("vktool", "%1 needs a value", "%1 is an option, as --width"), {name}));
+    if (i + 1 >= words_.size())
+      throw EUsage(common::Args(common::Tr("vktool", "%1 needs a value", "%1 is an option, as --width"), {name}));
     std::string value = words_[i + 1];
     words_.erase(words_.begin() + static_cast<long>(i), words_.begin() + static_cast<long>(i) + 2);
     return value;
@@ -35,7 +36,8 @@ bool TArgs::TakeFlag(std::string_view name) {
 
 std::vector<std::string> TArgs::Positionals() const {
   for (const std::string& word : words_)
-    if (word.size() > 1 && word[0] == '-') throw EUsage(common::Args(common::Tr("vktool", "unknown option %1"), {word}));
+    if (word.size() > 1 && word[0] == '-')
+      throw EUsage(common::Args(common::Tr("vktool", "unknown option %1"), {word}));
   return words_;
 }
 
@@ -62,7 +64,8 @@ size_t ParsePosition(std::string_view word, size_t count) {
   if (error != std::errc() || end != word.data() + word.size())
     throw EUsage(common::Args(common::Tr("vktool", "\"%1\" is not a position"), {word}));
   if (value < 1 || value > count)
-    throw EUsage(common::Args(common::Tr("vktool", "position %1 is outside 1..%2"), {std::to_string(value), std::to_string(count)}));
+    throw EUsage(common::Args(common::Tr("vktool", "position %1 is outside 1..%2"),
+                              {std::to_string(value), std::to_string(count)}));
   return value;
 }
 
@@ -86,8 +89,9 @@ void NoteOpenBank(const std::filesystem::path& path) {
   if (const std::optional<common::TBankLockOwner> owner = common::ReadBankLock(path);
       owner && common::LockState(*owner, static_cast<int64_t>(std::time(nullptr))) != common::TBankLockState::blStale)
     std::cerr << "vktool: "
-              << common::Args(common::Tr("vktool", "note: %1 is open in the editor of %2; that editor offers to load the new "
-                                                   "version",
+              << common::Args(common::Tr("vktool",
+                                         "note: %1 is open in the editor of %2; that editor offers to load the new "
+                                         "version",
                                          "%1 is a bank's path; %2 names a user, a machine and a time"),
                               {path.string(), common::DescribeOwner(*owner)})
               << "\n";

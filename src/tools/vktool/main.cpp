@@ -65,11 +65,13 @@ std::string CommandUsage(std::string_view name) {
   std::string usage;
   for (const TCommandEntry& command : Commands)
     if (name == command.name)
-      usage += usage.empty() ? common::Args(common::Tr("vktool", "usage: vktool %1", "%1 is how to call a command"), {command.synopsis})
-                             : "\n" + common::Args(common::Tr("vktool", "       vktool %1",
-                                                               "another way to call the command, under \"usage: vktool %1\" "
-                                                               "and lined up with it"),
-                                                    {command.synopsis});
+      usage += usage.empty()
+                   ? common::Args(common::Tr("vktool", "usage: vktool %1", "%1 is how to call a command"),
+                                  {command.synopsis})
+                   : "\n" + common::Args(common::Tr("vktool", "       vktool %1",
+                                                    "another way to call the command, under \"usage: vktool %1\" "
+                                                    "and lined up with it"),
+                                         {command.synopsis});
   return usage;
 }
 
