@@ -41,7 +41,11 @@ TProgramLanguage LoadProgramLanguage(const std::filesystem::path& folder, const 
   TProgramLanguage language;
   for (const std::string& code : codes) {
     if (code == "en" || code.starts_with("en_")) break;  // English is the program's own
-    if (!ProgramTranslator().load(QString::fromStdString(TranslationFile(folder, code).string()))) continue;
+    // Exactly this file: Qt's load would otherwise try shorter names itself ("de_AT" finding "de").
+    const std::filesystem::path file = TranslationFile(folder, code);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) continue;
+    if (!ProgramTranslator().load(QString::fromStdString(file.string()))) continue;
     language.Code = code;
     Install(ProgramTranslator());
     common::SetTranslator(TranslateText);
