@@ -781,6 +781,7 @@ No goes back to editing.</source>
     <message>
         <location line="+5"/>
         <source>FILE.vk</source>
+        <comment>the argument&apos;s name in --help</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2010,12 +2011,13 @@ Questions on mechanisms for teachers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Topics *</source>
+        <comment>the filter button while a filter is on</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Click to select a question</source>
         <translation type="unfinished"></translation>
     </message>

@@ -119,8 +119,8 @@ void TQuestionListPanel::ApplyFilter() {
     if (FilterTopics[i]->isChecked()) criteria.Topics |= static_cast<uint16_t>(1u << i);
   criteria.HasPicture = FilterPictureItem->isChecked();
   criteria.NoCorrectAnswer = FilterNoAnswerItem->isChecked();
-  FilterBtn->setText(criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer ? tr("Topics *")
-                                                                                        : tr("Topics"));
+  const bool filtered = criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer;
+  FilterBtn->setText(filtered ? tr("Topics *", "the filter button while a filter is on") : tr("Topics"));
   host_.Command([&criteria](auto& c) { c.SetFilter(criteria); });
 }
 

@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   arguments.addHelpOption();
   arguments.addVersionOption();
   arguments.addPositionalArgument(
-      QCoreApplication::translate("EditorMain", "FILE.vk"),
+      QCoreApplication::translate("EditorMain", "FILE.vk", "the argument's name in --help"),
       QCoreApplication::translate("EditorMain", "The question bank to open (the sample bank when none is given)."));
   // A recovery copy that the teacher chose to restore in a window of its own.
   QCommandLineOption restore("restore",
