@@ -9,6 +9,7 @@
 
 #include "common/Exception.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 
 namespace common {
 
@@ -105,10 +106,14 @@ void RemoveBankLock(const fs::path& bank) {
 std::string DescribeOwner(const TBankLockOwner& owner) {
   const std::time_t time = static_cast<std::time_t>(owner.Since);
   std::tm local{};
-  char since[64] = "an unknown time";
-  if (localtime_r(&time, &local)) std::strftime(since, sizeof since, "%Y-%m-%d at %H:%M", &local);
-  return (owner.User.empty() ? std::string("someone") : owner.User) + " on " + owner.Machine + " (process " +
-         std::to_string(owner.Process) + "), since " + since;
+  char date[16], clock[16];
+  const bool known = localtime_r(&time, &local) && std::strftime(date, sizeof date, "%Y-%m-%d", &local) &&
+                     std::strftime(clock, sizeof clock, "%H:%M", &local);
+  const std::string since = known ? Args(Tr("BankLock", "%1 at %2", "a date and a time of day"), {date, clock})
+                                  : Tr("BankLock", "an unknown time");
+  return Args(Tr("BankLock", "%1 on %2 (process %3), since %4", "a user, a machine, a process number and a time"),
+              {owner.User.empty() ? Tr("BankLock", "someone") : owner.User, owner.Machine,
+               std::to_string(owner.Process), since});
 }
 
 }  // namespace common

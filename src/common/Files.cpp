@@ -11,12 +11,19 @@
 
 #include "common/CodePage1252.h"
 #include "common/Exception.h"
+#include "common/Translate.h"
 
 namespace common {
 namespace {
 
-[[noreturn]] void ThrowFileError(const std::string& what, const fs::path& path, int error) {
-  throw EFileError(what + " \"" + path.string() + "\": " + std::strerror(error));
+// What a failed file operation says; %1 is the file's path, %2 the system's reason.
+std::string CannotRead() { return Tr("Files", "Cannot read \"%1\": %2", "%1 is a file's path, %2 the reason"); }
+std::string CannotOpen() { return Tr("Files", "Cannot open \"%1\": %2", "%1 is a file's path, %2 the reason"); }
+std::string CannotSave() { return Tr("Files", "Cannot save \"%1\": %2", "%1 is a file's path, %2 the reason"); }
+
+// text holds %1 for the file's path and %2 for the system's reason.
+[[noreturn]] void ThrowFileError(const std::string& text, const fs::path& path, int error) {
+  throw EFileError(Args(text, {path.string(), std::strerror(error)}));
 }
 
 class FileDescriptor {
@@ -62,30 +69,32 @@ std::u16string FoldCase(const std::string& utf8Name) {
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return FoldCase(a) == FoldCase(b); }
 
-std::string Megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+std::string TooLarge(uint64_t bytes) {
+  return Args(Tr("Files", "it is larger than %1 MB"), {std::to_string((bytes + (1 << 20) - 1) >> 20)});
+}
 
 // Why a file of that state is not read as a whole regular file of at most maxBytes, or empty: a
 // device such as /dev/zero reads without end and a pipe can wait for ever.
 std::string Refusal(const struct stat& info, uint64_t maxBytes) {
-  if (S_ISDIR(info.st_mode)) return "it is a folder";
-  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
-  if (static_cast<uint64_t>(info.st_size) > maxBytes) return "it is larger than " + Megabytes(maxBytes);
+  if (S_ISDIR(info.st_mode)) return Tr("Files", "it is a folder");
+  if (!S_ISREG(info.st_mode)) return Tr("Files", "it is not a regular file");
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) return TooLarge(maxBytes);
   return {};
 }
 
 // The state of an open file that is to be read whole. Throws EFileError when Refusal objects.
 struct stat StatRegularFile(int fd, const fs::path& path, uint64_t maxBytes) {
   struct stat info {};
-  if (::fstat(fd, &info) != 0) ThrowFileError("Cannot read", path, errno);
+  if (::fstat(fd, &info) != 0) ThrowFileError(CannotRead(), path, errno);
   const std::string refusal = Refusal(info, maxBytes);
-  if (!refusal.empty()) throw EFileError("Cannot read \"" + path.string() + "\": " + refusal);
+  if (!refusal.empty()) throw EFileError(Args(CannotRead(), {path.string(), refusal}));
   return info;
 }
 
 // Opened without blocking: opening a pipe without a writer would wait.
 int OpenForReading(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) ThrowFileError("Cannot open", path, errno);
+  if (fd < 0) ThrowFileError(CannotOpen(), path, errno);
   return fd;
 }
 
@@ -104,7 +113,7 @@ size_t TFileSource::Read(char* dst, size_t capacity) {
   for (;;) {
     const ssize_t got = ::read(fd_, dst, capacity);
     if (got >= 0) return static_cast<size_t>(got);
-    if (errno != EINTR) ThrowFileError("Cannot read", path_, errno);
+    if (errno != EINTR) ThrowFileError(CannotRead(), path_, errno);
   }
 }
 
@@ -121,7 +130,7 @@ std::string ReadToEnd(int fd, const fs::path& path, uint64_t size, uint64_t limi
     for (;;) {
       const ssize_t got = ::read(fd, at, capacity);
       if (got >= 0) return static_cast<size_t>(got);
-      if (errno != EINTR) ThrowFileError("Cannot read", path, errno);
+      if (errno != EINTR) ThrowFileError(CannotRead(), path, errno);
     }
   };
   for (;;) {
@@ -152,7 +161,7 @@ std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
   const struct stat info = StatRegularFile(fd.get(), path, maxBytes);
   std::string data = ReadToEnd(fd.get(), path, static_cast<uint64_t>(info.st_size), maxBytes);
   if (data.size() > maxBytes)  // it grew while it was read
-    throw EFileError("Cannot read \"" + path.string() + "\": it is larger than " + Megabytes(maxBytes));
+    throw EFileError(Args(CannotRead(), {path.string(), TooLarge(maxBytes)}));
   return data;
 }
 
@@ -212,10 +221,10 @@ fs::path FollowLinks(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_symlink(target, ec)) return target;
     const fs::path next = fs::read_symlink(target, ec);
-    if (ec) ThrowFileError("Cannot save", path, ec.value());
+    if (ec) ThrowFileError(CannotSave(), path, ec.value());
     target = next.is_absolute() ? next : target.parent_path() / next;
   }
-  ThrowFileError("Cannot save", path, ELOOP);
+  ThrowFileError(CannotSave(), path, ELOOP);
 }
 
 }  // namespace
@@ -225,7 +234,7 @@ TAtomicFileWriter::TAtomicFileWriter(const fs::path& path, TFileOwner owner)
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
   fd_ = ::mkstemp(pattern.data());
-  if (fd_ < 0) ThrowFileError("Cannot save", path, errno);
+  if (fd_ < 0) ThrowFileError(CannotSave(), path, errno);
   temp_ = pattern;
   // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
   struct stat old {};
@@ -252,16 +261,16 @@ void TAtomicFileWriter::Fail(int error) {
   fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
-  ThrowFileError("Cannot save", path_, error);
+  ThrowFileError(CannotSave(), path_, error);
 }
 
 void TAtomicFileWriter::Write(std::string_view data) {
-  if (fd_ < 0) ThrowFileError("Cannot save", path_, EBADF);
+  if (fd_ < 0) ThrowFileError(CannotSave(), path_, EBADF);
   if (!WriteAll(fd_, data)) Fail(errno);
 }
 
 void TAtomicFileWriter::Commit() {
-  if (fd_ < 0) ThrowFileError("Cannot save", path_, EBADF);
+  if (fd_ < 0) ThrowFileError(CannotSave(), path_, EBADF);
   if (::fsync(fd_) != 0) Fail(errno);
   const int closed = ::close(fd_);
   fd_ = -1;

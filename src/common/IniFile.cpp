@@ -5,6 +5,7 @@
 #include "common/CodePage1252.h"
 #include "common/Exception.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 
 namespace common {
 namespace {
@@ -162,7 +163,8 @@ std::vector<std::string> TIniFile::KeyNames(std::string_view section) const {
 
 void TIniFile::UpdateFile() {
   if (!modified_) return;
-  if (!readProblem_.empty()) throw EFileError(readProblem_ + "; it is not written over, and these settings are not kept");
+  if (!readProblem_.empty())
+    throw EFileError(readProblem_ + Tr("IniFile", "; it is not written over, and these settings are not kept"));
   WriteFileAtomic(path_, Text());
   modified_ = false;
 }

@@ -1,6 +1,7 @@
 #include "common/NewFiles.h"
 
 #include "common/Exception.h"
+#include "common/Translate.h"
 
 namespace common {
 
@@ -14,7 +15,8 @@ void TNewFiles::MakeFolder(const std::filesystem::path& folder) {
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
   MakeFolder(folder.parent_path());
   if (!std::filesystem::create_directory(folder, ec) && ec)
-    throw EFileError("Cannot make the folder \"" + folder.string() + "\": " + ec.message());
+    throw EFileError(Args(Tr("NewFiles", "Cannot make the folder \"%1\": %2", "%1 is a folder, %2 the reason"),
+                          {folder.string(), ec.message()}));
   Add(folder);
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/Files.h"
+#include "common/Translate.h"
 
 namespace editor {
 
@@ -26,7 +27,10 @@ std::string VersionText(std::string_view version) {
 
 std::string ProgramVersion() { return VersionText(DUZ_VERSION); }
 
-std::string VersionLine() { return "Question Editor- version " + ProgramVersion(); }
+std::string VersionLine() {
+  return common::Args(common::Tr("About", "Question Editor- version %1", "%1 is the version number"),
+                      {ProgramVersion()});
+}
 
 fs::path SplashPicturePath(const fs::path& base) {
   return common::ResolvePathNoCase(base / "HTML" / "images" / "Splash_NB.jpg");

@@ -5,6 +5,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "editor/EditorText.h"
 
 namespace editor {
@@ -112,8 +113,8 @@ void TEditController::SetEditStatus(TEditButton button) {
 
 void TEditController::EscapeKey() {
   if (EditMode == emBrowse) return;
-  if (WorkChanged() &&
-      Ask("Discard the changes to this question?", TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes)
+  if (WorkChanged() && Ask(common::Tr("EditController", "Discard the changes to this question?"),
+                           TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes)
     return;
   CancelEdit();
 }
@@ -208,7 +209,8 @@ void TEditController::ResumeEdit(TEditState state, std::shared_ptr<const TLoaded
   PicBox.Placeholder = false;
   CalcPictureRects(*picture);
   PictureFile = WorkQuestion.PictureName;
-  PicFileLabel = "FileName: " + common::Win1252ToUtf8(PictureFile);
+  PicFileLabel = common::Args(common::Tr("EditController", "FileName: %1", "%1 is the picture's file name"),
+                              {common::Win1252ToUtf8(PictureFile)});
 }
 
 void TEditController::ShowQuestion() {
@@ -233,8 +235,8 @@ void TEditController::ShowQuestion() {
     ShowPicture({});  // no question, no picture
     services_.Viewer.ClearDocument();
   }
-  StatusText = "Question " + std::to_string(HasSelection() ? List.ItemIndex + 1 : 0) + " of " +
-               std::to_string(List.Count());
+  StatusText = common::Args(common::Tr("EditController", "Question %1 of %2"),
+                            {std::to_string(HasSelection() ? List.ItemIndex + 1 : 0), std::to_string(List.Count())});
 }
 
 void TEditController::HTMLBtnClick(bool down) {
@@ -254,14 +256,21 @@ void TEditController::ViewerHotSpotClick(const std::string& target) {
   const bool answerButton = shown && target.size() == 1 && target[0] >= 'A' &&
                             target[0] < 'A' + questions::DefaultAnswerSlots && !shown->GetAnswer(target[0] - 'A').empty();
   if (!answerButton) {
-    Ask("This link leads to " + common::Win1252ToUtf8(target) +
-            ".\r\nIt is not an answer button, so it selects no answer.",
+    Ask(common::Args(common::Tr("EditController",
+                                "This link leads to %1.\r\nIt is not an answer button, so it selects no answer.",
+                                "%1 is the link's target"),
+                     {common::Win1252ToUtf8(target)}),
         TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
-  std::string text = "Answer " + target + "selected\r\n";
-  if (AnswerIndex < 0) text += "Correct answer not set.";
-  else text += "Correct answer set as " + std::string(1, static_cast<char>('A' + AnswerIndex));
+  // The missing space before "selected" is the program's own.
+  std::string text =
+      common::Args(common::Tr("EditController", "Answer %1selected", "%1 is an answer's letter"), {target}) + "\r\n";
+  if (AnswerIndex < 0)
+    text += common::Tr("EditController", "Correct answer not set.");
+  else
+    text += common::Args(common::Tr("EditController", "Correct answer set as %1", "%1 is an answer's letter"),
+                         {std::string(1, static_cast<char>('A' + AnswerIndex))});
   Ask(text, TMsgIcon::Information, TMsgButtons::OK);
 }
 
@@ -275,9 +284,13 @@ TControlStates TEditController::UpdateControls() const {
   s.ListEnabled = browsing;
   s.TopPanelEnabled = !browsing;
   if (List.Count() == 0) s.EditLabel.clear();
-  else if (EditMode == emNew) s.EditLabel = "Creating a new question";
-  else if (EditMode == emEdit) s.EditLabel = "Editing question " + std::to_string(List.ItemIndex + 1);
-  else s.EditLabel = "Browsing questions";
+  else if (EditMode == emNew)
+    s.EditLabel = common::Tr("EditController", "Creating a new question");
+  else if (EditMode == emEdit)
+    s.EditLabel =
+        common::Args(common::Tr("EditController", "Editing question %1"), {std::to_string(List.ItemIndex + 1)});
+  else
+    s.EditLabel = common::Tr("EditController", "Browsing questions");
   return s;
 }
 
@@ -350,8 +363,10 @@ void TEditController::AutoSaveIfWanted() {
 
 void TEditController::DeleteCurrentQuestion() {
   if (EditMode != emBrowse || !HasSelection()) return;
-  if (Ask("Delete current question?", TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes) return;
-  history_.Begin("Delete", List.ItemIndex);
+  if (Ask(common::Tr("EditController", "Delete current question?"), TMsgIcon::Confirmation,
+          TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes)
+    return;
+  history_.Begin(common::Tr("EditController", "Delete", "the name of a change, after Undo"), List.ItemIndex);
   history_.Remove(List, static_cast<size_t>(List.ItemIndex));
   if (static_cast<size_t>(List.ItemIndex) >= List.Count()) List.ItemIndex = -1;
   history_.Commit(List.ItemIndex);
@@ -370,7 +385,9 @@ void TEditController::QlistboxDeleteKey() { DeleteCurrentQuestion(); }
 
 void TEditController::SetChecked(int index, bool checked) {
   if (EditMode != emBrowse || index < 0 || static_cast<size_t>(index) >= List.Count()) return;
-  history_.Begin(checked ? "Check mark" : "Clear check mark", List.ItemIndex);
+  history_.Begin(checked ? common::Tr("EditController", "Check mark", "the name of a change, after Undo")
+                         : common::Tr("EditController", "Clear check mark", "the name of a change, after Undo"),
+                 List.ItemIndex);
   history_.SetChecked(List, static_cast<size_t>(index), checked);
   history_.Commit(List.ItemIndex, false);
   ++ListRevision;
@@ -379,10 +396,12 @@ void TEditController::SetChecked(int index, bool checked) {
 void TEditController::QEditKeyDown(bool ctrlHeld) {
   if (EditMode != emBrowse || ctrlHeld) return;
   if (List.Count() == 0) {
-    if (Ask("Create a new question?", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes)
+    if (Ask(common::Tr("EditController", "Create a new question?"), TMsgIcon::Confirmation, TMsgButtons::YesNo) ==
+        TMsgResult::Yes)
       SetEditStatus(ebNew);
   } else if (HasSelection()) {
-    if (Ask("Switch into edit mode?", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes)
+    if (Ask(common::Tr("EditController", "Switch into edit mode?"), TMsgIcon::Confirmation, TMsgButtons::YesNo) ==
+        TMsgResult::Yes)
       SetEditStatus(ebEdit);
   }
 }
@@ -430,12 +449,13 @@ TQuestionsMenuState TEditController::QuestionsMenuState() const {
   s.MoveDown = s.Edit && shown != visible_.end() && shown + 1 != visible_.end();
   s.Undo = browsing && (history_.CanUndo() || CanRestoreCancelledEdit());
   s.Redo = browsing && history_.CanRedo();
-  s.UndoName = CanRestoreCancelledEdit() ? "Cancel" : history_.UndoName();
+  s.UndoName = CanRestoreCancelledEdit() ? common::Tr("EditController", "Cancel", "the name of a change, after Undo")
+                                         : history_.UndoName();
   s.RedoName = history_.RedoName();
   return s;
 }
 
-void TEditController::SetEntryChecks(const char* name, bool checked) {
+void TEditController::SetEntryChecks(const std::string& name, bool checked) {
   if (EditMode != emBrowse) return;
   history_.Begin(name, List.ItemIndex);
   for (size_t i = 0; i < List.Count(); ++i) history_.SetChecked(List, i, checked);
@@ -443,13 +463,17 @@ void TEditController::SetEntryChecks(const char* name, bool checked) {
   ++ListRevision;
 }
 
-void TEditController::CheckAll() { SetEntryChecks("Check all entries", true); }
+void TEditController::CheckAll() {
+  SetEntryChecks(common::Tr("EditController", "Check all entries", "the name of a change, after Undo"), true);
+}
 
-void TEditController::ClearChecks() { SetEntryChecks("Clear checks", false); }
+void TEditController::ClearChecks() {
+  SetEntryChecks(common::Tr("EditController", "Clear checks", "the name of a change, after Undo"), false);
+}
 
 void TEditController::Renumber() {
   if (EditMode != emBrowse) return;
-  history_.Begin("Renumber", List.ItemIndex);
+  history_.Begin(common::Tr("EditController", "Renumber", "the name of a change, after Undo"), List.ItemIndex);
   for (size_t i = 0; i < List.Count(); ++i) history_.SetCaption(List, i, questions::QuestionCaption(i + 1));
   history_.Commit(List.ItemIndex);
   ListChanged();
@@ -459,7 +483,7 @@ void TEditController::Renumber() {
 void TEditController::Duplicate() {
   if (EditMode != emBrowse || !HasSelection()) return;
   const size_t index = static_cast<size_t>(List.ItemIndex);
-  history_.Begin("Duplicate", List.ItemIndex);
+  history_.Begin(common::Tr("EditController", "Duplicate", "the name of a change, after Undo"), List.ItemIndex);
   history_.Insert(List, index + 1,
                   {questions::QuestionCaption(List.Count() + 1), std::make_unique<TMechQuestion>(List.Question(index)), false});
   List.ItemIndex = static_cast<int>(index + 1);
@@ -480,7 +504,7 @@ void TEditController::MoveSelected(int delta) {
 
 void TEditController::MoveEntry(size_t from, size_t to) {
   if (EditMode != emBrowse || from >= List.Count() || to >= List.Count() || from == to) return;
-  history_.Begin("Move", List.ItemIndex);
+  history_.Begin(common::Tr("EditController", "Move", "the name of a change, after Undo"), List.ItemIndex);
   history_.Move(List, from, to);
   List.ItemIndex = static_cast<int>(to);
   history_.Commit(List.ItemIndex);
@@ -528,8 +552,10 @@ void TEditController::SetFilter(const TFilterCriteria& criteria) {
 
 std::string TEditController::FilterStatus() const {
   if (filter_.Empty()) return {};
-  return std::to_string(visible_.size()) + " of " + std::to_string(List.Count()) +
-         (List.Count() == 1 ? " question matches" : " questions match");
+  return common::Args(List.Count() == 1 ? common::Tr("EditController", "%1 of %n question matches", nullptr, 1)
+                                        : common::Tr("EditController", "%1 of %n questions match", nullptr,
+                                                     common::TrCount(List.Count())),
+                      {std::to_string(visible_.size())});
 }
 
 std::string TEditController::EntryLabel(size_t index) const {
@@ -551,10 +577,13 @@ TToolsMenuState TEditController::ToolsMenuState() const {
 
 // "Question 12, Answer C": the text of tab `tab` of entry `index`, or of the new question.
 std::string TEditController::CheckedTextName(size_t index, int tab) const {
-  const std::string question = EditMode == emNew ? "New question"
+  const std::string question = EditMode == emNew      ? common::Tr("EditController", "New question")
                                : index < List.Count() ? common::Win1252ToUtf8(List.Entries[index].Caption)
                                                       : std::string();
-  const std::string text = tab == 0 ? "Question text" : std::string("Answer ") + static_cast<char>('A' + tab - 1);
+  const std::string text = tab == 0
+                               ? common::Tr("EditController", "Question text")
+                               : common::Args(common::Tr("EditController", "Answer %1", "%1 is an answer's letter"),
+                                              {std::string(1, static_cast<char>('A' + tab - 1))});
   return question.empty() ? text : question + ", " + text;
 }
 
@@ -595,7 +624,7 @@ void TEditController::RunSpellSequence(F&& checks) {
   // The selection is the same before and after: the commands show the selected entry again.
   const bool browsing = EditMode == emBrowse;
   const int selection = List.ItemIndex;
-  if (browsing) history_.Begin("Spelling", selection);
+  if (browsing) history_.Begin(common::Tr("EditController", "Spelling", "the name of a change, after Undo"), selection);
   struct TEnd {
     TEditController& c;
     bool browsing;
@@ -646,7 +675,8 @@ void TEditController::SpellCheckCurrent() {
 
 void TEditController::SpellCheckAll() {
   if (EditMode != emBrowse) {
-    Ask("Please switch back to browse mode\r\nbefore checking spelling", TMsgIcon::Information, TMsgButtons::OK);
+    Ask(common::Tr("EditController", "Please switch back to browse mode\r\nbefore checking spelling"),
+        TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
   if (List.Count() == 0 || !services_.Spell || SpellChecking) return;

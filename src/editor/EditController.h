@@ -295,7 +295,7 @@ private:
   bool RecoverWholeQuestions(const fs::path& path);
   void DropRecoveryCopy();
   void AfterUndoStep(const TUndoHistory::TResult& result);
-  void SetEntryChecks(const char* name, bool checked);
+  void SetEntryChecks(const std::string& name, bool checked);
 
   TMsgResult Ask(const std::string& text, TMsgIcon icon, TMsgButtons buttons);
   void ShowError(const std::string& text);

@@ -2,6 +2,7 @@
 // unsaved changes from being lost.
 #include "common/FileStamp.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "editor/EditController.h"
 #include "editor/ImportReport.h"
 #include "editor/WorkProgress.h"
@@ -10,10 +11,14 @@ namespace editor {
 
 namespace {
 
-constexpr const char* QuestionFileFilter = "Mechanism questions (*.vk)|*.vk";
-constexpr const char* ImportFilter =
-    "Question files (*.vk;*.xml;*.gift;*.txt)|*.vk;*.xml;*.gift;*.txt|Mechanism questions (*.vk)|*.vk|"
-    "Moodle XML (*.xml)|*.xml|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.txt|All files (*)|*";
+// A file dialog's filter: each kind's name, then its patterns after "|".
+std::string QuestionFileFilter() { return common::Tr("EditFiles", "Mechanism questions (*.vk)") + "|*.vk"; }
+
+std::string ImportFilter() {
+  return common::Tr("EditFiles", "Question files (*.vk;*.xml;*.gift;*.txt)") + "|*.vk;*.xml;*.gift;*.txt|" +
+         QuestionFileFilter() + "|Moodle XML (*.xml)|*.xml|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.txt|" +
+         common::Tr("EditFiles", "All files (*)") + "|*";
+}
 
 // A message box stays readable: long lists are cut short.
 constexpr size_t MaxReportLines = 20;
@@ -21,7 +26,7 @@ constexpr size_t MaxReportLines = 20;
 }  // namespace
 
 TFileDialog TEditController::QuestionFileDialog(const std::string& title) const {
-  return BankFolderDialog(title, QuestionFileFilter, "*.vk");
+  return BankFolderDialog(title, QuestionFileFilter(), "*.vk");
 }
 
 // The dialogs for question files start in the open bank's folder; with no bank open, where the user
@@ -41,7 +46,12 @@ namespace {
 
 // "5 of the 21 questions, the ticked ones": what an export of the ticked questions writes.
 std::string TickedScope(size_t ticked, size_t total) {
-  return std::to_string(ticked) + " of the " + Plural(total, "question") + ", the ticked " + (ticked == 1 ? "one" : "ones");
+  const std::string count = std::to_string(ticked);
+  return ticked == 1
+             ? common::Args(common::Tr("EditFiles", "%1 of the %2, the ticked one", "%2 is a number of questions"),
+                            {count, QuestionCount(total)})
+             : common::Args(common::Tr("EditFiles", "%1 of the %2, the ticked ones", "%2 is a number of questions"),
+                            {count, QuestionCount(total)});
 }
 
 }  // namespace
@@ -63,10 +73,17 @@ namespace {
 // Shuffled versions keep an answer that refers to the others in its place: the teacher is told
 // which questions, numbered as in the document printed without versions.
 std::string KeptAnswersNote(const std::vector<size_t>& kept) {
-  std::string note = kept.size() == 1 ? "The answers of question " : "The answers of questions ";
-  for (size_t i = 0; i < kept.size(); ++i) note += (i ? ", " : "") + std::to_string(kept[i] + 1);
-  return note + " were not all shuffled: an answer refers to the others (\"All of the above\", \"A and C\"), "
-                "so it keeps its place.";
+  std::string numbers;
+  for (size_t i = 0; i < kept.size(); ++i) numbers += (i ? ", " : "") + std::to_string(kept[i] + 1);
+  return common::Args(kept.size() == 1
+                          ? common::Tr("EditFiles",
+                                       "The answers of question %1 were not all shuffled: an answer refers to the "
+                                       "others (\"All of the above\", \"A and C\"), so it keeps its place.")
+                          : common::Tr("EditFiles",
+                                       "The answers of questions %1 were not all shuffled: an answer refers to the "
+                                       "others (\"All of the above\", \"A and C\"), so it keeps its place.",
+                                       "%1 is a list of question numbers"),
+                      {numbers});
 }
 
 }  // namespace
@@ -74,7 +91,7 @@ std::string KeptAnswersNote(const std::vector<size_t>& kept) {
 void TEditController::PrintQuestions(bool checkedOnly) {
   IPrinter* printer = services_.Printer;
   if (!printer || (!printer->CanPrintToFile() && !printer->HasInstalledPrinter())) {  // the list is slow to ask
-    Ask("No printer installed", TMsgIcon::Information, TMsgButtons::OK);
+    Ask(common::Tr("EditFiles", "No printer installed"), TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
   const TPrintDocument document{fs::path(FileName).filename().string(),
@@ -82,15 +99,21 @@ void TEditController::PrintQuestions(bool checkedOnly) {
   try {
     const TPrintReport report = printer->Print(document, PrintChoices);
     if (report.Outcome == TPrintOutcome::NothingInRange)
-      Ask("Nothing was printed: the questions fill " + std::to_string(report.Pages) +
-              (report.Pages == 1 ? " page" : " pages") + ", and the range asked for starts at page " +
-              std::to_string(report.FromPage) + ".",
+      Ask(common::Args(report.Pages == 1 ? common::Tr("EditFiles",
+                                                      "Nothing was printed: the questions fill %n page, and the range "
+                                                      "asked for starts at page %1.",
+                                                      nullptr, 1)
+                                         : common::Tr("EditFiles",
+                                                      "Nothing was printed: the questions fill %n pages, and the range "
+                                                      "asked for starts at page %1.",
+                                                      nullptr, common::TrCount(report.Pages)),
+                       {std::to_string(report.FromPage)}),
           TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
       Ask(KeptAnswersNote(report.KeptAnswers), TMsgIcon::Information, TMsgButtons::OK);
   } catch (const common::Exception& error) {
     // The job has been given up: nothing of it was kept.
-    ShowError("The questions could not be printed.\r\n" + common::UserMessage(error));
+    ShowError(common::Tr("EditFiles", "The questions could not be printed.") + "\r\n" + common::UserMessage(error));
   }
 }
 
@@ -105,8 +128,10 @@ std::optional<fs::path> TEditController::AskSavePath(const TFileDialog& dialog, 
   fs::path path = common::ChangeFileExt(*chosen, ext);
   std::error_code ec;
   if (fs::exists(path, ec) &&
-      Ask(path.string() + " already exists.\r\nDo you want to replace it?", TMsgIcon::Confirmation,
-          TMsgButtons::YesNo) != TMsgResult::Yes)
+      Ask(common::Args(
+              common::Tr("EditFiles", "%1 already exists.\r\nDo you want to replace it?", "%1 is a file's path"),
+              {path.string()}),
+          TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return std::nullopt;
   return path;
 }
@@ -132,7 +157,8 @@ void TEditController::New() {
 
 void TEditController::Open() {
   if (!QuerySaveChanges()) return;
-  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(QuestionFileDialog("Open a question file"));
+  const std::optional<fs::path> chosen =
+      services_.Dialogs.OpenFile(QuestionFileDialog(common::Tr("EditFiles", "Open a question file")));
   if (chosen) OpenBank(*chosen);
 }
 
@@ -180,12 +206,20 @@ bool TEditController::RecoverWholeQuestions(const fs::path& path) {
   }
   if (!salvage.Damaged || salvage.Questions.empty()) return false;
   const size_t count = salvage.Questions.size();
+  const std::string where =
+      salvage.ClaimValid
+          ? common::Args(
+                common::Tr("EditFiles", "%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.",
+                           "%1 is a number of questions, %3 the file's name"),
+                {QuestionCount(count), std::to_string(salvage.Claimed), common::BareFileName(path),
+                 std::to_string(salvage.DamageOffset), std::to_string(count + 1)})
+          : common::Args(common::Tr("EditFiles",
+                                    "%1 in %2 read whole; the damage starts at byte %3, in the number of questions.",
+                                    "%1 is a number of questions, %2 the file's name"),
+                         {QuestionCount(count), common::BareFileName(path), std::to_string(salvage.DamageOffset)});
   const std::string text =
-      Plural(count, "question") + (salvage.ClaimValid ? " of the " + std::to_string(salvage.Claimed) : std::string()) +
-      " in " + common::BareFileName(path) + " read whole; the damage starts at byte " +
-      std::to_string(salvage.DamageOffset) +
-      (salvage.ClaimValid ? ", in question " + std::to_string(count + 1) : ", in the number of questions") +
-      ".\r\n\r\nRecover them into a new untitled document? The damaged file is left as it is.";
+      where + "\r\n\r\n" +
+      common::Tr("EditFiles", "Recover them into a new untitled document? The damaged file is left as it is.");
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
   List.Clear();
   for (auto& question : salvage.Questions) List.Add(questions::QuestionCaption(List.Count() + 1), std::move(question));
@@ -207,8 +241,9 @@ void TEditController::OpenRecent(size_t index) {
   const fs::path path = RecentFiles.Items()[index];
   std::error_code ec;
   if (!fs::exists(path, ec)) {
-    Ask(path.string() + "\r\nThis file no longer exists; it is removed from the recent files.", TMsgIcon::Information,
-        TMsgButtons::OK);
+    Ask(path.string() + "\r\n" +
+            common::Tr("EditFiles", "This file no longer exists; it is removed from the recent files."),
+        TMsgIcon::Information, TMsgButtons::OK);
     RecentFiles.Remove(path);
     return;
   }
@@ -236,10 +271,13 @@ bool TEditController::Save() {
   if (List.FileState != questions::dsSaved && List.FileState != questions::dsSavedModified) return SaveAs();
   if (ReadOnly) return SaveAs();
   if (diskStamp_ && common::ChangedSince(FileName, *diskStamp_)) {
-    const std::string text = FileName +
-                             " has been changed by another program since it was opened or last saved.\r\n\r\n"
-                             "Yes replaces it with this document, and the other program's changes are lost.\r\n"
-                             "No saves this document under another name.\r\nCancel does not save.";
+    const std::string text =
+        common::Args(common::Tr("EditFiles",
+                                "%1 has been changed by another program since it was opened or last saved.\r\n\r\n"
+                                "Yes replaces it with this document, and the other program's changes are lost.\r\n"
+                                "No saves this document under another name.\r\nCancel does not save.",
+                                "%1 is the bank's file name"),
+                     {FileName});
     switch (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoCancelDefaultCancel)) {
       case TMsgResult::Yes: break;
       case TMsgResult::No: return SaveAs();
@@ -251,7 +289,8 @@ bool TEditController::Save() {
 }
 
 bool TEditController::SaveAs() {
-  const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
+  const std::optional<fs::path> path =
+      AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
   if (!path) return false;
   SaveListTo(*path);
   FileName = path->string();
@@ -272,8 +311,8 @@ std::vector<const questions::TMechQuestion*> ImportedQuestions(const questions::
 
 void TEditController::Import() {
   if (EditMode != emBrowse) return;
-  const std::optional<fs::path> chosen =
-      services_.Dialogs.OpenFile(BankFolderDialog("Open a question file", ImportFilter, "*.vk"));
+  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(
+      BankFolderDialog(common::Tr("EditFiles", "Open a question file"), ImportFilter(), "*.vk"));
   if (!chosen) return;
   const size_t before = List.Count();
   const std::string name = common::BareFileName(*chosen);
@@ -282,16 +321,24 @@ void TEditController::Import() {
   try {
     // A damaged file is refused whole, before any picture is written; pictures written before a
     // failure or a Cancel are taken away again.
-    std::optional<TWorkProgress> progress(std::in_place, services_.Progress, "Import " + name, services_.Clock);
-    result = questions::ReadExchangeFile(*chosen, progress->Stage("Reading " + name));
+    std::optional<TWorkProgress> progress(
+        std::in_place, services_.Progress,
+        common::Args(common::Tr("EditFiles", "Import %1", "%1 is the name of the file imported"), {name}),
+        services_.Clock);
+    result = questions::ReadExchangeFile(
+        *chosen, progress->Stage(common::Args(common::Tr("EditFiles", "Reading %1", "%1 is a file's name"), {name})));
     repeats.Found = questions::FindRepeats(List.AllQuestions(), ImportedQuestions(result));
     if (!repeats.Found.empty()) {
       progress.reset();  // the question is not asked under the progress
       repeats.LeftOut = AskToLeaveOutRepeats(repeats.Found, result, before);
-      progress.emplace(services_.Progress, "Import " + name, services_.Clock);
+      progress.emplace(
+          services_.Progress,
+          common::Args(common::Tr("EditFiles", "Import %1", "%1 is the name of the file imported"), {name}),
+          services_.Clock);
     }
     common::TNewFiles pictures;
-    questions::StorePictures(result, ImagesDir, pictures, progress->Stage("Storing the pictures"));
+    questions::StorePictures(result, ImagesDir, pictures,
+                             progress->Stage(common::Tr("EditFiles", "Storing the pictures")));
     pictures.Keep();
   } catch (const common::ECancelled&) {
     return;
@@ -304,23 +351,32 @@ void TEditController::Import() {
   for (questions::TImportedQuestion& question : result.Questions)
     imported.push_back(std::make_unique<questions::TMechQuestion>(std::move(question.Question)));
   List.AppendImported(std::move(imported));  // the document keeps its own name
-  history_.Begin("Import", -1);
+  history_.Begin(common::Tr("EditFiles", "Import", "the name of a change, after Undo"), -1);
   history_.Appended(before, List.Count() - before);
   history_.Commit(-1);
   ShowFirstQuestion();
   if (services_.Reports)
-    services_.Reports->ShowReport("Import report", ImportReport(result, *chosen, List, before, SIZE_MAX, repeats));
+    services_.Reports->ShowReport(common::Tr("EditFiles", "Import report"),
+                                  ImportReport(result, *chosen, List, before, SIZE_MAX, repeats));
   else if (!result.Skipped.empty() || !result.Notes.empty() || !repeats.Found.empty())
     Ask(ImportReport(result, *chosen, List, before, MaxReportLines, repeats), TMsgIcon::Information, TMsgButtons::OK);
 }
 
 bool TEditController::AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats,
                                            questions::TImportResult& result, size_t before) {
-  std::string text = Plural(repeats.size(), "question") + " of the " + std::to_string(result.Questions.size()) +
-                     " to import repeat" + (repeats.size() == 1 ? "s" : "") +
-                     " questions of the bank or of the same file (the same text and answers):";
+  std::string text = common::Args(
+      repeats.size() == 1
+          ? common::Tr("EditFiles",
+                       "%n question of the %1 to import repeats questions of the bank or of the same file (the same "
+                       "text and answers):",
+                       nullptr, 1)
+          : common::Tr("EditFiles",
+                       "%n questions of the %1 to import repeat questions of the bank or of the same file (the same "
+                       "text and answers):",
+                       nullptr, common::TrCount(repeats.size())),
+      {std::to_string(result.Questions.size())});
   AppendLines(text, RepeatLines(repeats, before, true), MaxReportLines);
-  text += "\r\n\r\nLeave the repeats out? No imports every question.";
+  text += "\r\n\r\n" + common::Tr("EditFiles", "Leave the repeats out? No imports every question.");
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes) return false;
   for (auto repeat = repeats.rbegin(); repeat != repeats.rend(); ++repeat)
     result.Questions.erase(result.Questions.begin() + static_cast<std::ptrdiff_t>(repeat->Imported));
@@ -332,7 +388,10 @@ bool TEditController::IsOpenFile(const fs::path& path) {
   if (List.FileState == questions::dsUntitled || List.FileState == questions::dsUntitledModified ||
       !common::SameFile(path, FileName))
     return false;
-  ShowError(path.string() + " is the open question file.\r\nExport the questions under another name.");
+  ShowError(
+      common::Args(common::Tr("EditFiles", "%1 is the open question file.\r\nExport the questions under another name.",
+                              "%1 is a file's path"),
+                   {path.string()}));
   return true;
 }
 
@@ -342,7 +401,8 @@ std::string TEditController::BankName() const {
 }
 
 void TEditController::ExportQuestionFile() {
-  const std::optional<fs::path> path = AskSavePath(QuestionFileDialog("Save the question file"), ".vk");
+  const std::optional<fs::path> path =
+      AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
   if (!path || IsOpenFile(*path)) return;
   List.SaveCheckedQuestions(*path);
 }
@@ -359,20 +419,30 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
   try {
     // A Cancel comes before anything is written, or takes away what was.
     const std::string name = common::BareFileName(*path);
-    TWorkProgress progress(services_.Progress, "Export " + name, services_.Clock);
-    result = questions::ExportQuestions(checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir,
-                                        progress.Stage("Writing " + name), BankName());
+    TWorkProgress progress(services_.Progress,
+                           common::Args(common::Tr("EditFiles", "Export %1", "%1 is a file's name"), {name}),
+                           services_.Clock);
+    result = questions::ExportQuestions(
+        checked.empty() ? List.AllQuestions() : checked, format, *path, ImagesDir,
+        progress.Stage(common::Args(common::Tr("EditFiles", "Writing %1", "%1 is a file's name"), {name})), BankName());
   } catch (const common::ECancelled&) {
     return;
   }
-  std::string text = (checked.empty() ? Plural(result.Written, "question") : TickedScope(result.Written, List.Count())) +
-                     (checked.empty() ? "" : ",") + " written to " + path->string() + ".";
+  std::string text =
+      checked.empty()
+          ? common::Args(common::Tr("EditFiles", "%1 written to %2.", "%1 is a number of questions, %2 a file's path"),
+                         {QuestionCount(result.Written), path->string()})
+          : common::Args(common::Tr("EditFiles", "%1, written to %2.", "%1 says which questions, %2 is a file's path"),
+                         {TickedScope(result.Written, List.Count()), path->string()});
   if (const auto folder = questions::PictureFolderOf(format, *path); folder && fs::exists(*folder))
-    text += "\r\nTheir pictures are in " + folder->string() + ".";
+    text += "\r\n" +
+            common::Args(common::Tr("EditFiles", "Their pictures are in %1.", "%1 is a folder"), {folder->string()});
   if (format == questions::TExchangeFormat::efWebPage)
-    text += "\r\nAny browser opens it. The right answers are inside the page: it is for practice, not for an exam.";
+    text += "\r\n" + common::Tr("EditFiles",
+                                "Any browser opens it. The right answers are inside the page: it is for practice, "
+                                "not for an exam.");
   if (!result.Notes.empty()) {
-    text += "\r\n\r\nPlease note:";
+    text += "\r\n\r\n" + common::Tr("EditFiles", "Please note:");
     AppendLines(text, result.Notes, MaxReportLines);
   }
   Ask(text, TMsgIcon::Information, TMsgButtons::OK);
@@ -380,7 +450,9 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
 
 void TEditController::ExportCheckedHtml() {
   const std::optional<fs::path> path =
-      AskSavePath(BankFolderDialog("Save question file as HTML", "HTML file (*.htm)|*.htm", "*.htm"), ".htm");
+      AskSavePath(BankFolderDialog(common::Tr("EditFiles", "Save question file as HTML"),
+                                   common::Tr("EditFiles", "HTML file (*.htm)") + "|*.htm", "*.htm"),
+                  ".htm");
   if (!path || IsOpenFile(*path)) return;
   common::WriteFileAtomic(*path, questions::DocumentHtml(List.CheckedQuestions()) + "\r\n");
 }
@@ -401,7 +473,9 @@ bool TEditController::SaveWithErrorsShown() {
 }
 
 bool TEditController::AskToSave(const std::string& question) {
-  switch (Ask(FileName + " has changed.\r\n" + question, TMsgIcon::Information, TMsgButtons::YesNoCancel)) {
+  switch (Ask(common::Args(common::Tr("EditFiles", "%1 has changed.", "%1 is the bank's file name"), {FileName}) +
+                  "\r\n" + question,
+              TMsgIcon::Information, TMsgButtons::YesNoCancel)) {
     case TMsgResult::No: return true;
     case TMsgResult::Yes: break;
     default: return false;
@@ -410,12 +484,14 @@ bool TEditController::AskToSave(const std::string& question) {
 }
 
 bool TEditController::QuerySaveChanges() {
-  return !List.Modified() || AskToSave("Do you want to save the changes?");
+  return !List.Modified() || AskToSave(common::Tr("EditFiles", "Do you want to save the changes?"));
 }
 
 bool TEditController::QueryClose() {
-  const bool close = !List.Modified() ? Ask("Exit program", TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes
-                                      : AskToSave("Do you want to save the changes before closing?");
+  const bool close =
+      !List.Modified()
+          ? Ask(common::Tr("EditFiles", "Exit program"), TMsgIcon::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes
+          : AskToSave(common::Tr("EditFiles", "Do you want to save the changes before closing?"));
   if (close) {
     DropRecoveryCopy();  // a normal end: what was not saved, the teacher chose not to save
     ReleaseBankLock();

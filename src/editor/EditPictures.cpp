@@ -1,6 +1,7 @@
 // The picture panel: showing a question's picture, adding and removing one, the thumbnail size.
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "editor/EditController.h"
 #include "images/Bitmap.h"
 
@@ -31,15 +32,17 @@ questions::TRect TEditController::CalcPictureRects(const TLoadedPicture& picture
   const TSize thumbnail = ThumbnailSize(picture.Width(), picture.Height());
   PicBox.Bounds.Width = thumbnail.Width;
   PicBox.Bounds.Height = thumbnail.Height;
-  PicSizeLabel = "Actual size: " + std::to_string(picture.Width()) + " x " + std::to_string(picture.Height());
+  PicSizeLabel =
+      common::Args(common::Tr("EditPictures", "Actual size: %1 x %2", "a picture's width and height in pixels"),
+                   {std::to_string(picture.Width()), std::to_string(picture.Height())});
   if (ThumbnailTicked) return {0, 0, thumbnail.Width, thumbnail.Height};
   return {0, 0, picture.Width(), picture.Height()};
 }
 
 void TEditController::ShowPlaceholder() {
-  PicFileLabel = "FileName: ";
+  PicFileLabel = common::Args(common::Tr("EditPictures", "FileName: %1", "%1 is the picture's file name"), {""});
   PictureFile.clear();
-  PicSizeLabel = "Actual size: ";
+  PicSizeLabel = common::Args(common::Tr("EditPictures", "Actual size: %1", "%1 is empty: no picture"), {""});
   PicBox.Picture.reset();
   PicBox.Placeholder = true;
   PicBox.Bounds.Width = 200;
@@ -52,7 +55,8 @@ void TEditController::ShowPicture(const std::string& name) {
     return;
   }
   const fs::path path = ImagesDir / common::Win1252ToUtf8(name);
-  std::string failure = "File not found " + path.string();
+  std::string failure =
+      common::Args(common::Tr("EditPictures", "File not found %1", "%1 is a file's path"), {path.string()});
   // A name from a file is only ever looked up inside the images folder.
   if (questions::IsPlainPictureName(name)) {
     const fs::path found = common::ResolvePathNoCase(path);
@@ -63,7 +67,8 @@ void TEditController::ShowPicture(const std::string& name) {
         PicBox.Placeholder = false;
         CalcPictureRects(*PicBox.Picture);
         PictureFile = name;
-        PicFileLabel = "FileName: " + common::Win1252ToUtf8(name);
+        PicFileLabel = common::Args(common::Tr("EditPictures", "FileName: %1", "%1 is the picture's file name"),
+                                    {common::Win1252ToUtf8(name)});
         return;
       } catch (const std::exception& error) {
         failure = common::UserMessage(error);
@@ -71,19 +76,22 @@ void TEditController::ShowPicture(const std::string& name) {
     }
   }
   PicFileLabel = failure;
-  PicSizeLabel = "Actual size: ";
+  PicSizeLabel = common::Args(common::Tr("EditPictures", "Actual size: %1", "%1 is empty: no picture"), {""});
   PicBox.Picture.reset();
   PicBox.Placeholder = false;
 }
 
 void TEditController::AddPicture() {
   if (EditMode == emBrowse) return;
-  const TFileDialog dialog{
-      "Add a picture from file",
-      "All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;|*.png;*.gif;*.jpg;*.jpeg;*.bmp;|Portable Network Graphics (*.png)|*.png|"
-      "CompuServe GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|"
-      "Bitmaps (*.bmp)|*.bmp",
-      "", PictureDir};
+  const TFileDialog dialog{common::Tr("EditPictures", "Add a picture from file"),
+                           common::Tr("EditPictures", "All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;") +
+                               "|*.png;*.gif;*.jpg;*.jpeg;*.bmp;|" +
+                               common::Tr("EditPictures", "Portable Network Graphics (*.png)") + "|*.png|" +
+                               common::Tr("EditPictures", "CompuServe GIF Image (*.gif)") + "|*.gif|" +
+                               common::Tr("EditPictures", "JPEG Image File (*.jpg)") + "|*.jpg|" +
+                               common::Tr("EditPictures", "JPEG Image File (*.jpeg)") + "|*.jpeg|" +
+                               common::Tr("EditPictures", "Bitmaps (*.bmp)") + "|*.bmp",
+                           "", PictureDir};
   const std::optional<fs::path> source = services_.Dialogs.OpenPicture(dialog);
   if (!source) return;
 
@@ -91,9 +99,11 @@ void TEditController::AddPicture() {
   const std::string fileName = common::BareFileName(*source);
   const std::string pictureName = common::Utf8ToWin1252(fileName);
   if (!questions::IsPlainPictureName(pictureName) || common::Win1252ToUtf8(pictureName) != fileName) {
-    ShowError("The picture's file name \"" + fileName +
-              "\" cannot be kept in a question: rename the file without control characters, \"..\" "
-              "or letters outside Western European ones.");
+    ShowError(common::Args(common::Tr("EditPictures",
+                                      "The picture's file name \"%1\" cannot be kept in a question: rename the "
+                                      "file without control characters, \"..\" or letters outside Western "
+                                      "European ones."),
+                           {fileName}));
     return;
   }
   std::shared_ptr<const TLoadedPicture> picture = services_.Pictures.Load(*source);
@@ -109,11 +119,20 @@ void TEditController::AddPicture() {
   } else if (!common::SameFile(*source, target) && !SameContent(*source, target)) {
     storedName = FreePictureName(ImagesDir, fileName);
     const size_t uses = PictureUses(common::Utf8ToWin1252(common::BareFileName(target)));
-    const std::string text =
-        "Replace " + target.string() + "?\r\n\r\nThe images folder already holds a different picture of that name, used by " +
-        std::to_string(uses) + (uses == 1 ? " question" : " questions") +
-        " in this bank (other banks may use it too): every question that uses it would show the new picture.\r\n\r\nNo keeps both: the new picture is "
-        "stored as " + storedName + ".";
+    const std::string text = common::Args(
+        uses == 1 ? common::Tr("EditPictures",
+                               "Replace %1?\r\n\r\nThe images folder already holds a different picture of that "
+                               "name, used by %n question in this bank (other banks may use it too): every "
+                               "question that uses it would show the new picture.\r\n\r\nNo keeps both: the "
+                               "new picture is stored as %2.",
+                               "%1 is a picture's path, %2 another file name", 1)
+                  : common::Tr("EditPictures",
+                               "Replace %1?\r\n\r\nThe images folder already holds a different picture of that "
+                               "name, used by %n questions in this bank (other banks may use it too): every "
+                               "question that uses it would show the new picture.\r\n\r\nNo keeps both: the "
+                               "new picture is stored as %2.",
+                               "%1 is a picture's path, %2 another file name", common::TrCount(uses)),
+        {target.string(), storedName});
     const bool replace = Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes;
     if (replace) storedName = common::BareFileName(target);
     pending = TPendingPicture{*source, picture, replace};
@@ -128,7 +147,8 @@ void TEditController::AddPicture() {
   PicBox.Placeholder = false;
   const questions::TRect rect = CalcPictureRects(*picture);
   PictureFile = common::Utf8ToWin1252(storedName);
-  PicFileLabel = "FileName: " + storedName;
+  PicFileLabel =
+      common::Args(common::Tr("EditPictures", "FileName: %1", "%1 is the picture's file name"), {storedName});
   WorkQuestion.PictureName = PictureFile;
   WorkQuestion.PictureRect = rect;
 }
@@ -165,7 +185,8 @@ bool TEditController::CopyPendingPicture(questions::TMechQuestion& question) {
     common::WriteFileAtomic(target, common::ReadRegularFile(pending.Source, images::MaxImageFileBytes));
     if (replaced) ResizeReplacedPictures(common::Utf8ToWin1252(name), *replaced, *pending.Picture);
   } catch (const std::exception& error) {
-    Ask("Unable to copy file to images directory\r\n" + std::string(error.what()), TMsgIcon::Error, TMsgButtons::OK);
+    Ask(common::Tr("EditPictures", "Unable to copy file to images directory") + "\r\n" + std::string(error.what()),
+        TMsgIcon::Error, TMsgButtons::OK);
     return false;
   }
   question.PictureName = common::Utf8ToWin1252(name);

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "editor/EditController.h"
 
 namespace editor {
@@ -12,9 +13,11 @@ namespace {
 std::string TimeText(int64_t seconds) {
   const std::time_t time = static_cast<std::time_t>(seconds);
   std::tm local{};
-  char text[64] = "at an unknown time";
-  if (localtime_r(&time, &local)) std::strftime(text, sizeof text, "on %Y-%m-%d at %H:%M:%S", &local);
-  return text;
+  char date[16], clock[16];
+  if (!localtime_r(&time, &local) || !std::strftime(date, sizeof date, "%Y-%m-%d", &local) ||
+      !std::strftime(clock, sizeof clock, "%H:%M:%S", &local))
+    return common::Tr("EditRecovery", "at an unknown time");
+  return common::Args(common::Tr("EditRecovery", "on %1 at %2", "a date and a time of day"), {date, clock});
 }
 
 }  // namespace
@@ -39,12 +42,15 @@ void TEditController::KeepRecoveryCopy() {
     fs::create_directories(recoveryFolder_);
     // The lock comes first: no other editor may take the copy for one whose editor has ended.
     if (!recoveryLock_) recoveryLock_ = TRecoveryLock::Take(recoveryPath_);
-    if (!recoveryLock_) throw common::EFileError("Another editor holds the recovery copy " + recoveryPath_.string() + ".");
+    if (!recoveryLock_)
+      throw common::EFileError(common::Args(common::Tr("EditRecovery", "Another editor holds the recovery copy %1."),
+                                            {recoveryPath_.string()}));
     WriteRecoveryCopy(recoveryPath_, RecoveryBytes(copy, List.Entries));
   } catch (const std::exception& error) {
     if (!recoveryFailureShown_)
-      ShowError("Unsaved work cannot be kept in a recovery copy:\r\n" + common::UserMessage(error) +
-                "\r\n\r\nIt is lost if the editor stops unexpectedly: please save often.");
+      ShowError(common::Tr("EditRecovery", "Unsaved work cannot be kept in a recovery copy:") + "\r\n" +
+                common::UserMessage(error) + "\r\n\r\n" +
+                common::Tr("EditRecovery", "It is lost if the editor stops unexpectedly: please save often."));
     recoveryFailureShown_ = true;
     return;
   }
@@ -60,9 +66,10 @@ void TEditController::DropRecoveryCopy() {
   } catch (const std::exception& error) {
     // Still this run's: removing it is tried again, at the next save and at the end.
     if (!recoveryFailureShown_)
-      ShowError("The recovery copy of work that is no longer needed cannot be removed:\r\n" +
-                common::UserMessage(error) + "\r\n\r\nIf the next start offers it, the work it holds may be older "
-                "than what was saved.");
+      ShowError(common::Tr("EditRecovery", "The recovery copy of work that is no longer needed cannot be removed:") +
+                "\r\n" + common::UserMessage(error) + "\r\n\r\n" +
+                common::Tr("EditRecovery",
+                           "If the next start offers it, the work it holds may be older than what was saved."));
     recoveryFailureShown_ = true;
     return;
   }
@@ -96,11 +103,13 @@ std::optional<TRecoveryCopy> TEditController::ReadCopyToOffer(const fs::path& pa
     // Kept aside, where the next copy does not overwrite it.
     std::string kept;
     try {
-      kept = "\r\n\r\nIt has been kept as " + SetDamagedCopyAside(path).string() + ".";
+      kept = "\r\n\r\n" + common::Args(common::Tr("EditRecovery", "It has been kept as %1.", "%1 is a file's path"),
+                                       {SetDamagedCopyAside(path).string()});
       lock.Remove();
     } catch (const std::exception&) {
     }
-    ShowError("A recovery copy of unsaved work was found, but it cannot be read:\r\n" + common::UserMessage(error) + kept);
+    ShowError(common::Tr("EditRecovery", "A recovery copy of unsaved work was found, but it cannot be read:") + "\r\n" +
+              common::UserMessage(error) + kept);
     return std::nullopt;
   }
   if (!found) {
@@ -116,21 +125,37 @@ bool TEditController::OfferCopy(const fs::path& path, TRecoveryLock lock, size_t
   if (windowTaken && !services_.RestoreInNewWindow) return false;  // offered at the next start
   std::optional<TRecoveryCopy> found = ReadCopyToOffer(path, lock);
   if (!found) return false;
-  const std::string bank = found->BankName == Untitled ? "an untitled document" : found->BankName;
+  const std::string bank =
+      found->BankName == Untitled ? common::Tr("EditRecovery", "an untitled document") : found->BankName;
   const std::string which =
-      count > 1 ? " (" + std::to_string(number) + " of the " + std::to_string(count) + " kept)" : std::string();
-  const std::string text = "The editor did not stop normally last time. Work that was not saved has been kept" + which +
-                           ": it belongs to " + bank + " and was written " + TimeText(found->WrittenAt) +
-                           ".\r\n\r\nRestore it? It opens " + (windowTaken ? "in a new window, " : "") +
-                           "as a changed document that has not been saved yet.\r\nNo discards it.";
+      count > 1 ? common::Args(common::Tr("EditRecovery", " (%1 of the %2 kept)", "which of the copies kept this is"),
+                               {std::to_string(number), std::to_string(count)})
+                : std::string();
+  const std::string text =
+      common::Args(
+          common::Tr("EditRecovery",
+                     "The editor did not stop normally last time. Work that was not saved has been "
+                     "kept%1: it belongs to %2 and was written %3.",
+                     "%1 is empty or says which copy this is; %2 is a bank's name; %3 is when, as \"on 2024-05-01 at "
+                     "10:20:00\""),
+          {which, bank, TimeText(found->WrittenAt)}) +
+      "\r\n\r\n" +
+      (windowTaken ? common::Tr("EditRecovery",
+                                "Restore it? It opens in a new window, as a changed document that has not been "
+                                "saved yet.\r\nNo discards it.")
+                   : common::Tr("EditRecovery",
+                                "Restore it? It opens as a changed document that has not been saved yet.\r\n"
+                                "No discards it."));
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes &&
-      Ask("Discard the unsaved work of " + bank + " for good?", TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) ==
-          TMsgResult::Yes) {
+      Ask(common::Args(common::Tr("EditRecovery", "Discard the unsaved work of %1 for good?", "%1 is a bank's name"),
+                       {bank}),
+          TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes) {
     try {
       RemoveRecoveryCopy(path);
       lock.Remove();
     } catch (const std::exception& error) {
-      ShowError("The recovery copy cannot be removed:\r\n" + common::UserMessage(error));
+      ShowError(common::Tr("EditRecovery", "The recovery copy cannot be removed:") + "\r\n" +
+                common::UserMessage(error));
     }
     return false;
   }
@@ -152,7 +177,8 @@ bool TEditController::RestoreFrom(const fs::path& copy) {
     return false;
   }
   if (!lock) {
-    ShowError("The recovery copy " + copy.string() + " is being restored by another editor.");
+    ShowError(common::Args(common::Tr("EditRecovery", "The recovery copy %1 is being restored by another editor."),
+                           {copy.string()}));
     return false;
   }
   std::optional<TRecoveryCopy> found = ReadCopyToOffer(copy, *lock);

@@ -5,6 +5,7 @@
 
 #include "common/BankLock.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "editor/EditController.h"
 
 namespace editor {
@@ -26,17 +27,25 @@ TEditController::TOpenAs TEditController::AskAboutBankLock(const fs::path& path)
     case common::TBankLockState::blOwn:
     case common::TBankLockState::blStale: return TOpenAs::oaAsUsual;  // its editor has ended
     case common::TBankLockState::blOldElsewhere:
-      text = path.string() + " was opened by " + common::DescribeOwner(*owner) +
-             ", more than a day ago on another machine: the editor there may have stopped without closing it.";
+      text = common::Args(common::Tr("EditSharing",
+                                     "%1 was opened by %2, more than a day ago on another machine: the editor "
+                                     "there may have stopped without closing it.",
+                                     "%1 is a bank's path; %2 names a user, a machine and a time"),
+                          {path.string(), common::DescribeOwner(*owner)});
       break;
     case common::TBankLockState::blHeld:
-      text = path.string() + " is open in the editor of " + common::DescribeOwner(*owner) +
-             ".\r\n\r\nIf you both change it, whoever saves last replaces the other's work.";
+      text = common::Args(common::Tr("EditSharing",
+                                     "%1 is open in the editor of %2.\r\n\r\nIf you both change it, whoever "
+                                     "saves last replaces the other's work.",
+                                     "%1 is a bank's path; %2 names a user, a machine and a time"),
+                          {path.string(), common::DescribeOwner(*owner)});
       break;
   }
   const size_t choice = services_.Messages.Choose(
-      text + "\r\n\r\nOpen it read-only, open a copy as a new untitled document, or open it anyway?",
-      {"Open &read-only", "Open a &copy", "Open &anyway", "Cancel"});
+      text + "\r\n\r\n" +
+          common::Tr("EditSharing", "Open it read-only, open a copy as a new untitled document, or open it anyway?"),
+      {common::Tr("EditSharing", "Open &read-only"), common::Tr("EditSharing", "Open a &copy"),
+       common::Tr("EditSharing", "Open &anyway"), common::Tr("EditSharing", "Cancel")});
   constexpr TOpenAs choices[] = {TOpenAs::oaReadOnly, TOpenAs::oaCopy, TOpenAs::oaAsUsual, TOpenAs::oaCancel};
   return choice < std::size(choices) ? choices[choice] : TOpenAs::oaCancel;
 }
@@ -86,13 +95,19 @@ void TEditController::CheckBankOnDisk() {
   }
   toldStamp_ = now;  // asked once for each version
   if (List.Modified() || EditMode != emBrowse) {
-    Ask(FileName + " has been changed by another program.\r\n\r\nYour changes here are not saved yet: Save asks "
-        "whether to replace the other version or to save under another name.",
+    Ask(common::Args(common::Tr("EditSharing",
+                                "%1 has been changed by another program.\r\n\r\nYour changes here are not "
+                                "saved yet: Save asks whether to replace the other version or to save under "
+                                "another name.",
+                                "%1 is the bank's file name"),
+                     {FileName}),
         TMsgIcon::Information, TMsgButtons::OK);
     return;
   }
-  if (Ask(FileName + " has been changed by another program.\r\n\r\nLoad the new version?", TMsgIcon::Confirmation,
-          TMsgButtons::YesNo) != TMsgResult::Yes)
+  if (Ask(common::Args(common::Tr("EditSharing", "%1 has been changed by another program.\r\n\r\nLoad the new version?",
+                                  "%1 is the bank's file name"),
+                       {FileName}),
+          TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
   const int selected = List.ItemIndex;
   questions::TQuestionList loaded;

@@ -1,6 +1,7 @@
 // Update: what is checked before the working copy goes into the list, so that nothing is stored
 // other than as the teacher typed it without the teacher being asked first.
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 #include "editor/EditController.h"
 #include "editor/EditorText.h"
 #include "editor/MarkupCheck.h"
@@ -11,8 +12,12 @@ using questions::TMechQuestion;
 
 namespace {
 
-constexpr const char* SlotNames[TextTabCount] = {"Question text", "Answer A", "Answer B",
-                                                 "Answer C",      "Answer D", "Answer E"};
+// The name of a text box's tab, in the program's language.
+std::string SlotName(int slot) {
+  return slot == 0 ? common::Tr("EditStore", "Question text")
+                   : common::Args(common::Tr("EditStore", "Answer %1", "%1 is an answer's letter"),
+                                  {std::string(1, static_cast<char>('A' + slot - 1))});
+}
 
 std::string SlotText(const TMechQuestion& question, int slot) {
   return slot == 0 ? question.Text : question.GetAnswer(slot - 1);
@@ -37,7 +42,9 @@ bool TEditController::StoreWorkQuestion(bool answerRequired) {
   TMechQuestion question = WorkQuestion;
   if (!StoreUnstorableCharacters(question) || !ResolveMisreadMarkup(question)) return false;
   // Replacing a picture resizes the other questions that show it: one step with the update.
-  history_.Begin(EditMode == emNew ? "New question" : "Update", List.ItemIndex);
+  history_.Begin(EditMode == emNew ? common::Tr("EditStore", "New question", "the name of a change, after Undo")
+                                   : common::Tr("EditStore", "Update", "the name of a change, after Undo"),
+                 List.ItemIndex);
   if (!CopyPendingPicture(question)) {
     history_.Commit(List.ItemIndex);
     return false;
@@ -56,13 +63,16 @@ bool TEditController::StoreWorkQuestion(bool answerRequired) {
 bool TEditController::CheckCorrectAnswer(bool answerRequired) {
   if (AnswerIndex < 0) {
     if (!answerRequired) return true;
-    Ask("Correct answer not set.", TMsgIcon::Information, TMsgButtons::OK);
+    Ask(common::Tr("EditStore", "Correct answer not set."), TMsgIcon::Information, TMsgButtons::OK);
     return false;
   }
   if (!WorkQuestion.GetAnswer(AnswerIndex).empty()) return true;
   const std::string letter(1, static_cast<char>('A' + AnswerIndex));
-  Ask("Answer " + letter + " is empty, so it cannot be the correct answer.\r\nType answer " + letter +
-          " or choose another correct answer.",
+  Ask(common::Args(common::Tr("EditStore",
+                              "Answer %1 is empty, so it cannot be the correct answer.\r\nType answer %1 "
+                              "or choose another correct answer.",
+                              "%1 is an answer's letter"),
+                   {letter}),
       TMsgIcon::Information, TMsgButtons::OK);
   return false;
 }
@@ -75,14 +85,18 @@ bool TEditController::StoreUnstorableCharacters(TMechQuestion& question) {
     if (wide.empty()) continue;
     for (char32_t ch : UnstorableCharacters(wide))
       if (characters.find(ch) == std::u32string::npos) characters += ch;
-    where += (where.empty() ? "" : ", ") + std::string(SlotNames[slot]);
+    where += (where.empty() ? "" : ", ") + SlotName(slot);
   }
   if (characters.empty()) return true;
   std::string shown;
   for (char32_t ch : characters) shown += (shown.empty() ? "" : " ") + Utf8(ch);
-  const std::string text = "A question file cannot hold these characters: " + shown + " (in " + where +
-                           ").\r\n\r\nStore them as HTML character references? The pages then show them "
-                           "exactly; the text box shows the references.\r\n\r\nNo goes back to editing.";
+  const std::string text =
+      common::Args(common::Tr("EditStore",
+                              "A question file cannot hold these characters: %1 (in %2).\r\n\r\nStore them as "
+                              "HTML character references? The pages then show them exactly; the text box shows "
+                              "the references.\r\n\r\nNo goes back to editing.",
+                              "%2 names the text boxes, as \"Question text, Answer B\""),
+                   {shown, where});
   if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
   for (int slot = 0; slot < TextTabCount; ++slot) {
     const std::u16string& wide = wideTexts_[static_cast<size_t>(slot)];
@@ -100,13 +114,18 @@ bool TEditController::ResolveMisreadMarkup(TMechQuestion& question) {
     const std::string text = SlotText(question, slot);
     problems[static_cast<size_t>(slot)] = FindMisreadMarkup(text);
     for (const TMarkupProblem& problem : problems[static_cast<size_t>(slot)])
-      if (++count <= MaxListed) list += "\r\n" + std::string(SlotNames[slot]) + ": " + DescribeMarkupProblem(text, problem);
+      if (++count <= MaxListed) list += "\r\n" + SlotName(slot) + ": " + DescribeMarkupProblem(text, problem);
   }
   if (count == 0) return true;
-  if (count > MaxListed) list += "\r\n... and " + std::to_string(count - MaxListed) + " more";
-  const std::string text = "The pages would not show this question as typed: a \"<\" starts markup." + list +
-                           "\r\n\r\nWrite these as plain text? Yes writes them as text (\"<\" becomes \"&lt;\"), "
-                           "No keeps them as markup, Cancel goes back to editing.";
+  if (count > MaxListed)
+    list += "\r\n" +
+            common::Tr("EditStore", "... and %n more", "lines of a list not shown", common::TrCount(count - MaxListed));
+  const std::string text =
+      common::Tr("EditStore", "The pages would not show this question as typed: a \"<\" starts markup.") + list +
+      "\r\n\r\n" +
+      common::Tr("EditStore",
+                 "Write these as plain text? Yes writes them as text (\"<\" becomes \"&lt;\"), No keeps them "
+                 "as markup, Cancel goes back to editing.");
   switch (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes: break;
     case TMsgResult::No: return true;

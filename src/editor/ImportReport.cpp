@@ -2,6 +2,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "questions/exchange/ExchangeQuestion.h"
 
 namespace editor {
@@ -24,23 +25,36 @@ std::string Summary(const std::string& win1252Html) {
 
 }  // namespace
 
-std::string Plural(size_t count, const char* word) {
-  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+std::string QuestionCount(size_t count) {
+  return count == 1 ? common::Tr("ImportReport", "%n question", nullptr, 1)
+                    : common::Tr("ImportReport", "%n questions", nullptr, common::TrCount(count));
 }
 
 void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines) {
   for (size_t i = 0; i < lines.size() && i < maxLines; ++i) text += "\r\n" + lines[i];
-  if (lines.size() > maxLines) text += "\r\n... and " + std::to_string(lines.size() - maxLines) + " more";
+  if (lines.size() > maxLines)
+    text += "\r\n" + common::Tr("ImportReport", "... and %n more", "lines of a list not shown",
+                                common::TrCount(lines.size() - maxLines));
 }
 
 std::vector<std::string> RepeatLines(const std::vector<questions::TRepeat>& repeats, size_t first, bool leftOut) {
   std::vector<std::string> lines;
   for (const questions::TRepeat& repeat : repeats) {
-    const std::string of = repeat.OfBank ? "question " + std::to_string(repeat.Of + 1)
-                           : leftOut     ? "question " + std::to_string(repeat.Of + 1) + " of the file"
-                                         : "question " + std::to_string(first + repeat.Of + 1);
-    lines.push_back(leftOut ? "question " + std::to_string(repeat.Imported + 1) + " of the file repeats " + of
-                            : "now question " + std::to_string(first + repeat.Imported + 1) + " repeats " + of);
+    const std::string of = std::to_string(repeat.Of + 1), theirs = std::to_string(first + repeat.Of + 1);
+    if (leftOut) {
+      const std::string imported = std::to_string(repeat.Imported + 1);
+      lines.push_back(
+          repeat.OfBank
+              ? common::Args(common::Tr("ImportReport", "question %1 of the file repeats question %2",
+                                        "%2 is a question of the bank"),
+                             {imported, of})
+              : common::Args(common::Tr("ImportReport", "question %1 of the file repeats question %2 of the file"),
+                             {imported, of}));
+    } else {
+      lines.push_back(common::Args(common::Tr("ImportReport", "now question %1 repeats question %2",
+                                              "both are the numbers of questions in the bank"),
+                                   {std::to_string(first + repeat.Imported + 1), repeat.OfBank ? of : theirs}));
+    }
   }
   return lines;
 }
@@ -50,26 +64,41 @@ std::string ImportReport(const questions::TImportResult& result, const std::file
                          const TImportRepeats& repeats) {
   // What was skipped and changed comes first: a long list of imported questions would hide it.
   const size_t imported = list.Count() - first;
-  std::string text = Plural(imported, "question") + " imported from " + common::BareFileName(file) + ".";
+  std::string text = common::Args(
+      imported == 1
+          ? common::Tr("ImportReport", "%n question imported from %1.", "%1 is the name of the file imported", 1)
+          : common::Tr("ImportReport", "%n questions imported from %1.", "%1 is the name of the file imported",
+                       common::TrCount(imported)),
+      {common::BareFileName(file)});
   if (!result.Skipped.empty()) {
-    text += "\r\n\r\n" + Plural(result.Skipped.size(), "question") + " skipped:";
+    const size_t skipped = result.Skipped.size();
+    text += "\r\n\r\n" + (skipped == 1
+                              ? common::Tr("ImportReport", "%n question skipped:", nullptr, 1)
+                              : common::Tr("ImportReport", "%n questions skipped:", nullptr, common::TrCount(skipped)));
     std::vector<std::string> lines;
     for (const questions::TSkippedQuestion& skipped : result.Skipped) lines.push_back(questions::DescribeSkipped(skipped));
     AppendLines(text, lines, maxLines);
   }
   if (!repeats.Found.empty()) {
-    text += "\r\n\r\n" + Plural(repeats.Found.size(), "question") +
-            (repeats.LeftOut ? " left out, repeating others:" : " imported that repeat others:");
+    const int found = common::TrCount(repeats.Found.size());
+    text += "\r\n\r\n";
+    if (repeats.LeftOut)
+      text += found == 1 ? common::Tr("ImportReport", "%n question left out, repeating others:", nullptr, 1)
+                         : common::Tr("ImportReport", "%n questions left out, repeating others:", nullptr, found);
+    else
+      text += found == 1 ? common::Tr("ImportReport", "%n question imported that repeat others:", nullptr, 1)
+                         : common::Tr("ImportReport", "%n questions imported that repeat others:", nullptr, found);
     AppendLines(text, RepeatLines(repeats.Found, first, repeats.LeftOut), maxLines);
   }
   if (!result.Notes.empty()) {
-    text += "\r\n\r\nChanged on the way:";
+    text += "\r\n\r\n" + common::Tr("ImportReport", "Changed on the way:");
     AppendLines(text, result.Notes, maxLines);
   }
   if (imported > 0) {
-    text += imported == 1 ? "\r\n\r\nImported, now question " + std::to_string(first + 1) + ":"
-                          : "\r\n\r\nImported, now questions " + std::to_string(first + 1) + " to " +
-                                std::to_string(list.Count()) + ":";
+    text += "\r\n\r\n" + (imported == 1 ? common::Args(common::Tr("ImportReport", "Imported, now question %1:"),
+                                                       {std::to_string(first + 1)})
+                                        : common::Args(common::Tr("ImportReport", "Imported, now questions %1 to %2:"),
+                                                       {std::to_string(first + 1), std::to_string(list.Count())}));
     std::vector<std::string> lines;
     for (size_t i = first; i < list.Count(); ++i) lines.push_back(std::to_string(i + 1) + "  " + Summary(list.Question(i).Text));
     AppendLines(text, lines, maxLines);

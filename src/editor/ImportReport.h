@@ -12,8 +12,8 @@
 
 namespace editor {
 
-// "1 question", "3 questions".
-std::string Plural(size_t count, const char* word);
+// "1 question", "3 questions", in the program's language.
+std::string QuestionCount(size_t count);
 // Appends lines to text, each on a line of its own, at most maxLines of them; the rest are counted.
 void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines);
 

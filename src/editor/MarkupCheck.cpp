@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 #include "htmlviewer/parse/Vocabulary.h"
 
 namespace editor {
@@ -108,10 +109,17 @@ std::string DescribeMarkupProblem(std::string_view text, const TMarkupProblem& p
   if (problem.Length > MaxShown) tag += "...";
   tag = "\"" + common::Win1252ToUtf8(tag) + "\"";
   switch (problem.Fault) {
-    case TMarkupFault::mfUnknownTag: return tag + " is not a tag the pages know: it would vanish";
-    case TMarkupFault::mfNoEnd: return tag + " has no closing \">\": it would swallow the text after it";
-    case TMarkupFault::mfLeftOpen: return tag + " is never closed: it would change the rest of the page";
-    case TMarkupFault::mfNotOpen: return tag + " closes something the text never opened";
+    case TMarkupFault::mfUnknownTag:
+      return common::Args(
+          common::Tr("MarkupCheck", "%1 is not a tag the pages know: it would vanish", "%1 is a tag, as \"<b>\""),
+          {tag});
+    case TMarkupFault::mfNoEnd:
+      return common::Args(common::Tr("MarkupCheck", "%1 has no closing \">\": it would swallow the text after it"),
+                          {tag});
+    case TMarkupFault::mfLeftOpen:
+      return common::Args(common::Tr("MarkupCheck", "%1 is never closed: it would change the rest of the page"), {tag});
+    case TMarkupFault::mfNotOpen:
+      return common::Args(common::Tr("MarkupCheck", "%1 closes something the text never opened"), {tag});
   }
   return tag;
 }

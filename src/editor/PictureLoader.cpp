@@ -1,4 +1,5 @@
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "editor/EditorPlatform.h"
 #include "images/GifAnimation.h"
 #include "images/ImageLoader.h"
@@ -36,8 +37,10 @@ std::shared_ptr<const TLoadedPicture> TFilePictureLoader::Load(const fs::path& p
     throw common::Exception("\"" + path.string() + "\": " + common::UserMessage(error));
   }
   if (!bitmap || bitmap->Empty())
-    throw common::Exception("\"" + path.string() +
-                            "\" is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged.");
+    throw common::Exception(
+        common::Args(common::Tr("PictureLoader",
+                                "\"%1\" is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged."),
+                     {path.string()}));
   picture->Bitmap = std::move(*bitmap);
   return picture;
 }

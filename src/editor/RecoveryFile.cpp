@@ -14,6 +14,7 @@
 #include "common/BankLock.h"
 #include "common/ByteStream.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 
 namespace editor {
 
@@ -55,7 +56,8 @@ questions::TMechQuestion ReadQuestion(common::TByteReader& in) {
 
 int ReadIndex(common::TByteReader& in, int low, int high) {
   const int32_t value = in.ReadI32();
-  if (value < low || value > high) throw EBadRecoveryFile("The recovery copy holds a value out of range.");
+  if (value < low || value > high)
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds a value out of range."));
   return value;
 }
 
@@ -80,10 +82,12 @@ void WriteEdit(common::TByteWriter& out, const TEditState& edit) {
 TEditState ReadEdit(common::TByteReader& in, size_t entries) {
   TEditState edit;
   const uint8_t mode = in.ReadU8();
-  if (mode != emNew && mode != emEdit) throw EBadRecoveryFile("The recovery copy holds an unknown edit mode.");
+  if (mode != emNew && mode != emEdit)
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds an unknown edit mode."));
   edit.Mode = static_cast<TEditMode>(mode);
   edit.ItemIndex = ReadIndex(in, -1, static_cast<int>(entries) - 1);
-  if (edit.Mode == emEdit && edit.ItemIndex < 0) throw EBadRecoveryFile("The recovery copy edits no question.");
+  if (edit.Mode == emEdit && edit.ItemIndex < 0)
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy edits no question."));
   edit.Work = ReadQuestion(in);
   edit.WorkStart = ReadQuestion(in);
   edit.WorkSlots = static_cast<size_t>(ReadIndex(in, 0, questions::MaxAnswerSlots));
@@ -93,7 +97,7 @@ TEditState ReadEdit(common::TByteReader& in, size_t entries) {
   edit.TopicTicks = in.ReadU16();
   for (std::u16string& wide : edit.WideTexts) {
     const std::string bytes = ReadText(in);
-    if (bytes.size() % 2) throw EBadRecoveryFile("The recovery copy holds a broken text.");
+    if (bytes.size() % 2) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds a broken text."));
     wide.resize(bytes.size() / 2);
     std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(wide.data()));
   }
@@ -132,7 +136,8 @@ std::string RecoveryBytes(const TRecoveryCopy& copy, const std::vector<questions
 }
 
 TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
-  if (data.substr(0, Magic.size()) != Magic) throw EBadRecoveryFile("This is not a recovery copy of this program.");
+  if (data.substr(0, Magic.size()) != Magic)
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "This is not a recovery copy of this program."));
   common::TByteReader in(data.substr(Magic.size()));
   try {
     TRecoveryCopy copy;
@@ -147,7 +152,8 @@ TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
     }
     const uint32_t count = in.ReadU32();
     // Each entry takes at least a caption length, its check mark and the smallest record.
-    if (count > MaxEntries || count > in.Remaining() / 35) throw EBadRecoveryFile("The recovery copy is cut short.");
+    if (count > MaxEntries || count > in.Remaining() / 35)
+      throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy is cut short."));
     for (uint32_t i = 0; i < count; ++i) {
       questions::TQuestionEntry entry;
       entry.Caption = ReadText(in);
@@ -157,19 +163,31 @@ TRecoveryCopy ParseRecoveryCopy(std::string_view data) {
     }
     copy.ItemIndex = ReadIndex(in, -1, static_cast<int>(count) - 1);
     if (in.ReadU8()) copy.Edit = ReadEdit(in, count);
-    if (!in.AtEnd()) throw EBadRecoveryFile("The recovery copy has data after its end.");
+    if (!in.AtEnd()) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy has data after its end."));
     return copy;
   } catch (const common::ETruncated&) {
-    throw EBadRecoveryFile("The recovery copy is cut short.");
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy is cut short."));
   } catch (const std::bad_alloc&) {
-    throw EBadRecoveryFile("The recovery copy is too large to read.");
+    throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy is too large to read."));
   }
 }
 
 namespace {
 
-[[noreturn]] void ThrowFileError(const std::string& what, const fs::path& path, int error) {
-  throw common::EFileError(what + " \"" + path.string() + "\": " + std::strerror(error));
+// What a failed file operation says; %1 is the file's path, %2 the system's reason.
+std::string CannotRemove() {
+  return common::Tr("RecoveryFile", "Cannot remove \"%1\": %2", "%1 is a file's path, %2 the reason");
+}
+std::string CannotKeep() {
+  return common::Tr("RecoveryFile", "Cannot keep \"%1\": %2", "%1 is a file's path, %2 the reason");
+}
+std::string CannotLock() {
+  return common::Tr("RecoveryFile", "Cannot lock \"%1\": %2", "%1 is a file's path, %2 the reason");
+}
+
+// text holds %1 for the file's path and %2 for the system's reason.
+[[noreturn]] void ThrowFileError(const std::string& text, const fs::path& path, int error) {
+  throw common::EFileError(common::Args(text, {path.string(), std::strerror(error)}));
 }
 
 }  // namespace
@@ -192,11 +210,11 @@ void RemoveRecoveryCopy(const fs::path& path) {
   // The folder keeps its entries, but the file itself may still be written: emptied, it offers
   // nothing. Never through a link, and never waiting on a pipe.
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) ThrowFileError("Cannot remove", path, removeError);
+  if (fd < 0) ThrowFileError(CannotRemove(), path, removeError);
   struct stat info {};
   const bool emptied = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0;
   ::close(fd);
-  if (!emptied) ThrowFileError("Cannot remove", path, removeError);
+  if (!emptied) ThrowFileError(CannotRemove(), path, removeError);
 }
 
 fs::path SetDamagedCopyAside(const fs::path& path) {
@@ -204,7 +222,7 @@ fs::path SetDamagedCopyAside(const fs::path& path) {
     const fs::path aside = path.string() + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
     std::error_code ec;
     if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    if (::rename(path.c_str(), aside.c_str()) != 0) ThrowFileError("Cannot keep", path, errno);
+    if (::rename(path.c_str(), aside.c_str()) != 0) ThrowFileError(CannotKeep(), path, errno);
     return aside;
   }
 }
@@ -214,12 +232,12 @@ fs::path LockPathOf(const fs::path& copyPath) { return fs::path(copyPath).replac
 std::optional<TRecoveryLock> TRecoveryLock::Take(const fs::path& copyPath) {
   const fs::path path = LockPathOf(copyPath);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) ThrowFileError("Cannot lock", path, errno);
+  if (fd < 0) ThrowFileError(CannotLock(), path, errno);
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) return std::nullopt;
-    ThrowFileError("Cannot lock", path, error);
+    ThrowFileError(CannotLock(), path, error);
   }
   return TRecoveryLock(fd, path);
 }

@@ -1,5 +1,6 @@
 #include "editor/SpellSettings.h"
 
+#include "common/Translate.h"
 #include "spell/core/IgnoreRules.h"
 #include "spell/core/SpellDialogController.h"
 
@@ -22,8 +23,8 @@ TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders)
   properties.ConfigAvailableOptions = {soLiveSpelling, soLiveCorrect, soUpcase,   soNumbers,
                                        soPrimaryOnly,  soRepeated,    soDUalCaps, TypingClosenessOption,
                                        RepeatedMarksOption};
-  properties.ConfigUserOption1 = "Order suggestions by typing closeness";
-  properties.ConfigUserOption2 = "Mark repeated words while typing";
+  properties.ConfigUserOption1 = common::Tr("SpellSettings", "Order suggestions by typing closeness");
+  properties.ConfigUserOption2 = common::Tr("SpellSettings", "Mark repeated words while typing");
   properties.ConfigUseMSWordCustom = true;
   properties.ConfigDefaultMain = {EditorMainDictionary};
   properties.ConfigDefaultCustom = {EditorCustomDictionary};

@@ -5,12 +5,13 @@
 #include <cstring>
 
 #include "common/MulDiv.h"
+#include "common/Translate.h"
 
 namespace images {
 
 EImageTooLarge::EImageTooLarge(int64_t width, int64_t height)
-    : EImageError("The image is too large (" + std::to_string(width) + " x " + std::to_string(height) +
-                  " pixels).") {}
+    : EImageError(common::Args(common::Tr("Bitmap", "The image is too large (%1 x %2 pixels)."),
+                               {std::to_string(width), std::to_string(height)})) {}
 
 size_t TBitmap::RowBytes(int32_t width, TPixelFormat format) {
   const uint64_t bits = static_cast<uint64_t>(width) * static_cast<unsigned>(format);

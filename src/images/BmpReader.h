@@ -3,13 +3,14 @@
 // 16, 24 and 32 bits per pixel (uncompressed or with bit-field masks), which become 24-bit bitmaps.
 #include <string_view>
 
+#include "common/Translate.h"
 #include "images/Bitmap.h"
 
 namespace images {
 
 class EBmpError : public EImageError {
 public:
-  EBmpError() : EImageError("Bitmap image is not valid") {}
+  EBmpError() : EImageError(common::Tr("BmpReader", "Bitmap image is not valid")) {}
 };
 
 // Reads a whole .bmp file. Throws EBmpError for a file that is damaged, cut short or of a kind

@@ -6,26 +6,27 @@
 #include <endian.h>
 #include <iterator>
 #include <memory>
+#include "common/Translate.h"
 
 namespace images {
 namespace {
 
-const char* GifMessage(int number) {
+std::string GifMessage(int number) {
   switch (number) {
-    case 1: return "Invalid GIF Signature Code";
-    case 2: return "No Local or Global Color Table for Image";
-    case 4: return "Unknown Graphics Operation Code";
-    case 5: return "Invalid Extension Block Size";
-    case 7: return "Invalid Extension Block Terminator";
-    case 8: return "Invalid Integer Size";
-    case 9: return "No GIF Terminator Found";
-    case 11: return "Invalid Image Descriptor Index";
-    case 12: return "Invalid LZW Code Size";
-    case 13: return "Invalid LZW Data Format";
-    case 15: return "Value Out Of Range";
-    case 18: return "No Image Description";
-    case 21: return "Invalid Interlace Pass";
-    case 24: return "Unexpected end of file";
+    case 1: return common::Tr("GifDecoder", "Invalid GIF Signature Code");
+    case 2: return common::Tr("GifDecoder", "No Local or Global Color Table for Image");
+    case 4: return common::Tr("GifDecoder", "Unknown Graphics Operation Code");
+    case 5: return common::Tr("GifDecoder", "Invalid Extension Block Size");
+    case 7: return common::Tr("GifDecoder", "Invalid Extension Block Terminator");
+    case 8: return common::Tr("GifDecoder", "Invalid Integer Size");
+    case 9: return common::Tr("GifDecoder", "No GIF Terminator Found");
+    case 11: return common::Tr("GifDecoder", "Invalid Image Descriptor Index");
+    case 12: return common::Tr("GifDecoder", "Invalid LZW Code Size");
+    case 13: return common::Tr("GifDecoder", "Invalid LZW Data Format");
+    case 15: return common::Tr("GifDecoder", "Value Out Of Range");
+    case 18: return common::Tr("GifDecoder", "No Image Description");
+    case 21: return common::Tr("GifDecoder", "Invalid Interlace Pass");
+    case 24: return common::Tr("GifDecoder", "Unexpected end of file");
   }
   return "";
 }
@@ -311,7 +312,7 @@ void DecodeLzw(TCodeReader& codes, int minSize, TOutput& output) {
 
 }  // namespace
 
-EGifError::EGifError(int number) : EGifError(std::string(GifMessage(number))) {}
+EGifError::EGifError(int number) : EGifError(GifMessage(number)) {}
 
 int TGif::TransparentIndex(int i) const {
   const auto& control = Images[static_cast<size_t>(i)].Control;

@@ -8,6 +8,7 @@
 #include <jerror.h>
 // clang-format on
 
+#include "common/Translate.h"
 #include "images/ScreenPalette.h"
 
 namespace images {
@@ -116,7 +117,8 @@ TBitmap ReadJpeg(std::string_view data, int screenColorClass) {
   bool tooLarge = false;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
-    throw EJpegError(std::string("JPEG error: ") + err.message);
+    throw EJpegError(common::Args(common::Tr("JpegDecoder", "JPEG error: %1", "%1 is the JPEG library's own message"),
+                                  {err.message}));
   }
   jpeg_create_decompress(&cinfo);
   cinfo.mem->max_memory_to_use = MaxJpegWorkingMemory;

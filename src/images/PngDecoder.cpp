@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/MulDiv.h"
+#include "common/Translate.h"
 #include "images/Crc32.h"
 #include "images/PngInflate.h"
 #include "images/PngUnfilter.h"
@@ -206,7 +207,7 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   const int channels = colorType_ == 2 ? 3 : colorType_ == 4 ? 2 : colorType_ == 6 ? 4 : 1;
   const size_t fullLength = RowLength(width_);  // also rejects unknown colour types
   if (!ValidDepth(colorType_, depth_))
-    throw EPngError(0, "Could not read the image because it has an unsupported bit depth.");
+    throw EPngError(0, common::Tr("PngDecoder", "Could not read the image because it has an unsupported bit depth."));
   if (interlace != 0 && interlace != 1) throw EPngError(65203);
   TBitmap::CheckLimits(width_, height_, colorType_ == 2 || colorType_ == 6 ? TPixelFormat::pf24bit : TPixelFormat::pf8bit);
   bpp_ = std::max<size_t>(1, static_cast<size_t>(channels) * depth_ / 8);
@@ -342,17 +343,22 @@ void TImageDecoder::PutPassRow(int32_t y, const TPass& pass, int32_t count, cons
 
 std::string PngMessageText(int number) {
   switch (number) {
-    case 65200: return "The current image being loaded has an invalid palette!";
-    case 65201: return "Could not read the image because it has an unknown color type.";
-    case 65202: return "The image could not be loaded because it uses an unknown set of filter types.";
-    case 65203: return "The image has an unknown interlace method.";
+    case 65200: return common::Tr("PngDecoder", "The current image being loaded has an invalid palette!");
+    case 65201: return common::Tr("PngDecoder", "Could not read the image because it has an unknown color type.");
+    case 65202:
+      return common::Tr("PngDecoder", "The image could not be loaded because it uses an unknown set of filter types.");
+    case 65203: return common::Tr("PngDecoder", "The image has an unknown interlace method.");
     case 65204:
-      return "The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.";
-    case 65205: return "The current image requeries a palette but it is not avaliable.";
-    case 65226: return "Invalid Portable Graphics Network image, it has an invalid file header.";
-    case 65229: return "Can't read the PNG image, it has corrupted data. ";
-    case 65230: return "This PNG image is invalid, the IHDR chunk is either not present or it isn't the first chunk.";
-    case 65231: return "The current image being loaded has no data and could not be loaded.";
+      return common::Tr("PngDecoder",
+                        "The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.");
+    case 65205: return common::Tr("PngDecoder", "The current image requeries a palette but it is not avaliable.");
+    case 65226:
+      return common::Tr("PngDecoder", "Invalid Portable Graphics Network image, it has an invalid file header.");
+    case 65229: return common::Tr("PngDecoder", "Can't read the PNG image, it has corrupted data. ");
+    case 65230:
+      return common::Tr("PngDecoder",
+                        "This PNG image is invalid, the IHDR chunk is either not present or it isn't the first chunk.");
+    case 65231: return common::Tr("PngDecoder", "The current image being loaded has no data and could not be loaded.");
   }
   return "";
 }
@@ -360,7 +366,8 @@ std::string PngMessageText(int number) {
 EPngError::EPngError(int number) : EPngError(number, PngMessageText(number)) {}
 
 EPngError::EPngError(int number, std::string text)
-    : EImageError("Portable Network Graphics format handler error\r\n\r\n" + text), number_(number) {}
+    : EImageError(common::Tr("PngDecoder", "Portable Network Graphics format handler error") + "\r\n\r\n" + text),
+      number_(number) {}
 
 TChunk::TChunk(TChunkList& owner) : Owner(owner) {}
 

@@ -2,12 +2,22 @@
 
 #include <array>
 
+#include "common/Translate.h"
+
 namespace questions {
 
 std::string TopicName(int topic) {
-  static const std::array<const char*, TopicCount> names = {
-      "Motion", "Levers", "Linkages", "Gears", "Ratchet and pawl", "Pulley systems",
-      "Sprockets and chain", "Lifting systems", "Cams and followers", "Crank and slider", "Screw threads"};
+  static const std::array<const char*, TopicCount> names = {DUZ_TR_NOOP("Topics", "Motion"),
+                                                            DUZ_TR_NOOP("Topics", "Levers"),
+                                                            DUZ_TR_NOOP("Topics", "Linkages"),
+                                                            DUZ_TR_NOOP("Topics", "Gears"),
+                                                            DUZ_TR_NOOP("Topics", "Ratchet and pawl"),
+                                                            DUZ_TR_NOOP("Topics", "Pulley systems"),
+                                                            DUZ_TR_NOOP("Topics", "Sprockets and chain"),
+                                                            DUZ_TR_NOOP("Topics", "Lifting systems"),
+                                                            DUZ_TR_NOOP("Topics", "Cams and followers"),
+                                                            DUZ_TR_NOOP("Topics", "Crank and slider"),
+                                                            DUZ_TR_NOOP("Topics", "Screw threads")};
   if (topic < 0 || topic >= TopicCount) return {};
   return names[topic];
 }

@@ -18,7 +18,8 @@ enum TMechTopic : int {
 };
 constexpr int TopicCount = 11;
 
-// The display name of a topic area; empty for any value outside 0..10.
+// The name of a topic area, in English as files and exports keep it (shown translated through
+// Tr("Topics", name)); empty for any value outside 0..10.
 std::string TopicName(int topic);
 
 struct TRect {

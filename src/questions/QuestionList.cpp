@@ -2,6 +2,7 @@
 
 #include "common/ByteStream.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 
 namespace questions {
 namespace {
@@ -82,7 +83,8 @@ TSalvage SalvageQuestionFileAt(const fs::path& path) {
 }
 
 EBadFile::EBadFile(const fs::path& file)
-    : common::Exception(common::BareFileName(file) + "\r\nThis is not a valid question file.") {}
+    : common::Exception(common::BareFileName(file) + "\r\n" +
+                        common::Tr("QuestionList", "This is not a valid question file.")) {}
 
 std::string QuestionCaption(size_t number) { return "Question " + std::to_string(number); }
 

@@ -14,7 +14,7 @@ namespace editor {
 TAboutFrm::TAboutFrm(QWidget* owner, const std::filesystem::path& base)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("AboutFrm");
-  setWindowTitle("About");
+  setWindowTitle(tr("About"));
   setFixedSize(412, 341);
   QFont font("Arial");
   font.setPixelSize(qRound(8 * logicalDpiY() / 72.0));
@@ -53,7 +53,8 @@ TAboutFrm::TAboutFrm(QWidget* owner, const std::filesystem::path& base)
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
-  Label1->setText(QString("<a href=\"help\" style=\"color: #0000FF; text-decoration: underline\">%1</a>").arg(AboutLinkText));
+  Label1->setText(
+      QString("<a href=\"help\" style=\"color: #0000FF; text-decoration: underline\">%1</a>").arg(tr(AboutLinkText)));
   Label1->setTextFormat(Qt::RichText);
   // A modal box would keep the help window from taking input: it closes first.
   connect(Label1, &QLabel::linkActivated, this, [this] {
@@ -64,14 +65,14 @@ TAboutFrm::TAboutFrm(QWidget* owner, const std::filesystem::path& base)
   Label1->move(15, 272);
   Label1->adjustSize();
 
-  Label4 = new QLabel("Orvane Educational Software\nQuestions on mechanisms for teachers", this);
+  Label4 = new QLabel(tr("Orvane Educational Software\nQuestions on mechanisms for teachers"), this);
   Label4->setObjectName("Label4");
   Label4->move(17, 293);
   Label4->adjustSize();
 
   SpeedButton1 = new QPushButton(this);
   SpeedButton1->setObjectName("SpeedButton1");
-  SpeedButton1->setText("OK");
+  SpeedButton1->setText(tr("OK"));
   SpeedButton1->setGeometry(292, 289, 93, 33);
   SpeedButton1->setDefault(true);
   connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::accept);

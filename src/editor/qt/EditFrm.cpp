@@ -90,7 +90,7 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   };
   // A screen reader reads the page as the question's preview, and an answer's button by its
   // answer, as a sighted reader sees it.
-  htmlTab->setAccessibleName("Question preview");
+  htmlTab->setAccessibleName(tr("Question preview"));
   htmlTab->AccessibleLinkName = [](const htmlviewer::TAccessibleLink& link) {
     const std::u16string name = questions::AnswerButtonName(link.Url, link.Caption);
     return name.empty() ? link.Name : name;
@@ -118,9 +118,9 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   statusBar()->addWidget(StatusPanel);
   statusBar()->addWidget(HintPanel, 1);
   statusBar()->addPermanentWidget(FilterPanel);
-  ReadOnlyPanel = new QLabel("Read-only", this);
+  ReadOnlyPanel = new QLabel(tr("Read-only"), this);
   ReadOnlyPanel->setObjectName("ReadOnlyPanel");
-  ReadOnlyPanel->setToolTip("This bank is saved only under another name (File, Save As).");
+  ReadOnlyPanel->setToolTip(tr("This bank is saved only under another name (File, Save As)."));
   ReadOnlyPanel->hide();
   statusBar()->addPermanentWidget(ReadOnlyPanel);
   statusBar()->setSizeGripEnabled(true);
@@ -144,8 +144,10 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   controller_->PrintChoices = session_.Print;
   if (!session_.SettingsProblem.empty()) {
     spelling_->SettingsNotKeptTold();
-    messages->Show(session_.SettingsProblem + "\r\n\r\nThe editor starts with its usual settings, and the settings of this "
-                   "session are not kept, so that the file stays as it is.",
+    messages->Show(session_.SettingsProblem + "\r\n\r\n" +
+                       tr("The editor starts with its usual settings, and the settings of this "
+                          "session are not kept, so that the file stays as it is.")
+                           .toStdString(),
                    TMsgIcon::Error, TMsgButtons::OK, "");
   }
   // Unsaved work kept from a run that did not end normally comes first; otherwise the bank.
@@ -210,38 +212,38 @@ void TEditFrm::CreateMenus() {
   auto command = [this](QAction* action, TEditCommand run) {
     connect(action, &QAction::triggered, this, [this, run] { Command(run); });
   };
-  QMenu* file = menuBar()->addMenu("&File");
-  NewItem = file->addAction("&New");
-  OpenItem = file->addAction("&Open...");
-  SaveItem = file->addAction("&Save");
-  SaveAsItem = file->addAction("Save &As...");
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  NewItem = file->addAction(tr("&New"));
+  OpenItem = file->addAction(tr("&Open..."));
+  SaveItem = file->addAction(tr("&Save"));
+  SaveAsItem = file->addAction(tr("Save &As..."));
   file->addSeparator();
-  ImportItem = file->addAction("&Import file..");
-  ExportMenu = file->addMenu("&Export selected questions");
-  ExportQuestionItem = ExportMenu->addAction("&Question file");
-  ExportHtmlItem = ExportMenu->addAction("&HTML file");
-  ExchangeMenu = file->addMenu("Expo&rt");
-  auto exchange = [&](const char* caption, questions::TExchangeFormat format) {
-    QAction* action = ExchangeMenu->addAction(QString(caption) + "...");
+  ImportItem = file->addAction(tr("&Import file.."));
+  ExportMenu = file->addMenu(tr("&Export selected questions"));
+  ExportQuestionItem = ExportMenu->addAction(tr("&Question file"));
+  ExportHtmlItem = ExportMenu->addAction(tr("&HTML file"));
+  ExchangeMenu = file->addMenu(tr("Expo&rt"));
+  auto exchange = [&](const QString& caption, questions::TExchangeFormat format) {
+    QAction* action = ExchangeMenu->addAction(caption + "...");
     ExchangeItems.emplace_back(action, caption);
     command(action, [format](auto& c) { c.ExportExchange(format); });
   };
-  exchange("as &Moodle XML", questions::TExchangeFormat::efMoodleXml);
-  exchange("as &GIFT", questions::TExchangeFormat::efGift);
-  exchange("as &Aiken", questions::TExchangeFormat::efAiken);
+  exchange(tr("as &Moodle XML"), questions::TExchangeFormat::efMoodleXml);
+  exchange(tr("as &GIFT"), questions::TExchangeFormat::efGift);
+  exchange(tr("as &Aiken"), questions::TExchangeFormat::efAiken);
   ExchangeMenu->addSeparator();
-  exchange("&Web page (any browser)", questions::TExchangeFormat::efWebPage);
+  exchange(tr("&Web page (any browser)"), questions::TExchangeFormat::efWebPage);
   file->addSeparator();
-  PrintMenu = file->addMenu("&Print");
-  PrintAllItem = PrintMenu->addAction("&All questions");
-  PrintCheckedItem = PrintMenu->addAction("&Selected questions");
-  PrintSetupItem = file->addAction("Print Set&up...");
+  PrintMenu = file->addMenu(tr("&Print"));
+  PrintAllItem = PrintMenu->addAction(tr("&All questions"));
+  PrintCheckedItem = PrintMenu->addAction(tr("&Selected questions"));
+  PrintSetupItem = file->addAction(tr("Print Set&up..."));
   file->addSeparator();
-  RecentMenu = file->addMenu("Recent &files");
+  RecentMenu = file->addMenu(tr("Recent &files"));
   RecentMenu->setObjectName("RecentMenu");
   connect(RecentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
   file->addSeparator();
-  ExitItem = file->addAction("E&xit");
+  ExitItem = file->addAction(tr("E&xit"));
   command(NewItem, [](auto& c) { c.New(); });
   command(OpenItem, [](auto& c) { c.Open(); });
   command(SaveItem, [](auto& c) { c.Save(); });
@@ -266,64 +268,65 @@ void TEditFrm::CreateMenus() {
   });
   connect(file, &QMenu::aboutToShow, this, [this] { UpdateFileMenu(); });
 
-  QMenu* questionsMenu = menuBar()->addMenu("&Questions");
-  auto item = [&](const char* caption, const QList<QKeySequence>& keys, TEditCommand run) {
+  QMenu* questionsMenu = menuBar()->addMenu(tr("&Questions"));
+  auto item = [&](const QString& caption, const QList<QKeySequence>& keys, TEditCommand run) {
     QAction* action = questionsMenu->addAction(caption);
     action->setShortcuts(keys);
     command(action, std::move(run));
     return action;
   };
-  NewQuestionItem = item("&New question", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, [](auto& c) { c.SetEditStatus(ebNew); });
-  EditItem = item("&Edit", {QKeySequence(Qt::Key_F2)}, [](auto& c) { c.SetEditStatus(ebEdit); });
-  UpdateItem = item("&Update", {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+  NewQuestionItem = item(tr("&New question"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+                         [](auto& c) { c.SetEditStatus(ebNew); });
+  EditItem = item(tr("&Edit"), {QKeySequence(Qt::Key_F2)}, [](auto& c) { c.SetEditStatus(ebEdit); });
+  UpdateItem = item(tr("&Update"), {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
                     [](auto& c) { c.SetEditStatus(ebUpdate); });
   // The item and its key Escape ask before they drop a changed working copy; the Cancel button
   // does not, and Undo brings back what it dropped.
-  CancelItem = item("&Cancel", {QKeySequence(Qt::Key_Escape)}, [](auto& c) { c.EscapeKey(); });
-  HtmlItem = questionsMenu->addAction("&HTML preview");
+  CancelItem = item(tr("&Cancel"), {QKeySequence(Qt::Key_Escape)}, [](auto& c) { c.EscapeKey(); });
+  HtmlItem = questionsMenu->addAction(tr("&HTML preview"));
   HtmlItem->setShortcut(QKeySequence(Qt::Key_F5));
   HtmlItem->setCheckable(true);
   connect(HtmlItem, &QAction::triggered, this, [this](bool down) { Command([down](auto& c) { c.HTMLBtnClick(down); }); });
   questionsMenu->addSeparator();
-  DeleteItem = item("&Delete", {QKeySequence(QKeySequence::Delete)}, [](auto& c) { c.DeleteCurrentQuestion(); });
+  DeleteItem = item(tr("&Delete"), {QKeySequence(QKeySequence::Delete)}, [](auto& c) { c.DeleteCurrentQuestion(); });
   // The Delete key deletes questions only from the list: elsewhere it deletes characters.
   DeleteItem->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   ListPanel->Qlistbox->addAction(DeleteItem);
-  DuplicateItem = item("Dup&licate", {QKeySequence(Qt::CTRL | Qt::Key_D)}, [](auto& c) { c.Duplicate(); });
-  MoveUpItem = item("Move u&p", {QKeySequence(Qt::ALT | Qt::Key_Up)}, [](auto& c) { c.MoveSelected(-1); });
-  MoveDownItem = item("Move do&wn", {QKeySequence(Qt::ALT | Qt::Key_Down)}, [](auto& c) { c.MoveSelected(1); });
+  DuplicateItem = item(tr("Dup&licate"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [](auto& c) { c.Duplicate(); });
+  MoveUpItem = item(tr("Move u&p"), {QKeySequence(Qt::ALT | Qt::Key_Up)}, [](auto& c) { c.MoveSelected(-1); });
+  MoveDownItem = item(tr("Move do&wn"), {QKeySequence(Qt::ALT | Qt::Key_Down)}, [](auto& c) { c.MoveSelected(1); });
   questionsMenu->addSeparator();
-  UndoItem = item("Und&o", QKeySequence::keyBindings(QKeySequence::Undo), [](auto& c) { c.Undo(); });
-  RedoItem = item("&Redo", QKeySequence::keyBindings(QKeySequence::Redo) << QKeySequence(Qt::CTRL | Qt::Key_Y),
+  UndoItem = item(tr("Und&o"), QKeySequence::keyBindings(QKeySequence::Undo), [](auto& c) { c.Undo(); });
+  RedoItem = item(tr("&Redo"), QKeySequence::keyBindings(QKeySequence::Redo) << QKeySequence(Qt::CTRL | Qt::Key_Y),
                   [](auto& c) { c.Redo(); });
   questionsMenu->addSeparator();
-  FindItem = questionsMenu->addAction("&Find...");
+  FindItem = questionsMenu->addAction(tr("&Find..."));
   FindItem->setShortcuts(StandardKeys(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
   connect(FindItem, &QAction::triggered, this, [this] { ListPanel->FocusFilter(); });
   questionsMenu->addSeparator();
-  CheckAllItem = questionsMenu->addAction("Check &all entries");
-  ClearChecksItem = questionsMenu->addAction("Clear chec&ks");
-  RenumberItem = questionsMenu->addAction("Renum&ber");
+  CheckAllItem = questionsMenu->addAction(tr("Check &all entries"));
+  ClearChecksItem = questionsMenu->addAction(tr("Clear chec&ks"));
+  RenumberItem = questionsMenu->addAction(tr("Renum&ber"));
   command(CheckAllItem, [](auto& c) { c.CheckAll(); });
   command(ClearChecksItem, [](auto& c) { c.ClearChecks(); });
   command(RenumberItem, [](auto& c) { c.Renumber(); });
   connect(questionsMenu, &QMenu::aboutToShow, this, [this] { UpdateQuestionsMenu(); });
 
-  QMenu* options = menuBar()->addMenu("&Options");
-  AutoSaveItem = options->addAction("&Auto save");
+  QMenu* options = menuBar()->addMenu(tr("&Options"));
+  AutoSaveItem = options->addAction(tr("&Auto save"));
   AutoSaveItem->setCheckable(true);
   command(AutoSaveItem, [](auto& c) { c.ToggleAutoSave(); });
 
-  QMenu* tools = menuBar()->addMenu("&Tools");
-  SpellAllItem = tools->addAction("Spell check &all questions");
-  SpellCurrentItem = tools->addAction("Spell check &current question");
+  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+  SpellAllItem = tools->addAction(tr("Spell check &all questions"));
+  SpellCurrentItem = tools->addAction(tr("Spell check &current question"));
   command(SpellAllItem, [](auto& c) { c.SpellCheckAll(); });
   command(SpellCurrentItem, [](auto& c) { c.SpellCheckCurrent(); });
   tools->addSeparator();
-  SpellOptionsItem = tools->addAction("Spelling &options...");
+  SpellOptionsItem = tools->addAction(tr("Spelling &options..."));
   connect(SpellOptionsItem, &QAction::triggered, this, [this] { spelling_->ShowOptions(); });
   // The spelling dialogs and menus speak any of the spell checker's languages.
-  QMenu* languages = tools->addMenu("Spelling &language");
+  QMenu* languages = tools->addMenu(tr("Spelling &language"));
   languages->setObjectName("SpellLanguageMenu");
   auto* languageGroup = new QActionGroup(languages);
   TAccessKeys languageKeys;
@@ -344,11 +347,11 @@ void TEditFrm::CreateMenus() {
     SpellCurrentItem->setEnabled(s.SpellCheckCurrent);
     SpellOptionsItem->setEnabled(!spelling_->Checking());
   });
-  QMenu* help = menuBar()->addMenu("&Help");
-  ContentsItem = help->addAction("&Contents");
-  SearchItem = help->addAction("&Search for Help On...");
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  ContentsItem = help->addAction(tr("&Contents"));
+  SearchItem = help->addAction(tr("&Search for Help On..."));
   help->addSeparator();
-  AboutItem = help->addAction("&About...");
+  AboutItem = help->addAction(tr("&About..."));
   connect(ContentsItem, &QAction::triggered, this, [this] { Command([this](auto&) { help_->Contents(); }); });
   connect(SearchItem, &QAction::triggered, this, [this] { Command([this](auto&) { help_->Search(); }); });
   connect(AboutItem, &QAction::triggered, this, [this] { ShowAbout(); });
@@ -436,7 +439,7 @@ void TEditFrm::FillRecentMenu() {
     QAction* item = RecentMenu->addAction(QString("&%1 %2").arg(i + 1).arg(name));
     connect(item, &QAction::triggered, this, [this, i] { Command([i](auto& c) { c.OpenRecent(i); }); });
   }
-  if (files.empty()) RecentMenu->addAction("(&none)")->setEnabled(false);
+  if (files.empty()) RecentMenu->addAction(tr("(&none)"))->setEnabled(false);
 }
 
 // What a command changed that is remembered between sessions is stored at once, so that a crash
@@ -488,7 +491,10 @@ void TEditFrm::UpdateFileMenu() {
   ExchangeMenu->setEnabled(s.ExportExchange);
   // Each export item says when it writes the ticked questions only.
   for (const auto& [action, caption] : ExchangeItems)
-    action->setText(caption + (s.ExportScope.empty() ? QString() : " (" + Qt8(s.ExportScope) + ")") + "...");
+    action->setText(
+        caption +
+        (s.ExportScope.empty() ? QString() : tr(" (%1)", "the questions an export writes").arg(Qt8(s.ExportScope))) +
+        "...");
   PrintMenu->setEnabled(s.Print);
 }
 
@@ -506,9 +512,11 @@ void TEditFrm::UpdateQuestionsMenu() {
   MoveUpItem->setEnabled(s.MoveUp);
   MoveDownItem->setEnabled(s.MoveDown);
   UndoItem->setEnabled(s.Undo);
-  UndoItem->setText(s.UndoName.empty() ? QString("Und&o") : "Und&o " + Qt8(s.UndoName));
+  UndoItem->setText(s.UndoName.empty() ? tr("Und&o")
+                                       : tr("Und&o %1", "%1 names the change to undo").arg(Qt8(s.UndoName)));
   RedoItem->setEnabled(s.Redo);
-  RedoItem->setText(s.RedoName.empty() ? QString("&Redo") : "&Redo " + Qt8(s.RedoName));
+  RedoItem->setText(s.RedoName.empty() ? tr("&Redo")
+                                       : tr("&Redo %1", "%1 names the change to redo").arg(Qt8(s.RedoName)));
 }
 
 void TEditFrm::SetTabOrder() {

@@ -2,6 +2,7 @@
 // The editor's main window: it composes the panels (tool bar, question list, topics and correct
 // answer, picture, text tabs), the preview, the status bar and the menus, shows the controller's
 // state through them and hands every user action to the controller.
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -46,6 +47,8 @@ struct TEditFrmOptions {
 };
 
 class TEditFrm : public QMainWindow, private IPanelHost {
+  Q_DECLARE_TR_FUNCTIONS(TEditFrm)
+
 public:
   explicit TEditFrm(const TEditFrmOptions& options);
   static constexpr int PlaceDelayMs = 500;

@@ -67,13 +67,18 @@ TEditToolBar::TEditToolBar(QWidget* parent, IPanelHost& host) : QFrame(parent), 
 }
 
 void TEditToolBar::SetUiTexts() {
-  struct Button { QToolButton* button; const char* caption; const char* hint; };
-  for (const Button& b : {Button{NewBtn, "New", "Add a new question"},
-                          Button{EditBtn, "Edit", "Edit the current question"},
-                          Button{UpdateBtn, "Update", "Save changes to the current question"},
-                          Button{CancelBtn, "Cancel", "Cancel edit"}, Button{FileOpenBtn, "Open", "Open a file"},
-                          Button{FileSaveBtn, "Save", "Save the current file"},
-                          Button{HTMLBtn, "HTML", "Preview question as HTML"}}) {
+  struct Button {
+    QToolButton* button;
+    QString caption;
+    QString hint;
+  };
+  for (const Button& b :
+       {Button{NewBtn, tr("New"), tr("Add a new question")},
+        Button{EditBtn, tr("Edit"), tr("Edit the current question")},
+        Button{UpdateBtn, tr("Update"), tr("Save changes to the current question")},
+        Button{CancelBtn, tr("Cancel"), tr("Cancel edit")}, Button{FileOpenBtn, tr("Open"), tr("Open a file")},
+        Button{FileSaveBtn, tr("Save"), tr("Save the current file")},
+        Button{HTMLBtn, tr("HTML"), tr("Preview question as HTML")}}) {
     b.button->setText(b.caption);
     SetHint(b.button, b.hint);
   }

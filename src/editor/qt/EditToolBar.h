@@ -1,6 +1,7 @@
 #pragma once
 // The tool bar: Open and Save, the editing buttons New, Edit, Update, Cancel and HTML, and the
 // label naming the editing state.
+#include <QCoreApplication>
 #include <QFrame>
 #include <QList>
 
@@ -12,6 +13,8 @@ class QToolButton;
 namespace editor {
 
 class TEditToolBar : public QFrame {
+  Q_DECLARE_TR_FUNCTIONS(TEditToolBar)
+
 public:
   static constexpr int Height = 41;
 

@@ -108,7 +108,9 @@ void TEditorSpelling::SetLanguage(spell::TSpellLanguageType language) {
 
 void TEditorSpelling::SaveSettings() {
   if (config_.Save() || saveFailureTold_) return;
-  ShowError("", "The spelling settings could not be saved. They are kept, and saving is tried again later.");
+  ShowError(
+      "",
+      tr("The spelling settings could not be saved. They are kept, and saving is tried again later.").toStdString());
   saveFailureTold_ = true;
 }
 

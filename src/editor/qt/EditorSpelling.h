@@ -3,6 +3,7 @@
 // program's Spell folder, the check engine, and the spelling dialog over the window's text box.
 // It checks the text box for the spelling commands, spells live in it as the user types, and
 // answers through the editor's message boxes.
+#include <QCoreApplication>
 #include <QPointer>
 #include <memory>
 
@@ -23,6 +24,8 @@ class TSpellTextBox;
 namespace editor {
 
 class TEditorSpelling : public ISpellService, private spell::TQtSpellHost {
+  Q_DECLARE_TR_FUNCTIONS(TEditorSpelling)
+
 public:
   // The dictionaries come from the folders' Spell folders; registryFile empty: the user's own store.
   TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages, const common::TProgramFolders& folders,

@@ -33,7 +33,7 @@ QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 
 std::string PageOf(const std::string& target) { return target.substr(0, target.find('#')); }
 
-QToolButton* NavButton(QWidget* parent, const char* name, const char* text, QStyle::StandardPixmap icon) {
+QToolButton* NavButton(QWidget* parent, const char* name, const QString& text, QStyle::StandardPixmap icon) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setText(text);
@@ -47,19 +47,19 @@ QToolButton* NavButton(QWidget* parent, const char* name, const char* text, QSty
 
 THelpWindow::THelpWindow(QWidget* owner, const THelpBook& book) : QWidget(nullptr, Qt::Window), book_(book) {
   setObjectName("HelpWindow");
-  setWindowTitle("Duzoruvuro Help");
+  setWindowTitle(tr("Duzoruvuro Help"));
   setAttribute(Qt::WA_QuitOnClose, false);  // the editor's window alone keeps the program running
   if (owner) setFont(owner->font());
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(4, 4, 4, 4);
   auto* bar = new QHBoxLayout;
-  back_ = NavButton(this, "HelpBack", "Back", QStyle::SP_ArrowBack);
-  forward_ = NavButton(this, "HelpForward", "Forward", QStyle::SP_ArrowForward);
-  auto* home = NavButton(this, "HelpHome", "Contents", QStyle::SP_DirHomeIcon);
-  auto* print = NavButton(this, "HelpPrint", "Print", QStyle::SP_FileDialogDetailedView);
+  back_ = NavButton(this, "HelpBack", tr("Back"), QStyle::SP_ArrowBack);
+  forward_ = NavButton(this, "HelpForward", tr("Forward"), QStyle::SP_ArrowForward);
+  auto* home = NavButton(this, "HelpHome", tr("Contents"), QStyle::SP_DirHomeIcon);
+  auto* print = NavButton(this, "HelpPrint", tr("Print"), QStyle::SP_FileDialogDetailedView);
   print->setShortcut(QKeySequence::Print);
-  print->setToolTip("Print this page (Ctrl+P)");
+  print->setToolTip(tr("Print this page (Ctrl+P)"));
   bar->addWidget(back_);
   bar->addWidget(forward_);
   bar->addWidget(home);
@@ -83,11 +83,11 @@ THelpWindow::THelpWindow(QWidget* owner, const THelpBook& book) : QWidget(nullpt
     parents.push_back(item);
   }
   contents_->expandAll();
-  tabs_->addTab(contents_, "Contents");
+  tabs_->addTab(contents_, tr("Contents"));
 
   auto* search = new QWidget(tabs_);
   auto* searchColumn = new QVBoxLayout(search);
-  searchColumn->addWidget(new QLabel("Type the words to find:", search));
+  searchColumn->addWidget(new QLabel(tr("Type the words to find:"), search));
   searchBox_ = new QLineEdit(search);
   searchBox_->setObjectName("HelpSearchBox");
   searchBox_->setClearButtonEnabled(true);
@@ -98,7 +98,7 @@ THelpWindow::THelpWindow(QWidget* owner, const THelpBook& book) : QWidget(nullpt
   results_ = new QListWidget(search);
   results_->setObjectName("HelpResults");
   searchColumn->addWidget(results_, 1);
-  tabs_->addTab(search, "Search");
+  tabs_->addTab(search, tr("Search"));
 
   viewer_ = new htmlviewer::TPageViewer(split);
   viewer_->setObjectName("HelpViewer");
@@ -194,8 +194,11 @@ void THelpWindow::RunSearch() {
   results_->clear();
   for (const THelpHit& hit : hits_) results_->addItem(Qt8(hit.Title));
   if (HelpWords(query).empty()) searchStatus_->setText("");
-  else if (hits_.empty()) searchStatus_->setText("No page holds all of these words.");
-  else searchStatus_->setText(QString::number(hits_.size()) + (hits_.size() == 1 ? " page found" : " pages found"));
+  else if (hits_.empty())
+    searchStatus_->setText(tr("No page holds all of these words."));
+  else
+    searchStatus_->setText(hits_.size() == 1 ? tr("%n page found", nullptr, 1)
+                                             : tr("%n pages found", nullptr, static_cast<int>(hits_.size())));
 }
 
 void THelpWindow::OpenResult(int row) {
@@ -303,7 +306,9 @@ void THelpWindow::PrintPage() {
   try {
     viewer_->PrintRange(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : htmlviewer::LastPage);
   } catch (const common::Exception& error) {
-    QMessageBox::critical(this, "Print", QString::fromStdString("The page could not be printed.\n" + common::UserMessage(error)));
+    QMessageBox::critical(
+        this, tr("Print"),
+        tr("The page could not be printed.") + "\n" + QString::fromStdString(common::UserMessage(error)));
   }
 }
 

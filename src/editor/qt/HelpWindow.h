@@ -1,6 +1,7 @@
 #pragma once
 // The help window: the contents and a search over the help pages beside our page viewer, and the
 // help viewer back end that the help router drives.
+#include <QCoreApplication>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ class TPageViewer;
 namespace editor {
 
 class THelpWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(THelpWindow)
+
 public:
   THelpWindow(QWidget* owner, const THelpBook& book);
   ~THelpWindow() override;

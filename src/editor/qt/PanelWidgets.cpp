@@ -5,7 +5,7 @@
 
 namespace editor {
 
-void SetHint(QWidget* widget, const char* hint) {
+void SetHint(QWidget* widget, const QString& hint) {
   widget->setToolTip(hint);
   widget->setStatusTip(hint);
 }

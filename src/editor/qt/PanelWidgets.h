@@ -13,7 +13,7 @@ namespace editor {
 inline QString Qt8(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The hint shows as the tool tip and in the status bar.
-void SetHint(QWidget* widget, const char* hint);
+void SetHint(QWidget* widget, const QString& hint);
 QFrame* VerticalLine(QWidget* parent);
 // A row or column whose widgets touch each other and the edges of their parent.
 template <class TBox>

@@ -40,10 +40,10 @@ TPicturePanel::TPicturePanel(QWidget* parent, IPanelHost& host) : QWidget(parent
 }
 
 void TPicturePanel::SetUiTexts() {
-  SetHint(AddPicBtn, "Add a picture");
-  SetHint(ClearPicBtn, "Remove the picture from the question");
-  TNailChk->setText("Use thumbnail size");
-  SetHint(TNailChk, "Display reduced size picture");
+  SetHint(AddPicBtn, tr("Add a picture"));
+  SetHint(ClearPicBtn, tr("Remove the picture from the question"));
+  TNailChk->setText(tr("Use thumbnail size"));
+  SetHint(TNailChk, tr("Display reduced size picture"));
 }
 
 void TPicturePanel::Show(const TEditController& c) {

@@ -1,6 +1,7 @@
 #pragma once
 // The picture panel: the buttons that add and remove the question's picture, its file name and
 // size, the picture box and "Use thumbnail size".
+#include <QCoreApplication>
 #include <QList>
 #include <QWidget>
 
@@ -14,6 +15,8 @@ class QToolButton;
 namespace editor {
 
 class TPicturePanel : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TPicturePanel)
+
 public:
   TPicturePanel(QWidget* parent, IPanelHost& host);
   void SetUiTexts();

@@ -29,12 +29,12 @@ template <class T> T* Named(T* widget, const char* name) {
 TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, uint64_t newSeed, QWidget* parent)
     : QWidget(parent) {
   setObjectName("PrintOptionsTab");
-  setWindowTitle("&Questions");  // the tab's caption
+  setWindowTitle(tr("&Questions"));  // the tab's caption
   auto* column = new QVBoxLayout(this);
-  QuestionsOnly = Named(new QRadioButton("&The questions", this), "QuestionsOnly");
-  WithAnswerKey = Named(new QRadioButton("The questions, then an &answer key", this), "WithAnswerKey");
-  AnswerKeyOnly = Named(new QRadioButton("The answer &key alone", this), "AnswerKeyOnly");
-  NameLine = Named(new QCheckBox("A line for a &name and the date at the top", this), "NameLine");
+  QuestionsOnly = Named(new QRadioButton(tr("&The questions"), this), "QuestionsOnly");
+  WithAnswerKey = Named(new QRadioButton(tr("The questions, then an &answer key"), this), "WithAnswerKey");
+  AnswerKeyOnly = Named(new QRadioButton(tr("The answer &key alone"), this), "AnswerKeyOnly");
+  NameLine = Named(new QCheckBox(tr("A line for a &name and the date at the top"), this), "NameLine");
   for (QWidget* widget : {static_cast<QWidget*>(QuestionsOnly), static_cast<QWidget*>(WithAnswerKey),
                           static_cast<QWidget*>(AnswerKeyOnly), static_cast<QWidget*>(NameLine)})
     column->addWidget(widget);
@@ -43,28 +43,28 @@ TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, uint
   auto* form = new QFormLayout();
   Versions = Named(new QSpinBox(this), "Versions");
   Versions->setRange(1, questions::MaxVersions);
-  form->addRow("&Versions:", Versions);
+  form->addRow(tr("&Versions:"), Versions);
   auto* seedRow = new QHBoxLayout();
   Seed = Named(new QLineEdit(this), "Seed");
   Seed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,19}"), Seed));
-  Seed->setToolTip("The same seed prints the same versions again");
+  Seed->setToolTip(tr("The same seed prints the same versions again"));
   LastSeed = Named(new QToolButton(this), "LastSeed");
   seedRow->addWidget(Seed, 1);
   seedRow->addWidget(LastSeed);
-  auto* seedLabel = new QLabel("&Seed:", this);
+  auto* seedLabel = new QLabel(tr("&Seed:"), this);
   seedLabel->setBuddy(Seed);
   form->addRow(seedLabel, seedRow);
   column->addLayout(form);
-  ShuffleQuestions = Named(new QCheckBox("Shuffle &questions", this), "ShuffleQuestions");
-  ShuffleAnswers = Named(new QCheckBox("Shuffle ans&wers", this), "ShuffleAnswers");
-  FirstAsInBank = Named(new QCheckBox("Version A as in the &bank", this), "FirstAsInBank");
-  KeysAtTheEnd = Named(new QCheckBox("All keys together at the &end", this), "KeysAtTheEnd");
-  AnswerSheet = Named(new QCheckBox("An answer s&heet for each version", this), "AnswerSheet");
+  ShuffleQuestions = Named(new QCheckBox(tr("Shuffle &questions"), this), "ShuffleQuestions");
+  ShuffleAnswers = Named(new QCheckBox(tr("Shuffle ans&wers"), this), "ShuffleAnswers");
+  FirstAsInBank = Named(new QCheckBox(tr("Version A as in the &bank"), this), "FirstAsInBank");
+  KeysAtTheEnd = Named(new QCheckBox(tr("All keys together at the &end"), this), "KeysAtTheEnd");
+  AnswerSheet = Named(new QCheckBox(tr("An answer s&heet for each version"), this), "AnswerSheet");
   for (QWidget* widget : {static_cast<QWidget*>(ShuffleQuestions), static_cast<QWidget*>(ShuffleAnswers),
                           static_cast<QWidget*>(FirstAsInBank), static_cast<QWidget*>(KeysAtTheEnd),
                           static_cast<QWidget*>(AnswerSheet)})
     column->addWidget(widget);
-  Preview = Named(new QPushButton("Prev&iew...", this), "Preview");
+  Preview = Named(new QPushButton(tr("Prev&iew..."), this), "Preview");
   auto* previewRow = new QHBoxLayout();
   previewRow->addStretch(1);
   previewRow->addWidget(Preview);
@@ -86,8 +86,8 @@ TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, uint
   Seed->setText(QString::number(newSeed));
   // The last print's seed, when it shuffled, prints its versions again.
   const bool lastShuffled = versions.Shuffle != TShuffle::shNone;
-  LastSeed->setText(QString("Last: %1").arg(versions.Seed));
-  LastSeed->setToolTip("The seed of the last print");
+  LastSeed->setText(tr("Last: %1", "%1 is the seed number of the last print").arg(versions.Seed));
+  LastSeed->setToolTip(tr("The seed of the last print"));
   LastSeed->setVisible(lastShuffled);
   connect(LastSeed, &QToolButton::clicked, this, [this, seed = versions.Seed] { Seed->setText(QString::number(seed)); });
 

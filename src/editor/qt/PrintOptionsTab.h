@@ -2,6 +2,7 @@
 // The print dialog's own tab: questions, questions with the answer key, or the key alone, the
 // line for a name and the date at the top of the first page, and a paper test in versions (how
 // many, what is shuffled, the seed that makes them, the keys and the answer sheets).
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,8 @@ class QToolButton;
 namespace editor {
 
 class TPrintOptionsTab : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TPrintOptionsTab)
+
 public:
   // The seed field starts with newSeed; options.Versions.Seed, the seed of the last print, stays
   // at hand for printing the same versions again.

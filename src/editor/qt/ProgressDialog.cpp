@@ -5,7 +5,7 @@
 namespace editor {
 
 void TQtProgressView::Show(const std::string& title, const std::function<void()>& cancel) {
-  dialog_ = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 100, parent_);
+  dialog_ = std::make_unique<QProgressDialog>(QString(), tr("Cancel"), 0, 100, parent_);
   dialog_->setWindowTitle(QString::fromStdString(title));
   dialog_->setWindowModality(Qt::WindowModal);
   dialog_->setMinimumDuration(0);  // the work's progress has already waited

@@ -201,7 +201,7 @@ TPicturePreviewPane::TPicturePreviewPane(QWidget* parent) : QFrame(parent) {
   setObjectName("PicturePreview");
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   auto* column = new QVBoxLayout(this);
-  auto* title = new QLabel("Preview", this);
+  auto* title = new QLabel(tr("Preview"), this);
   column->addWidget(title);
   picture_ = new QLabel(this);
   picture_->setFixedSize(PreviewBox, PreviewBox);
@@ -318,15 +318,15 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
   if (dialog.exec() != QDialog::Accepted) return {TPrintOutcome::Cancelled};
   choices = ChoicesOf(printer, *optionsTab);
   const questions::TPrintedBank printed(document.Questions, choices.Options);
-  QProgressDialog progress("Printing...", "Cancel", 0, 1000, parent_);
-  progress.setWindowTitle("Print");
+  QProgressDialog progress(tr("Printing..."), tr("Cancel"), 0, 1000, parent_);
+  progress.setWindowTitle(tr("Print"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(300);
   progress.setValue(0);
   htmlviewer::TPrintRequest request = Request();
   request.Progress = [&](int page, double fraction, bool& cancel) {
     // Before the first page, a long bank is laid out once to count its pages.
-    progress.setLabelText(page > 0 ? QString("Printing page %1...").arg(page) : QString("Counting the pages..."));
+    progress.setLabelText(page > 0 ? tr("Printing page %1...").arg(page) : tr("Counting the pages..."));
     progress.setValue(static_cast<int>(fraction * 1000));
     QCoreApplication::processEvents();
     cancel = progress.wasCanceled();
@@ -359,12 +359,12 @@ void TQtPrinter::ShowPreview(const TPrintDocument& document, const questions::TP
   printer.setFullPage(true);
   const questions::TPrintedBank printed(document.Questions, options);
   QPrintPreviewDialog preview(&printer, parent);
-  preview.setWindowTitle("Print Preview");
+  preview.setWindowTitle(tr("Print Preview"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
     try {
       PrintBank(*target, document, printed, Request());
     } catch (const common::Exception& error) {
-      QMessageBox::critical(&preview, "Print Preview", QString::fromStdString(common::UserMessage(error)));
+      QMessageBox::critical(&preview, tr("Print Preview"), QString::fromStdString(common::UserMessage(error)));
     }
   });
   preview.exec();

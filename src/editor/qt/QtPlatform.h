@@ -1,5 +1,6 @@
 #pragma once
 // The editor's platform interfaces on Qt: message boxes and file dialogs.
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPrinter>
 #include <QString>
@@ -47,6 +48,8 @@ private:
 
 // The platform's printers, printing to a PDF file among them, through the page printer.
 class TQtPrinter : public IPrinter {
+  Q_DECLARE_TR_FUNCTIONS(TQtPrinter)
+
 public:
   TQtPrinter(QWidget* parent, std::string serverRoot, htmlviewer::TPageSettings page)
       : parent_(parent), serverRoot_(std::move(serverRoot)), page_(std::move(page)) {}
@@ -69,6 +72,8 @@ private:
 // The picture dialog's preview: the file under the cursor, read by our own decoders, at the size
 // the picture box will show it, with its actual size below.
 class TPicturePreviewPane : public QFrame {
+  Q_DECLARE_TR_FUNCTIONS(TPicturePreviewPane)
+
 public:
   static constexpr int PreviewBox = 200;
   explicit TPicturePreviewPane(QWidget* parent);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Translate.h"
 #include "editor/EditorText.h"
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/PanelWidgets.h"
@@ -20,7 +21,7 @@ namespace editor {
 TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
   setMinimumWidth(30);
   auto* layout = TightLayout<QVBoxLayout>(this);
-  auto* label = HeadingLabel("Question list", this);
+  auto* label = HeadingLabel(tr("Question list"), this);
   label->setObjectName("QuestionListLabel");
   layout->addWidget(label);
   layout->addWidget(CreateFilterBar());
@@ -68,31 +69,32 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
   row->setSpacing(2);
   FilterBox = new QLineEdit(bar);
   FilterBox->setObjectName("FilterBox");
-  FilterBox->setPlaceholderText("Filter");
+  FilterBox->setPlaceholderText(tr("Filter"));
   FilterBox->setClearButtonEnabled(true);
   FilterBox->installEventFilter(this);
-  SetHint(FilterBox, "Type words to list only the questions with them; Escape clears the filter");
+  SetHint(FilterBox, tr("Type words to list only the questions with them; Escape clears the filter"));
   row->addWidget(FilterBox, 1);
   FilterBtn = new QToolButton(bar);
   FilterBtn->setObjectName("FilterBtn");
-  FilterBtn->setText("Topics");
+  FilterBtn->setText(tr("Topics"));
   FilterBtn->setPopupMode(QToolButton::InstantPopup);
-  SetHint(FilterBtn, "List only questions in some topic areas, with a picture, or without a correct answer");
+  SetHint(FilterBtn, tr("List only questions in some topic areas, with a picture, or without a correct answer"));
   auto* menu = new QMenu(FilterBtn);
   menu->setObjectName("FilterMenu");
   TAccessKeys keys;
-  for (const char* fixed : {"Has a &picture", "No correct a&nswer", "&Clear the filter"}) keys.Take(fixed);
+  for (const QString& fixed : {tr("Has a &picture"), tr("No correct a&nswer"), tr("&Clear the filter")})
+    keys.Take(fixed);
   for (int i = 0; i < questions::TopicCount; ++i) {
-    FilterTopics[i] = menu->addAction(keys.Mark(Qt8(questions::TopicName(i))));
+    FilterTopics[i] = menu->addAction(keys.Mark(Qt8(common::Tr("Topics", questions::TopicName(i).c_str()))));
     FilterTopics[i]->setCheckable(true);
   }
   menu->addSeparator();
-  FilterPictureItem = menu->addAction("Has a &picture");
+  FilterPictureItem = menu->addAction(tr("Has a &picture"));
   FilterPictureItem->setCheckable(true);
-  FilterNoAnswerItem = menu->addAction("No correct a&nswer");
+  FilterNoAnswerItem = menu->addAction(tr("No correct a&nswer"));
   FilterNoAnswerItem->setCheckable(true);
   menu->addSeparator();
-  QAction* clear = menu->addAction("&Clear the filter");
+  QAction* clear = menu->addAction(tr("&Clear the filter"));
   FilterBtn->setMenu(menu);
   row->addWidget(FilterBtn);
   connect(FilterBox, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
@@ -117,13 +119,12 @@ void TQuestionListPanel::ApplyFilter() {
     if (FilterTopics[i]->isChecked()) criteria.Topics |= static_cast<uint16_t>(1u << i);
   criteria.HasPicture = FilterPictureItem->isChecked();
   criteria.NoCorrectAnswer = FilterNoAnswerItem->isChecked();
-  FilterBtn->setText(criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer ? "Topics *" : "Topics");
+  const bool filtered = criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer;
+  FilterBtn->setText(filtered ? tr("Topics *", "the filter button while a filter is on") : tr("Topics"));
   host_.Command([&criteria](auto& c) { c.SetFilter(criteria); });
 }
 
-void TQuestionListPanel::SetUiTexts() {
-  SetHint(Qlistbox, "Click to select a question");
-}
+void TQuestionListPanel::SetUiTexts() { SetHint(Qlistbox, tr("Click to select a question")); }
 
 void TQuestionListPanel::ShowRows(const TEditController& c) {
   const std::vector<size_t>& visible = c.Visible();

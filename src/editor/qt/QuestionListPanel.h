@@ -1,6 +1,7 @@
 #pragma once
 // The left panel: the label "Question list", the filter (words, and a menu of topic areas and
 // other conditions) and the question list, whose rows are the filter's matches.
+#include <QCoreApplication>
 #include <QList>
 #include <QWidget>
 
@@ -15,6 +16,8 @@ class QToolButton;
 namespace editor {
 
 class TQuestionListPanel : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TQuestionListPanel)
+
 public:
   TQuestionListPanel(QWidget* parent, IPanelHost& host);
   void SetUiTexts();

@@ -21,7 +21,7 @@ void TQtReportView::ShowReport(const std::string& title, const std::string& text
   box->setReadOnly(true);
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-  QPushButton* copy = buttons->addButton("&Copy", QDialogButtonBox::ActionRole);
+  QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
   copy->setObjectName("CopyButton");
   QObject::connect(copy, &QPushButton::clicked, &dialog, [report] { QGuiApplication::clipboard()->setText(report); });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

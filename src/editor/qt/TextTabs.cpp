@@ -12,8 +12,10 @@ namespace editor {
 
 namespace {
 
-constexpr const char* TabCaptions[TextTabCount] = {"Question text", "Answer A", "Answer B",
-                                                   "Answer C",      "Answer D", "Answer E"};
+constexpr const char* TabCaptions[TextTabCount] = {
+    QT_TRANSLATE_NOOP("TTextTabs", "Question text"), QT_TRANSLATE_NOOP("TTextTabs", "Answer A"),
+    QT_TRANSLATE_NOOP("TTextTabs", "Answer B"),      QT_TRANSLATE_NOOP("TTextTabs", "Answer C"),
+    QT_TRANSLATE_NOOP("TTextTabs", "Answer D"),      QT_TRANSLATE_NOOP("TTextTabs", "Answer E")};
 
 // Whether a key pressed in the text box is an attempt to type: a modifier on its own is not, Tab
 // and Escape are not, and neither is Alt with a letter, which opens the menus.
@@ -60,7 +62,7 @@ TTextTabs::TTextTabs(QWidget* parent, IPanelHost& host) : QWidget(parent), host_
       " padding: 2px 10px; margin: 2px 1px; }"
       "QTabBar::tab:hover { background: palette(light); border-color: palette(mid); }"
       "QTabBar::tab:selected { background: palette(midlight); border-color: palette(dark); }");
-  for (const char* caption : TabCaptions) QTab->addTab(caption);
+  for (const char* caption : TabCaptions) QTab->addTab(tr(caption));
   layout->addWidget(QTab);
   QEdit = new spell::TSpellTextBox(this);
   QEdit->setObjectName("QEdit");
@@ -81,7 +83,7 @@ TTextTabs::TTextTabs(QWidget* parent, IPanelHost& host) : QWidget(parent), host_
   });
 }
 
-void TTextTabs::SetUiTexts() { SetHint(QEdit, "Type question / answer text in the box"); }
+void TTextTabs::SetUiTexts() { SetHint(QEdit, tr("Type question / answer text in the box")); }
 
 void TTextTabs::Show(const TEditController& c, const TControlStates& states) {
   QTab->setCurrentIndex(c.TabIndex);

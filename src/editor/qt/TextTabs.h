@@ -1,6 +1,7 @@
 #pragma once
 // The text tabs: "Question text" and "Answer A" to "Answer E" above the one text box that shows
 // the chosen text.
+#include <QCoreApplication>
 #include <QList>
 #include <QWidget>
 #include <utility>
@@ -16,6 +17,8 @@ class TSpellTextBox;
 namespace editor {
 
 class TTextTabs : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TTextTabs)
+
 public:
   TTextTabs(QWidget* parent, IPanelHost& host);
   void SetUiTexts();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Translate.h"
 #include "editor/qt/PanelWidgets.h"
 #include "questions/MechQuestion.h"
 
@@ -23,7 +24,7 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
   auto* topics = new QWidget(this);
   topics->setFixedWidth(141);
   auto* topicsLayout = TightLayout<QVBoxLayout>(topics);
-  auto* topicLabel = HeadingLabel("Topic area", topics);
+  auto* topicLabel = HeadingLabel(tr("Topic area"), topics);
   topicLabel->setObjectName("TopicLabel");
   topicsLayout->addWidget(topicLabel);
   TopicListbox = new QListWidget(topics);
@@ -32,7 +33,7 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
   TopicListbox->setFocusPolicy(Qt::StrongFocus);
   TopicListbox->setStyleSheet("QListWidget { background: white; color: black; }");
   for (int i = 0; i < questions::TopicCount; ++i) {
-    auto* item = new QListWidgetItem(Qt8(questions::TopicName(i)), TopicListbox);
+    auto* item = new QListWidgetItem(Qt8(common::Tr("Topics", questions::TopicName(i).c_str())), TopicListbox);
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     item->setCheckState(Qt::Unchecked);
     item->setSizeHint(QSize(0, 14));
@@ -71,8 +72,8 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
 }
 
 void TTopicAnswerPanel::SetUiTexts() {
-  SetHint(AnswerBox, "Select the correct answer for the question");
-  SetHint(TopicListbox, "Tick one or more boxes to show topic areas");
+  SetHint(AnswerBox, tr("Select the correct answer for the question"));
+  SetHint(TopicListbox, tr("Tick one or more boxes to show topic areas"));
 }
 
 void TTopicAnswerPanel::Show(const TEditController& c) {

@@ -1,6 +1,7 @@
 #pragma once
 // The question's topic areas (a check list) and its correct answer (radio buttons A to E), side
 // by side in the edit page's top panel.
+#include <QCoreApplication>
 #include <QList>
 #include <QWidget>
 
@@ -12,6 +13,8 @@ class QListWidget;
 namespace editor {
 
 class TTopicAnswerPanel : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TTopicAnswerPanel)
+
 public:
   TTopicAnswerPanel(QWidget* parent, IPanelHost& host);
   void SetUiTexts();

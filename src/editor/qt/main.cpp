@@ -5,32 +5,43 @@
 #include <QProcess>
 
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 
+#include "common/DesktopLanguage.h"
 #include "common/ProgramFolders.h"
 #include "editor/About.h"
 #include "editor/qt/EditFrm.h"
+#include "editor/qt/ProgramLanguage.h"
 
 int main(int argc, char* argv[]) {
   // A save past the file-size limit fails and says so, as on a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Duzoruvuro question editor");
+  const common::TProgramFolders folders = common::ProgramFolders();
+  editor::LoadProgramLanguage(folders.Data / "translations", common::DesktopLanguages(std::getenv));
+  QApplication::setApplicationName(QCoreApplication::translate("EditorMain", "Duzoruvuro question editor"));
   QApplication::setApplicationVersion(QString::fromStdString(editor::ProgramVersion()));
   QApplication::setDesktopFileName("duzoruvuro");
 
   QCommandLineParser arguments;
-  arguments.setApplicationDescription("Writes, previews, prints and checks banks of multiple-choice questions.");
+  arguments.setApplicationDescription(QCoreApplication::translate(
+      "EditorMain", "Writes, previews, prints and checks banks of multiple-choice questions."));
   arguments.addHelpOption();
   arguments.addVersionOption();
-  arguments.addPositionalArgument("FILE.vk", "The question bank to open (the sample bank when none is given).");
+  arguments.addPositionalArgument(
+      QCoreApplication::translate("EditorMain", "FILE.vk", "the argument's name in --help"),
+      QCoreApplication::translate("EditorMain", "The question bank to open (the sample bank when none is given)."));
   // A recovery copy that the teacher chose to restore in a window of its own.
-  QCommandLineOption restore("restore", "Restores unsaved work kept from an editor that did not stop normally.", "COPY");
+  QCommandLineOption restore("restore",
+                             QCoreApplication::translate(
+                                 "EditorMain", "Restores unsaved work kept from an editor that did not stop normally."),
+                             "COPY");
   restore.setFlags(QCommandLineOption::HiddenFromHelp);
   arguments.addOption(restore);
   arguments.process(app);
 
-  editor::TEditFrmOptions options{common::ProgramFolders()};
+  editor::TEditFrmOptions options{folders};
   if (!arguments.positionalArguments().isEmpty())
     options.Bank = std::filesystem::path(arguments.positionalArguments().front().toStdString());
   options.RecoveryFolder = common::UserDataHome();

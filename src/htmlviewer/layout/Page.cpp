@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Exception.h"
+#include "common/Translate.h"
 #include "htmlviewer/layout/HtmlParser.h"
 #include "htmlviewer/parse/TextUtil.h"
 #include "htmlviewer/parse/UrlHelpers.h"
@@ -69,9 +70,10 @@ namespace {
 
 void CheckPageSize(const std::string& source) {
   if (source.size() <= MaxPageSize) return;
-  const auto megabytes = [](size_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; };
-  throw common::Exception("The page is too large to show: it has " + megabytes(source.size()) + ", and at most " +
-                          megabytes(MaxPageSize) + " can be shown.");
+  const auto megabytes = [](size_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };
+  throw common::Exception(
+      common::Args(common::Tr("Page", "The page is too large to show: it has %1 MB, and at most %2 MB can be shown."),
+                   {megabytes(source.size()), megabytes(MaxPageSize)}));
 }
 
 constexpr int LoadProgress = 75;  // percent of a load's progress that parsing counts for

@@ -7,6 +7,7 @@
 #include "common/CodePage1252.h"
 #include "common/Exception.h"
 #include "common/MulDiv.h"
+#include "common/Translate.h"
 #include "htmlviewer/layout/Blocks.h"
 #include "htmlviewer/layout/Pagination.h"
 #include "htmlviewer/layout/TextSection.h"
@@ -16,11 +17,11 @@ namespace htmlviewer {
 // ---- TvwPrinter ----
 
 void TvwPrinter::CheckPrinting() const {
-  if (!printing_) throw common::Exception("Printer is not currently printing");
+  if (!printing_) throw common::Exception(common::Tr("PrintJob", "Printer is not currently printing"));
 }
 
 void TvwPrinter::BeginDoc(const std::string& title) {
-  if (printing_) throw common::Exception("Printing in progress");
+  if (printing_) throw common::Exception(common::Tr("PrintJob", "Printing in progress"));
   device_.BeginDoc(title.substr(0, 31));
   printing_ = true;
   page_ = 1;
@@ -60,7 +61,7 @@ TPrintJob::TPrintJob(IPrintDevice& device, TPrintSettings settings) : device_(de
 
 TPrintJob::TFrame TPrintJob::FrameFor(const TPaperGeometry& paper, const TPrintSettings& settings) {
   if (paper.DpiX <= 0 || paper.DpiY <= 0 || paper.Width <= 0 || paper.Height <= 0)
-    throw common::Exception("Printer selected is not valid");
+    throw common::Exception(common::Tr("PrintJob", "Printer selected is not valid"));
   auto pixels = [](double cm, int32_t dpi) { return static_cast<int32_t>(std::lround(cm / 2.54 * dpi)); };
   // A margin is never narrower than the strip the printer cannot print on.
   const int32_t left = std::max(pixels(settings.MarginLeft, paper.DpiX), paper.UnprintableLeft);
@@ -70,11 +71,12 @@ TPrintJob::TFrame TPrintJob::FrameFor(const TPaperGeometry& paper, const TPrintS
   const int32_t width = paper.Width - left - right, height = paper.Height - top - bottom;
   // At least an inch each way is left to print on.
   if (width < paper.DpiX || height < paper.DpiY)
-    throw common::Exception("The margins leave too little of the paper to print on: at most " +
-                            std::to_string(std::max(0, paper.Width - paper.DpiX) * 254 / 100 / paper.DpiX) +
-                            " mm across and " +
-                            std::to_string(std::max(0, paper.Height - paper.DpiY) * 254 / 100 / paper.DpiY) +
-                            " mm down may go to margins.");
+    throw common::Exception(common::Args(
+        common::Tr("PrintJob",
+                   "The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down "
+                   "may go to margins."),
+        {std::to_string(std::max(0, paper.Width - paper.DpiX) * 254 / 100 / paper.DpiX),
+         std::to_string(std::max(0, paper.Height - paper.DpiY) * 254 / 100 / paper.DpiY)}));
   TFrame frame;
   frame.UnitsPerInch = static_cast<int32_t>(std::lround(96 * std::clamp(settings.Scale, 0.25, 4.0)));
   const int32_t n = frame.UnitsPerInch;

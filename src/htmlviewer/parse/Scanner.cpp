@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 #include "htmlviewer/parse/CodePages.h"
 #include "htmlviewer/parse/StyleSheetParser.h"
 #include "htmlviewer/parse/TextUtil.h"
@@ -147,7 +148,7 @@ void THtmlScanner::ReadChar() {
   }
   Ch = c;
   LCh = UpperByte[c];
-  if (c == EofChar && InComment) throw EParseError("Open Comment at End of HTML File");
+  if (c == EofChar && InComment) throw EParseError(common::Tr("Scanner", "Open Comment at End of HTML File"));
 }
 
 void THtmlScanner::Advance() {
@@ -265,7 +266,7 @@ void THtmlScanner::NextSymbol() {
     GetTag();
     return;
   }
-  if (Ch < 9) throw EParseError("Not an HTML or Text document");
+  if (Ch < 9) throw EParseError(common::Tr("Scanner", "Not an HTML or Text document"));
   GetText();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The find bar under a page (Ctrl+F): the text to find, Previous and Next, Match case, and what
 // came of the last search, which screen readers hear too.
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -12,6 +13,8 @@ class QLineEdit;
 namespace htmlviewer {
 
 class TFindBar : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TFindBar)
+
 public:
   explicit TFindBar(QWidget* parent);
   // Searches the page; gives whether a match was found (and shown).

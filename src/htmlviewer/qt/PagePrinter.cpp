@@ -1,5 +1,6 @@
 #include "htmlviewer/qt/PagePrinter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -28,7 +29,9 @@ bool TQtPrintDevice::ToPdfFile() const {
 }
 
 TPaperGeometry TQtPrintDevice::Geometry() {
-  if (!printer_.isValid()) throw common::Exception("Printer selected is not valid");
+  if (!printer_.isValid())
+    throw common::Exception(
+        QCoreApplication::translate("TQtPrintDevice", "Printer selected is not valid").toStdString());
   const QPageLayout layout = printer_.pageLayout();
   const int dpi = printer_.resolution();
   TPaperGeometry paper;
@@ -100,12 +103,16 @@ void TQtPrintDevice::BeginDoc(const std::string& title) {
     printer_.setDocName(QString::fromStdString(title));
     device_ = &printer_;
   }
-  if (!painter_.begin(device_)) throw common::Exception("Printer selected is not valid");
+  if (!painter_.begin(device_))
+    throw common::Exception(
+        QCoreApplication::translate("TQtPrintDevice", "Printer selected is not valid").toStdString());
 }
 
 void TQtPrintDevice::NewPage() {
   if (pdf_) pdf_->Check();  // a full disk ends the job now, not at its end
-  if (!device_->newPage()) throw common::Exception("The printer could not start a new page");
+  if (!device_->newPage())
+    throw common::Exception(
+        QCoreApplication::translate("TQtPrintDevice", "The printer could not start a new page").toStdString());
 }
 
 void TQtPrintDevice::EndDoc() {
@@ -114,7 +121,9 @@ void TQtPrintDevice::EndDoc() {
   const bool ended = painter_.end();
   if (!writer_) {
     if (!ended || printer_.printerState() == QPrinter::Error)
-      throw common::Exception("The printer reported an error at the end of the document");
+      throw common::Exception(
+          QCoreApplication::translate("TQtPrintDevice", "The printer reported an error at the end of the document")
+              .toStdString());
     return;
   }
   writer_.reset();  // writes the end of the PDF

@@ -298,7 +298,8 @@ void TPageViewer::ShowLayoutErrors() {
       OnLayoutError(message);
       continue;
     }
-    auto* box = new QMessageBox(QMessageBox::Critical, "Error", QString::fromStdString(message), QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(message), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   }
@@ -317,7 +318,7 @@ void TPageViewer::Load(const std::string& file, const std::string& anchor) {
   const std::filesystem::path path = common::ResolvePathNoCase(file);
   std::error_code error;
   if (file.empty() || !std::filesystem::is_regular_file(path, error))
-    throw common::Exception("Can't locate file: " + file);
+    throw common::Exception(tr("Can't locate file: %1").arg(QString::fromStdString(file)).toStdString());
   const std::string ext = Extension(file);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
@@ -901,7 +902,8 @@ void TPageViewer::FollowLink(const std::string& url) {
       AddVisited(target);
     }
   } catch (const common::Exception& error) {
-    auto* box = new QMessageBox(QMessageBox::Critical, "Error", QString::fromStdString(error.what()), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(error.what()),
+                                QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   }
@@ -954,7 +956,8 @@ void TPageViewer::Restore(THistoryEntry entry) {
     try {
       Load(entry.File, "");
     } catch (const common::Exception& error) {
-      auto* box = new QMessageBox(QMessageBox::Critical, "Error", QString::fromStdString(error.what()), QMessageBox::Ok, this);
+      auto* box = new QMessageBox(QMessageBox::Critical, tr("Error"), QString::fromStdString(error.what()),
+                                  QMessageBox::Ok, this);
       box->setAttribute(Qt::WA_DeleteOnClose);
       box->open();
       return;

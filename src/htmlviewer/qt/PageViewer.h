@@ -2,6 +2,7 @@
 // The page viewer widget: shows an HTML page laid out for its width and lets a reader scroll it,
 // select and copy its text, find in it, follow its links (in-page anchors, other pages and
 // pictures) and go back and forward. Pictures animate; a host may take over link clicks.
+#include <QCoreApplication>
 #include <QAbstractScrollArea>
 #include <QTimer>
 #include <functional>
@@ -57,6 +58,8 @@ struct TRightClickParameters {
 };
 
 class TPageViewer : public QAbstractScrollArea {
+  Q_DECLARE_TR_FUNCTIONS(TPageViewer)
+
 public:
   explicit TPageViewer(QWidget* parent = nullptr);
   ~TPageViewer() override;

@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 
 namespace spell {
 namespace {
@@ -571,14 +572,18 @@ void TCheckEngine::ReleaseDictionaries() {
   if (keepActive_ || checking_) return;
   const bool stored = config_.Properties().ConfigStorage != csNone;
   if (config_.Modified() && !config_.Save() && stored && Host)
-    Host->ShowError(UIText(lsSpelling), "The spelling settings could not be saved. They are kept, and saving is "
-                                        "tried again after the next check.");
+    Host->ShowError(UIText(lsSpelling), common::Tr("CheckEngine",
+                                                   "The spelling settings could not be saved. They are kept, "
+                                                   "and saving is tried again after the next check."));
   const std::vector<fs::path> unsaved = checker_.Dictionaries().Release();
   for (const fs::path& file : unsaved)
     if (Host)
-      Host->ShowError(UIText(lsSpelling), "The words added to \"" + file.string() +
-                                              "\" could not be saved. They are kept, and saving is tried again "
-                                              "after the next check.");
+      Host->ShowError(UIText(lsSpelling),
+                      common::Args(common::Tr("CheckEngine",
+                                              "The words added to \"%1\" could not be saved. They are kept, "
+                                              "and saving is tried again after the next check.",
+                                              "%1 is a dictionary's file"),
+                                   {file.string()}));
 }
 
 void TCheckEngine::StartClock() {

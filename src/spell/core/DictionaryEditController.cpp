@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 
 namespace spell {
 namespace {
@@ -85,8 +86,11 @@ void TDictionaryEditController::Fill() {
 
 void TDictionaryEditController::Save() {
   if (dictionary_.FileName().empty() || dictionary_.Save() || !OnError) return;
-  OnError("The changes to \"" + Utf8(dictionary_.FileName().string()) +
-          "\" could not be written. They are kept, and writing is tried again at the next change.");
+  OnError(common::Args(common::Tr("DictionaryEditController",
+                                  "The changes to \"%1\" could not be written. They are kept, "
+                                  "and writing is tried again at the next change.",
+                                  "%1 is a dictionary's file"),
+                       {Utf8(dictionary_.FileName().string())}));
 }
 
 void TDictionaryEditController::EvaluateWord(TWordPage page) {

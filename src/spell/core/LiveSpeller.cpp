@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 
 namespace spell {
 namespace {
@@ -318,8 +319,11 @@ void TLiveSpeller::FillMenu(TLivePopup& menu) {
 void TLiveSpeller::SaveActiveCustom() {
   TCustomDictionary* custom = checker_.Dictionaries().ActiveCustom();
   if (!custom || custom->Save() || !OnError) return;
-  OnError("The word could not be written to \"" + common::Win1252ToUtf8(custom->FileName().string()) +
-          "\". It is kept, and writing is tried again later.");
+  OnError(common::Args(common::Tr("LiveSpeller",
+                                  "The word could not be written to \"%1\". It is kept, and writing is "
+                                  "tried again later.",
+                                  "%1 is a dictionary's file"),
+                       {common::Win1252ToUtf8(custom->FileName().string())}));
 }
 
 std::vector<TLiveEdit> TLiveSpeller::Choose(const TLivePopup& popup, TSpellPopupOption option, int suggestion,

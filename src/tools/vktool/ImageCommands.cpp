@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "images/BmpReader.h"
 #include "images/ColorReduction.h"
 #include "images/GifDecoder.h"
@@ -137,7 +138,8 @@ int Decode(const TImageOptions& options) {
 }
 
 int Reduce(const TImageOptions& options) {
-  if (options.screenBits != "4" && options.screenBits != "8") throw EUsage("--screen-bits must be 4 or 8");
+  if (options.screenBits != "4" && options.screenBits != "8")
+    throw EUsage(common::Tr("vktool", "--screen-bits must be 4 or 8"));
   const TPicture picture = ReadPicture(options.file);
   SetScreenColorClass(*options.screenBits == "4" ? 4 : 8);
   const std::unique_ptr<TBitmap> reduced = PrepareForScreen(picture.frames.front());

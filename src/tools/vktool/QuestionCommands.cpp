@@ -8,6 +8,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
+#include "common/Translate.h"
 #include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionSource.h"
@@ -149,7 +150,8 @@ int RunExport(TArgs& args) {
   const fs::path images = ImagesFolder(args);
   const std::string output = RequireOutput(args);
   const std::string file = args.Expect(1)[0];
-  if (!format && !only) throw EUsage("export needs --only with the positions to export, or --format");
+  if (!format && !only)
+    throw EUsage(common::Tr("vktool", "export needs --only with the positions to export, or --format"));
   // As in the editor: exporting over the bank being read, in any format, would replace it.
   if (common::SameFile(output, file))
     throw common::Exception(output + " is the open question file.\r\nExport the questions under another name.");
@@ -165,8 +167,12 @@ int RunExport(TArgs& args) {
   if (chosen == formats.end()) {
     std::string names;
     for (size_t i = 0; i < formats.size(); ++i)
-      names += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + std::string(formats[i].Name);
-    throw EUsage("--format is " + names + ", not \"" + *format + "\"");
+      names += (i == 0                    ? ""
+                : i + 1 == formats.size() ? common::Tr("vktool", " or ")
+                                          : ", ") +
+               std::string(formats[i].Name);
+    throw EUsage(
+        common::Args(common::Tr("vktool", "--format is %1, not \"%2\"", "%1 lists the formats"), {names, *format}));
   }
   const TQuestionList list = LoadList(file);
   const questions::TExportResult result = questions::ExportQuestions(SelectQuestions(list, only), chosen->Format, output,

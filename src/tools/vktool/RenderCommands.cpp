@@ -10,6 +10,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "editor/EditorPageDefaults.h"
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/Selection.h"
@@ -146,14 +147,16 @@ questions::TShuffle ParseShuffle(const std::string& word) {
       {"questions", TShuffle::shQuestions}, {"answers", TShuffle::shAnswers}, {"both", TShuffle::shBoth}, {"none", TShuffle::shNone}};
   for (const auto& [name, shuffle] : names)
     if (word == name) return shuffle;
-  throw EUsage("--shuffle takes questions, answers, both or none, not \"" + word + "\"");
+  throw EUsage(
+      common::Args(common::Tr("vktool", "--shuffle takes questions, answers, both or none, not \"%1\""), {word}));
 }
 
 uint64_t ParseSeed(const std::string& word) {
   uint64_t seed = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
   if (error != std::errc() || end != word.data() + word.size())
-    throw EUsage("--seed takes a whole number from 0 to 18446744073709551615, not \"" + word + "\"");
+    throw EUsage(common::Args(common::Tr("vktool", "--seed takes a whole number from 0 to %1, not \"%2\""),
+                              {"18446744073709551615", word}));
   return seed;
 }
 
@@ -206,12 +209,16 @@ int RunPrint(TArgs& args) {
   const bool grayscale = args.TakeFlag("--grayscale");
   questions::TPrintOptions options = TakePrintOptions(args);
   const std::string file = args.Expect(1)[0];
-  if (!output) throw EUsage("an output file is needed: -o OUT.pdf");
+  if (!output) throw EUsage(common::Args(common::Tr("vktool", "an output file is needed: -o %1"), {"OUT.pdf"}));
   const bool bank = htmlviewer::EqualsNoCase(std::filesystem::path(file).extension().string(), ".vk");
-  if (only && !bank) throw EUsage("--only chooses questions of a bank, and \"" + file + "\" is a page");
+  if (only && !bank)
+    throw EUsage(
+        common::Args(common::Tr("vktool", "--only chooses questions of a bank, and \"%1\" is a page"), {file}));
   if (options != questions::TPrintOptions{} && !bank)
-    throw EUsage("--answer-key, --answer-key-only, --name-line, --versions and --answer-sheet are for a bank, and \"" +
-                 file + "\" is a page");
+    throw EUsage(common::Args(common::Tr("vktool",
+                                         "--answer-key, --answer-key-only, --name-line, --versions and "
+                                         "--answer-sheet are for a bank, and \"%1\" is a page"),
+                              {file}));
   TGuiScope gui;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -222,7 +229,7 @@ int RunPrint(TArgs& args) {
   if (from || to) {
     const size_t first = from ? ParsePosition(*from, LastPage) : 1;
     const size_t last = to ? ParsePosition(*to, LastPage) : LastPage;
-    if (last < first) throw EUsage("--to must not come before --from");
+    if (last < first) throw EUsage(common::Tr("vktool", "--to must not come before --from"));
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(static_cast<int>(first), static_cast<int>(last));
   }
@@ -257,7 +264,7 @@ int RunPrint(TArgs& args) {
 int RunRender(TArgs& args) {
   const std::optional<std::string> output = args.TakeOption("-o");
   const TPageOptions options = ReadOptions(args);
-  if (!output) throw EUsage("an output file is needed: -o OUT.png");
+  if (!output) throw EUsage(common::Args(common::Tr("vktool", "an output file is needed: -o %1"), {"OUT.png"}));
   TGuiScope gui;
   TQtTextMeasurer measurer;
   TLaidOutPage page(measurer, options);

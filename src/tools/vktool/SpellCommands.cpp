@@ -9,6 +9,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
+#include "common/Translate.h"
 #include "editor/SpellSettings.h"
 #include "questions/QuestionList.h"
 #include "spell/core/CheckEngine.h"
@@ -50,14 +51,16 @@ uint32_t ParseLanguage(const std::string& text) {
   uint32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
-    throw EUsage("\"" + text + "\" is not a language: give one of " + LanguageCodes() + ", or a language id");
+    throw EUsage(common::Args(common::Tr("vktool", "\"%1\" is not a language: give one of %2, or a language id"),
+                              {text, LanguageCodes()}));
   return value;
 }
 
 // The main dictionary of a language given by its code.
 std::string MainDictionaryOf(const std::string& code) {
   const spell::TDictionaryLanguage* language = spell::FindDictionaryLanguage(code);
-  if (!language) throw EUsage("\"" + code + "\" is not a language with a dictionary: " + LanguageCodes());
+  if (!language)
+    throw EUsage(common::Args(common::Tr("vktool", "\"%1\" is not a language with a dictionary: %2"), {code, LanguageCodes()}));
   return std::string(language->fileStem) + ".adm";
 }
 
@@ -89,7 +92,7 @@ std::unordered_set<std::string> Stems(const std::optional<std::string>& file, co
 
 int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
   const auto& [output, title, language, fit, stemFile] = compileArgs;
-  if (!output) throw EUsage("an output file is needed: -o NAME.adm");
+  if (!output) throw EUsage(common::Args(common::Tr("vktool", "an output file is needed: -o %1"), {"NAME.adm"}));
   const std::vector<std::string> words = args.Expect(2);
   spell::TCompileOptions options;
   if (title) options.title = common::Utf8ToUtf16(*title);
@@ -142,7 +145,7 @@ spell::TSuggestionOrder TakeRanking(TArgs& args) {
   const std::optional<std::string> ranking = args.TakeOption("--ranking");
   if (!ranking || *ranking == "design") return spell::TSuggestionOrder::sgEditDistance;
   if (*ranking == "typing") return spell::TSuggestionOrder::sgTypingCloseness;
-  throw EUsage("--ranking is design or typing, not \"" + *ranking + "\"");
+  throw EUsage(common::Args(common::Tr("vktool", "--ranking is design or typing, not \"%1\""), {*ranking}));
 }
 
 // Checks texts as the editor does, with the editor's settings and dictionaries (read, never

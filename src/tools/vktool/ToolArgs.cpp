@@ -8,13 +8,15 @@
 #include "common/BankLock.h"
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
+#include "common/Translate.h"
 
 namespace vktool {
 
 std::optional<std::string> TArgs::TakeOption(std::string_view name) {
   for (size_t i = 0; i < words_.size(); ++i) {
     if (words_[i] != name) continue;
-    if (i + 1 >= words_.size()) throw EUsage(std::string(name) + " needs a value");
+    if (i + 1 >= words_.size())
+      throw EUsage(common::Args(common::Tr("vktool", "%1 needs a value", "%1 is an option, as --width"), {name}));
     std::string value = words_[i + 1];
     words_.erase(words_.begin() + static_cast<long>(i), words_.begin() + static_cast<long>(i) + 2);
     return value;
@@ -34,7 +36,8 @@ bool TArgs::TakeFlag(std::string_view name) {
 
 std::vector<std::string> TArgs::Positionals() const {
   for (const std::string& word : words_)
-    if (word.size() > 1 && word[0] == '-') throw EUsage("unknown option " + word);
+    if (word.size() > 1 && word[0] == '-')
+      throw EUsage(common::Args(common::Tr("vktool", "unknown option %1"), {word}));
   return words_;
 }
 
@@ -46,7 +49,7 @@ std::vector<std::string> TArgs::Expect(size_t count) const {
 
 std::string RequireOutput(TArgs& args) {
   std::optional<std::string> output = args.TakeOption("-o");
-  if (!output) throw EUsage("an output file is needed: -o OUT");
+  if (!output) throw EUsage(common::Tr("vktool", "an output file is needed: -o OUT"));
   return *output;
 }
 
@@ -59,9 +62,10 @@ size_t ParsePosition(std::string_view word, size_t count) {
   size_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size())
-    throw EUsage("\"" + std::string(word) + "\" is not a position");
+    throw EUsage(common::Args(common::Tr("vktool", "\"%1\" is not a position"), {word}));
   if (value < 1 || value > count)
-    throw EUsage("position " + std::to_string(value) + " is outside 1.." + std::to_string(count));
+    throw EUsage(common::Args(common::Tr("vktool", "position %1 is outside 1..%2"),
+                              {std::to_string(value), std::to_string(count)}));
   return value;
 }
 
@@ -84,8 +88,13 @@ void WriteOutput(const std::filesystem::path& path, std::string_view data) {
 void NoteOpenBank(const std::filesystem::path& path) {
   if (const std::optional<common::TBankLockOwner> owner = common::ReadBankLock(path);
       owner && common::LockState(*owner, static_cast<int64_t>(std::time(nullptr))) != common::TBankLockState::blStale)
-    std::cerr << "vktool: note: " << path.string() << " is open in the editor of " << common::DescribeOwner(*owner)
-              << "; that editor offers to load the new version\n";
+    std::cerr << "vktool: "
+              << common::Args(common::Tr("vktool",
+                                         "note: %1 is open in the editor of %2; that editor offers to load the new "
+                                         "version",
+                                         "%1 is a bank's path; %2 names a user, a machine and a time"),
+                              {path.string(), common::DescribeOwner(*owner)})
+              << "\n";
 }
 
 void WriteStdout(std::string_view data) {

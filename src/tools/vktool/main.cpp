@@ -1,14 +1,19 @@
 // vktool: the question editor's work from the command line.
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string_view>
 
+#include "common/DesktopLanguage.h"
+#include "common/ProgramFolders.h"
+#include "common/Translate.h"
 #include "tools/vktool/DiffCommand.h"
 #include "tools/vktool/HtmlCommands.h"
 #include "tools/vktool/ImageCommands.h"
 #include "tools/vktool/QuestionCommands.h"
 #ifdef DUZ_HAVE_QT
+#include "editor/qt/ProgramLanguage.h"
 #include "tools/vktool/RenderCommands.h"
 #include "tools/vktool/ViewCommand.h"
 #endif
@@ -50,7 +55,7 @@ const TCommandEntry Commands[] = {
 };
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: vktool COMMAND ...\n";
+  out << common::Tr("vktool", "usage: vktool COMMAND ...") << "\n";
   for (const TCommandEntry& command : Commands) out << "  vktool " << command.synopsis << "\n";
 }
 
@@ -59,7 +64,14 @@ void PrintUsage(std::ostream& out) {
 std::string CommandUsage(std::string_view name) {
   std::string usage;
   for (const TCommandEntry& command : Commands)
-    if (name == command.name) usage += (usage.empty() ? "usage: vktool " : "\n       vktool ") + std::string(command.synopsis);
+    if (name == command.name)
+      usage += usage.empty()
+                   ? common::Args(common::Tr("vktool", "usage: vktool %1", "%1 is how to call a command"),
+                                  {command.synopsis})
+                   : "\n" + common::Args(common::Tr("vktool", "       vktool %1",
+                                                    "another way to call the command, under \"usage: vktool %1\" "
+                                                    "and lined up with it"),
+                                         {command.synopsis});
   return usage;
 }
 
@@ -77,6 +89,9 @@ int main(int argc, char** argv) {
   // A file grown past the size limit is a failed write, as on a full disk: the target stays intact
   // and the temporary file goes, where the signal would end the program before either.
   std::signal(SIGXFSZ, SIG_IGN);
+#ifdef DUZ_HAVE_QT
+  editor::LoadProgramLanguage(common::ProgramFolders().Data / "translations", common::DesktopLanguages(std::getenv));
+#endif
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "help")) {
     PrintUsage(argc < 2 ? std::cerr : std::cout);
     return argc < 2 ? 2 : 0;
@@ -99,7 +114,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::cerr << "vktool: unknown command \"" << argv[1] << "\"\n";
+  std::cerr << "vktool: " << common::Args(common::Tr("vktool", "unknown command \"%1\""), {argv[1]}) << "\n";
   PrintUsage(std::cerr);
   return 2;
 }

@@ -1,0 +1,49 @@
+#include "common/Translate.h"
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+
+namespace common {
+
+namespace {
+
+std::atomic<TTranslator> translator{nullptr};
+
+// "%n" becomes the count, as Qt's own translate does.
+std::string FillCount(std::string text, int n) {
+  if (n < 0) return text;
+  const std::string count = std::to_string(n);
+  for (size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + count.size()))
+    text.replace(at, 2, count);
+  return text;
+}
+
+}  // namespace
+
+std::string Tr(const char* context, const char* source, const char* comment, int n) {
+  const TTranslator translate = translator.load();
+  std::string text = translate ? translate(context, source, comment, n) : std::string();
+  return FillCount(text.empty() ? std::string(source) : std::move(text), n);
+}
+
+int TrCount(size_t count) { return static_cast<int>(std::min<size_t>(count, INT_MAX)); }
+
+void SetTranslator(TTranslator t) { translator.store(t); }
+
+std::string Args(std::string_view text, std::initializer_list<std::string_view> args) {
+  std::string filled;
+  filled.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t index = i + 1 < text.size() && text[i] == '%' ? size_t(text[i + 1] - '1') : SIZE_MAX;
+    if (index < args.size()) {
+      filled += args.begin()[index];
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
+}
+
+}  // namespace common

@@ -1,0 +1,36 @@
+#pragma once
+// The program's texts in the user's language, for the libraries without Qt.
+//
+// A text a person reads is written as Tr("Context", "English text"): lupdate (told that Tr spells
+// Qt's translate, see scripts/update-translations) collects each call into the .ts files under its
+// context, one context per file or class. The Qt layer installs a translator at start; without
+// one, or for a text not translated, Tr gives the English text unchanged. Texts with arguments
+// keep placeholders, %1, %2..., filled by Args after the translation, so that a translation may
+// put them in another order; "%n" is the count n, whose value also picks a language's plural form.
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Marks a text kept as data (a table of names) for translation where it is written; whoever
+// shows it to a person translates it then with Tr(context, text).
+#define DUZ_TR_NOOP(context, text) text
+
+// The translation of source in context (UTF-8), or nothing when there is none.
+using TTranslator = std::string (*)(const char* context, const char* source, const char* comment, int n);
+
+// The text in the program's language; comment tells the translator what an unclear text means.
+std::string Tr(const char* context, const char* source, const char* comment = nullptr, int n = -1);
+
+// A count as Tr takes it (the number that picks the plural form).
+int TrCount(size_t count);
+
+// Installs the translator of the program's language; nullptr: English.
+void SetTranslator(TTranslator translator);
+
+// text with %1, %2, ... %9 replaced by the arguments, in the order the text puts them.
+std::string Args(std::string_view text, std::initializer_list<std::string_view> args);
+
+}  // namespace common
