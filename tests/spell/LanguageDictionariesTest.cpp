@@ -62,6 +62,7 @@ protected:
     language = FindDictionaryLanguage(GetParam().code);
     ASSERT_NE(language, nullptr);
     ApplyEditorSettings(checker);
+    checker.Dictionaries().SetLearning(false);  // nothing is written beside the test
     checker.AllowedCases = cmNone;  // exact lookups: "Paris" must not pass as "paris"
     checker.ApplyOptions({});
     checker.Dictionaries().Load(
