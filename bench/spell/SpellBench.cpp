@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "LanguageSlips.h"
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "spell/core/DictionaryCompiler.h"
@@ -196,9 +197,13 @@ void ReportSuggestions(spell::TWordChecker& checker, Hunspell& hunspell, const f
 // a source no order was tuned on); --suggestions-only skips the checking benchmark and
 // --checking-only the suggestions; --runs sets how many runs of each side the checking takes its
 // best time from (fewer for profiling); --no-peer leaves Hunspell's suggestions out (for quick
-// tuning runs), --misses prints the misspellings whose word we did not put among the first five.
+// tuning runs), --misses prints the misspellings whose word we did not put among the first five;
+// then a row per language for slips of its words (--language CODE for some only, --slips N of
+// them each, --no-languages or --languages-only).
 int main(int argc, char** argv) {
-  bool checking = true, suggesting = true, peerSuggestions = true, showMisses = false;
+  bool checking = true, suggesting = true, peerSuggestions = true, showMisses = false, languages = true;
+  std::vector<std::string> languageCodes;
+  size_t slipsPerLanguage = 300;
   int runs = 15;
   std::vector<fs::path> lists;
   for (int i = 1; i < argc; ++i) {
@@ -208,6 +213,10 @@ int main(int argc, char** argv) {
     else if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
     else if (arg == "--no-peer") peerSuggestions = false;
     else if (arg == "--misses") showMisses = true;
+    else if (arg == "--no-languages") languages = false;
+    else if (arg == "--languages-only") checking = suggesting = false;
+    else if (arg == "--language" && i + 1 < argc) languageCodes.push_back(argv[++i]);
+    else if (arg == "--slips" && i + 1 < argc) slipsPerLanguage = static_cast<size_t>(std::max(1, std::atoi(argv[++i])));
     else lists.push_back(arg);
   }
   if (lists.empty())
@@ -263,6 +272,7 @@ int main(int argc, char** argv) {
   // Suggestions, in both orders beside Hunspell's, on each list.
   if (suggesting)
     for (const fs::path& list : lists) ReportSuggestions(checker, hunspell, list, peerSuggestions, showMisses);
+  if (languages) spellbench::ReportLanguageSlips(languageCodes, slipsPerLanguage);
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return 0;

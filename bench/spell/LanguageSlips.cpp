@@ -1,0 +1,194 @@
+#include "LanguageSlips.h"
+
+#include <hunspell/hunspell.hxx>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "common/CodePage.h"
+#include "common/CodePage1252.h"
+#include "editor/SpellSettings.h"
+#include "spell/core/DictionaryLanguages.h"
+#include "spell/core/WordChecker.h"
+
+namespace spellbench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Debian's Hunspell dictionary of each language.
+const std::map<std::string, std::string> HunspellNames = {
+    {"en-GB", "en_GB"}, {"sv", "sv_SE"}, {"pt-BR", "pt_BR"}, {"af", "af_ZA"}, {"de", "de_DE"},
+    {"es", "es_ES"},    {"ru", "ru_RU"}, {"cs", "cs_CZ"},    {"nl", "nl_NL"}, {"da", "da_DK"},
+    {"pl", "pl_PL"},    {"nb", "nb_NO"}, {"fr", "fr_FR"},    {"it", "it_IT"}};
+
+// Text between UTF-8 and a Hunspell dictionary's own encoding.
+class TConverter {
+public:
+  TConverter(const std::string& to, const std::string& from) : cd_(::iconv_open(to.c_str(), from.c_str())) {}
+  ~TConverter() {
+    if (cd_ != reinterpret_cast<iconv_t>(-1)) ::iconv_close(cd_);
+  }
+  TConverter(const TConverter&) = delete;
+  TConverter& operator=(const TConverter&) = delete;
+
+  std::string operator()(const std::string& text) const {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) return text;
+    std::string in = text, out(text.size() * 4 + 4, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    size_t inLeft = in.size(), outLeft = out.size();
+    if (::iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return {};
+    out.resize(out.size() - outLeft);
+    return out;
+  }
+
+private:
+  iconv_t cd_;
+};
+
+// A deterministic stream of numbers (SplitMix64), so that every run makes the same slips.
+class TRandom {
+public:
+  uint64_t Next() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  size_t Below(size_t n) { return static_cast<size_t>(Next() % n); }
+
+private:
+  uint64_t state_ = 42;
+};
+
+// The letter without its accent, or the letter itself.
+char16_t WithoutAccent(char16_t ch) {
+  static const std::map<char16_t, char16_t> bases = {
+      {u'á', u'a'}, {u'à', u'a'}, {u'â', u'a'}, {u'ä', u'a'}, {u'ã', u'a'}, {u'å', u'a'}, {u'ą', u'a'}, {u'é', u'e'},
+      {u'è', u'e'}, {u'ê', u'e'}, {u'ë', u'e'}, {u'ě', u'e'}, {u'ę', u'e'}, {u'í', u'i'}, {u'ì', u'i'}, {u'î', u'i'},
+      {u'ï', u'i'}, {u'ó', u'o'}, {u'ò', u'o'}, {u'ô', u'o'}, {u'ö', u'o'}, {u'õ', u'o'}, {u'ø', u'o'}, {u'ú', u'u'},
+      {u'ù', u'u'}, {u'û', u'u'}, {u'ü', u'u'}, {u'ů', u'u'}, {u'ý', u'y'}, {u'ç', u'c'}, {u'č', u'c'}, {u'ć', u'c'},
+      {u'ñ', u'n'}, {u'ň', u'n'}, {u'ń', u'n'}, {u'ď', u'd'}, {u'ł', u'l'}, {u'ľ', u'l'}, {u'ř', u'r'}, {u'š', u's'},
+      {u'ś', u's'}, {u'ť', u't'}, {u'ž', u'z'}, {u'ź', u'z'}, {u'ż', u'z'}, {u'ё', u'е'}, {u'й', u'и'}, {u'æ', u'e'}};
+  const auto found = bases.find(ch);
+  return found == bases.end() ? ch : found->second;
+}
+
+// One slip of the fingers in a word (UTF-16): a letter left out, doubled, swapped with the next,
+// typed as another letter of the language's alphabet (of the same script), or without its accent.
+std::u16string Slip(const std::u16string& word, int kind, const std::u16string& alphabet, TRandom& random) {
+  std::u16string slip = word;
+  const size_t at = random.Below(word.size());
+  switch (kind) {
+    case 0: slip.erase(at, 1); break;
+    case 1: slip.insert(at, 1, word[at]); break;
+    case 2:
+      if (at + 1 < word.size() && word[at] != word[at + 1]) std::swap(slip[at], slip[at + 1]);
+      break;
+    case 3: {
+      std::u16string sameScript;
+      for (const char16_t letter : alphabet)
+        if ((letter >= 0x400) == (word[at] >= 0x400) && letter != word[at]) sameScript += letter;
+      if (!sameScript.empty()) slip[at] = sameScript[random.Below(sameScript.size())];
+      break;
+    }
+    default:
+      for (char16_t& ch : slip)
+        if (WithoutAccent(ch) != ch) {
+          ch = WithoutAccent(ch);
+          break;
+        }
+  }
+  return slip;
+}
+
+// Every word of a main dictionary.
+struct TWordCollector : spell::TMainDictionary::TWalker {
+  bool Enter(unsigned char ch, bool endsWord) override {
+    path.push_back(static_cast<char>(ch));
+    if (endsWord) words.push_back(path);
+    return true;
+  }
+  void Leave() override { path.pop_back(); }
+  std::string path;
+  std::vector<std::string> words;
+};
+
+struct TCounts {
+  size_t slips = 0, top1 = 0, top5 = 0;
+  void Count(const std::vector<std::string>& suggestions, const std::string& intended) {
+    ++slips;
+    const auto at = std::find(suggestions.begin(), suggestions.end(), intended);
+    top1 += at == suggestions.begin() && at != suggestions.end();
+    top5 += at != suggestions.end() && at - suggestions.begin() < 5;
+  }
+  double Percent1() const { return slips ? 100.0 * static_cast<double>(top1) / static_cast<double>(slips) : 0; }
+  double Percent5() const { return slips ? 100.0 * static_cast<double>(top5) / static_cast<double>(slips) : 0; }
+};
+
+void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWanted) {
+  const std::string hunspellName = HunspellNames.at(std::string(language.code));
+  const fs::path aff = "/usr/share/hunspell/" + hunspellName + ".aff", dic = "/usr/share/hunspell/" + hunspellName + ".dic";
+  const fs::path ours = fs::absolute("Spell/" + std::string(language.fileStem) + ".adm");
+  if (!fs::exists(dic) || !fs::exists(ours)) {
+    std::printf("  %-5s skipped: %s is missing\n", std::string(language.code).c_str(), (fs::exists(dic) ? ours : dic).c_str());
+    return;
+  }
+  Hunspell hunspell(aff.c_str(), dic.c_str());
+  const std::string encoding = hunspell.get_dict_encoding();
+  const TConverter toPeer(encoding, "UTF-8"), fromPeer("UTF-8", encoding);
+
+  spell::TWordChecker checker;
+  checker.Dictionaries().ReadOnly = true;
+  editor::ApplyEditorSettings(checker);
+  checker.Dictionaries().SetLearning(false);
+  checker.ApplyOptions(editor::EditorDefaultOptions);
+  checker.Dictionaries().Load({{ours.string()}, {}, "", {}});
+  checker.PromotePrimaryDictionary();
+  const common::TCodePageTables& letters = checker.Letters();
+  std::u16string alphabet;  // the language's small letters
+  for (int byte = 0x20; byte < 256; ++byte)
+    if (letters.IsLower(static_cast<unsigned char>(byte))) alphabet += letters.ToChar16(static_cast<unsigned char>(byte));
+
+  TWordCollector collector;  // our words, in the code page
+  checker.Dictionaries().Primary()->Walk(collector);
+  const std::vector<std::string>& words = collector.words;
+  TRandom random;
+  TCounts ourCounts, peerCounts;
+  for (size_t tries = 0; ourCounts.slips < slipsWanted && tries < slipsWanted * 50 && !words.empty(); ++tries) {
+    const std::string& word = words[random.Below(words.size())];
+    const std::u16string wide = letters.ToUtf16(word);
+    if (wide.size() < 4 || !std::all_of(word.begin(), word.end(), [&](char c) { return letters.IsAlpha(static_cast<unsigned char>(c)); }))
+      continue;
+    const std::string utf8 = letters.ToUtf8(word);
+    if (!hunspell.spell(toPeer(utf8))) continue;  // a word both know
+    const std::u16string slipWide = Slip(wide, static_cast<int>(ourCounts.slips % 5), alphabet, random);
+    const std::string slip = letters.FromUtf16(slipWide), slipUtf8 = common::Utf16ToUtf8(slipWide);
+    if (slipWide == wide || checker.IsAcceptable(slip) || hunspell.spell(toPeer(slipUtf8))) continue;
+    ourCounts.Count(checker.GetSuggestions(slip), word);
+    std::vector<std::string> peer;
+    for (const std::string& suggestion : hunspell.suggest(toPeer(slipUtf8))) peer.push_back(letters.FromUtf8(fromPeer(suggestion)));
+    peerCounts.Count(peer, word);
+  }
+  std::printf("  %-5s %4zu slips: right word first: ours %5.1f%%, Hunspell %5.1f%%; among the first five: ours %5.1f%%, "
+              "Hunspell %5.1f%% (goal: at least Hunspell's) %s\n",
+              std::string(language.code).c_str(), ourCounts.slips, ourCounts.Percent1(), peerCounts.Percent1(),
+              ourCounts.Percent5(), peerCounts.Percent5(), ourCounts.top5 >= peerCounts.top5 ? "met" : "NOT MET");
+}
+
+}  // namespace
+
+void ReportLanguageSlips(const std::vector<std::string>& codes, size_t slipsPerLanguage) {
+  std::printf("suggestions for slips of each language's words (our dictionary of the language, Hunspell with "
+              "Debian's)\n");
+  for (const spell::TDictionaryLanguage& language : spell::DictionaryLanguages())
+    if (codes.empty() || std::find(codes.begin(), codes.end(), language.code) != codes.end())
+      ReportLanguage(language, slipsPerLanguage);
+}
+
+}  // namespace spellbench

@@ -1,0 +1,13 @@
+#pragma once
+// Suggestions for slips of the fingers in each language's words, beside Hunspell with Debian's
+// dictionary of the same language.
+#include <string>
+#include <vector>
+
+namespace spellbench {
+
+// Prints a row per language (the codes given, or all fourteen when none is): how often our
+// suggestions and Hunspell's put the intended word first and among the first five.
+void ReportLanguageSlips(const std::vector<std::string>& codes, size_t slipsPerLanguage);
+
+}  // namespace spellbench
