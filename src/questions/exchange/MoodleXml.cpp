@@ -208,11 +208,13 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
 
 namespace {
 
-// XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself).
+// XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself): a
+// quiz surely, other XML likely, unless another XML format knows its root element.
 TRecognition RecogniseMoodleXml(std::string_view data, const fs::path&) {
   const std::string start = TextStart(data);
   const bool markup = start.starts_with("<?xml") || start.starts_with("<quiz") || start.starts_with("<!--");
-  return markup ? TRecognition::rCertain : TRecognition::rNo;
+  if (!markup) return TRecognition::rNo;
+  return RootElementName(data) == "quiz" ? TRecognition::rCertain : TRecognition::rLikely;
 }
 
 TImportResult Read(const TReadInput& input) { return ReadMoodleXml(input.Data, input.FileName, input.Progress); }
