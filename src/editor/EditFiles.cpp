@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char* QuestionFileFilter = "Mechanism questions (*.vk)|*.vk";
 constexpr const char* ImportFilter =
-    "Question files (*.vk;*.xml;*.gift;*.txt)|*.vk;*.xml;*.gift;*.txt|Mechanism questions (*.vk)|*.vk|"
-    "Moodle XML (*.xml)|*.xml|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.txt|All files (*)|*";
+    "Question files (*.vk;*.xml;*.gift;*.txt;*.zip)|*.vk;*.xml;*.gift;*.txt;*.zip|Mechanism questions (*.vk)|*.vk|"
+    "Moodle XML (*.xml)|*.xml|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.txt|"
+    "QTI package (*.zip)|*.zip|QTI XML (*.xml)|*.xml|All files (*)|*";
 
 // A message box stays readable: long lists are cut short.
 constexpr size_t MaxReportLines = 20;

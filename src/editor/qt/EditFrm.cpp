@@ -229,6 +229,8 @@ void TEditFrm::CreateMenus() {
   exchange("as &Moodle XML", questions::TExchangeFormat::efMoodleXml);
   exchange("as &GIFT", questions::TExchangeFormat::efGift);
   exchange("as &Aiken", questions::TExchangeFormat::efAiken);
+  exchange("as &QTI 1.2 package", questions::TExchangeFormat::efQti12);
+  exchange("as QTI 2.&1 package", questions::TExchangeFormat::efQti21);
   ExchangeMenu->addSeparator();
   exchange("&Web page (any browser)", questions::TExchangeFormat::efWebPage);
   file->addSeparator();

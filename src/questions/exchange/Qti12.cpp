@@ -1,5 +1,6 @@
 // IMS QTI 1.2: a questestinterop document of items, alone or in a content package. Texts are
 // HTML escaped inside mattext elements, so they travel exactly as the bank holds them.
+#include <algorithm>
 #include <charconv>
 
 #include "questions/exchange/ContentPackage.h"
@@ -310,7 +311,9 @@ std::string WriteQti12(const std::vector<TExportItem>& items, std::string_view t
 namespace {
 
 TRecognition RecogniseQti12(std::string_view data, const fs::path&) {
-  if (LooksLikeZip(data)) return PackageRecognition(data, IsQti12Resource);
+  // Any other zip file is read here only to be refused with its reason.
+  if (LooksLikeZip(data))
+    return std::max(PackageRecognition(data, IsQti12Resource), TRecognition::rGuess);
   return RootElementName(data) == "questestinterop" ? TRecognition::rCertain : TRecognition::rNo;
 }
 

@@ -127,9 +127,13 @@ TImportResult ReadQti21(std::string_view data, std::string_view fileName, const 
   }
   const TContentPackage package(data, fileName);
   std::vector<const TPackageResource*> items;
-  for (const TPackageResource& resource : package.Resources())
+  bool test = false;
+  for (const TPackageResource& resource : package.Resources()) {
     if (IsQti2ItemResource(resource.Type) && !resource.Href.empty()) items.push_back(&resource);
-  if (items.empty()) throw EExchangeError(fileName, 0, "the package holds no QTI 2.1 questions");
+    test = test || IsQti2TestResource(resource.Type);
+  }
+  // A test without items is an empty bank; a package without either is something else.
+  if (items.empty() && !test) throw EExchangeError(fileName, 0, "the package holds no QTI 2.1 questions");
   for (size_t i = 0; i < items.size(); ++i) {
     if (i % 16 == 0) common::Report(progress, i, items.size());
     const std::string& href = items[i]->Href;
@@ -251,7 +255,8 @@ std::string WriteQti21(const std::vector<TExportItem>& items, std::string_view t
 namespace {
 
 TRecognition RecogniseQti21(std::string_view data, const fs::path&) {
-  if (LooksLikeZip(data)) return PackageRecognition(data, IsQti2ItemResource);
+  if (LooksLikeZip(data))
+    return PackageRecognition(data, [](std::string_view type) { return IsQti2ItemResource(type) || IsQti2TestResource(type); });
   const std::string root = RootElementName(data);
   return root == "assessmentItem" || root == "assessmentTest" ? TRecognition::rCertain : TRecognition::rNo;
 }
