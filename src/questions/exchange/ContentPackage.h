@@ -25,7 +25,8 @@ struct TPackageResource {
 std::string WriteManifest(const std::vector<TPackageResource>& resources);
 
 // A package read from memory: the zip archive with its manifest. Throws EExchangeError naming
-// fileName when the zip file is refused (see TZipReader) or holds no readable manifest.
+// fileName when the zip file is refused (see TZipReader) or holds no readable manifest. data must
+// outlive the package.
 class TContentPackage {
 public:
   TContentPackage(std::string_view data, std::string_view fileName);

@@ -25,7 +25,8 @@ constexpr uint64_t ZipRatioFloor = uint64_t{1} << 20;
 
 // A zip archive that data holds. Opening it checks every entry before anything is inflated: a
 // name with "..", a name that is absolute or a link refuses the whole archive, as do too many
-// entries, too large ones and a zip bomb. Errors are EExchangeError naming fileName.
+// entries, too large ones and a zip bomb. Errors are EExchangeError naming fileName. The reader
+// reads data where it is: data must outlive it.
 class TZipReader {
 public:
   TZipReader(std::string_view data, std::string_view fileName);

@@ -65,7 +65,75 @@ const std::string SmallManifest =
     "</resources></manifest>";
 const std::string SmallQti12 = ReadFile(testsupport::Fixture("exchange/qti/platform-qti12.xml"));
 
+// The IMS document type definitions, with a catalog that keeps xmllint offline (see README there).
+const fs::path Schemas = testsupport::Fixture("exchange/qti/schemas");
+
+// Empty when file is well-formed and, given a dtd, valid by it; or else what xmllint says.
+std::string Invalidity(const fs::path& file, const std::string& dtd) {
+  std::vector<std::string> args = {"XML_CATALOG_FILES=" + (Schemas / "catalog.xml").string(), "xmllint", "--noout",
+                                   "--nonet"};
+  if (!dtd.empty()) args.insert(args.end(), {"--dtdvalid", (Schemas / dtd).string()});
+  args.push_back(file.string());
+  const testsupport::TRunResult r = testsupport::RunProgram("/usr/bin/env", args);
+  return r.exitCode == 0 ? std::string() : r.err + r.out + " (exit " + std::to_string(r.exitCode) + ")";
+}
+
+// The files of a package, unpacked into dir.
+std::vector<std::string> Unpack(const fs::path& package, const fs::path& dir) {
+  const std::string bytes = ReadFile(package);
+  const TZipReader zip(bytes, "package");
+  for (const std::string& name : zip.Names()) {
+    fs::create_directories((dir / name).parent_path());
+    WriteFile(dir / name, *zip.Read(name, MaxExchangeFileSize));
+  }
+  return zip.Names();
+}
+
+// A bank of every kind of question the exports meet: the sample bank, and texts whose markup
+// QTI 2.1 cannot hold as it is.
+TQuestions SampleAndLooseMarkup() {
+  TQuestionList bank;
+  bank.LoadQuestionFile(testsupport::BuiltProgram("Questions/Test.vk"));
+  TQuestions questions;
+  for (const TMechQuestion* q : bank.AllQuestions()) questions.push_back(std::make_unique<TMechQuestion>(*q));
+  auto loose = std::make_unique<TMechQuestion>();
+  loose->Text = "A & B <font color=red>red</font> <p>para<div>block</div> x < y<table><tr><td>cell</td></tr></table>"
+                "<ul><li>one<li>two</ul><span><p>in a span</p></span><img src=\"http://x/y.png\"><img>";
+  loose->Answers = {"<u>under</u>", "<b>b<i>c</b>d</i>", "", "", ""};
+  questions.push_back(std::move(loose));
+  return questions;
+}
+
 }  // namespace
+
+TEST(Qti, ExportsAreValidByTheImsDocumentTypes) {
+  const TQuestions questions = SampleAndLooseMarkup();
+  for (const TExchangeFormat format : QtiFormats) {
+    TTempDir dir;
+    ExportQuestions(Pointers(questions), format, dir / "bank.zip", testsupport::BuiltProgram("HTML/Images"), {}, "Bank");
+    std::vector<std::string> documents;
+    for (const std::string& name : Unpack(dir / "bank.zip", dir / "files"))
+      if (name.ends_with(".xml")) documents.push_back(name);
+    ASSERT_EQ(documents.size(), format == TExchangeFormat::efQti12 ? 2u : questions.size() + 2);
+    for (const std::string& name : documents) {
+      const fs::path file = dir / "files" / name;
+      if (name == ManifestName) {
+        EXPECT_EQ(Invalidity(file, ""), "") << "well-formed";
+        continue;
+      }
+      if (format == TExchangeFormat::efQti12) {
+        // The QTI 1.2 document type predates namespaces: the document is checked without its own.
+        std::string text = ReadFile(file);
+        const std::string ns = " xmlns=\"http://www.imsglobal.org/xsd/ims_qtiasiv1p2\"";
+        ASSERT_NE(text.find(ns), std::string::npos);
+        text.erase(text.find(ns), ns.size());
+        WriteFile(file, text);
+      }
+      EXPECT_EQ(Invalidity(file, format == TExchangeFormat::efQti12 ? "ims_qtiasiv1p2p1.dtd" : "imsqti_v2p1.dtd"), "")
+          << name;
+    }
+  }
+}
 
 TEST(Qti, SampleBankComesBackEqualWithItsPictures) {
   const fs::path images = testsupport::BuiltProgram("HTML/Images");
@@ -246,5 +314,6 @@ TEST(Qti, HostilePackagesAreRefusedBeforeAnythingIsInflatedOrWritten) {
   // Too many entries: the directory alone is refused.
   std::vector<TZipEntry> many(MaxZipEntries + 1);
   for (size_t i = 0; i < many.size(); ++i) many[i].Name = std::to_string(i);
-  EXPECT_THROW(TZipReader(MakeZip(many), "many.zip"), EExchangeError);
+  const std::string manyZip = MakeZip(many);
+  EXPECT_THROW(TZipReader(manyZip, "many.zip"), EExchangeError);
 }
