@@ -1,6 +1,6 @@
 #include "questions/exchange/ContentPackage.h"
 
-#include <set>
+#include <algorithm>
 
 #include "questions/exchange/XmlDocument.h"
 
@@ -80,18 +80,15 @@ TRecognition PackageRecognition(std::string_view data, bool (*isQuestions)(std::
   return TRecognition::rNo;
 }
 
-void AddPictures(const std::vector<TExportItem>& items, std::string_view folder, std::vector<std::string>& files,
-                 TZipWriter& zip) {
-  std::set<std::string> added;
+void AddPictures(const TExportItem& item, std::string_view folder, std::set<std::string>& added,
+                 std::vector<std::string>& files, TZipWriter& zip) {
   const auto add = [&](const std::string& name, const std::string& bytes) {
-    if (!added.insert(name).second) return;
-    zip.Add(std::string(folder) + name, bytes, TZipWriter::TStorage::sStored);
-    files.push_back(std::string(folder) + PercentEncode(name));
+    const std::string href = std::string(folder) + PercentEncode(name);
+    if (std::find(files.begin(), files.end(), href) == files.end()) files.push_back(href);
+    if (added.insert(name).second) zip.Add(std::string(folder) + name, bytes, TZipWriter::TStorage::sStored);
   };
-  for (const TExportItem& item : items) {
-    if (!item.PictureName.empty()) add(item.PictureName, item.PictureBytes);
-    for (const TExportItem::TAnswerPicture& picture : item.AnswerPictures) add(picture.Name, picture.Bytes);
-  }
+  if (!item.PictureName.empty()) add(item.PictureName, item.PictureBytes);
+  for (const TExportItem::TAnswerPicture& picture : item.AnswerPictures) add(picture.Name, picture.Bytes);
 }
 
 std::string WriteManifest(const std::vector<TPackageResource>& resources) {

@@ -2,6 +2,7 @@
 // IMS content packages: a zip file with imsmanifest.xml at its root, whose resources list the
 // XML files of a question format and the files each one uses.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,10 @@ bool IsQti2TestResource(std::string_view type);
 // manifest lists one, no when it lists none or cannot be read.
 TRecognition PackageRecognition(std::string_view data, bool (*isQuestions)(std::string_view type));
 
-// Adds the pictures of items to zip, each once, under folder ("images/"), and their hrefs to files.
-void AddPictures(const std::vector<TExportItem>& items, std::string_view folder, std::vector<std::string>& files,
-                 TZipWriter& zip);
+// Adds the pictures of item to zip under folder ("images/"), each only once: added holds the names
+// already there. Their hrefs go to files, those added before included.
+void AddPictures(const TExportItem& item, std::string_view folder, std::set<std::string>& added,
+                 std::vector<std::string>& files, TZipWriter& zip);
 
 // The package's path for a reference from the file at base ("images/a%20b.png" from "items/q.xml"
 // is "items/images/a b.png"), or empty when it leaves the package.

@@ -303,7 +303,8 @@ std::string WriteQti12(const std::vector<TExportItem>& items, std::string_view t
   TPackageResource resource{"ASSESSMENT", "imsqti_xmlv1p2", std::string(AssessmentFile), {std::string(AssessmentFile)}};
   TZipWriter zip;
   zip.Add(std::string(AssessmentFile), xml.Finish());
-  AddPictures(items, PictureFolder, resource.Files, zip);
+  std::set<std::string> added;
+  for (const TExportItem& item : items) AddPictures(item, PictureFolder, added, resource.Files, zip);
   zip.Add(std::string(ManifestName), WriteManifest({resource}));
   return zip.Finish();
 }

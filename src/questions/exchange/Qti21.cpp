@@ -236,13 +236,12 @@ std::string WriteQti21(const std::vector<TExportItem>& items, std::string_view t
   TZipWriter zip;
   std::vector<TPackageResource> resources;
   TPackageResource test{"TEST", "imsqti_test_xmlv2p1", std::string(TestFile), {std::string(TestFile)}};
+  std::set<std::string> added;  // pictures that several questions show are in the package once
   for (const TExportItem& item : items) {
     if (const auto done = static_cast<size_t>(&item - items.data()); done % 64 == 0) common::Report(progress, done, items.size());
     TPackageResource resource{"R" + ItemId(item), "imsqti_item_xmlv2p1", ItemFile(item), {ItemFile(item)}, {}, item.Tags};
     zip.Add(ItemFile(item), WriteItem(item, notes));
-    std::vector<std::string> pictures;
-    AddPictures({item}, PictureFolder, pictures, zip);
-    resource.Files.insert(resource.Files.end(), pictures.begin(), pictures.end());
+    AddPictures(item, PictureFolder, added, resource.Files, zip);
     test.Dependencies.push_back(resource.Identifier);
     resources.push_back(std::move(resource));
   }

@@ -100,6 +100,8 @@ TQuestions SampleAndLooseMarkup() {
   loose->Text = "A & B <font color=red>red</font> <p>para<div>block</div> x < y<table><tr><td>cell</td></tr></table>"
                 "<ul><li>one<li>two</ul><span><p>in a span</p></span><img src=\"http://x/y.png\"><img>";
   loose->Answers = {"<u>under</u>", "<b>b<i>c</b>d</i>", "", "", ""};
+  loose->PictureName = questions.front()->PictureName;  // a picture that two questions show
+  loose->PictureRect = {0, 0, 20, 10};
   questions.push_back(std::move(loose));
   return questions;
 }
