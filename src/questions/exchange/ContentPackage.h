@@ -14,6 +14,8 @@
 namespace questions {
 
 constexpr std::string_view ManifestName = "imsmanifest.xml";
+// Where the exports keep the questions' pictures inside a package.
+constexpr std::string_view PackagePictureFolder = "images/";
 
 struct TPackageResource {
   std::string Identifier, Type, Href;      // Href as the manifest writes it (URL-encoded)

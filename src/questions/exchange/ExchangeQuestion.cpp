@@ -386,6 +386,10 @@ std::optional<std::string> PictureBeside(const fs::path& folder, std::string_vie
   }
 }
 
+TPictureLookup PicturesBeside(const fs::path& file) {
+  return [folder = file.parent_path()](std::string_view source) { return PictureBeside(folder, source); };
+}
+
 bool IsLocalPictureSource(std::string_view source) {
   if (source.starts_with(PluginFilePrefix)) return true;
   if (source.empty() || source.front() == '/' || source.front() == '\\' || source.front() == '#' ||

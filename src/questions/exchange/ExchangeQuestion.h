@@ -137,6 +137,8 @@ size_t ReadTagAttributes(std::string_view html, size_t pos,
 // "$IMS-CC-FILEBASE$/"), for the formats whose pictures lie beside their file. Paths that leave
 // folder are not followed. Throws EPictureTooLarge.
 std::optional<std::string> PictureBeside(const fs::path& folder, std::string_view source);
+// The pictures beside file, in its folder, by PictureBeside.
+TPictureLookup PicturesBeside(const fs::path& file);
 // "@@PLUGINFILE@@/x.png" or a relative path: a picture that travels with the file.
 bool IsLocalPictureSource(std::string_view source);
 // The first line of data, taken off it. Lines end in LF, CR LF or a lone CR (old Mac editors);

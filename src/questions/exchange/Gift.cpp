@@ -356,9 +356,7 @@ TRecognition RecogniseGift(std::string_view data, const fs::path& file) {
 }
 
 TImportResult Read(const TReadInput& input) {
-  const fs::path folder = input.File.parent_path();
-  return ReadGift(input.Data, input.FileName, [&folder](std::string_view source) { return PictureBeside(folder, source); },
-                  input.Progress);
+  return ReadGift(input.Data, input.FileName, PicturesBeside(input.File), input.Progress);
 }
 
 std::string Write(const TWriteInput& input) { return WriteGift(input.Items, input.Progress); }

@@ -14,7 +14,6 @@ using namespace xml;
 
 constexpr std::string_view Qti12Namespace = "http://www.imsglobal.org/xsd/ims_qtiasiv1p2";
 constexpr std::string_view AssessmentFile = "assessment.xml";
-constexpr std::string_view PictureFolder = "images/";
 constexpr std::string_view ChoiceType = "multiple_choice_question";
 
 // Every element below parent that names is true of, in document order, not looking inside those found.
@@ -304,7 +303,7 @@ std::string WriteQti12(const std::vector<TExportItem>& items, std::string_view t
   TZipWriter zip;
   zip.Add(std::string(AssessmentFile), xml.Finish());
   std::set<std::string> added;
-  for (const TExportItem& item : items) AddPictures(item, PictureFolder, added, resource.Files, zip);
+  for (const TExportItem& item : items) AddPictures(item, PackagePictureFolder, added, resource.Files, zip);
   zip.Add(std::string(ManifestName), WriteManifest({resource}));
   return zip.Finish();
 }
@@ -319,13 +318,11 @@ TRecognition RecogniseQti12(std::string_view data, const fs::path&) {
 }
 
 TImportResult Read(const TReadInput& input) {
-  const fs::path folder = input.File.parent_path();
-  return ReadQti12(input.Data, input.FileName, [&folder](std::string_view source) { return PictureBeside(folder, source); },
-                   input.Progress);
+  return ReadQti12(input.Data, input.FileName, PicturesBeside(input.File), input.Progress);
 }
 
 std::string Write(const TWriteInput& input) { return WriteQti12(input.Items, input.BankName, input.Progress); }
-std::string PictureSource(const fs::path&) { return std::string(PictureFolder); }
+std::string PictureSource(const fs::path&) { return std::string(PackagePictureFolder); }
 
 }  // namespace
 

@@ -15,7 +15,6 @@ using namespace xml;
 constexpr std::string_view Qti21Namespace = "http://www.imsglobal.org/xsd/imsqti_v2p1";
 constexpr std::string_view MatchCorrect = "http://www.imsglobal.org/question/qti_v2p1/rptemplates/match_correct";
 constexpr std::string_view TestFile = "assessment-test.xml";
-constexpr std::string_view PictureFolder = "images/";
 
 bool IsInteraction(const xmlNode* node) {
   return node->type == XML_ELEMENT_NODE && NameOf(node).ends_with("Interaction");
@@ -241,7 +240,7 @@ std::string WriteQti21(const std::vector<TExportItem>& items, std::string_view t
     if (const auto done = static_cast<size_t>(&item - items.data()); done % 64 == 0) common::Report(progress, done, items.size());
     TPackageResource resource{"R" + ItemId(item), "imsqti_item_xmlv2p1", ItemFile(item), {ItemFile(item)}, {}, item.Tags};
     zip.Add(ItemFile(item), WriteItem(item, notes));
-    AddPictures(item, PictureFolder, added, resource.Files, zip);
+    AddPictures(item, PackagePictureFolder, added, resource.Files, zip);
     test.Dependencies.push_back(resource.Identifier);
     resources.push_back(std::move(resource));
   }
@@ -261,13 +260,11 @@ TRecognition RecogniseQti21(std::string_view data, const fs::path&) {
 }
 
 TImportResult Read(const TReadInput& input) {
-  const fs::path folder = input.File.parent_path();
-  return ReadQti21(input.Data, input.FileName, [&folder](std::string_view source) { return PictureBeside(folder, source); },
-                   input.Progress);
+  return ReadQti21(input.Data, input.FileName, PicturesBeside(input.File), input.Progress);
 }
 
 std::string Write(const TWriteInput& input) { return WriteQti21(input.Items, input.BankName, input.Notes, input.Progress); }
-std::string PictureSource(const fs::path&) { return std::string(PictureFolder); }
+std::string PictureSource(const fs::path&) { return std::string(PackagePictureFolder); }
 
 }  // namespace
 
