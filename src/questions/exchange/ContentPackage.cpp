@@ -11,15 +11,6 @@ using namespace xml;
 
 constexpr std::string_view FileBasePrefix = "$IMS-CC-FILEBASE$/";
 
-// Every element of that name at any depth below parent, in document order.
-void Descendants(const xmlNode* parent, std::string_view name, std::vector<const xmlNode*>& found) {
-  for (const xmlNode* node = parent ? parent->children : nullptr; node; node = node->next) {
-    if (node->type != XML_ELEMENT_NODE) continue;
-    if (NameOf(node) == name) found.push_back(node);
-    else Descendants(node, name, found);
-  }
-}
-
 TPackageResource ReadResource(const xmlNode* element) {
   TPackageResource resource{Attribute(element, "identifier"), Attribute(element, "type"), Attribute(element, "href")};
   for (const xmlNode* node = element->children; node; node = node->next) {
@@ -27,11 +18,8 @@ TPackageResource ReadResource(const xmlNode* element) {
     if (IsElement(node, "dependency")) resource.Dependencies.push_back(Attribute(node, "identifierref"));
   }
   // Keywords of the resource's own metadata, in any metadata schema: <keyword><string>.
-  std::vector<const xmlNode*> keywords;
-  Descendants(Child(element, "metadata"), "keyword", keywords);
-  for (const xmlNode* keyword : keywords) {
-    std::vector<const xmlNode*> strings;
-    Descendants(keyword, "string", strings);
+  for (const xmlNode* keyword : Descendants(Child(element, "metadata"), "keyword")) {
+    std::vector<const xmlNode*> strings = Descendants(keyword, "string");
     if (strings.empty()) strings.push_back(keyword);
     for (const xmlNode* text : strings)
       if (const std::string word(Trim(AllTextOf(text))); !word.empty()) resource.Keywords.emplace_back(word);
@@ -146,9 +134,8 @@ TContentPackage::TContentPackage(std::string_view data, std::string_view fileNam
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   if (!root || !IsElement(root, "manifest"))
     throw EExchangeError(fileName_ + "/" + std::string(ManifestName), 0, "the manifest's root element is not <manifest>");
-  std::vector<const xmlNode*> resources;
-  Descendants(Child(root, "resources"), "resource", resources);
-  for (const xmlNode* resource : resources) resources_.push_back(ReadResource(resource));
+  for (const xmlNode* resource : Descendants(Child(root, "resources"), "resource"))
+    resources_.push_back(ReadResource(resource));
 }
 
 std::string TContentPackage::ReadXml(const std::string& href) const {

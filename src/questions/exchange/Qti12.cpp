@@ -2,6 +2,7 @@
 // HTML escaped inside mattext elements, so they travel exactly as the bank holds them.
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 #include "questions/exchange/ContentPackage.h"
 #include "questions/exchange/ExchangeFormat.h"
@@ -16,7 +17,7 @@ constexpr std::string_view Qti12Namespace = "http://www.imsglobal.org/xsd/ims_qt
 constexpr std::string_view AssessmentFile = "assessment.xml";
 constexpr std::string_view ChoiceType = "multiple_choice_question";
 
-// Every element below parent that names is true of, in document order, not looking inside those found.
+// Every element below parent whose name wanted accepts, in document order, not looking inside those found.
 template <class TWanted>
 void Find(const xmlNode* parent, const TWanted& wanted, std::vector<const xmlNode*>& found) {
   for (const xmlNode* node = parent ? parent->children : nullptr; node; node = node->next) {
@@ -24,12 +25,6 @@ void Find(const xmlNode* parent, const TWanted& wanted, std::vector<const xmlNod
     if (wanted(NameOf(node))) found.push_back(node);
     else Find(node, wanted, found);
   }
-}
-
-std::vector<const xmlNode*> FindAll(const xmlNode* parent, std::string_view name) {
-  std::vector<const xmlNode*> found;
-  Find(parent, [name](std::string_view n) { return n == name; }, found);
-  return found;
 }
 
 void AppendEscaped(std::string& html, std::string_view plain) {
@@ -81,12 +76,12 @@ double ParseNumber(std::string_view text) {
 std::map<std::string, double> Scores(const xmlNode* item) {
   std::map<std::string, double> scores;
   double maximum = 0;
-  for (const xmlNode* processing : FindAll(item, "resprocessing")) {
-    for (const xmlNode* decvar : FindAll(Child(processing, "outcomes"), "decvar"))
+  for (const xmlNode* processing : Descendants(item, "resprocessing")) {
+    for (const xmlNode* decvar : Descendants(Child(processing, "outcomes"), "decvar"))
       maximum = std::max(maximum, ParseNumber(Attribute(decvar, "maxvalue")));
-    for (const xmlNode* condition : FindAll(processing, "respcondition")) {
+    for (const xmlNode* condition : Descendants(processing, "respcondition")) {
       double score = 0;
-      for (const xmlNode* setvar : FindAll(condition, "setvar")) score = std::max(score, ParseNumber(ContentOf(setvar)));
+      for (const xmlNode* setvar : Descendants(condition, "setvar")) score = std::max(score, ParseNumber(ContentOf(setvar)));
       // An answer that earns the score by itself: a varequal of the condition, not one negated
       // nor one of several that must all hold.
       const xmlNode* conditions = Child(condition, "conditionvar");
@@ -117,7 +112,7 @@ std::string WhyNotChoice(const std::vector<const xmlNode*>& responses) {
   const std::string cardinality = Attribute(response, "rcardinality");
   if (cardinality == "Multiple") return "several answers may be chosen";
   if (cardinality == "Ordered") return "the answers are put in order";
-  if (!Child(response, "render_choice") && FindAll(response, "render_choice").empty())
+  if (!Child(response, "render_choice") && Descendants(response, "render_choice").empty())
     return "the answer is not chosen from a list";
   return {};
 }
@@ -128,7 +123,7 @@ TRawQuestion ReadItem(const xmlNode* item, size_t number, const std::string& cat
   raw.Name = Attribute(item, "title");
   raw.Category = category;
   raw.Type = "QTI item";
-  for (const xmlNode* field : FindAll(item, "qtimetadatafield")) {
+  for (const xmlNode* field : Descendants(item, "qtimetadatafield")) {
     const std::string label(Trim(ContentOf(Child(field, "fieldlabel"))));
     const std::string entry(Trim(ContentOf(Child(field, "fieldentry"))));
     if (label == "question_type" || label == "qmd_itemtype") raw.Type = entry;
@@ -141,11 +136,11 @@ TRawQuestion ReadItem(const xmlNode* item, size_t number, const std::string& cat
   if (!raw.SkipReason.empty()) return raw;
   raw.Text = MaterialHtml(presentation);
   const std::map<std::string, double> scores = Scores(item);
-  for (const xmlNode* label : FindAll(responses.front(), "response_label")) {
+  for (const xmlNode* label : Descendants(responses.front(), "response_label")) {
     const auto score = scores.find(std::string(Trim(Attribute(label, "ident"))));
     raw.Answers.push_back({MaterialHtml(label), score == scores.end() ? 0 : score->second});
   }
-  for (const xmlNode* feedback : FindAll(item, "itemfeedback"))
+  for (const xmlNode* feedback : Descendants(item, "itemfeedback"))
     if (!Trim(AllTextOf(feedback)).empty()) raw.GeneralFeedback = true;
   return raw;
 }
@@ -192,11 +187,13 @@ TImportResult ReadQti12(std::string_view data, std::string_view fileName, const 
   for (const TPackageResource& resource : package.Resources())
     if (IsQti12Resource(resource.Type) && !resource.Href.empty()) documents.push_back(&resource);
   if (documents.empty()) throw EExchangeError(fileName, 0, "the package holds no QTI 1.2 questions");
+  // The progress of one document is that of its items; of several, that of the documents.
+  const bool one = documents.size() == 1;
   for (size_t i = 0; i < documents.size(); ++i) {
     common::Report(progress, i, documents.size());
     const std::string& href = documents[i]->Href;
     ReadDocument(package.ReadXml(href), std::string(fileName) + "/" + PercentDecode(href), package.PicturesOf(href),
-                 collector, number, {});
+                 collector, number, one ? progress : common::TProgress{});
   }
   return collector.Finish();
 }

@@ -146,6 +146,7 @@ void AppendHtml(std::string& out, const xmlNode* node) {
   }
   if (node->type != XML_ELEMENT_NODE) return;
   const std::string_view name = xml::NameOf(node);
+  if (name.ends_with("Interaction")) return;  // what is asked, not text; a platform may wrap it in a div
   out += '<';
   out += name;
   for (const xmlAttr* attr = node->properties; attr; attr = attr->next) {

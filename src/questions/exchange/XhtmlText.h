@@ -16,8 +16,8 @@ namespace questions {
 // whether anything was left out.
 bool WriteXhtml(xml::TWriter& xml, std::string_view html);
 
-// The HTML of node and what it holds: void elements without an end tag, texts and attribute
-// values escaped.
+// The HTML of node and what it holds, interactions left out: void elements without an end tag,
+// texts and attribute values escaped.
 void AppendHtml(std::string& out, const xmlNode* node);
 
 }  // namespace questions

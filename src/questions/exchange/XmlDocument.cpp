@@ -119,6 +119,20 @@ std::string_view Trim(std::string_view s) {
 }
 
 
+std::vector<const xmlNode*> Descendants(const xmlNode* parent, std::string_view name) {
+  std::vector<const xmlNode*> found;
+  for (const xmlNode* node = parent ? parent->children : nullptr; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    if (NameOf(node) == name) {
+      found.push_back(node);
+    } else {
+      const std::vector<const xmlNode*> below = Descendants(node, name);
+      found.insert(found.end(), below.begin(), below.end());
+    }
+  }
+  return found;
+}
+
 std::string AllTextOf(const xmlNode* element) {
   std::string text;
   if (!element) return text;

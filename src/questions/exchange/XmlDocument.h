@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
@@ -29,6 +30,9 @@ std::string_view NameOf(const xmlNode* node);
 bool IsElement(const xmlNode* node, std::string_view name);
 // The first child element of that name, or null (also for a null parent).
 const xmlNode* Child(const xmlNode* parent, std::string_view name);
+// Every element of that name below parent (null for none), in document order, not looking inside
+// those found.
+std::vector<const xmlNode*> Descendants(const xmlNode* parent, std::string_view name);
 // The text of an element: its text and CDATA children, joined.
 std::string ContentOf(const xmlNode* element);
 // The text of an element and of everything inside it.

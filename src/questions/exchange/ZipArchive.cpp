@@ -1,5 +1,8 @@
 #include "questions/exchange/ZipArchive.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -14,7 +17,7 @@ std::string ErrorText(zip_error_t& error) {
   return text;
 }
 
-// A name that would leave the folder it is unpacked in, or that names a device or a drive.
+// A name that would leave the folder it is unpacked in: absolute, on a drive, or climbing out with "..".
 bool IsUnsafeName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.front() == '\\') return true;
   if (name.size() >= 2 && name[1] == ':') return true;  // "C:..."

@@ -233,7 +233,7 @@ TEST(Qti, PlatformFilesComeInWithTheirPicturesAndSkippedItemsListed) {
   const TImportResult v2 = Import(dir / "platform-qti21.xml", dir / "images");
   ASSERT_EQ(v2.Questions.size(), 1u);
   const TMechQuestion& crank = v2.Questions[0].Question;
-  EXPECT_EQ(crank.Text, "<p>A crank turns <em>round</em>.</p><p></p>What does the slider do?");
+  EXPECT_EQ(crank.Text, "<p>A crank turns <em>round</em>.</p><p></p><div></div>What does the slider do?");
   EXPECT_EQ(crank.PictureName, "gear a.png");  // the same bytes: stored once
   EXPECT_EQ(crank.Answers[2], "Slides <b>back and forth</b>");
   EXPECT_EQ(crank.CorrectAnswer, 2);
