@@ -29,6 +29,13 @@ TPackageResource ReadResource(const xmlNode* element) {
 
 }  // namespace
 
+std::string TPackageResource::MainFile() const {
+  if (!Href.empty()) return Href;
+  for (const std::string& file : Files)
+    if (file.ends_with(".xml")) return file;
+  return {};
+}
+
 std::string PackagePath(std::string_view base, std::string_view reference) {
   std::string joined;
   if (reference.starts_with(FileBasePrefix)) joined = reference.substr(FileBasePrefix.size());

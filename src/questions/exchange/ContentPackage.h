@@ -22,6 +22,8 @@ struct TPackageResource {
   std::vector<std::string> Files;          // the files it uses, itself included (URL-encoded)
   std::vector<std::string> Dependencies;   // identifiers of the resources it needs
   std::vector<std::string> Keywords;       // of its metadata (topic areas), UTF-8
+  // Its XML file: the href, or where a manifest leaves that out, the first XML file it lists.
+  std::string MainFile() const;
 };
 
 // The manifest of a package of resources (IMS Content Packaging 1.1).

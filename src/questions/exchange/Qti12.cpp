@@ -185,13 +185,13 @@ TImportResult ReadQti12(std::string_view data, std::string_view fileName, const 
   const TContentPackage package(data, fileName);
   std::vector<const TPackageResource*> documents;
   for (const TPackageResource& resource : package.Resources())
-    if (IsQti12Resource(resource.Type) && !resource.Href.empty()) documents.push_back(&resource);
+    if (IsQti12Resource(resource.Type) && !resource.MainFile().empty()) documents.push_back(&resource);
   if (documents.empty()) throw EExchangeError(fileName, 0, "the package holds no QTI 1.2 questions");
   // The progress of one document is that of its items; of several, that of the documents.
   const bool one = documents.size() == 1;
   for (size_t i = 0; i < documents.size(); ++i) {
     common::Report(progress, i, documents.size());
-    const std::string& href = documents[i]->Href;
+    const std::string href = documents[i]->MainFile();
     ReadDocument(package.ReadXml(href), std::string(fileName) + "/" + PercentDecode(href), package.PicturesOf(href),
                  collector, number, one ? progress : common::TProgress{});
   }

@@ -128,14 +128,14 @@ TImportResult ReadQti21(std::string_view data, std::string_view fileName, const 
   std::vector<const TPackageResource*> items;
   bool test = false;
   for (const TPackageResource& resource : package.Resources()) {
-    if (IsQti2ItemResource(resource.Type) && !resource.Href.empty()) items.push_back(&resource);
+    if (IsQti2ItemResource(resource.Type) && !resource.MainFile().empty()) items.push_back(&resource);
     test = test || IsQti2TestResource(resource.Type);
   }
   // A test without items is an empty bank; a package without either is something else.
   if (items.empty() && !test) throw EExchangeError(fileName, 0, "the package holds no QTI 2.1 questions");
   for (size_t i = 0; i < items.size(); ++i) {
     if (i % 16 == 0) common::Report(progress, i, items.size());
-    const std::string& href = items[i]->Href;
+    const std::string href = items[i]->MainFile();
     ReadItemDocument(package.ReadXml(href), std::string(fileName) + "/" + PercentDecode(href), package.PicturesOf(href),
                      items[i]->Keywords, collector, i + 1);
   }

@@ -63,6 +63,12 @@ const std::string SmallManifest =
     "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\" identifier=\"M\"><organizations/><resources>"
     "<resource identifier=\"R\" type=\"imsqti_xmlv1p2\" href=\"a.xml\"><file href=\"a.xml\"/></resource>"
     "</resources></manifest>";
+// As one platform writes it: the resource names its XML file only among its files.
+const std::string ManifestWithoutHref =
+    "<manifest xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\" identifier=\"M\"><organizations/><resources>"
+    "<resource identifier=\"R\" type=\"imsqti_xmlv1p2\"><file href=\"week%203/quiz.xml\"/></resource>"
+    "<resource identifier=\"P\" type=\"webcontent\" href=\"pics/gear%20a.png\"><file href=\"pics/gear%20a.png\"/></resource>"
+    "</resources></manifest>";
 const std::string SmallQti12 = ReadFile(testsupport::Fixture("exchange/qti/platform-qti12.xml"));
 
 // The IMS document type definitions, with a catalog that keeps xmllint offline (see README there).
@@ -229,6 +235,15 @@ TEST(Qti, PlatformFilesComeInWithTheirPicturesAndSkippedItemsListed) {
                          "question 2 \"Pick two\" (QTI item): several answers may be chosen",
                          "question 3 \"Typed\" (short_answer_question): the answer is typed in",
                          "question 4 \"Number\" (QTI item): the answer is a number"}));
+
+  // The same in a package: the document in a folder, the picture from the package's root.
+  WriteFile(dir / "week3.zip", MakeZip({{"imsmanifest.xml", ManifestWithoutHref},
+                                        {"week 3/quiz.xml", SmallQti12},
+                                        {"pics/gear a.png", ReadFile(dir / "pics" / "gear a.png")}}));
+  const TImportResult packaged = Import(dir / "week3.zip", dir / "images");
+  ASSERT_EQ(packaged.Questions.size(), 1u);
+  EXPECT_EQ(packaged.Questions[0].Question, gear);
+  EXPECT_EQ(packaged.Skipped.size(), 3u);
 
   const TImportResult v2 = Import(dir / "platform-qti21.xml", dir / "images");
   ASSERT_EQ(v2.Questions.size(), 1u);
