@@ -148,7 +148,7 @@ TRawQuestion ReadItem(const xmlNode* item, size_t number, const std::string& cat
 // Reads the items of one QTI 1.2 document into collector; number counts the items read so far.
 void ReadDocument(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
                   TImportCollector& collector, size_t& number, const common::TProgress& progress) {
-  const TDocument doc = Parse(data, fileName);
+  const TDocument doc = Parse(data, fileName, TDoctypes::dNamingOnly);
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   if (!root || !IsElement(root, "questestinterop"))
     throw EExchangeError(fileName, root ? static_cast<size_t>(root->line) : 0,

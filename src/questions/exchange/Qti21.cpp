@@ -102,7 +102,7 @@ TRawQuestion ReadItem(const xmlNode* item, size_t number, const std::vector<std:
 
 void ReadItemDocument(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
                       const std::vector<std::string>& keywords, TImportCollector& collector, size_t number) {
-  const TDocument doc = Parse(data, fileName);
+  const TDocument doc = Parse(data, fileName, TDoctypes::dNamingOnly);
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   if (root && IsElement(root, "assessmentTest"))
     throw EExchangeError(fileName, 0,

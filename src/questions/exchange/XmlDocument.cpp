@@ -15,7 +15,8 @@ namespace {
 
 // What the parse met, kept where libxml2's callbacks can reach it.
 struct TParseState {
-  bool Doctype = false;
+  bool Doctype = false;       // refused
+  bool Declaration = false;   // an entity, element, attribute or notation declared
   bool Failed = false;
   size_t Line = 0;
   std::string Reason;  // of the first error: the later ones follow from it
@@ -76,6 +77,24 @@ void KeepFirstError(void* context, xmlError* error) {
   state->Reason = ReasonOf(*error);
 }
 
+
+void IgnoreDoctype(void*, const xmlChar*, const xmlChar*, const xmlChar*) {}
+
+void Declared(void* context) {
+  auto* ctxt = static_cast<xmlParserCtxt*>(context);
+  static_cast<TParseState*>(ctxt->_private)->Declaration = true;
+  xmlStopParser(ctxt);
+}
+void RefuseEntity(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) { Declared(context); }
+void RefuseElement(void* context, const xmlChar*, int, xmlElementContent*) { Declared(context); }
+void RefuseAttribute(void* context, const xmlChar*, const xmlChar*, int, int, const xmlChar*, xmlEnumeration* values) {
+  xmlFreeEnumeration(values);  // the handler owns them
+  Declared(context);
+}
+void RefuseNotation(void* context, const xmlChar*, const xmlChar*, const xmlChar*) { Declared(context); }
+void RefuseUnparsedEntity(void* context, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*) {
+  Declared(context);
+}
 
 }  // namespace
 
@@ -174,7 +193,7 @@ std::string RootElementName(std::string_view data) {
   return {};
 }
 
-TDocument Parse(std::string_view data, std::string_view fileName) {
+TDocument Parse(std::string_view data, std::string_view fileName, TDoctypes doctypes) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { xmlInitParser(); });
   std::unique_ptr<xmlParserCtxt, TCtxtFree> ctxt(xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size())));
@@ -182,8 +201,14 @@ TDocument Parse(std::string_view data, std::string_view fileName) {
   TParseState state;
   ctxt->_private = &state;
   xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
-  ctxt->sax->internalSubset = RefuseDoctype;
-  ctxt->sax->externalSubset = RefuseDoctype;
+  const bool named = doctypes == TDoctypes::dNamingOnly;
+  ctxt->sax->internalSubset = named ? IgnoreDoctype : RefuseDoctype;
+  ctxt->sax->externalSubset = named ? IgnoreDoctype : RefuseDoctype;
+  ctxt->sax->entityDecl = RefuseEntity;
+  ctxt->sax->elementDecl = RefuseElement;
+  ctxt->sax->attributeDecl = RefuseAttribute;
+  ctxt->sax->notationDecl = RefuseNotation;
+  ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntity;
   ctxt->sax->serror = KeepFirstError;
   xmlParseDocument(ctxt.get());
   TDocument doc(ctxt->myDoc);
@@ -191,6 +216,10 @@ TDocument Parse(std::string_view data, std::string_view fileName) {
   if (state.Doctype)
     throw EExchangeError(fileName, static_cast<size_t>(xmlSAX2GetLineNumber(ctxt.get())),
                          "a document type declaration is not accepted in a question file");
+  if (state.Declaration)
+    throw EExchangeError(fileName, static_cast<size_t>(xmlSAX2GetLineNumber(ctxt.get())),
+                         "a document type declaration that declares entities or elements is not accepted in a question "
+                         "file");
   if (!ctxt->wellFormed || !doc)
     throw EExchangeError(fileName, state.Line, state.Failed ? state.Reason : "the XML is not well-formed");
   return doc;

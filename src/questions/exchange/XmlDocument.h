@@ -1,8 +1,9 @@
 #pragma once
 // XML as the exchange formats read and write it, through libxml2. The parser is set up for
-// untrusted files: no network, no DTD (a document type declaration stops the parse, so no entity
-// can be declared, expanded or fetched), and libxml2's default limits on nesting depth (256) and
-// text node size (10 MB) stay in force. Elements are found by their local names: the readers
+// untrusted files: no network, no DTD loaded, and a document type declaration stops the parse (or,
+// where a format allows it, is passed over when it only names a document type), as does any
+// declaration in it: no entity can be declared, expanded or fetched. libxml2's default limits on
+// nesting depth (256) and text node size (10 MB) stay in force. Elements are found by their local names: the readers
 // accept a format's elements in any namespace, or in none.
 #include <memory>
 #include <string>
@@ -19,8 +20,12 @@ struct TDocFree {
 };
 using TDocument = std::unique_ptr<xmlDoc, TDocFree>;
 
+// What a document type declaration may be: none at all, or one that only names a document type
+// (as older QTI files name theirs), which is never loaded, and declares nothing itself.
+enum class TDoctypes { dRefused, dNamingOnly };
+
 // The parsed document. Throws EExchangeError naming fileName and the line of the first error.
-TDocument Parse(std::string_view data, std::string_view fileName);
+TDocument Parse(std::string_view data, std::string_view fileName, TDoctypes doctypes = TDoctypes::dRefused);
 
 // The local name of the root element of an XML text, from its first 64 KB: past the byte order
 // mark, the declaration, comments and processing instructions. Empty when there is none.

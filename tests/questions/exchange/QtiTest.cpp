@@ -255,6 +255,24 @@ TEST(Qti, PlatformFilesComeInWithTheirPicturesAndSkippedItemsListed) {
   EXPECT_EQ(fs::directory_iterator(dir / "images")->path().filename(), "gear a.png");
 }
 
+TEST(Qti, ADocumentTypeThatOnlyNamesOneIsPassedOverOneThatDeclaresIsRefused) {
+  const std::string named = "<?xml version=\"1.0\"?>\n<!DOCTYPE questestinterop SYSTEM \"ims_qtiasiv1p2p1.dtd\">\n" +
+                            SmallQti12.substr(SmallQti12.find("<questestinterop"));
+  TTempDir dir;
+  WriteFile(dir / "named.xml", named);
+  EXPECT_EQ(ReadExchangeFile(dir / "named.xml").Questions.size(), 1u);
+  WriteFile(dir / "entity.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE questestinterop [\n<!ENTITY a \"aaaa\">\n]>\n"
+                                "<questestinterop>&a;</questestinterop>");
+  try {
+    ReadExchangeFile(dir / "entity.xml");
+    ADD_FAILURE();
+  } catch (const EExchangeError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "entity.xml, line 3: a document type declaration that declares entities or elements is not accepted in a "
+              "question file");
+  }
+}
+
 TEST(Qti, OtherQti21ItemKindsAreListedAsSkipped) {
   const auto item = [](const std::string& body) {
     return "<assessmentItem xmlns=\"http://www.imsglobal.org/xsd/imsqti_v2p1\" identifier=\"i\" title=\"T\" "
