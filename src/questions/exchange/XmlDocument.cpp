@@ -202,7 +202,9 @@ TDocument Parse(std::string_view data, std::string_view fileName, TDoctypes doct
   ctxt->_private = &state;
   xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
   const bool named = doctypes == TDoctypes::dNamingOnly;
-  ctxt->sax->internalSubset = named ? IgnoreDoctype : RefuseDoctype;
+  // A named document type gets its node in the document, which holds the comments and processing
+  // instructions of an internal subset; its external subset is never loaded.
+  ctxt->sax->internalSubset = named ? xmlSAX2InternalSubset : RefuseDoctype;
   ctxt->sax->externalSubset = named ? IgnoreDoctype : RefuseDoctype;
   ctxt->sax->entityDecl = RefuseEntity;
   ctxt->sax->elementDecl = RefuseElement;
