@@ -98,11 +98,12 @@ private:
   void Table(const xmlNode* table) {
     bool inBody = false;
     for (const xmlNode* node = table->children; node; node = node->next) {
+      if (node->type != XML_ELEMENT_NODE) continue;  // the white space between rows
       const bool row = xml::IsElement(node, "tr");
       if (row && !inBody) xml_.Start("tbody");
-      if (!row && inBody && node->type == XML_ELEMENT_NODE) xml_.End();
-      if (row || node->type == XML_ELEMENT_NODE) inBody = row;
-      if (node->type == XML_ELEMENT_NODE) Node(node, false);
+      if (!row && inBody) xml_.End();
+      inBody = row;
+      Node(node, false);
     }
     if (inBody) xml_.End();
   }
