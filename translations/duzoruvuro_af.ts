@@ -7,7 +7,7 @@
         <location filename="../src/editor/About.cpp" line="+31"/>
         <source>Question Editor- version %1</source>
         <comment>%1 is the version number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vraagredigeerder – weergawe %1</translation>
     </message>
 </context>
 <context>
@@ -16,23 +16,23 @@
         <location filename="../src/common/BankLock.cpp" line="+112"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 om %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n onbekende tyd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 on %2 (process %3), since %4</source>
         <comment>a user, a machine, a process number and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 op %2 (proses %3), sedert %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>someone</source>
-        <translation type="unfinished"></translation>
+        <translation>iemand</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     <message>
         <location filename="../src/images/Bitmap.cpp" line="+13"/>
         <source>The image is too large (%1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die prent is te groot (%1 x %2 beeldpunte).</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     <message>
         <location filename="../src/images/BmpReader.h" line="+13"/>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bitmap-prent is ongeldig</translation>
     </message>
 </context>
 <context>
@@ -56,13 +56,13 @@
     <message>
         <location filename="../src/spell/core/CheckEngine.cpp" line="+575"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again after the next check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die speltoetsinstellings kon nie gestoor word nie. Hulle word behou, en ná die volgende toets word weer probeer om hulle te stoor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The words added to &quot;%1&quot; could not be saved. They are kept, and saving is tried again after the next check.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die woorde wat by &quot;%1&quot; gevoeg is, kon nie gestoor word nie. Hulle word behou, en ná die volgende toets word weer probeer om hulle te stoor.</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
         <location filename="../src/spell/core/DictionaryEditController.cpp" line="+89"/>
         <source>The changes to &quot;%1&quot; could not be written. They are kept, and writing is tried again at the next change.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die veranderinge aan &quot;%1&quot; kon nie geskryf word nie. Hulle word behou, en by die volgende verandering word weer probeer om hulle te skryf.</translation>
     </message>
 </context>
 <context>
@@ -79,162 +79,164 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+116"/>
         <source>Discard the changes to this question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerp die veranderinge aan hierdie vraag?</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lêernaam: %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag %1 van %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>This link leads to %1.<byte value="xd"/>
 It is not an answer button, so it selects no answer.</source>
         <comment>%1 is the link&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hierdie skakel lei na %1.<byte value="xd"/>
+Dit is nie &apos;n antwoordknoppie nie, dus kies dit geen antwoord nie.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Answer %1selected</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1 gekies</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekte antwoord nie gestel nie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer set as %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Korrekte antwoord gestel as %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Creating a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Skep &apos;n nuwe vraag</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Editing question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeer vraag %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browsing questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaai deur vrae</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Delete current question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrap huidige vraag?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrap</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Merk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwyder merkie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create a new question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skep &apos;n nuwe vraag?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Switch into edit mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skakel oor na redigeermodus?</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleer</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Check all entries</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Merk alles</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear checks</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wis merkies</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Renumber</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hernommer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Duplicate</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dupliseer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Move</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skuif</translation>
     </message>
     <message numerus="yes">
         <location line="+48"/>
         <source>%1 of %n question matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n vraag pas</numerusform>
+            <numerusform>%1 van %n vrae pas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>New question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuwe vraag</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagteks</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Spelling</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speltoets</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Please switch back to browse mode<byte value="xd"/>
 before checking spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skakel asseblief terug na blaaimodus<byte value="xd"/>
+voordat u die spelling toets</translation>
     </message>
 </context>
 <context>
@@ -242,93 +244,94 @@ before checking spelling</source>
     <message>
         <location filename="../src/editor/EditFiles.cpp" line="+15"/>
         <source>Mechanism questions (*.vk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meganisme-vrae (*.vk)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraelêers (*.vk;*.xml;*.gift;*.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lêers (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van die %2, die gemerkte een</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of the %2, the ticked ones</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van die %2, die gemerktes</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die antwoorde van vraag %1 is nie almal geskommel nie: &apos;n antwoord verwys na die ander (&quot;Al die bogenoemde&quot;, &quot;A en C&quot;) en behou dus sy plek.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die antwoorde van vrae %1 is nie almal geskommel nie: &apos;n antwoord verwys na die ander (&quot;Al die bogenoemde&quot;, &quot;A en C&quot;) en behou dus sy plek.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No printer installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen drukker geïnstalleer nie</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niks is gedruk nie: die vrae vul %n bladsy, en die gevraagde reeks begin by bladsy %1.</numerusform>
+            <numerusform>Niks is gedruk nie: die vrae vul %n bladsye, en die gevraagde reeks begin by bladsy %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The questions could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vrae kon nie gedruk word nie.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaan reeds.<byte value="xd"/>
+Wil u dit vervang?</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+154"/>
         <source>Open a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &apos;n vraelêer</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van die %2 in %3 heeltemal gelees; die skade begin by greep %4, in vraag %5.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 in %2 read whole; the damage starts at byte %3, in the number of questions.</source>
         <comment>%1 is a number of questions, %2 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 heeltemal gelees; die skade begin by greep %3, in die aantal vrae.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recover them into a new untitled document? The damaged file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel hulle in &apos;n nuwe naamlose dokument? Die beskadigde lêer bly soos dit is.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>This file no longer exists; it is removed from the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierdie lêer bestaan nie meer nie; dit word uit die onlangse lêers verwyder.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -338,133 +341,138 @@ Yes replaces it with this document, and the other program&apos;s changes are los
 No saves this document under another name.<byte value="xd"/>
 Cancel does not save.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is deur &apos;n ander program verander sedert dit oopgemaak of laas gestoor is.<byte value="xd"/>
+<byte value="xd"/>
+Ja vervang dit met hierdie dokument, en die ander program se veranderinge gaan verlore.<byte value="xd"/>
+Nee stoor hierdie dokument onder &apos;n ander naam.<byte value="xd"/>
+Kanselleer stoor nie.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+112"/>
         <source>Save the question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor die vraelêer</translation>
     </message>
     <message>
         <location line="-79"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voer %1 in</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lees %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Storing the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor die prente</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Invoer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerverslag</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van die %1 vrae om in te voer herhaal vrae van die vraebank of van dieselfde lêer (dieselfde teks en antwoorde):</numerusform>
+            <numerusform>%n van die %1 vrae om in te voer herhaal vrae van die vraebank of van dieselfde lêer (dieselfde teks en antwoorde):</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Leave the repeats out? No imports every question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat die herhalings weg? Nee voer elke vraag in.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is the open question file.<byte value="xd"/>
 Export the questions under another name.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is die oop vraelêer.<byte value="xd"/>
+Voer die vrae onder &apos;n ander naam uit.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voer %1 uit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writing %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skryf %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 written to %2.</source>
         <comment>%1 is a number of questions, %2 a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na %2 geskryf.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, written to %2.</source>
         <comment>%1 says which questions, %2 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, na %2 geskryf.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Their pictures are in %1.</source>
         <comment>%1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hulle prente is in %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Any browser opens it. The right answers are inside the page: it is for practice, not for an exam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enige blaaier kan dit oopmaak. Die regte antwoorde is binne-in die bladsy: dit is vir oefening, nie vir &apos;n eksamen nie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Let wel:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save question file as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor vraelêer as HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML file (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-lêer (*.htm)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is verander.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil u die veranderinge stoor?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaat program</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save the changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil u die veranderinge stoor voordat u sluit?</translation>
     </message>
 </context>
 <context>
@@ -473,7 +481,7 @@ Export the questions under another name.</source>
         <location filename="../src/editor/EditPictures.cpp" line="+36"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werklike grootte: %1 x %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -481,60 +489,60 @@ Export the questions under another name.</source>
         <location line="+81"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lêernaam: %1</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werklike grootte: %1</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>File not found %1</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lêer nie gevind nie: %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add a picture from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg &apos;n prent uit &apos;n lêer by</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CompuServe GIF Image (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>CompuServe GIF-prent (*.gif)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-prentlêer (*.jpg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-prentlêer (*.jpeg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The picture&apos;s file name &quot;%1&quot; cannot be kept in a question: rename the file without control characters, &quot;..&quot; or letters outside Western European ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die prent se lêernaam &quot;%1&quot; kan nie in &apos;n vraag gehou word nie: hernoem die lêer sonder beheerkarakters, &quot;..&quot; of letters buite die Wes-Europese.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
@@ -544,15 +552,23 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vervang %1?<byte value="xd"/>
+<byte value="xd"/>
+Die prentegids bevat reeds &apos;n ander prent met daardie naam, wat deur %n vraag in hierdie vraebank gebruik word (ander vraebanke gebruik dit dalk ook): elke vraag wat dit gebruik, sal die nuwe prent wys.<byte value="xd"/>
+<byte value="xd"/>
+Nee hou albei: die nuwe prent word as %2 gestoor.</numerusform>
+            <numerusform>Vervang %1?<byte value="xd"/>
+<byte value="xd"/>
+Die prentegids bevat reeds &apos;n ander prent met daardie naam, wat deur %n vrae in hierdie vraebank gebruik word (ander vraebanke gebruik dit dalk ook): elke vraag wat dit gebruik, sal die nuwe prent wys.<byte value="xd"/>
+<byte value="xd"/>
+Nee hou albei: die nuwe prent word as %2 gestoor.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Unable to copy file to images directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie die lêer na die prentegids kopieer nie</translation>
     </message>
 </context>
 <context>
@@ -560,94 +576,96 @@ No keeps both: the new picture is stored as %2.</source>
     <message>
         <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
         <source>at an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>op &apos;n onbekende tyd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>op %1 om %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Another editor holds the recovery copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Ander redigeerder hou die herstelkopie %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsaved work cannot be kept in a recovery copy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongestoorde werk kan nie in &apos;n herstelkopie gehou word nie:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is lost if the editor stops unexpectedly: please save often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit gaan verlore as die redigeerder onverwags stop: stoor asseblief gereeld.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The recovery copy of work that is no longer needed cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie van werk wat nie meer nodig is nie, kan nie verwyder word nie:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If the next start offers it, the work it holds may be older than what was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>As die volgende begin dit aanbied, kan die werk daarin ouer wees as wat gestoor is.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>It has been kept as %1.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dit is as %1 gehou.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A recovery copy of unsaved work was found, but it cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Herstelkopie van ongestoorde werk is gevind, maar dit kan nie gelees word nie:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>an untitled document</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n naamlose dokument</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of the %2 kept)</source>
         <comment>which of the copies kept this is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (kopie %1 van %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The editor did not stop normally last time. Work that was not saved has been kept%1: it belongs to %2 and was written %3.</source>
         <comment>%1 is empty or says which copy this is; %2 is a bank&apos;s name; %3 is when, as &quot;on 2024-05-01 at 10:20:00&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die redigeerder het laas nie normaal gestop nie. Werk wat nie gestoor is nie, is gehou%1: dit behoort aan %2 en is %3 geskryf.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore it? It opens in a new window, as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel dit? Dit word in &apos;n nuwe venster oopgemaak as &apos;n veranderde dokument wat nog nie gestoor is nie.<byte value="xd"/>
+Nee verwerp dit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore it? It opens as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel dit? Dit word oopgemaak as &apos;n veranderde dokument wat nog nie gestoor is nie.<byte value="xd"/>
+Nee verwerp dit.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Discard the unsaved work of %1 for good?</source>
         <comment>%1 is a bank&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerp die ongestoorde werk van %1 vir altyd?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The recovery copy cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie kan nie verwyder word nie:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The recovery copy %1 is being restored by another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie %1 word deur &apos;n ander redigeerder herstel.</translation>
     </message>
 </context>
 <context>
@@ -656,7 +674,7 @@ No discards it.</source>
         <location filename="../src/editor/EditSharing.cpp" line="+30"/>
         <source>%1 was opened by %2, more than a day ago on another machine: the editor there may have stopped without closing it.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is meer as &apos;n dag gelede op &apos;n ander masjien deur %2 oopgemaak: die redigeerder daar het dalk gestop sonder om dit te sluit.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -664,32 +682,34 @@ No discards it.</source>
 <byte value="xd"/>
 If you both change it, whoever saves last replaces the other&apos;s work.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is oop in die redigeerder van %2.<byte value="xd"/>
+<byte value="xd"/>
+As julle dit albei verander, vervang wie laaste stoor die ander se werk.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open it read-only, open a copy as a new untitled document, or open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Open dit leesalleen, open &apos;n kopie as &apos;n nuwe naamlose dokument, of open dit tog?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;leesalleen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a &amp;copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &apos;n &amp;kopie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;tog</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleer</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -697,7 +717,9 @@ If you both change it, whoever saves last replaces the other&apos;s work.</sourc
 <byte value="xd"/>
 Your changes here are not saved yet: Save asks whether to replace the other version or to save under another name.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is deur &apos;n ander program verander.<byte value="xd"/>
+<byte value="xd"/>
+U veranderinge hier is nog nie gestoor nie: Stoor vra of die ander weergawe vervang moet word of onder &apos;n ander naam gestoor moet word.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -705,7 +727,9 @@ Your changes here are not saved yet: Save asks whether to replace the other vers
 <byte value="xd"/>
 Load the new version?</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is deur &apos;n ander program verander.<byte value="xd"/>
+<byte value="xd"/>
+Laai die nuwe weergawe?</translation>
     </message>
 </context>
 <context>
@@ -713,37 +737,38 @@ Load the new version?</source>
     <message>
         <location filename="../src/editor/EditStore.cpp" line="+17"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagteks</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuwe vraag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werk by</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekte antwoord nie gestel nie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Answer %1 is empty, so it cannot be the correct answer.<byte value="xd"/>
 Type answer %1 or choose another correct answer.</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1 is leeg, dus kan dit nie die korrekte antwoord wees nie.<byte value="xd"/>
+Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -753,17 +778,21 @@ Store them as HTML character references? The pages then show them exactly; the t
 <byte value="xd"/>
 No goes back to editing.</source>
         <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n Vraelêer kan nie hierdie karakters hou nie: %1 (in %2).<byte value="xd"/>
+<byte value="xd"/>
+Stoor hulle as HTML-karakterverwysings? Die bladsye wys hulle dan presies; die teksblokkie wys die verwysings.<byte value="xd"/>
+<byte value="xd"/>
+Nee gaan terug na redigering.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bladsye sal hierdie vraag nie wys soos getik nie: &apos;n &quot;&lt;&quot; begin opmaak.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write these as plain text? Yes writes them as text (&quot;&lt;&quot; becomes &quot;&amp;lt;&quot;), No keeps them as markup, Cancel goes back to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryf hierdie as gewone teks? Ja skryf hulle as teks (&quot;&lt;&quot; word &quot;&amp;lt;&quot;), Nee hou hulle as opmaak, Kanselleer gaan terug na redigering.</translation>
     </message>
 </context>
 <context>
@@ -771,28 +800,28 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/main.cpp" line="+23"/>
         <source>Duzoruvuro question editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro-vraagredigeerder</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Writes, previews, prints and checks banks of multiple-choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryf, voorskou, druk en toets banke van meerkeusevrae.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FILE.vk</source>
         <comment>the argument&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>LÊER.vk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The question bank to open (the sample bank when none is given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vraebank om oop te maak (die voorbeeldbank as geen gegee word nie).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restores unsaved work kept from an editor that did not stop normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel ongestoorde werk wat gehou is van &apos;n redigeerder wat nie normaal gestop het nie.</translation>
     </message>
 </context>
 <context>
@@ -801,34 +830,34 @@ No goes back to editing.</source>
         <location filename="../src/common/Files.cpp" line="+20"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie &quot;%1&quot; lees nie: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie &quot;%1&quot; oopmaak nie: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot save &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie &quot;%1&quot; stoor nie: %2</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is groter as %1 MB</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is &apos;n gids</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is nie &apos;n gewone lêer nie</translation>
     </message>
 </context>
 <context>
@@ -836,72 +865,72 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/GifDecoder.cpp" line="+16"/>
         <source>Invalid GIF Signature Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige GIF-handtekening</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Local or Global Color Table for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen plaaslike of globale kleurtabel vir prent nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown Graphics Operation Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende grafiese bewerkingskode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige grootte van uitbreidingsblok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Terminator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige einde van uitbreidingsblok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Integer Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige heelgetalgrootte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No GIF Terminator Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen GIF-einde gevind nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Image Descriptor Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige indeks van prentbeskrywing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Code Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige LZW-kodegrootte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Data Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige LZW-dataformaat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde buite bereik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Image Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen prentbeskrywing nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Interlace Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige interlace-deurgang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unexpected end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwagte einde van lêer</translation>
     </message>
 </context>
 <context>
@@ -909,91 +938,91 @@ No goes back to editing.</source>
     <message numerus="yes">
         <location filename="../src/editor/ImportReport.cpp" line="+29"/>
         <source>%n question</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag</numerusform>
+            <numerusform>%n vrae</numerusform>
         </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1 van die lêer herhaal vraag %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>question %1 of the file repeats question %2 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1 van die lêer herhaal vraag %2 van die lêer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>now question %1 repeats question %2</source>
         <comment>both are the numbers of questions in the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>nou herhaal vraag %1 vraag %2</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n question imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag uit %1 ingevoer.</numerusform>
+            <numerusform>%n vrae uit %1 ingevoer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n question skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag oorgeslaan:</numerusform>
+            <numerusform>%n vrae oorgeslaan:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag weggelaat wat ander herhaal:</numerusform>
+            <numerusform>%n vrae weggelaat wat ander herhaal:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag weggelaat wat ander herhaal:</numerusform>
+            <numerusform>%n vrae weggelaat wat ander herhaal:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n question imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag ingevoer wat ander herhaal:</numerusform>
+            <numerusform>%n vrae ingevoer wat ander herhaal:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag ingevoer wat ander herhaal:</numerusform>
+            <numerusform>%n vrae ingevoer wat ander herhaal:</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Changed on the way:</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderweg verander:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported, now question %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingevoer, nou vraag %1:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imported, now questions %1 to %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingevoer, nou vrae %1 tot %2:</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1030,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/common/IniFile.cpp" line="+167"/>
         <source>; it is not written over, and these settings are not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>; dit word nie oorskryf nie, en hierdie instellings word nie gehou nie</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1039,7 @@ No goes back to editing.</source>
         <location filename="../src/images/JpegDecoder.cpp" line="+120"/>
         <source>JPEG error: %1</source>
         <comment>%1 is the JPEG library&apos;s own message</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-fout: %1</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1048,7 @@ No goes back to editing.</source>
         <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die woord kon nie na &quot;%1&quot; geskryf word nie. Dit word behou, en later word weer probeer om dit te skryf.</translation>
     </message>
 </context>
 <context>
@@ -1028,22 +1057,22 @@ No goes back to editing.</source>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
         <source>%1 is not a tag the pages know: it would vanish</source>
         <comment>%1 is a tag, as &quot;&lt;b&gt;&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is nie &apos;n etiket wat die bladsye ken nie: dit sal verdwyn</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no closing &quot;&gt;&quot;: it would swallow the text after it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 het geen sluitende &quot;&gt;&quot; nie: dit sal die teks daarna insluk</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is never closed: it would change the rest of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 word nooit gesluit nie: dit sal die res van die bladsy verander</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 closes something the text never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sluit iets wat die teks nooit oopgemaak het nie</translation>
     </message>
 </context>
 <context>
@@ -1052,7 +1081,7 @@ No goes back to editing.</source>
         <location filename="../src/common/NewFiles.cpp" line="+18"/>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
         <comment>%1 is a folder, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie die gids &quot;%1&quot; maak nie: %2</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1089,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/Page.cpp" line="+75"/>
         <source>The page is too large to show: it has %1 MB, and at most %2 MB can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bladsy is te groot om te wys: dit is %1 MB, en hoogstens %2 MB kan gewys word.</translation>
     </message>
 </context>
 <context>
@@ -1068,7 +1097,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PictureLoader.cpp" line="+41"/>
         <source>&quot;%1&quot; is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is nie &apos;n prent wat gewys kan word nie (BMP, GIF, JPEG of PNG), of dit is beskadig.</translation>
     </message>
 </context>
 <context>
@@ -1076,13 +1105,13 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PicturePreview.cpp" line="+15"/>
         <source>Too large to preview (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Te groot om te voorskou (%1 MB)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werklike grootte: %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -1090,62 +1119,62 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/PngDecoder.cpp" line="+210"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon nie die prent lees nie, want dit het &apos;n bitdiepte wat nie ondersteun word nie.</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>The current image being loaded has an invalid palette!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die prent wat gelaai word, het &apos;n ongeldige palet!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not read the image because it has an unknown color type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon nie die prent lees nie, want dit het &apos;n onbekende kleurtipe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The image could not be loaded because it uses an unknown set of filter types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die prent kon nie gelaai word nie, want dit gebruik onbekende filtertipes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The image has an unknown interlace method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die prent het &apos;n onbekende interlace-metode.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die prent wat gelaai word, bevat kritieke stukke wat die dekodeerder nie herken nie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image requeries a palette but it is not avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die prent benodig &apos;n palet, maar dit is nie beskikbaar nie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid Portable Graphics Network image, it has an invalid file header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige PNG-prent: dit het &apos;n ongeldige lêerkop.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the PNG image, it has corrupted data. </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie die PNG-prent lees nie, dit het beskadigde data. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This PNG image is invalid, the IHDR chunk is either not present or it isn&apos;t the first chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierdie PNG-prent is ongeldig: die IHDR-stuk ontbreek of is nie die eerste stuk nie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image being loaded has no data and could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die prent wat gelaai word, het geen data nie en kon nie gelaai word nie.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Portable Network Graphics format handler error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in die PNG-formaathanteerder</translation>
     </message>
 </context>
 <context>
@@ -1153,22 +1182,22 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/PrintJob.cpp" line="+20"/>
         <source>Printer is not currently printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukker druk tans nie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Besig om te druk</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekose drukker is ongeldig</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kantlyne laat te min van die papier om op te druk: hoogstens %1 mm oor die breedte en %2 mm oor die hoogte mag kantlyne wees.</translation>
     </message>
 </context>
 <context>
@@ -1176,7 +1205,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/QuestionList.cpp" line="+87"/>
         <source>This is not a valid question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is nie &apos;n geldige vraelêer nie.</translation>
     </message>
 </context>
 <context>
@@ -1184,61 +1213,61 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
         <source>The recovery copy holds a value out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie bevat &apos;n waarde buite bereik.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The recovery copy holds an unknown edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie bevat &apos;n onbekende redigeermodus.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The recovery copy edits no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie redigeer geen vraag nie.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The recovery copy holds a broken text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie bevat &apos;n gebreekte teks.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>This is not a recovery copy of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is nie &apos;n herstelkopie van hierdie program nie.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+13"/>
         <source>The recovery copy is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie is afgekap.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The recovery copy has data after its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie het data ná sy einde.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The recovery copy is too large to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die herstelkopie is te groot om te lees.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot remove &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie &quot;%1&quot; verwyder nie: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot keep &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie &quot;%1&quot; hou nie: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot lock &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie &quot;%1&quot; sluit nie: %2</translation>
     </message>
 </context>
 <context>
@@ -1246,12 +1275,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
         <source>Open Comment at End of HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Oop kommentaar aan die einde van HTML-lêer</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Not an HTML or Text document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie &apos;n HTML- of teksdokument nie</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1288,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
         <source>Order suggestions by typing closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden voorstelle volgens tiknabyheid</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark repeated words while typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk herhaalde woorde terwyl u tik</translation>
     </message>
 </context>
 <context>
@@ -1272,23 +1301,24 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/AboutFrm.cpp" line="+17"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Oor</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Orvane Educational Software
 Questions on mechanisms for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Educational Software
+Vrae oor meganismes vir onderwysers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/editor/qt/AboutFrm.h" line="+15"/>
         <source>Duzoruvuro help: about this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro-hulp: oor hierdie redigeerder</translation>
     </message>
 </context>
 <context>
@@ -1296,282 +1326,282 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
         <source>Question preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagvoorskou</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesalleen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This bank is saved only under another name (File, Save As).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierdie vraebank word slegs onder &apos;n ander naam gestoor (Lêer, Stoor as).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die redigeerder begin met sy gewone instellings, en die instellings van hierdie sessie word nie gehou nie, sodat die lêer bly soos dit is.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lêer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor &amp;as...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import file..</source>
-        <translation type="unfinished"></translation>
+        <translation>Lêer &amp;invoer...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer &amp;gekose vrae uit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Question file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vraelêer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-lêer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expo&amp;rt</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoe&amp;r</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>as &amp;Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>as &amp;Moodle XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>as &amp;GIFT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>as &amp;Aiken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Web page (any browser)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Webblad (enige blaaier)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Druk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;All questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle vrae</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gekose vrae</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dru&amp;kkeropstelling...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlangse &amp;lêers</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlaat</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vrae</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;New question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuwe vraag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;edigeer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk &amp;by</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanselleer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-voorskou</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skrap</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dup&amp;licate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dupliseer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuif o&amp;p</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuif a&amp;f</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+216"/>
         <source>Und&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ontdoen</translation>
     </message>
     <message>
         <location line="-215"/>
         <location line="+218"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;rdoen</translation>
     </message>
     <message>
         <location line="-215"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vind...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check &amp;all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk &amp;alles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wis merkies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Renum&amp;ber</source>
-        <translation type="unfinished"></translation>
+        <translation>Herno&amp;mmer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opsies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Auto save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outomatiese stoor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nutsgoed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;all questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Speltoets: &amp;alle vrae</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Speltoets: &amp;huidige vraag</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spelling &amp;options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speltoets&amp;opsies...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spelling &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel&amp;taal</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hulp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Search for Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soek in Hulp...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oor...</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>(&amp;none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(&amp;geen)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source> (%1)</source>
         <comment>the questions an export writes</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Und&amp;o %1</source>
         <comment>%1 names the change to undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ontdoen: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Redo %1</source>
         <comment>%1 names the change to redo</comment>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;rdoen: %1</translation>
     </message>
 </context>
 <context>
@@ -1579,72 +1609,72 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditToolBar.cpp" line="+76"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuut</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg &apos;n nuwe vraag by</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeer die huidige vraag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk by</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save changes to the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor veranderinge aan die huidige vraag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleer redigering</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &apos;n lêer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoor die huidige lêer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview question as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorskou vraag as HTML</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1682,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die speltoetsinstellings kon nie gestoor word nie. Hulle word behou, en later word weer probeer om hulle te stoor.</translation>
     </message>
 </context>
 <context>
@@ -1660,38 +1690,38 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/htmlviewer/qt/FindBar.cpp" line="+15"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soek:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Hooflettergevoelig</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+4"/>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie gevind nie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevind</translation>
     </message>
 </context>
 <context>
@@ -1699,70 +1729,70 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/HelpWindow.cpp" line="+50"/>
         <source>Duzoruvuro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro-hulp</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorentoe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+27"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+250"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk</translation>
     </message>
     <message>
         <location line="-248"/>
         <source>Print this page (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk hierdie bladsy (Ctrl+P)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Type the words to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik die woorde om te soek:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Soek</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bladsy bevat al hierdie woorde nie.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n page found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bladsy gevind</numerusform>
+            <numerusform>%n bladsye gevind</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n pages found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bladsy gevind</numerusform>
+            <numerusform>%n bladsye gevind</numerusform>
         </translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bladsy kon nie gedruk word nie.</translation>
     </message>
 </context>
 <context>
@@ -1772,12 +1802,12 @@ Questions on mechanisms for teachers</source>
         <location line="+603"/>
         <location line="+54"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <location line="-638"/>
         <source>Can&apos;t locate file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie lêer vind nie: %1</translation>
     </message>
 </context>
 <context>
@@ -1785,22 +1815,22 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PicturePanel.cpp" line="+43"/>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg &apos;n prent by</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove the picture from the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwyder die prent uit die vraag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use thumbnail size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik duimnaelgrootte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display reduced size picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wys verkleinde prent</translation>
     </message>
 </context>
 <context>
@@ -1808,7 +1838,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorskou</translation>
     </message>
 </context>
 <context>
@@ -1816,83 +1846,83 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vrae</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;The questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Die vrae</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The questions, then an &amp;answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vrae, dan &apos;n &amp;antwoordsleutel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The answer &amp;key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Slegs die antwoord&amp;sleutel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line for a &amp;name and the date at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Bo-aan &apos;n reël vir &amp;naam en datum</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weergawes:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The same seed prints the same versions again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselfde beginwaarde druk weer dieselfde weergawes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beginwaarde:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shuffle &amp;questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Skommel vra&amp;e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shuffle ans&amp;wers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sk&amp;ommel antwoorde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version A as in the &amp;bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergawe A soos in die vraeban&amp;k</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All keys together at the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle sleutels saam aan die einde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An answer s&amp;heet for each version</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n An&amp;twoordblad vir elke weergawe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prev&amp;iew...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorsko&amp;u...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laaste: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The seed of the last print</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beginwaarde van die laaste drukwerk</translation>
     </message>
 </context>
 <context>
@@ -1901,17 +1931,17 @@ Questions on mechanisms for teachers</source>
         <location filename="../src/htmlviewer/qt/PagePrinter.cpp" line="+34"/>
         <location line="+74"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekose drukker is ongeldig</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer could not start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die drukker kon nie &apos;n nuwe bladsy begin nie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The printer reported an error at the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Die drukker het &apos;n fout aan die einde van die dokument gemeld</translation>
     </message>
 </context>
 <context>
@@ -1919,33 +1949,33 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk tans...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Printing page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk bladsy %1...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Counting the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel die bladsye...</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+5"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukvoorskou</translation>
     </message>
 </context>
 <context>
@@ -1953,7 +1983,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ProgressDialog.cpp" line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanselleer</translation>
     </message>
 </context>
 <context>
@@ -1961,7 +1991,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ReportDialog.cpp" line="+24"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieer</translation>
     </message>
 </context>
 <context>
@@ -1969,57 +1999,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
         <source>Question list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraelys</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik woorde om slegs die vrae daarmee te lys; Escape maak die filter skoon</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+44"/>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpe</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lys slegs vrae in sekere onderwerpareas, met &apos;n prent, of sonder &apos;n korrekte antwoord</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+7"/>
         <source>Has a &amp;picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Met &apos;n &amp;prent</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+9"/>
         <source>No correct a&amp;nswer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonder korrekte &amp;antwoord</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+12"/>
         <source>&amp;Clear the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak filter &amp;skoon</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpe *</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click to select a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om &apos;n vraag te kies</translation>
     </message>
 </context>
 <context>
@@ -2027,37 +2057,37 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagteks</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer A</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer B</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord B</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer C</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer D</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer E</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord E</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Type question / answer text in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik vraag- / antwoordteks in die blokkie</translation>
     </message>
 </context>
 <context>
@@ -2065,17 +2095,17 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
         <source>Topic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerparea</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select the correct answer for the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies die korrekte antwoord vir die vraag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick one or more boxes to show topic areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk een of meer blokkies om onderwerpareas aan te dui</translation>
     </message>
 </context>
 <context>
@@ -2083,57 +2113,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hefbome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linkages</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelstangstelsels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ratchet and pawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Palrat en pal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulley systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Katrolstelsels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sprockets and chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettingratte en ketting</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lifting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystelsels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cams and followers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokke en volgers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crank and slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Slinger en glyer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screw threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Skroefdraad</translation>
     </message>
 </context>
 <context>
@@ -2141,119 +2171,119 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
         <source>--screen-bits must be 4 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>--screen-bits moet 4 of 8 wees</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/main.cpp" line="+58"/>
         <source>usage: vktool COMMAND ...</source>
-        <translation type="unfinished"></translation>
+        <translation>gebruik: vktool OPDRAG ...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>usage: vktool %1</source>
         <comment>%1 is how to call a command</comment>
-        <translation type="unfinished"></translation>
+        <translation>gebruik: vktool %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>       vktool %1</source>
         <comment>another way to call the command, under &quot;usage: vktool %1&quot; and lined up with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>         vktool %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opdrag &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
         <source>export needs --only with the positions to export, or --format</source>
-        <translation type="unfinished"></translation>
+        <translation>export het --only met die posisies om uit te voer nodig, of --format</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> of </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--format is %1, not &quot;%2&quot;</source>
         <comment>%1 lists the formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>--format is %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shuffle neem questions, answers, both of none, nie &quot;%1&quot; nie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--seed takes a whole number from 0 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed neem &apos;n heelgetal van 0 tot %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+55"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
         <source>an output file is needed: -o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n afvoerlêer is nodig: -o %1</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--only kies vrae van &apos;n vraebank, en &quot;%1&quot; is &apos;n bladsy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--answer-key, --answer-key-only, --name-line, --versions and --answer-sheet are for a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key, --answer-key-only, --name-line, --versions en --answer-sheet is vir &apos;n vraebank, en &quot;%1&quot; is &apos;n bladsy</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--to must not come before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to mag nie voor --from kom nie</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
         <source>&quot;%1&quot; is not a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is nie &apos;n taal-id nie</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranking is design of typing, nie &quot;%1&quot; nie</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 het &apos;n waarde nodig</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opsie %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>an output file is needed: -o OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n afvoerlêer is nodig: -o AFVOER</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&quot;%1&quot; is not a position</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is nie &apos;n posisie nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>position %1 is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>posisie %1 is buite 1..%2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>let wel: %1 is oop in die redigeerder van %2; daardie redigeerder bied aan om die nuwe weergawe te laai</translation>
     </message>
 </context>
 </TS>

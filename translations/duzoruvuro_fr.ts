@@ -7,7 +7,7 @@
         <location filename="../src/editor/About.cpp" line="+31"/>
         <source>Question Editor- version %1</source>
         <comment>%1 is the version number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de questions - version %1</translation>
     </message>
 </context>
 <context>
@@ -16,23 +16,23 @@
         <location filename="../src/common/BankLock.cpp" line="+112"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>une heure inconnue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 on %2 (process %3), since %4</source>
         <comment>a user, a machine, a process number and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 (processus %3), depuis %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>someone</source>
-        <translation type="unfinished"></translation>
+        <translation>quelqu&apos;un</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     <message>
         <location filename="../src/images/Bitmap.cpp" line="+13"/>
         <source>The image is too large (%1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est trop grande (%1 x %2 pixels).</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     <message>
         <location filename="../src/images/BmpReader.h" line="+13"/>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
     </message>
 </context>
 <context>
@@ -56,13 +56,13 @@
     <message>
         <location filename="../src/spell/core/CheckEngine.cpp" line="+575"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again after the next check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages d&apos;orthographe n&apos;ont pas pu être enregistrés. Ils sont conservés, et l&apos;enregistrement sera retenté après la prochaine vérification.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The words added to &quot;%1&quot; could not be saved. They are kept, and saving is tried again after the next check.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les mots ajoutés à &quot;%1&quot; n&apos;ont pas pu être enregistrés. Ils sont conservés, et l&apos;enregistrement sera retenté après la prochaine vérification.</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
         <location filename="../src/spell/core/DictionaryEditController.cpp" line="+89"/>
         <source>The changes to &quot;%1&quot; could not be written. They are kept, and writing is tried again at the next change.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de &quot;%1&quot; n&apos;ont pas pu être écrites. Elles sont conservées, et l&apos;écriture sera retentée à la prochaine modification.</translation>
     </message>
 </context>
 <context>
@@ -79,162 +79,164 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+116"/>
         <source>Discard the changes to this question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications de cette question ?</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier : %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>This link leads to %1.<byte value="xd"/>
 It is not an answer button, so it selects no answer.</source>
         <comment>%1 is the link&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien mène à %1.<byte value="xd"/>
+Ce n&apos;est pas un bouton de réponse : il ne sélectionne aucune réponse.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Answer %1selected</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réponse %1 sélectionnée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse non définie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer set as %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse définie : %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Creating a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;une nouvelle question</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Editing question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de la question %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browsing questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultation des questions</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Delete current question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la question courante ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Décocher</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create a new question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle question ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Switch into edit mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode modification ?</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Check all entries</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear checks</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Renumber</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renuméroter</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Duplicate</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Move</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message numerus="yes">
         <location line="+48"/>
         <source>%1 of %n question matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Correspondances : %1 sur %n question</numerusform>
+            <numerusform>Correspondances : %1 sur %n questions</numerusform>
         </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>New question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle question</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réponse %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Spelling</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Please switch back to browse mode<byte value="xd"/>
 before checking spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez revenir au mode consultation<byte value="xd"/>
+avant de vérifier l&apos;orthographe</translation>
     </message>
 </context>
 <context>
@@ -242,93 +244,94 @@ before checking spelling</source>
     <message>
         <location filename="../src/editor/EditFiles.cpp" line="+15"/>
         <source>Mechanism questions (*.vk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de mécanique (*.vk)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de questions (*.vk;*.xml;*.gift;*.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2, celle qui est cochée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of the %2, the ticked ones</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2, celles qui sont cochées</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses de la question %1 n&apos;ont pas toutes été mélangées : une réponse renvoie aux autres (&quot;Toutes les réponses ci-dessus&quot;, &quot;A et C&quot;), elle garde donc sa place.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses des questions %1 n&apos;ont pas toutes été mélangées : une réponse renvoie aux autres (&quot;Toutes les réponses ci-dessus&quot;, &quot;A et C&quot;), elle garde donc sa place.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No printer installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante installée</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rien n&apos;a été imprimé : les questions occupent %n page, et la plage demandée commence à la page %1.</numerusform>
+            <numerusform>Rien n&apos;a été imprimé : les questions occupent %n pages, et la plage demandée commence à la page %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The questions could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions n&apos;ont pas pu être imprimées.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+154"/>
         <source>Open a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de questions</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture complète de %1 sur %2 dans %3 ; le fichier est endommagé à partir de l&apos;octet %4, dans la question %5.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 in %2 read whole; the damage starts at byte %3, in the number of questions.</source>
         <comment>%1 is a number of questions, %2 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture complète de %1 dans %2 ; le fichier est endommagé à partir de l&apos;octet %3, dans le nombre de questions.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recover them into a new untitled document? The damaged file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les récupérer dans un nouveau document sans titre ? Le fichier endommagé reste tel quel.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>This file no longer exists; it is removed from the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;existe plus ; il est retiré des fichiers récents.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -338,133 +341,138 @@ Yes replaces it with this document, and the other program&apos;s changes are los
 No saves this document under another name.<byte value="xd"/>
 Cancel does not save.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement.<byte value="xd"/>
+<byte value="xd"/>
+Oui le remplace par ce document, et les modifications de l&apos;autre programme sont perdues.<byte value="xd"/>
+Non enregistre ce document sous un autre nom.<byte value="xd"/>
+Annuler n&apos;enregistre rien.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+112"/>
         <source>Save the question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de questions</translation>
     </message>
     <message>
         <location line="-79"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer %1</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Storing the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des images</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;importation</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question sur les %1 à importer reprend des questions de la banque ou du même fichier (même texte et mêmes réponses) :</numerusform>
+            <numerusform>%n questions sur les %1 à importer reprennent des questions de la banque ou du même fichier (même texte et mêmes réponses) :</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Leave the repeats out? No imports every question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarter les doublons ? Non importe toutes les questions.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is the open question file.<byte value="xd"/>
 Export the questions under another name.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le fichier de questions ouvert.<byte value="xd"/>
+Exportez les questions sous un autre nom.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writing %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 written to %2.</source>
         <comment>%1 is a number of questions, %2 a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export terminé : %1 dans %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, written to %2.</source>
         <comment>%1 says which questions, %2 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export terminé : %1, dans %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Their pictures are in %1.</source>
         <comment>%1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leurs images sont dans %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Any browser opens it. The right answers are inside the page: it is for practice, not for an exam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout navigateur peut l&apos;ouvrir. Les bonnes réponses figurent dans la page : elle sert à l&apos;entraînement, pas à un examen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save question file as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de questions en HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML file (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier HTML (*.htm)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save the changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications avant de fermer ?</translation>
     </message>
 </context>
 <context>
@@ -473,7 +481,7 @@ Export the questions under another name.</source>
         <location filename="../src/editor/EditPictures.cpp" line="+36"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle : %1 x %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -481,60 +489,60 @@ Export the questions under another name.</source>
         <location line="+81"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier : %1</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle : %1</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>File not found %1</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add a picture from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image depuis un fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CompuServe GIF Image (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image GIF CompuServe (*.gif)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image JPEG (*.jpg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image JPEG (*.jpeg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The picture&apos;s file name &quot;%1&quot; cannot be kept in a question: rename the file without control characters, &quot;..&quot; or letters outside Western European ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier de l&apos;image &quot;%1&quot; ne peut pas figurer dans une question : renommez le fichier sans caractères de contrôle, sans &quot;..&quot; ni lettres étrangères à l&apos;Europe de l&apos;Ouest.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
@@ -544,15 +552,23 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remplacer %1 ?<byte value="xd"/>
+<byte value="xd"/>
+Le dossier des images contient déjà une autre image de ce nom, utilisée par %n question de cette banque (d&apos;autres banques peuvent aussi l&apos;utiliser) : toutes les questions qui l&apos;utilisent afficheraient la nouvelle image.<byte value="xd"/>
+<byte value="xd"/>
+Non garde les deux : la nouvelle image est enregistrée sous %2.</numerusform>
+            <numerusform>Remplacer %1 ?<byte value="xd"/>
+<byte value="xd"/>
+Le dossier des images contient déjà une autre image de ce nom, utilisée par %n questions de cette banque (d&apos;autres banques peuvent aussi l&apos;utiliser) : toutes les questions qui l&apos;utilisent afficheraient la nouvelle image.<byte value="xd"/>
+<byte value="xd"/>
+Non garde les deux : la nouvelle image est enregistrée sous %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Unable to copy file to images directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le fichier dans le dossier des images</translation>
     </message>
 </context>
 <context>
@@ -560,94 +576,96 @@ No keeps both: the new picture is stored as %2.</source>
     <message>
         <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
         <source>at an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>à une heure inconnue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>le %1 à %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Another editor holds the recovery copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre éditeur détient la copie de récupération %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsaved work cannot be kept in a recovery copy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail non enregistré ne peut pas être conservé dans une copie de récupération :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is lost if the editor stops unexpectedly: please save often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sera perdu si l&apos;éditeur s&apos;arrête inopinément : enregistrez souvent.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The recovery copy of work that is no longer needed cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération d&apos;un travail devenu inutile ne peut pas être supprimée :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If the next start offers it, the work it holds may be older than what was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le prochain démarrage la propose, le travail qu&apos;elle contient peut être plus ancien que ce qui a été enregistré.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>It has been kept as %1.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elle a été conservée sous %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A recovery copy of unsaved work was found, but it cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie de récupération d&apos;un travail non enregistré a été trouvée, mais elle ne peut pas être lue :</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>an untitled document</source>
-        <translation type="unfinished"></translation>
+        <translation>un document sans titre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of the %2 kept)</source>
         <comment>which of the copies kept this is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1 sur les %2 conservées)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The editor did not stop normally last time. Work that was not saved has been kept%1: it belongs to %2 and was written %3.</source>
         <comment>%1 is empty or says which copy this is; %2 is a bank&apos;s name; %3 is when, as &quot;on 2024-05-01 at 10:20:00&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur ne s&apos;est pas arrêté normalement la dernière fois. Le travail non enregistré a été conservé%1 : il appartient à %2 et a été écrit %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore it? It opens in a new window, as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le restaurer ? Il s&apos;ouvre dans une nouvelle fenêtre, comme un document modifié pas encore enregistré.<byte value="xd"/>
+Non le supprime.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore it? It opens as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le restaurer ? Il s&apos;ouvre comme un document modifié pas encore enregistré.<byte value="xd"/>
+Non le supprime.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Discard the unsaved work of %1 for good?</source>
         <comment>%1 is a bank&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement le travail non enregistré de %1 ?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The recovery copy cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération ne peut pas être supprimée :</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The recovery copy %1 is being restored by another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération %1 est en cours de restauration par un autre éditeur.</translation>
     </message>
 </context>
 <context>
@@ -656,7 +674,7 @@ No discards it.</source>
         <location filename="../src/editor/EditSharing.cpp" line="+30"/>
         <source>%1 was opened by %2, more than a day ago on another machine: the editor there may have stopped without closing it.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été ouvert par %2, il y a plus d&apos;un jour sur une autre machine : l&apos;éditeur de cette machine s&apos;est peut-être arrêté sans le fermer.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -664,32 +682,34 @@ No discards it.</source>
 <byte value="xd"/>
 If you both change it, whoever saves last replaces the other&apos;s work.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert dans l&apos;éditeur de %2.<byte value="xd"/>
+<byte value="xd"/>
+Si vous le modifiez tous les deux, le dernier qui enregistre remplace le travail de l&apos;autre.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open it read-only, open a copy as a new untitled document, or open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ouvrir en lecture seule, ouvrir une copie comme nouveau document sans titre, ou l&apos;ouvrir quand même ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en &amp;lecture seule</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a &amp;copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une &amp;copie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir &amp;quand même</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -697,7 +717,9 @@ If you both change it, whoever saves last replaces the other&apos;s work.</sourc
 <byte value="xd"/>
 Your changes here are not saved yet: Save asks whether to replace the other version or to save under another name.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme.<byte value="xd"/>
+<byte value="xd"/>
+Vos modifications ici ne sont pas encore enregistrées : Enregistrer demandera s&apos;il faut remplacer l&apos;autre version ou enregistrer sous un autre nom.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -705,7 +727,9 @@ Your changes here are not saved yet: Save asks whether to replace the other vers
 <byte value="xd"/>
 Load the new version?</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme.<byte value="xd"/>
+<byte value="xd"/>
+Charger la nouvelle version ?</translation>
     </message>
 </context>
 <context>
@@ -713,37 +737,38 @@ Load the new version?</source>
     <message>
         <location filename="../src/editor/EditStore.cpp" line="+17"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réponse %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse non définie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Answer %1 is empty, so it cannot be the correct answer.<byte value="xd"/>
 Type answer %1 or choose another correct answer.</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>La réponse %1 est vide : elle ne peut donc pas être la bonne réponse.<byte value="xd"/>
+Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -753,17 +778,21 @@ Store them as HTML character references? The pages then show them exactly; the t
 <byte value="xd"/>
 No goes back to editing.</source>
         <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de questions ne peut pas contenir ces caractères : %1 (dans %2).<byte value="xd"/>
+<byte value="xd"/>
+Les enregistrer comme références de caractères HTML ? Les pages les affichent alors exactement ; la zone de texte affiche les références.<byte value="xd"/>
+<byte value="xd"/>
+Non revient à la modification.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages n&apos;afficheraient pas cette question telle que saisie : un &quot;&lt;&quot; commence un balisage.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write these as plain text? Yes writes them as text (&quot;&lt;&quot; becomes &quot;&amp;lt;&quot;), No keeps them as markup, Cancel goes back to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les écrire comme texte simple ? Oui les écrit comme texte (&quot;&lt;&quot; devient &quot;&amp;lt;&quot;), Non les garde comme balisage, Annuler revient à la modification.</translation>
     </message>
 </context>
 <context>
@@ -771,28 +800,28 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/main.cpp" line="+23"/>
         <source>Duzoruvuro question editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de questions Duzoruvuro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Writes, previews, prints and checks banks of multiple-choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédige, prévisualise, imprime et vérifie des banques de questions à choix multiples.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FILE.vk</source>
         <comment>the argument&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER.vk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The question bank to open (the sample bank when none is given).</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque de questions à ouvrir (la banque d&apos;exemple si aucune n&apos;est indiquée).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restores unsaved work kept from an editor that did not stop normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaure le travail non enregistré conservé par un éditeur qui ne s&apos;est pas arrêté normalement.</translation>
     </message>
 </context>
 <context>
@@ -801,34 +830,34 @@ No goes back to editing.</source>
         <location filename="../src/common/Files.cpp" line="+20"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot save &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Mo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -836,72 +865,72 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/GifDecoder.cpp" line="+16"/>
         <source>Invalid GIF Signature Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature GIF non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Local or Global Color Table for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune table de couleurs locale ou globale pour l&apos;image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown Graphics Operation Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;opération graphique inconnu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de bloc d&apos;extension non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Terminator</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de bloc d&apos;extension non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Integer Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;entier non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No GIF Terminator Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqueur de fin GIF introuvable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Image Descriptor Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de descripteur d&apos;image non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Code Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de code LZW non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Data Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de données LZW non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hors limites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Image Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune description d&apos;image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Interlace Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe d&apos;entrelacement non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unexpected end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de fichier inattendue</translation>
     </message>
 </context>
 <context>
@@ -909,91 +938,91 @@ No goes back to editing.</source>
     <message numerus="yes">
         <location filename="../src/editor/ImportReport.cpp" line="+29"/>
         <source>%n question</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
         </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 du fichier reprend la question %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>question %1 of the file repeats question %2 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 du fichier reprend la question %2 du fichier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>now question %1 repeats question %2</source>
         <comment>both are the numbers of questions in the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 reprend désormais la question %2</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n question imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question importée depuis %1.</numerusform>
+            <numerusform>%n questions importées depuis %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n question skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question ignorée :</numerusform>
+            <numerusform>%n questions ignorées :</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question écartée (doublon) :</numerusform>
+            <numerusform>%n questions écartées (doublons) :</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question écartée (doublon) :</numerusform>
+            <numerusform>%n questions écartées (doublons) :</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n question imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question importée en doublon :</numerusform>
+            <numerusform>%n questions importées en doublon :</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question importée en doublon :</numerusform>
+            <numerusform>%n questions importées en doublon :</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Changed on the way:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié à l&apos;importation :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported, now question %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importée, désormais question %1 :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imported, now questions %1 to %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importées, désormais questions %1 à %2 :</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1030,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/common/IniFile.cpp" line="+167"/>
         <source>; it is not written over, and these settings are not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>; il n&apos;est pas écrasé, et ces réglages ne sont pas conservés</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1039,7 @@ No goes back to editing.</source>
         <location filename="../src/images/JpegDecoder.cpp" line="+120"/>
         <source>JPEG error: %1</source>
         <comment>%1 is the JPEG library&apos;s own message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur JPEG : %1</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1048,7 @@ No goes back to editing.</source>
         <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le mot n&apos;a pas pu être écrit dans &quot;%1&quot;. Il est conservé, et l&apos;écriture sera retentée plus tard.</translation>
     </message>
 </context>
 <context>
@@ -1028,22 +1057,22 @@ No goes back to editing.</source>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
         <source>%1 is not a tag the pages know: it would vanish</source>
         <comment>%1 is a tag, as &quot;&lt;b&gt;&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>La balise %1 est inconnue des pages : elle disparaîtrait</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no closing &quot;&gt;&quot;: it would swallow the text after it</source>
-        <translation type="unfinished"></translation>
+        <translation>La balise %1 n&apos;a pas de &quot;&gt;&quot; fermant : elle avalerait le texte qui la suit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is never closed: it would change the rest of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>La balise %1 n&apos;est jamais fermée : elle modifierait le reste de la page</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 closes something the text never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ferme quelque chose que le texte n&apos;a jamais ouvert</translation>
     </message>
 </context>
 <context>
@@ -1052,7 +1081,7 @@ No goes back to editing.</source>
         <location filename="../src/common/NewFiles.cpp" line="+18"/>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
         <comment>%1 is a folder, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier &quot;%1&quot; : %2</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1089,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/Page.cpp" line="+75"/>
         <source>The page is too large to show: it has %1 MB, and at most %2 MB can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page est trop grande pour être affichée : elle fait %1 Mo, et au plus %2 Mo peuvent être affichés.</translation>
     </message>
 </context>
 <context>
@@ -1068,7 +1097,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PictureLoader.cpp" line="+41"/>
         <source>&quot;%1&quot; is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une image affichable (BMP, GIF, JPEG ou PNG), ou il est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -1076,13 +1105,13 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PicturePreview.cpp" line="+15"/>
         <source>Too large to preview (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop grande pour l&apos;aperçu (%1 Mo)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle : %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -1090,62 +1119,62 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/PngDecoder.cpp" line="+210"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image : sa profondeur de bits n&apos;est pas prise en charge.</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>The current image being loaded has an invalid palette!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image en cours de chargement a une palette non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not read the image because it has an unknown color type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image : son type de couleur est inconnu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The image could not be loaded because it uses an unknown set of filter types.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être chargée : elle utilise un ensemble de types de filtres inconnu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The image has an unknown interlace method.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image utilise une méthode d&apos;entrelacement inconnue.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image en cours de chargement contient des blocs critiques que le décodeur ne reconnaît pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image requeries a palette but it is not avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image en cours de chargement nécessite une palette, mais celle-ci est absente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid Portable Graphics Network image, it has an invalid file header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG non valide : son en-tête de fichier n&apos;est pas valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the PNG image, it has corrupted data. </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image PNG : ses données sont corrompues. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This PNG image is invalid, the IHDR chunk is either not present or it isn&apos;t the first chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image PNG n&apos;est pas valide : le bloc IHDR est absent ou n&apos;est pas le premier bloc.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image being loaded has no data and could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image en cours de chargement ne contient aucune donnée et n&apos;a pas pu être chargée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Portable Network Graphics format handler error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du gestionnaire du format PNG</translation>
     </message>
 </context>
 <context>
@@ -1153,22 +1182,22 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/PrintJob.cpp" line="+20"/>
         <source>Printer is not currently printing</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;est pas en train d&apos;imprimer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression en cours</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante sélectionnée n&apos;est pas valide</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les marges laissent trop peu de papier pour imprimer : au plus %1 mm en largeur et %2 mm en hauteur peuvent revenir aux marges.</translation>
     </message>
 </context>
 <context>
@@ -1176,7 +1205,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/QuestionList.cpp" line="+87"/>
         <source>This is not a valid question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de questions valide.</translation>
     </message>
 </context>
 <context>
@@ -1184,61 +1213,61 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
         <source>The recovery copy holds a value out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération contient une valeur hors limites.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The recovery copy holds an unknown edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération contient un mode de modification inconnu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The recovery copy edits no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération ne modifie aucune question.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The recovery copy holds a broken text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération contient un texte endommagé.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>This is not a recovery copy of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une copie de récupération de ce programme.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+13"/>
         <source>The recovery copy is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération est tronquée.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The recovery copy has data after its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération contient des données après sa fin.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The recovery copy is too large to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération est trop grande pour être lue.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot remove &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot keep &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot lock &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller &quot;%1&quot; : %2</translation>
     </message>
 </context>
 <context>
@@ -1246,12 +1275,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
         <source>Open Comment at End of HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire non fermé à la fin du fichier HTML</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Not an HTML or Text document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est ni un document HTML ni un document texte</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1288,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
         <source>Order suggestions by typing closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer les suggestions selon la proximité de frappe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark repeated words while typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler les mots répétés pendant la frappe</translation>
     </message>
 </context>
 <context>
@@ -1272,23 +1301,24 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/AboutFrm.cpp" line="+17"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Orvane Educational Software
 Questions on mechanisms for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Educational Software
+Questions de mécanique pour les enseignants</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/editor/qt/AboutFrm.h" line="+15"/>
         <source>Duzoruvuro help: about this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Duzoruvuro : à propos de cet éditeur</translation>
     </message>
 </context>
 <context>
@@ -1296,282 +1326,282 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
         <source>Question preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la question</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This bank is saved only under another name (File, Save As).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette banque ne peut être enregistrée que sous un autre nom (Fichier, Enregistrer sous).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur démarre avec ses réglages habituels, et les réglages de cette session ne sont pas conservés, afin que le fichier reste tel quel.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import file..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un fichier...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les questions &amp;cochées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de &amp;questions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &amp;HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expo&amp;rt</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>as &amp;Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>en &amp;Moodle XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>en &amp;GIFT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>en &amp;Aiken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Web page (any browser)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;Web (tout navigateur)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;All questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les questions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions &amp;cochées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mise en page...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;New question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle question</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valider</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML preview</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;perçu HTML</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dup&amp;licate</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;upliquer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;onter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Desc&amp;endre</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+216"/>
         <source>Und&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Défaire</translation>
     </message>
     <message>
         <location line="-215"/>
         <location line="+218"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;faire</translation>
     </message>
     <message>
         <location line="-215"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check &amp;all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;cocher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout décocher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Renum&amp;ber</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renuméroter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ptions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Auto save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement &amp;automatique</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;all questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe de &amp;toutes les questions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe de la question &amp;courante</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spelling &amp;options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options d&apos;orthographe...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spelling &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue d&apos;orthographe</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Search for Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>(&amp;none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(&amp;aucun)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source> (%1)</source>
         <comment>the questions an export writes</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Und&amp;o %1</source>
         <comment>%1 names the change to undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Défaire : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Redo %1</source>
         <comment>%1 names the change to redo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;faire : %1</translation>
     </message>
 </context>
 <context>
@@ -1579,72 +1609,72 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditToolBar.cpp" line="+76"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la question courante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save changes to the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de la question courante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la modification</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier courant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview question as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu HTML de la question</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1682,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages d&apos;orthographe n&apos;ont pas pu être enregistrés. Ils sont conservés, et l&apos;enregistrement sera retenté plus tard.</translation>
     </message>
 </context>
 <context>
@@ -1660,38 +1690,38 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/htmlviewer/qt/FindBar.cpp" line="+15"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+4"/>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé</translation>
     </message>
 </context>
 <context>
@@ -1699,70 +1729,70 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/HelpWindow.cpp" line="+50"/>
         <source>Duzoruvuro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Duzoruvuro</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+27"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+250"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="-248"/>
         <source>Print this page (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer cette page (Ctrl+P)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Type the words to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez les mots à rechercher :</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune page ne contient tous ces mots.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n page found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page trouvée</numerusform>
+            <numerusform>%n pages trouvées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n pages found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page trouvée</numerusform>
+            <numerusform>%n pages trouvées</numerusform>
         </translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>
@@ -1772,12 +1802,12 @@ Questions on mechanisms for teachers</source>
         <location line="+603"/>
         <location line="+54"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="-638"/>
         <source>Can&apos;t locate file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -1785,22 +1815,22 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PicturePanel.cpp" line="+43"/>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove the picture from the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;image de la question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use thumbnail size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille vignette</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display reduced size picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image en taille réduite</translation>
     </message>
 </context>
 <context>
@@ -1808,7 +1838,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
@@ -1816,83 +1846,83 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;The questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Les questions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The questions, then an &amp;answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions, puis un &amp;corrigé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The answer &amp;key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corrigé s&amp;eul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line for a &amp;name and the date at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne pour le &amp;nom et la date en haut</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versions :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The same seed prints the same versions again</source>
-        <translation type="unfinished"></translation>
+        <translation>La même graine réimprime les mêmes versions</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graine :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shuffle &amp;questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger les q&amp;uestions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shuffle ans&amp;wers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger les &amp;réponses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version A as in the &amp;bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Version A comme dans la &amp;banque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All keys together at the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous les corrigés ensemble à la fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An answer s&amp;heet for each version</source>
-        <translation type="unfinished"></translation>
+        <translation>Une &amp;feuille de réponses par version</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prev&amp;iew...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dernière : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The seed of the last print</source>
-        <translation type="unfinished"></translation>
+        <translation>La graine de la dernière impression</translation>
     </message>
 </context>
 <context>
@@ -1901,17 +1931,17 @@ Questions on mechanisms for teachers</source>
         <location filename="../src/htmlviewer/qt/PagePrinter.cpp" line="+34"/>
         <location line="+74"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante sélectionnée n&apos;est pas valide</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer could not start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer une nouvelle page</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The printer reported an error at the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante a signalé une erreur à la fin du document</translation>
     </message>
 </context>
 <context>
@@ -1919,33 +1949,33 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Printing page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de la page %1...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Counting the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptage des pages...</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+5"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
 </context>
 <context>
@@ -1953,7 +1983,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ProgressDialog.cpp" line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1961,7 +1991,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ReportDialog.cpp" line="+24"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
 </context>
 <context>
@@ -1969,57 +1999,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
         <source>Question list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des questions</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez des mots pour n&apos;afficher que les questions qui les contiennent ; Échap efface le filtre</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+44"/>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les questions de certains thèmes, avec une image ou sans bonne réponse</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+7"/>
         <source>Has a &amp;picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec une &amp;image</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+9"/>
         <source>No correct a&amp;nswer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans &amp;bonne réponse</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+12"/>
         <source>&amp;Clear the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer le filtre</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes *</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click to select a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour sélectionner une question</translation>
     </message>
 </context>
 <context>
@@ -2027,37 +2057,37 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la question</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer A</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer B</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse B</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer C</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer D</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer E</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse E</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Type question / answer text in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le texte de la question ou de la réponse dans la zone</translation>
     </message>
 </context>
 <context>
@@ -2065,17 +2095,17 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
         <source>Topic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select the correct answer for the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la bonne réponse à la question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick one or more boxes to show topic areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez une ou plusieurs cases pour indiquer les thèmes</translation>
     </message>
 </context>
 <context>
@@ -2083,57 +2113,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Leviers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linkages</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes articulés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Engrenages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ratchet and pawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Rochet et cliquet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulley systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes de poulies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sprockets and chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pignons et chaîne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lifting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes de levage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cams and followers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cames et poussoirs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crank and slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Bielle-manivelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screw threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Filetages</translation>
     </message>
 </context>
 <context>
@@ -2141,119 +2171,119 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
         <source>--screen-bits must be 4 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>--screen-bits doit valoir 4 ou 8</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/main.cpp" line="+58"/>
         <source>usage: vktool COMMAND ...</source>
-        <translation type="unfinished"></translation>
+        <translation>usage : vktool COMMANDE ...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>usage: vktool %1</source>
         <comment>%1 is how to call a command</comment>
-        <translation type="unfinished"></translation>
+        <translation>usage : vktool %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>       vktool %1</source>
         <comment>another way to call the command, under &quot;usage: vktool %1&quot; and lined up with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>        vktool %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
         <source>export needs --only with the positions to export, or --format</source>
-        <translation type="unfinished"></translation>
+        <translation>export nécessite --only avec les positions à exporter, ou --format</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--format is %1, not &quot;%2&quot;</source>
         <comment>%1 lists the formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>--format vaut %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shuffle accepte questions, answers, both ou none, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--seed takes a whole number from 0 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed accepte un nombre entier de 0 à %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+55"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
         <source>an output file is needed: -o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--only choisit des questions d&apos;une banque, et &quot;%1&quot; est une page</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--answer-key, --answer-key-only, --name-line, --versions and --answer-sheet are for a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key, --answer-key-only, --name-line, --versions et --answer-sheet s&apos;appliquent à une banque, et &quot;%1&quot; est une page</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--to must not come before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to ne doit pas précéder --from</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
         <source>&quot;%1&quot; is not a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un identifiant de langue</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranking vaut design ou typing, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessite une valeur</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>an output file is needed: -o OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier de sortie est nécessaire : -o SORTIE</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&quot;%1&quot; is not a position</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une position</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>position %1 is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>la position %1 est hors de 1..%2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>remarque : %1 est ouvert dans l&apos;éditeur de %2 ; cet éditeur propose de charger la nouvelle version</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
         <location filename="../src/editor/About.cpp" line="+31"/>
         <source>Question Editor- version %1</source>
         <comment>%1 is the version number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vrageneditor – versie %1</translation>
     </message>
 </context>
 <context>
@@ -16,23 +16,23 @@
         <location filename="../src/common/BankLock.cpp" line="+112"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 om %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>een onbekend tijdstip</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 on %2 (process %3), since %4</source>
         <comment>a user, a machine, a process number and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 op %2 (proces %3), sinds %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>someone</source>
-        <translation type="unfinished"></translation>
+        <translation>iemand</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     <message>
         <location filename="../src/images/Bitmap.cpp" line="+13"/>
         <source>The image is too large (%1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding is te groot (%1 x %2 pixels).</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     <message>
         <location filename="../src/images/BmpReader.h" line="+13"/>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>De bitmapafbeelding is ongeldig</translation>
     </message>
 </context>
 <context>
@@ -56,13 +56,13 @@
     <message>
         <location filename="../src/spell/core/CheckEngine.cpp" line="+575"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again after the next check.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spellinginstellingen konden niet worden opgeslagen. Ze blijven bewaard en na de volgende controle wordt opnieuw geprobeerd ze op te slaan.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The words added to &quot;%1&quot; could not be saved. They are kept, and saving is tried again after the next check.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>De woorden die aan &quot;%1&quot; zijn toegevoegd, konden niet worden opgeslagen. Ze blijven bewaard en na de volgende controle wordt opnieuw geprobeerd ze op te slaan.</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
         <location filename="../src/spell/core/DictionaryEditController.cpp" line="+89"/>
         <source>The changes to &quot;%1&quot; could not be written. They are kept, and writing is tried again at the next change.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen in &quot;%1&quot; konden niet worden geschreven. Ze blijven bewaard en bij de volgende wijziging wordt opnieuw geprobeerd ze te schrijven.</translation>
     </message>
 </context>
 <context>
@@ -79,162 +79,164 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+116"/>
         <source>Discard the changes to this question?</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen in deze vraag verwerpen?</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam: %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag %1 van %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>This link leads to %1.<byte value="xd"/>
 It is not an answer button, so it selects no answer.</source>
         <comment>%1 is the link&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deze koppeling verwijst naar %1.<byte value="xd"/>
+Het is geen antwoordknop, dus er wordt geen antwoord geselecteerd.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Answer %1selected</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1 geselecteerd</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen juist antwoord ingesteld.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer set as %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juist antwoord ingesteld op %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Creating a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe vraag maken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Editing question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag %1 bewerken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browsing questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen bekijken</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Delete current question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige vraag verwijderen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vinkje zetten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vinkje wissen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create a new question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe vraag maken?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Switch into edit mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar de bewerkmodus overschakelen?</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Check all entries</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alles aanvinken</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear checks</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vinkjes wissen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Renumber</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hernummeren</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Duplicate</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Move</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen</translation>
     </message>
     <message numerus="yes">
         <location line="+48"/>
         <source>%1 of %n question matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n vraag gevonden</numerusform>
+            <numerusform>%1 van %n vragen gevonden</numerusform>
         </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>New question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe vraag</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagtekst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Spelling</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spelling</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Please switch back to browse mode<byte value="xd"/>
 before checking spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel eerst terug naar de bladermodus<byte value="xd"/>
+voordat u de spelling controleert</translation>
     </message>
 </context>
 <context>
@@ -242,93 +244,94 @@ before checking spelling</source>
     <message>
         <location filename="../src/editor/EditFiles.cpp" line="+15"/>
         <source>Mechanism questions (*.vk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanicavragen (*.vk)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragenbestanden (*.vk;*.xml;*.gift;*.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van de %2, de aangevinkte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of the %2, the ticked ones</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van de %2, de aangevinkte</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>De antwoorden van vraag %1 zijn niet allemaal geschud: een antwoord verwijst naar de andere (&quot;Alle bovenstaande&quot;, &quot;A en C&quot;) en houdt daarom zijn plaats.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>De antwoorden van de vragen %1 zijn niet allemaal geschud: een antwoord verwijst naar de andere (&quot;Alle bovenstaande&quot;, &quot;A en C&quot;) en houdt daarom zijn plaats.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No printer installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen printer geïnstalleerd</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er is niets afgedrukt: de vragen vullen %n pagina en het gevraagde bereik begint bij pagina %1.</numerusform>
+            <numerusform>Er is niets afgedrukt: de vragen vullen %n pagina&apos;s en het gevraagde bereik begint bij pagina %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The questions could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vragen konden niet worden afgedrukt.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al.<byte value="xd"/>
+Wilt u het vervangen?</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+154"/>
         <source>Open a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vragenbestand openen</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van de %2 in %3 volledig gelezen; de beschadiging begint bij byte %4, in vraag %5.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 in %2 read whole; the damage starts at byte %3, in the number of questions.</source>
         <comment>%1 is a number of questions, %2 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 volledig gelezen; de beschadiging begint bij byte %3, in het aantal vragen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recover them into a new untitled document? The damaged file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze herstellen in een nieuw naamloos document? Het beschadigde bestand blijft ongewijzigd.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>This file no longer exists; it is removed from the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand bestaat niet meer; het wordt uit de recente bestanden verwijderd.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -338,133 +341,138 @@ Yes replaces it with this document, and the other program&apos;s changes are los
 No saves this document under another name.<byte value="xd"/>
 Cancel does not save.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is door een ander programma gewijzigd sinds het werd geopend of voor het laatst werd opgeslagen.<byte value="xd"/>
+<byte value="xd"/>
+Ja vervangt het door dit document; de wijzigingen van het andere programma gaan verloren.<byte value="xd"/>
+Nee slaat dit document onder een andere naam op.<byte value="xd"/>
+Annuleren slaat niets op.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+112"/>
         <source>Save the question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vragenbestand opslaan</translation>
     </message>
     <message>
         <location line="-79"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 importeren</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lezen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Storing the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeeldingen opslaan</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Importverslag</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van de %1 te importeren vragen herhaalt vragen uit de vragenbank of uit hetzelfde bestand (dezelfde tekst en antwoorden):</numerusform>
+            <numerusform>%n van de %1 te importeren vragen herhalen vragen uit de vragenbank of uit hetzelfde bestand (dezelfde tekst en antwoorden):</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Leave the repeats out? No imports every question.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herhalingen weglaten? Nee importeert alle vragen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is the open question file.<byte value="xd"/>
 Export the questions under another name.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is het geopende vragenbestand.<byte value="xd"/>
+Exporteer de vragen onder een andere naam.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporteren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writing %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 schrijven</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 written to %2.</source>
         <comment>%1 is a number of questions, %2 a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschreven naar %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, written to %2.</source>
         <comment>%1 says which questions, %2 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, geschreven naar %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Their pictures are in %1.</source>
         <comment>%1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>De afbeeldingen staan in %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Any browser opens it. The right answers are inside the page: it is for practice, not for an exam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke browser kan het openen. De juiste antwoorden staan in de pagina: het is bedoeld om te oefenen, niet voor een toets.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save question file as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragenbestand opslaan als HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML file (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-bestand (*.htm)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gewijzigd.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma afsluiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save the changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen opslaan voordat u afsluit?</translation>
     </message>
 </context>
 <context>
@@ -473,7 +481,7 @@ Export the questions under another name.</source>
         <location filename="../src/editor/EditPictures.cpp" line="+36"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke grootte: %1 x %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -481,60 +489,60 @@ Export the questions under another name.</source>
         <location line="+81"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam: %1</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke grootte: %1</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>File not found %1</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden: %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add a picture from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Een afbeelding uit een bestand toevoegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CompuServe GIF Image (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>CompuServe GIF-afbeelding (*.gif)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-afbeelding (*.jpg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-afbeelding (*.jpeg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The picture&apos;s file name &quot;%1&quot; cannot be kept in a question: rename the file without control characters, &quot;..&quot; or letters outside Western European ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam &quot;%1&quot; van de afbeelding kan niet in een vraag worden bewaard: geef het bestand een naam zonder stuurtekens, &quot;..&quot; of letters buiten de West-Europese.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
@@ -544,15 +552,23 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 vervangen?<byte value="xd"/>
+<byte value="xd"/>
+De afbeeldingenmap bevat al een andere afbeelding met die naam, gebruikt door %n vraag in deze vragenbank (andere vragenbanken gebruiken haar misschien ook): elke vraag die haar gebruikt, zou de nieuwe afbeelding tonen.<byte value="xd"/>
+<byte value="xd"/>
+Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
+            <numerusform>%1 vervangen?<byte value="xd"/>
+<byte value="xd"/>
+De afbeeldingenmap bevat al een andere afbeelding met die naam, gebruikt door %n vragen in deze vragenbank (andere vragenbanken gebruiken haar misschien ook): elke vraag die haar gebruikt, zou de nieuwe afbeelding tonen.<byte value="xd"/>
+<byte value="xd"/>
+Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Unable to copy file to images directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet naar de afbeeldingenmap kopiëren</translation>
     </message>
 </context>
 <context>
@@ -560,94 +576,96 @@ No keeps both: the new picture is stored as %2.</source>
     <message>
         <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
         <source>at an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>op een onbekend tijdstip</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>op %1 om %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Another editor holds the recovery copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie %1 is in gebruik door een andere editor.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsaved work cannot be kept in a recovery copy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen werk kan niet in een herstelkopie worden bewaard:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is lost if the editor stops unexpectedly: please save often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gaat verloren als de editor onverwacht stopt: sla vaak op.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The recovery copy of work that is no longer needed cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie van werk dat niet meer nodig is, kan niet worden verwijderd:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If the next start offers it, the work it holds may be older than what was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als de volgende start haar aanbiedt, kan het werk erin ouder zijn dan wat is opgeslagen.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>It has been kept as %1.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ze is bewaard als %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A recovery copy of unsaved work was found, but it cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een herstelkopie van niet-opgeslagen werk gevonden, maar die kan niet worden gelezen:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>an untitled document</source>
-        <translation type="unfinished"></translation>
+        <translation>een naamloos document</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of the %2 kept)</source>
         <comment>which of the copies kept this is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (kopie %1 van %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The editor did not stop normally last time. Work that was not saved has been kept%1: it belongs to %2 and was written %3.</source>
         <comment>%1 is empty or says which copy this is; %2 is a bank&apos;s name; %3 is when, as &quot;on 2024-05-01 at 10:20:00&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>De editor is de vorige keer niet normaal gestopt. Werk dat niet was opgeslagen, is bewaard%1: het hoort bij %2 en is %3 geschreven.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore it? It opens in a new window, as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen? Het wordt geopend in een nieuw venster, als een gewijzigd document dat nog niet is opgeslagen.<byte value="xd"/>
+Nee verwijdert het.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore it? It opens as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen? Het wordt geopend als een gewijzigd document dat nog niet is opgeslagen.<byte value="xd"/>
+Nee verwijdert het.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Discard the unsaved work of %1 for good?</source>
         <comment>%1 is a bank&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het niet-opgeslagen werk van %1 definitief verwijderen?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The recovery copy cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie kan niet worden verwijderd:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The recovery copy %1 is being restored by another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie %1 wordt door een andere editor hersteld.</translation>
     </message>
 </context>
 <context>
@@ -656,7 +674,7 @@ No discards it.</source>
         <location filename="../src/editor/EditSharing.cpp" line="+30"/>
         <source>%1 was opened by %2, more than a day ago on another machine: the editor there may have stopped without closing it.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is meer dan een dag geleden op een andere computer geopend door %2: de editor daar is misschien gestopt zonder het te sluiten.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -664,32 +682,34 @@ No discards it.</source>
 <byte value="xd"/>
 If you both change it, whoever saves last replaces the other&apos;s work.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geopend in de editor van %2.<byte value="xd"/>
+<byte value="xd"/>
+Als u het allebei wijzigt, vervangt wie het laatst opslaat het werk van de ander.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open it read-only, open a copy as a new untitled document, or open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen openen, een kopie openen als nieuw naamloos document, of toch openen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alleen-lezen openen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a &amp;copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Een &amp;kopie openen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toch openen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -697,7 +717,9 @@ If you both change it, whoever saves last replaces the other&apos;s work.</sourc
 <byte value="xd"/>
 Your changes here are not saved yet: Save asks whether to replace the other version or to save under another name.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is door een ander programma gewijzigd.<byte value="xd"/>
+<byte value="xd"/>
+Uw wijzigingen hier zijn nog niet opgeslagen: Opslaan vraagt of de andere versie moet worden vervangen of dat onder een andere naam moet worden opgeslagen.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -705,7 +727,9 @@ Your changes here are not saved yet: Save asks whether to replace the other vers
 <byte value="xd"/>
 Load the new version?</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is door een ander programma gewijzigd.<byte value="xd"/>
+<byte value="xd"/>
+De nieuwe versie laden?</translation>
     </message>
 </context>
 <context>
@@ -713,37 +737,38 @@ Load the new version?</source>
     <message>
         <location filename="../src/editor/EditStore.cpp" line="+17"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagtekst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe vraag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen juist antwoord ingesteld.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Answer %1 is empty, so it cannot be the correct answer.<byte value="xd"/>
 Type answer %1 or choose another correct answer.</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord %1 is leeg en kan dus niet het juiste antwoord zijn.<byte value="xd"/>
+Typ antwoord %1 of kies een ander juist antwoord.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -753,17 +778,21 @@ Store them as HTML character references? The pages then show them exactly; the t
 <byte value="xd"/>
 No goes back to editing.</source>
         <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Een vragenbestand kan deze tekens niet bevatten: %1 (in %2).<byte value="xd"/>
+<byte value="xd"/>
+Ze opslaan als HTML-tekenverwijzingen? De pagina&apos;s tonen ze dan precies; het tekstvak toont de verwijzingen.<byte value="xd"/>
+<byte value="xd"/>
+Nee gaat terug naar het bewerken.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina&apos;s zouden deze vraag niet tonen zoals getypt: een &quot;&lt;&quot; begint opmaakcode.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write these as plain text? Yes writes them as text (&quot;&lt;&quot; becomes &quot;&amp;lt;&quot;), No keeps them as markup, Cancel goes back to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze als platte tekst schrijven? Ja schrijft ze als tekst (&quot;&lt;&quot; wordt &quot;&amp;lt;&quot;), Nee houdt ze als opmaakcode, Annuleren gaat terug naar het bewerken.</translation>
     </message>
 </context>
 <context>
@@ -771,28 +800,28 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/main.cpp" line="+23"/>
         <source>Duzoruvuro question editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro-vrageneditor</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Writes, previews, prints and checks banks of multiple-choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft, toont, drukt af en controleert banken met meerkeuzevragen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FILE.vk</source>
         <comment>the argument&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>BESTAND.vk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The question bank to open (the sample bank when none is given).</source>
-        <translation type="unfinished"></translation>
+        <translation>De vragenbank om te openen (de voorbeeldbank als er geen is opgegeven).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restores unsaved work kept from an editor that did not stop normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelt niet-opgeslagen werk, bewaard van een editor die niet normaal is gestopt.</translation>
     </message>
 </context>
 <context>
@@ -801,34 +830,34 @@ No goes back to editing.</source>
         <location filename="../src/common/Files.cpp" line="+20"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet lezen: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet openen: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot save &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet opslaan: %2</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>het is groter dan %1 MB</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>het is een map</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen gewoon bestand</translation>
     </message>
 </context>
 <context>
@@ -836,72 +865,72 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/GifDecoder.cpp" line="+16"/>
         <source>Invalid GIF Signature Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige GIF-handtekening</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Local or Global Color Table for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen lokale of globale kleurentabel voor de afbeelding</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown Graphics Operation Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende grafische bewerkingscode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige grootte van extensieblok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Terminator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige afsluiter van extensieblok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Integer Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige grootte van geheel getal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No GIF Terminator Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen GIF-afsluiter gevonden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Image Descriptor Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige index van afbeeldingsbeschrijving</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Code Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige LZW-codegrootte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Data Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige LZW-gegevensindeling</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde buiten bereik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Image Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afbeeldingsbeschrijving</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Interlace Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige interlace-doorgang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unexpected end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwacht einde van bestand</translation>
     </message>
 </context>
 <context>
@@ -909,91 +938,91 @@ No goes back to editing.</source>
     <message numerus="yes">
         <location filename="../src/editor/ImportReport.cpp" line="+29"/>
         <source>%n question</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag</numerusform>
+            <numerusform>%n vragen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1 van het bestand herhaalt vraag %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>question %1 of the file repeats question %2 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1 van het bestand herhaalt vraag %2 van het bestand</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>now question %1 repeats question %2</source>
         <comment>both are the numbers of questions in the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>nu herhaalt vraag %1 vraag %2</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n question imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag geïmporteerd uit %1.</numerusform>
+            <numerusform>%n vragen geïmporteerd uit %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n question skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag overgeslagen:</numerusform>
+            <numerusform>%n vragen overgeslagen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag weggelaten, omdat die andere herhaalt:</numerusform>
+            <numerusform>%n vragen weggelaten, omdat die andere herhalen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag weggelaten, omdat die andere herhaalt:</numerusform>
+            <numerusform>%n vragen weggelaten, omdat die andere herhalen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n question imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag geïmporteerd die andere herhaalt:</numerusform>
+            <numerusform>%n vragen geïmporteerd die andere herhalen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag geïmporteerd die andere herhaalt:</numerusform>
+            <numerusform>%n vragen geïmporteerd die andere herhalen:</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Changed on the way:</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderweg gewijzigd:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported, now question %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerd, nu vraag %1:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imported, now questions %1 to %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerd, nu vragen %1 tot %2:</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1030,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/common/IniFile.cpp" line="+167"/>
         <source>; it is not written over, and these settings are not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>; het wordt niet overschreven en deze instellingen worden niet bewaard</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1039,7 @@ No goes back to editing.</source>
         <location filename="../src/images/JpegDecoder.cpp" line="+120"/>
         <source>JPEG error: %1</source>
         <comment>%1 is the JPEG library&apos;s own message</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-fout: %1</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1048,7 @@ No goes back to editing.</source>
         <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het woord kon niet naar &quot;%1&quot; worden geschreven. Het blijft bewaard en later wordt opnieuw geprobeerd het te schrijven.</translation>
     </message>
 </context>
 <context>
@@ -1028,22 +1057,22 @@ No goes back to editing.</source>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
         <source>%1 is not a tag the pages know: it would vanish</source>
         <comment>%1 is a tag, as &quot;&lt;b&gt;&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen tag die de pagina&apos;s kennen: hij zou verdwijnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no closing &quot;&gt;&quot;: it would swallow the text after it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft geen sluitende &quot;&gt;&quot;: hij zou de tekst erna opslokken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is never closed: it would change the rest of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt nooit gesloten: hij zou de rest van de pagina veranderen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 closes something the text never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sluit iets wat de tekst nooit heeft geopend</translation>
     </message>
 </context>
 <context>
@@ -1052,7 +1081,7 @@ No goes back to editing.</source>
         <location filename="../src/common/NewFiles.cpp" line="+18"/>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
         <comment>%1 is a folder, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map &quot;%1&quot; niet maken: %2</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1089,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/Page.cpp" line="+75"/>
         <source>The page is too large to show: it has %1 MB, and at most %2 MB can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina is te groot om te tonen: ze is %1 MB, en er kan ten hoogste %2 MB worden getoond.</translation>
     </message>
 </context>
 <context>
@@ -1068,7 +1097,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PictureLoader.cpp" line="+41"/>
         <source>&quot;%1&quot; is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen afbeelding die kan worden getoond (BMP, GIF, JPEG of PNG), of ze is beschadigd.</translation>
     </message>
 </context>
 <context>
@@ -1076,13 +1105,13 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PicturePreview.cpp" line="+15"/>
         <source>Too large to preview (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Te groot voor een voorbeeld (%1 MB)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke grootte: %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -1090,62 +1119,62 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/PngDecoder.cpp" line="+210"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding niet lezen, omdat ze een niet-ondersteunde bitdiepte heeft.</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>The current image being loaded has an invalid palette!</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding die wordt geladen, heeft een ongeldig palet!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not read the image because it has an unknown color type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding niet lezen, omdat ze een onbekend kleurtype heeft.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The image could not be loaded because it uses an unknown set of filter types.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden geladen, omdat ze onbekende filtertypen gebruikt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The image has an unknown interlace method.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding heeft een onbekende interlace-methode.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding die wordt geladen, bevat kritieke chunks die de decoder niet kent.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image requeries a palette but it is not avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding vereist een palet, maar dat is niet beschikbaar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid Portable Graphics Network image, it has an invalid file header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige PNG-afbeelding: ze heeft een ongeldige bestandskop.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the PNG image, it has corrupted data. </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de PNG-afbeelding niet lezen, ze bevat beschadigde gegevens. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This PNG image is invalid, the IHDR chunk is either not present or it isn&apos;t the first chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze PNG-afbeelding is ongeldig: de IHDR-chunk ontbreekt of is niet de eerste chunk.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image being loaded has no data and could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding die wordt geladen, bevat geen gegevens en kon niet worden geladen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Portable Network Graphics format handler error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het verwerken van de PNG-indeling</translation>
     </message>
 </context>
 <context>
@@ -1153,22 +1182,22 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/PrintJob.cpp" line="+20"/>
         <source>Printer is not currently printing</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer drukt op dit moment niet af</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met afdrukken</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde printer is ongeldig</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>De marges laten te weinig papier over om op af te drukken: ten hoogste %1 mm in de breedte en %2 mm in de hoogte mag naar marges gaan.</translation>
     </message>
 </context>
 <context>
@@ -1176,7 +1205,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/QuestionList.cpp" line="+87"/>
         <source>This is not a valid question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen geldig vragenbestand.</translation>
     </message>
 </context>
 <context>
@@ -1184,61 +1213,61 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
         <source>The recovery copy holds a value out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie bevat een waarde buiten bereik.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The recovery copy holds an unknown edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie bevat een onbekende bewerkmodus.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The recovery copy edits no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie bewerkt geen vraag.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The recovery copy holds a broken text.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie bevat een beschadigde tekst.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>This is not a recovery copy of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen herstelkopie van dit programma.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+13"/>
         <source>The recovery copy is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie is afgebroken.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The recovery copy has data after its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie heeft gegevens na het einde.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The recovery copy is too large to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herstelkopie is te groot om te lezen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot remove &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet verwijderen: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot keep &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet bewaren: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot lock &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet vergrendelen: %2</translation>
     </message>
 </context>
 <context>
@@ -1246,12 +1275,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
         <source>Open Comment at End of HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Open commentaar aan het einde van het HTML-bestand</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Not an HTML or Text document</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen HTML- of tekstdocument</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1288,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
         <source>Order suggestions by typing closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties ordenen op nabijheid op het toetsenbord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark repeated words while typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaalde woorden markeren tijdens het typen</translation>
     </message>
 </context>
 <context>
@@ -1272,23 +1301,24 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/AboutFrm.cpp" line="+17"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Orvane Educational Software
 Questions on mechanisms for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Educational Software
+Vragen over mechanismen voor docenten</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/editor/qt/AboutFrm.h" line="+15"/>
         <source>Duzoruvuro help: about this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro-help: over deze editor</translation>
     </message>
 </context>
 <context>
@@ -1296,282 +1326,282 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
         <source>Question preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagvoorbeeld</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen-lezen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This bank is saved only under another name (File, Save As).</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze vragenbank kan alleen onder een andere naam worden opgeslagen (Bestand, Opslaan als).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De editor start met de gebruikelijke instellingen en de instellingen van deze sessie worden niet bewaard, zodat het bestand blijft zoals het is.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan &amp;als...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import file..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand &amp;importeren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geselecteerde vragen exporteren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Question file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vragenbestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-bestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expo&amp;rt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>as &amp;Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>als &amp;Moodle XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>als &amp;GIFT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>als &amp;Aiken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Web page (any browser)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Webpagina (elke browser)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;All questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle vragen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geselecteerde vragen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Printerinstellingen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recente bestanden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vragen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;New question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuwe vraag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bewerken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toepassen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-voorbeeld</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dup&amp;licate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dupliceren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoo&amp;g</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Om&amp;laag</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+216"/>
         <source>Und&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <location line="-215"/>
         <location line="+218"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnieuw</translation>
     </message>
     <message>
         <location line="-215"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check &amp;all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle&amp;s aanvinken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkjes &amp;wissen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Renum&amp;ber</source>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;rnummeren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Auto save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch opslaan</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;all questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellingcontrole: &amp;alle vragen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellingcontrole: &amp;huidige vraag</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spelling &amp;options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling&amp;opties...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spelling &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling&amp;taal</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Search for Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken in Help...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over...</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>(&amp;none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(&amp;geen)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source> (%1)</source>
         <comment>the questions an export writes</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Und&amp;o %1</source>
         <comment>%1 names the change to undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Redo %1</source>
         <comment>%1 names the change to redo</comment>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnieuw: %1</translation>
     </message>
 </context>
 <context>
@@ -1579,72 +1609,72 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditToolBar.cpp" line="+76"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe vraag toevoegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige vraag bewerken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save changes to the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in de huidige vraag opslaan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken annuleren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bestand openen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het huidige bestand opslaan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview question as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van de vraag als HTML</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1682,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spellinginstellingen konden niet worden opgeslagen. Ze blijven bewaard en later wordt opnieuw geprobeerd ze op te slaan.</translation>
     </message>
 </context>
 <context>
@@ -1660,38 +1690,38 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/htmlviewer/qt/FindBar.cpp" line="+15"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+4"/>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gevonden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden</translation>
     </message>
 </context>
 <context>
@@ -1699,70 +1729,70 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/HelpWindow.cpp" line="+50"/>
         <source>Duzoruvuro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro Help</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+27"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+250"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <location line="-248"/>
         <source>Print this page (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pagina afdrukken (Ctrl+P)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Type the words to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de woorden om te zoeken:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen pagina bevat al deze woorden.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n page found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina gevonden</numerusform>
+            <numerusform>%n pagina&apos;s gevonden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n pages found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina gevonden</numerusform>
+            <numerusform>%n pagina&apos;s gevonden</numerusform>
         </translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina kon niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
@@ -1772,12 +1802,12 @@ Questions on mechanisms for teachers</source>
         <location line="+603"/>
         <location line="+54"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <location line="-638"/>
         <source>Can&apos;t locate file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet vinden: %1</translation>
     </message>
 </context>
 <context>
@@ -1785,22 +1815,22 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PicturePanel.cpp" line="+43"/>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Een afbeelding toevoegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove the picture from the question</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding uit de vraag verwijderen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use thumbnail size</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatuurgrootte gebruiken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display reduced size picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinde afbeelding tonen</translation>
     </message>
 </context>
 <context>
@@ -1808,7 +1838,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
 </context>
 <context>
@@ -1816,83 +1846,83 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vragen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;The questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De vragen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The questions, then an &amp;answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>De vragen, dan een &amp;antwoordsleutel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The answer &amp;key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de antwoord&amp;sleutel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line for a &amp;name and the date at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenaan een regel voor &amp;naam en datum</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rsies:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The same seed prints the same versions again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde startwaarde drukt dezelfde versies opnieuw af</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tartwaarde:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shuffle &amp;questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen &amp;husselen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shuffle ans&amp;wers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden huss&amp;elen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version A as in the &amp;bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie A zoals in de vragen&amp;bank</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All keys together at the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle sleutels samen aan het eind</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An answer s&amp;heet for each version</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ant&amp;woordblad per versie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prev&amp;iew...</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;oorbeeld...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laatste: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The seed of the last print</source>
-        <translation type="unfinished"></translation>
+        <translation>De startwaarde van de laatste afdruk</translation>
     </message>
 </context>
 <context>
@@ -1901,17 +1931,17 @@ Questions on mechanisms for teachers</source>
         <location filename="../src/htmlviewer/qt/PagePrinter.cpp" line="+34"/>
         <location line="+74"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde printer is ongeldig</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer could not start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer kon geen nieuwe pagina beginnen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The printer reported an error at the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer meldde een fout aan het einde van het document</translation>
     </message>
 </context>
 <context>
@@ -1919,33 +1949,33 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Printing page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 afdrukken...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Counting the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina&apos;s tellen...</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+5"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukvoorbeeld</translation>
     </message>
 </context>
 <context>
@@ -1953,7 +1983,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ProgressDialog.cpp" line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1961,7 +1991,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ReportDialog.cpp" line="+24"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
 </context>
 <context>
@@ -1969,57 +1999,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
         <source>Question list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragenlijst</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ woorden om alleen de vragen met die woorden te tonen; Escape wist het filter</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+44"/>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpen</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen vragen in bepaalde onderwerpgebieden, met een afbeelding of zonder juist antwoord tonen</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+7"/>
         <source>Has a &amp;picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Met &amp;afbeelding</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+9"/>
         <source>No correct a&amp;nswer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder &amp;juist antwoord</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+12"/>
         <source>&amp;Clear the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter &amp;wissen</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpen *</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click to select a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om een vraag te selecteren</translation>
     </message>
 </context>
 <context>
@@ -2027,37 +2057,37 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagtekst</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer A</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer B</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord B</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer C</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer D</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer E</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord E</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Type question / answer text in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de tekst van de vraag / het antwoord in het vak</translation>
     </message>
 </context>
 <context>
@@ -2065,17 +2095,17 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
         <source>Topic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpgebied</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select the correct answer for the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer het juiste antwoord op de vraag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick one or more boxes to show topic areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink een of meer vakjes aan om onderwerpgebieden aan te geven</translation>
     </message>
 </context>
 <context>
@@ -2083,57 +2113,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hefbomen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linkages</source>
-        <translation type="unfinished"></translation>
+        <translation>Stangenmechanismen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandwielen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ratchet and pawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratel en pal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulley systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Katrolsystemen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sprockets and chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kettingwielen en ketting</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lifting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Hijssystemen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cams and followers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nokken en volgers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crank and slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruk en schuif</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screw threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Schroefdraad</translation>
     </message>
 </context>
 <context>
@@ -2141,119 +2171,119 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
         <source>--screen-bits must be 4 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>--screen-bits moet 4 of 8 zijn</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/main.cpp" line="+58"/>
         <source>usage: vktool COMMAND ...</source>
-        <translation type="unfinished"></translation>
+        <translation>gebruik: vktool OPDRACHT ...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>usage: vktool %1</source>
         <comment>%1 is how to call a command</comment>
-        <translation type="unfinished"></translation>
+        <translation>gebruik: vktool %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>       vktool %1</source>
         <comment>another way to call the command, under &quot;usage: vktool %1&quot; and lined up with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>         vktool %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende opdracht &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
         <source>export needs --only with the positions to export, or --format</source>
-        <translation type="unfinished"></translation>
+        <translation>export heeft --only nodig met de te exporteren posities, of --format</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> of </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--format is %1, not &quot;%2&quot;</source>
         <comment>%1 lists the formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>--format is %1, niet &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shuffle neemt questions, answers, both of none, niet &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--seed takes a whole number from 0 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed neemt een geheel getal van 0 tot %1, niet &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+55"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
         <source>an output file is needed: -o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er is een uitvoerbestand nodig: -o %1</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--only kiest vragen uit een vragenbank, en &quot;%1&quot; is een pagina</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--answer-key, --answer-key-only, --name-line, --versions and --answer-sheet are for a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key, --answer-key-only, --name-line, --versions en --answer-sheet zijn voor een vragenbank, en &quot;%1&quot; is een pagina</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--to must not come before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to mag niet vóór --from komen</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
         <source>&quot;%1&quot; is not a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen taal-id</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranking is design of typing, niet &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een waarde nodig</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>an output file is needed: -o OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>er is een uitvoerbestand nodig: -o UITVOER</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&quot;%1&quot; is not a position</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen positie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>position %1 is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>positie %1 ligt buiten 1..%2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>let op: %1 is geopend in de editor van %2; die editor biedt aan de nieuwe versie te laden</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
         <location filename="../src/editor/About.cpp" line="+31"/>
         <source>Question Editor- version %1</source>
         <comment>%1 is the version number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Редактор вопросов — версия %1</translation>
     </message>
 </context>
 <context>
@@ -16,23 +16,23 @@
         <location filename="../src/common/BankLock.cpp" line="+112"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестного времени</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 on %2 (process %3), since %4</source>
         <comment>a user, a machine, a process number and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 на компьютере %2 (процесс %3), с %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>someone</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный пользователь</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     <message>
         <location filename="../src/images/Bitmap.cpp" line="+13"/>
         <source>The image is too large (%1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение слишком большое (%1 x %2 пикселей).</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     <message>
         <location filename="../src/images/BmpReader.h" line="+13"/>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое изображение BMP</translation>
     </message>
 </context>
 <context>
@@ -56,13 +56,13 @@
     <message>
         <location filename="../src/spell/core/CheckEngine.cpp" line="+575"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again after the next check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить параметры орфографии. Они не потеряны, и сохранение будет повторено после следующей проверки.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The words added to &quot;%1&quot; could not be saved. They are kept, and saving is tried again after the next check.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить слова, добавленные в «%1». Они не потеряны, и сохранение будет повторено после следующей проверки.</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
         <location filename="../src/spell/core/DictionaryEditController.cpp" line="+89"/>
         <source>The changes to &quot;%1&quot; could not be written. They are kept, and writing is tried again at the next change.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать изменения в «%1». Они не потеряны, и запись будет повторена при следующем изменении.</translation>
     </message>
 </context>
 <context>
@@ -79,163 +79,165 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+116"/>
         <source>Discard the changes to this question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказаться от изменений в этом вопросе?</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла: %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос %1 из %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>This link leads to %1.<byte value="xd"/>
 It is not an answer button, so it selects no answer.</source>
         <comment>%1 is the link&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Эта ссылка ведёт на %1.<byte value="xd"/>
+Это не кнопка ответа, поэтому ответ не выбирается.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Answer %1selected</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Выбран ответ %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильный ответ не задан.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer set as %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Правильный ответ: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Creating a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание нового вопроса</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Editing question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка вопроса %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browsing questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр вопросов</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Delete current question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущий вопрос?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удаление</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Установка отметки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Снятие отметки</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create a new question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новый вопрос?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Switch into edit mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в режим правки?</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отмена правки</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Check all entries</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отметка всех вопросов</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear checks</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Снятие отметок</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Renumber</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перенумерация</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Duplicate</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Дублирование</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Move</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
     <message numerus="yes">
         <location line="+48"/>
         <source>%1 of %n question matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найдено: %1 из %n вопроса</numerusform>
+            <numerusform>Найдено: %1 из %n вопросов</numerusform>
+            <numerusform>Найдено: %1 из %n вопросов</numerusform>
         </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>New question</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый вопрос</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст вопроса</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ответ %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Spelling</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Исправление орфографии</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Please switch back to browse mode<byte value="xd"/>
 before checking spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед проверкой орфографии<byte value="xd"/>
+вернитесь в режим просмотра</translation>
     </message>
 </context>
 <context>
@@ -243,94 +245,95 @@ before checking spelling</source>
     <message>
         <location filename="../src/editor/EditFiles.cpp" line="+15"/>
         <source>Mechanism questions (*.vk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопросы о механизмах (*.vk)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы вопросов (*.vk;*.xml;*.gift;*.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>отмечено %1, всего %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of the %2, the ticked ones</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>отмечено %1, всего %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответы вопроса %1 перемешаны не все: один из ответов ссылается на другие («Все перечисленные», «A и C»), поэтому остаётся на своём месте.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ответы вопросов %1 перемешаны не все: один из ответов ссылается на другие («Все перечисленные», «A и C»), поэтому остаётся на своём месте.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No printer installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер не установлен</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страницу, а заданный диапазон начинается со страницы %1.</numerusform>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страницы, а заданный диапазон начинается со страницы %1.</numerusform>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страниц, а заданный диапазон начинается со страницы %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The questions could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать вопросы.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.<byte value="xd"/>
+Заменить его?</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+154"/>
         <source>Open a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл вопросов</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Из файла %3 полностью прочитано: %1 из %2; повреждение начинается с байта %4, в вопросе %5.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 in %2 read whole; the damage starts at byte %3, in the number of questions.</source>
         <comment>%1 is a number of questions, %2 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Из файла %2 полностью прочитано: %1; повреждение начинается с байта %3, в поле числа вопросов.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recover them into a new untitled document? The damaged file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить их в новый безымянный документ? Повреждённый файл останется без изменений.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>This file no longer exists; it is removed from the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл больше не существует; он удалён из списка последних файлов.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -340,134 +343,139 @@ Yes replaces it with this document, and the other program&apos;s changes are los
 No saves this document under another name.<byte value="xd"/>
 Cancel does not save.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 изменён другой программой после открытия или последнего сохранения.<byte value="xd"/>
+<byte value="xd"/>
+«Да» — заменить его этим документом; изменения другой программы будут потеряны.<byte value="xd"/>
+«Нет» — сохранить этот документ под другим именем.<byte value="xd"/>
+«Отмена» — не сохранять.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+112"/>
         <source>Save the question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл вопросов</translation>
     </message>
     <message>
         <location line="-79"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт %1</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Чтение %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Storing the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение рисунков</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт об импорте</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n из %1 импортируемых вопросов повторяет вопросы банка или того же файла (тот же текст и ответы):</numerusform>
+            <numerusform>%n из %1 импортируемых вопросов повторяют вопросы банка или того же файла (тот же текст и ответы):</numerusform>
+            <numerusform>%n из %1 импортируемых вопросов повторяют вопросы банка или того же файла (тот же текст и ответы):</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Leave the repeats out? No imports every question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить повторы? «Нет» — импортировать все вопросы.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is the open question file.<byte value="xd"/>
 Export the questions under another name.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — открытый сейчас файл вопросов.<byte value="xd"/>
+Экспортируйте вопросы под другим именем.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writing %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запись %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 written to %2.</source>
         <comment>%1 is a number of questions, %2 a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Записано в %2: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, written to %2.</source>
         <comment>%1 says which questions, %2 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Записано в %2 (%1).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Their pictures are in %1.</source>
         <comment>%1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Рисунки к ним — в папке %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Any browser opens it. The right answers are inside the page: it is for practice, not for an exam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Её откроет любой браузер. Правильные ответы есть внутри страницы: она для тренировки, а не для контрольной.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратите внимание:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save question file as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл вопросов как HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML file (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл HTML (*.htm)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 изменён.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из программы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save the changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения перед закрытием?</translation>
     </message>
 </context>
 <context>
@@ -476,7 +484,7 @@ Export the questions under another name.</source>
         <location filename="../src/editor/EditPictures.cpp" line="+36"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер: %1 x %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -484,60 +492,60 @@ Export the questions under another name.</source>
         <location line="+81"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла: %1</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер: %1</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>File not found %1</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add a picture from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить рисунок из файла</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</source>
-        <translation type="unfinished"></translation>
+        <translation>Все рисунки (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения PNG (*.png)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CompuServe GIF Image (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения GIF (*.gif)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения JPEG (*.jpg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения JPEG (*.jpeg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения BMP (*.bmp)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The picture&apos;s file name &quot;%1&quot; cannot be kept in a question: rename the file without control characters, &quot;..&quot; or letters outside Western European ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла рисунка «%1» нельзя сохранить в вопросе: переименуйте файл так, чтобы в имени не было управляющих символов, «..» и букв вне западноевропейских алфавитов (в том числе кириллицы).</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
@@ -547,16 +555,28 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его использует %n вопрос этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его используют %n вопроса этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его используют %n вопросов этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Unable to copy file to images directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать файл в папку изображений</translation>
     </message>
 </context>
 <context>
@@ -564,94 +584,96 @@ No keeps both: the new picture is stored as %2.</source>
     <message>
         <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
         <source>at an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>в неизвестное время</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Another editor holds the recovery copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия для восстановления %1 занята другим редактором.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsaved work cannot be kept in a recovery copy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Несохранённую работу не удаётся записать в копию для восстановления:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is lost if the editor stops unexpectedly: please save often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Она будет потеряна, если редактор неожиданно завершится: сохраняйте чаще.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The recovery copy of work that is no longer needed cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить копию для восстановления уже ненужной работы:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If the next start offers it, the work it holds may be older than what was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если при следующем запуске она будет предложена, работа в ней может оказаться старее сохранённой.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>It has been kept as %1.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Она сохранена как %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A recovery copy of unsaved work was found, but it cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдена копия несохранённой работы, но её не удаётся прочитать:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>an untitled document</source>
-        <translation type="unfinished"></translation>
+        <translation>безымянный документ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of the %2 kept)</source>
         <comment>which of the copies kept this is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (копия %1 из %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The editor did not stop normally last time. Work that was not saved has been kept%1: it belongs to %2 and was written %3.</source>
         <comment>%1 is empty or says which copy this is; %2 is a bank&apos;s name; %3 is when, as &quot;on 2024-05-01 at 10:20:00&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>В прошлый раз редактор завершился некорректно. Несохранённая работа сохранена%1: %2, записана %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore it? It opens in a new window, as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить её? Она откроется в новом окне как изменённый, ещё не сохранённый документ.<byte value="xd"/>
+«Нет» — удалить её.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore it? It opens as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить её? Она откроется как изменённый, ещё не сохранённый документ.<byte value="xd"/>
+«Нет» — удалить её.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Discard the unsaved work of %1 for good?</source>
         <comment>%1 is a bank&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Окончательно удалить несохранённую работу (%1)?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The recovery copy cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить копию для восстановления:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The recovery copy %1 is being restored by another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копию для восстановления %1 уже восстанавливает другой редактор.</translation>
     </message>
 </context>
 <context>
@@ -660,7 +682,7 @@ No discards it.</source>
         <location filename="../src/editor/EditSharing.cpp" line="+30"/>
         <source>%1 was opened by %2, more than a day ago on another machine: the editor there may have stopped without closing it.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 открыт более суток назад на другом компьютере: %2. Возможно, редактор там завершился, не закрыв файл.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -668,32 +690,34 @@ No discards it.</source>
 <byte value="xd"/>
 If you both change it, whoever saves last replaces the other&apos;s work.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 открыт в другом редакторе: %2.<byte value="xd"/>
+<byte value="xd"/>
+Если его измените вы оба, тот, кто сохранит последним, затрёт работу другого.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open it read-only, open a copy as a new untitled document, or open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть его только для чтения, открыть копию как новый безымянный документ или всё равно открыть?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть только для &amp;чтения</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a &amp;copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;копию</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Всё равно открыть</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -701,7 +725,9 @@ If you both change it, whoever saves last replaces the other&apos;s work.</sourc
 <byte value="xd"/>
 Your changes here are not saved yet: Save asks whether to replace the other version or to save under another name.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 изменён другой программой.<byte value="xd"/>
+<byte value="xd"/>
+Ваши изменения здесь ещё не сохранены: при сохранении будет предложено заменить другую версию или сохранить под другим именем.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -709,7 +735,9 @@ Your changes here are not saved yet: Save asks whether to replace the other vers
 <byte value="xd"/>
 Load the new version?</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 изменён другой программой.<byte value="xd"/>
+<byte value="xd"/>
+Загрузить новую версию?</translation>
     </message>
 </context>
 <context>
@@ -717,37 +745,38 @@ Load the new version?</source>
     <message>
         <location filename="../src/editor/EditStore.cpp" line="+17"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст вопроса</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ответ %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Новый вопрос</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Изменение вопроса</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильный ответ не задан.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Answer %1 is empty, so it cannot be the correct answer.<byte value="xd"/>
 Type answer %1 or choose another correct answer.</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ответ %1 пуст, поэтому не может быть правильным.<byte value="xd"/>
+Введите ответ %1 или выберите другой правильный ответ.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -757,17 +786,21 @@ Store them as HTML character references? The pages then show them exactly; the t
 <byte value="xd"/>
 No goes back to editing.</source>
         <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>В файле вопросов нельзя хранить эти символы: %1 (в полях: %2).<byte value="xd"/>
+<byte value="xd"/>
+Записать их как символьные ссылки HTML? Тогда страницы покажут их точно, а в поле ввода будут видны ссылки.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — вернуться к правке.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы покажут этот вопрос не так, как он набран: «&lt;» начинает разметку.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write these as plain text? Yes writes them as text (&quot;&lt;&quot; becomes &quot;&amp;lt;&quot;), No keeps them as markup, Cancel goes back to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать это как обычный текст? «Да» — записать как текст («&lt;» станет «&amp;lt;»), «Нет» — оставить как разметку, «Отмена» — вернуться к правке.</translation>
     </message>
 </context>
 <context>
@@ -775,28 +808,28 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/main.cpp" line="+23"/>
         <source>Duzoruvuro question editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор вопросов Duzoruvuro</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Writes, previews, prints and checks banks of multiple-choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создаёт, просматривает, печатает и проверяет банки тестовых вопросов с выбором ответа.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FILE.vk</source>
         <comment>the argument&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>ФАЙЛ.vk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The question bank to open (the sample bank when none is given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Банк вопросов, который нужно открыть (если не указан — банк-пример).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restores unsaved work kept from an editor that did not stop normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстанавливает несохранённую работу редактора, завершившегося некорректно.</translation>
     </message>
 </context>
 <context>
@@ -805,34 +838,34 @@ No goes back to editing.</source>
         <location filename="../src/common/Files.cpp" line="+20"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать «%1»: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть «%1»: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot save &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить «%1»: %2</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>размер больше %1 МБ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>
@@ -840,72 +873,72 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/GifDecoder.cpp" line="+16"/>
         <source>Invalid GIF Signature Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная сигнатура GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Local or Global Color Table for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>У изображения нет ни локальной, ни глобальной таблицы цветов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown Graphics Operation Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный код графической операции</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный размер блока расширения</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Terminator</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный терминатор блока расширения</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Integer Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный размер целого числа</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No GIF Terminator Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найден терминатор GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Image Descriptor Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный индекс дескриптора изображения</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Code Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный размер кода LZW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Data Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат данных LZW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне допустимого диапазона</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Image Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет описания изображения</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Interlace Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный проход чередования строк</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unexpected end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданный конец файла</translation>
     </message>
 </context>
 <context>
@@ -913,98 +946,98 @@ No goes back to editing.</source>
     <message numerus="yes">
         <location filename="../src/editor/ImportReport.cpp" line="+29"/>
         <source>%n question</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n вопрос</numerusform>
+            <numerusform>%n вопроса</numerusform>
+            <numerusform>%n вопросов</numerusform>
         </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1 файла повторяет вопрос %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>question %1 of the file repeats question %2 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1 файла повторяет вопрос %2 файла</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>now question %1 repeats question %2</source>
         <comment>both are the numbers of questions in the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>теперь вопрос %1 повторяет вопрос %2</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n question imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортирован %n вопрос из %1.</numerusform>
+            <numerusform>Импортировано %n вопроса из %1.</numerusform>
+            <numerusform>Импортировано %n вопросов из %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n question skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущен %n вопрос:</numerusform>
+            <numerusform>Пропущено %n вопроса:</numerusform>
+            <numerusform>Пропущено %n вопросов:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Исключён %n вопрос, повторяющий другие:</numerusform>
+            <numerusform>Исключено %n вопроса, повторяющих другие:</numerusform>
+            <numerusform>Исключено %n вопросов, повторяющих другие:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Исключён %n вопрос, повторяющий другие:</numerusform>
+            <numerusform>Исключено %n вопроса, повторяющих другие:</numerusform>
+            <numerusform>Исключено %n вопросов, повторяющих другие:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n question imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортирован %n вопрос, повторяющий другие:</numerusform>
+            <numerusform>Импортировано %n вопроса, повторяющих другие:</numerusform>
+            <numerusform>Импортировано %n вопросов, повторяющих другие:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортирован %n вопрос, повторяющий другие:</numerusform>
+            <numerusform>Импортировано %n вопроса, повторяющих другие:</numerusform>
+            <numerusform>Импортировано %n вопросов, повторяющих другие:</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Changed on the way:</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменено при импорте:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported, now question %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортирован, теперь это вопрос %1:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imported, now questions %1 to %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортированы, теперь это вопросы с %1 по %2:</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1045,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/common/IniFile.cpp" line="+167"/>
         <source>; it is not written over, and these settings are not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>; файл не перезаписывается, и эти настройки не сохраняются</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1054,7 @@ No goes back to editing.</source>
         <location filename="../src/images/JpegDecoder.cpp" line="+120"/>
         <source>JPEG error: %1</source>
         <comment>%1 is the JPEG library&apos;s own message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка JPEG: %1</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1063,7 @@ No goes back to editing.</source>
         <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать слово в «%1». Оно не потеряно, и запись будет повторена позже.</translation>
     </message>
 </context>
 <context>
@@ -1039,22 +1072,22 @@ No goes back to editing.</source>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
         <source>%1 is not a tag the pages know: it would vanish</source>
         <comment>%1 is a tag, as &quot;&lt;b&gt;&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — тег, неизвестный страницам: он пропадёт</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no closing &quot;&gt;&quot;: it would swallow the text after it</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 нет закрывающей «&gt;»: он поглотит следующий за ним текст</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is never closed: it would change the rest of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 нигде не закрыт: он изменит всю оставшуюся часть страницы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 closes something the text never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 закрывает то, что в тексте не открывалось</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1096,7 @@ No goes back to editing.</source>
         <location filename="../src/common/NewFiles.cpp" line="+18"/>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
         <comment>%1 is a folder, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1104,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/Page.cpp" line="+75"/>
         <source>The page is too large to show: it has %1 MB, and at most %2 MB can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница слишком велика для показа: %1 МБ, а показать можно не более %2 МБ.</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1112,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PictureLoader.cpp" line="+41"/>
         <source>&quot;%1&quot; is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является рисунком, который можно показать (BMP, GIF, JPEG или PNG), или файл повреждён.</translation>
     </message>
 </context>
 <context>
@@ -1087,13 +1120,13 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PicturePreview.cpp" line="+15"/>
         <source>Too large to preview (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком велик для просмотра (%1 МБ)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер: %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -1101,62 +1134,62 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/PngDecoder.cpp" line="+210"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать изображение: неподдерживаемая глубина цвета.</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>The current image being loaded has an invalid palette!</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружаемое изображение содержит неверную палитру!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not read the image because it has an unknown color type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать изображение: неизвестный тип цвета.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The image could not be loaded because it uses an unknown set of filter types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить изображение: неизвестный набор типов фильтров.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The image has an unknown interlace method.</source>
-        <translation type="unfinished"></translation>
+        <translation>У изображения неизвестный метод чередования строк.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружаемое изображение содержит критические фрагменты, неизвестные декодеру.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image requeries a palette but it is not avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображению нужна палитра, но её нет.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid Portable Graphics Network image, it has an invalid file header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое изображение PNG: неверный заголовок файла.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the PNG image, it has corrupted data. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать изображение PNG: данные повреждены. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This PNG image is invalid, the IHDR chunk is either not present or it isn&apos;t the first chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое изображение PNG: фрагмент IHDR отсутствует или не является первым.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image being loaded has no data and could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружаемое изображение не содержит данных и не может быть загружено.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Portable Network Graphics format handler error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обработчика формата PNG</translation>
     </message>
 </context>
 <context>
@@ -1164,22 +1197,22 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/PrintJob.cpp" line="+20"/>
         <source>Printer is not currently printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер сейчас не печатает</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт печать</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран недопустимый принтер</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля оставляют слишком мало места на бумаге: на поля может уйти не более %1 мм по ширине и %2 мм по высоте.</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1220,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/QuestionList.cpp" line="+87"/>
         <source>This is not a valid question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это недопустимый файл вопросов.</translation>
     </message>
 </context>
 <context>
@@ -1195,61 +1228,61 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
         <source>The recovery copy holds a value out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия для восстановления содержит значение вне допустимого диапазона.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The recovery copy holds an unknown edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия для восстановления содержит неизвестный режим правки.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The recovery copy edits no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия для восстановления не относится ни к одному вопросу.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The recovery copy holds a broken text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия для восстановления содержит повреждённый текст.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>This is not a recovery copy of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не копия для восстановления этой программы.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+13"/>
         <source>The recovery copy is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия для восстановления обрезана.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The recovery copy has data after its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>В копии для восстановления есть данные после её конца.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The recovery copy is too large to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копия для восстановления слишком велика для чтения.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot remove &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить «%1»: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot keep &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить «%1»: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot lock &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся заблокировать «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -1257,12 +1290,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
         <source>Open Comment at End of HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Незакрытый комментарий в конце файла HTML</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Not an HTML or Text document</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не документ HTML и не текстовый документ</translation>
     </message>
 </context>
 <context>
@@ -1270,12 +1303,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
         <source>Order suggestions by typing closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочивать варианты по вероятности опечатки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark repeated words while typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечать повторы слов при вводе</translation>
     </message>
 </context>
 <context>
@@ -1283,23 +1316,24 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/AboutFrm.cpp" line="+17"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Orvane Educational Software
 Questions on mechanisms for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Educational Software
+Вопросы о механизмах для учителей</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location filename="../src/editor/qt/AboutFrm.h" line="+15"/>
         <source>Duzoruvuro help: about this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Duzoruvuro: об этом редакторе</translation>
     </message>
 </context>
 <context>
@@ -1307,282 +1341,282 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
         <source>Question preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр вопроса</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This bank is saved only under another name (File, Save As).</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот банк можно сохранить только под другим именем (Файл, Сохранить как).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор запускается с обычными настройками, а настройки этого сеанса не сохраняются, чтобы файл остался без изменений.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import file..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт файла..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт отмеченных вопросов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Question file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл вопросов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл &amp;HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expo&amp;rt</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспо&amp;рт</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>as &amp;Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>в формат &amp;Moodle XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>в формат &amp;GIFT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>в формат &amp;Aiken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Web page (any browser)</source>
-        <translation type="unfinished"></translation>
+        <translation>в &amp;веб-страницу (для любого браузера)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;All questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Все вопросы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмеченные вопросы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройка печати...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние &amp;файлы</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вопросы</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;New question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новый вопрос</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Применить</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отм&amp;ена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр &amp;HTML</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dup&amp;licate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дублировать</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить &amp;вверх</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вни&amp;з</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+216"/>
         <source>Und&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <location line="-215"/>
         <location line="+218"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ве&amp;рнуть</translation>
     </message>
     <message>
         <location line="-215"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;айти...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check &amp;all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить в&amp;се</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять отмет&amp;ки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Renum&amp;ber</source>
-        <translation type="unfinished"></translation>
+        <translation>Перену&amp;меровать</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Auto save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Автосохранение</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;ервис</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;all questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить орфографию во &amp;всех вопросах</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить орфографию в &amp;текущем вопросе</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spelling &amp;options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры орфографии...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spelling &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык проверки</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Search for Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Поиск в справке...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе...</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>(&amp;none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(&amp;нет)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source> (%1)</source>
         <comment>the questions an export writes</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Und&amp;o %1</source>
         <comment>%1 names the change to undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Redo %1</source>
         <comment>%1 names the change to redo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ве&amp;рнуть: %1</translation>
     </message>
 </context>
 <context>
@@ -1590,72 +1624,72 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditToolBar.cpp" line="+76"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новый вопрос</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текущий вопрос</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save changes to the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения текущего вопроса</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить правку</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий файл</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview question as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр вопроса в HTML</translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1697,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить параметры орфографии. Они не потеряны, и сохранение будет повторено позже.</translation>
     </message>
 </context>
 <context>
@@ -1671,38 +1705,38 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/htmlviewer/qt/FindBar.cpp" line="+15"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущее</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>С учётом регистра</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+4"/>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдено</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено</translation>
     </message>
 </context>
 <context>
@@ -1710,72 +1744,72 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/HelpWindow.cpp" line="+50"/>
         <source>Duzoruvuro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Duzoruvuro</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+27"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+250"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location line="-248"/>
         <source>Print this page (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать этой страницы (Ctrl+P)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Type the words to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите слова для поиска:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет страниц, содержащих все эти слова.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n page found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найдена %n страница</numerusform>
+            <numerusform>Найдено %n страницы</numerusform>
+            <numerusform>Найдено %n страниц</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n pages found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найдена %n страница</numerusform>
+            <numerusform>Найдено %n страницы</numerusform>
+            <numerusform>Найдено %n страниц</numerusform>
         </translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать страницу.</translation>
     </message>
 </context>
 <context>
@@ -1785,12 +1819,12 @@ Questions on mechanisms for teachers</source>
         <location line="+603"/>
         <location line="+54"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <location line="-638"/>
         <source>Can&apos;t locate file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
 </context>
 <context>
@@ -1798,22 +1832,22 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PicturePanel.cpp" line="+43"/>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить рисунок</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove the picture from the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить рисунок из вопроса</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use thumbnail size</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшенный размер</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display reduced size picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать рисунок уменьшенным</translation>
     </message>
 </context>
 <context>
@@ -1821,7 +1855,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
 </context>
 <context>
@@ -1829,83 +1863,83 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вопросы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;The questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Только вопросы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The questions, then an &amp;answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопросы, затем к&amp;люч ответов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The answer &amp;key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Только &amp;ключ ответов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line for a &amp;name and the date at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка для &amp;имени и даты вверху</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ва&amp;рианты:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The same seed prints the same versions again</source>
-        <translation type="unfinished"></translation>
+        <translation>С тем же начальным числом снова печатаются те же варианты</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Начальное число:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shuffle &amp;questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемешать вопр&amp;осы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shuffle ans&amp;wers</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемешать отв&amp;еты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version A as in the &amp;bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Вариант &amp;A как в банке</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All keys together at the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Все ключи в&amp;месте в конце</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An answer s&amp;heet for each version</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Бланк ответов для каждого варианта</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prev&amp;iew...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Просмотр...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
-        <translation type="unfinished"></translation>
+        <translation>Последнее: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The seed of the last print</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное число последней печати</translation>
     </message>
 </context>
 <context>
@@ -1914,17 +1948,17 @@ Questions on mechanisms for teachers</source>
         <location filename="../src/htmlviewer/qt/PagePrinter.cpp" line="+34"/>
         <location line="+74"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран недопустимый принтер</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer could not start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер не смог начать новую страницу</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The printer reported an error at the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер сообщил об ошибке в конце документа</translation>
     </message>
 </context>
 <context>
@@ -1932,33 +1966,33 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Printing page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать страницы %1...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Counting the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсчёт страниц...</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+5"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
 </context>
 <context>
@@ -1966,7 +2000,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ProgressDialog.cpp" line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1974,7 +2008,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ReportDialog.cpp" line="+24"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
 </context>
 <context>
@@ -1982,57 +2016,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
         <source>Question list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список вопросов</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите слова, чтобы показать только вопросы с ними; Esc сбрасывает фильтр</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+44"/>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Темы</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать только вопросы некоторых тем, с рисунком или без правильного ответа</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+7"/>
         <source>Has a &amp;picture</source>
-        <translation type="unfinished"></translation>
+        <translation>С &amp;рисунком</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+9"/>
         <source>No correct a&amp;nswer</source>
-        <translation type="unfinished"></translation>
+        <translation>Без &amp;правильного ответа</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+12"/>
         <source>&amp;Clear the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сбросить фильтр</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Темы *</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click to select a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы выбрать вопрос</translation>
     </message>
 </context>
 <context>
@@ -2040,37 +2074,37 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст вопроса</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ B</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ E</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Type question / answer text in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст вопроса или ответа в поле</translation>
     </message>
 </context>
 <context>
@@ -2078,17 +2112,17 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
         <source>Topic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Темы</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select the correct answer for the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите правильный ответ на вопрос</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick one or more boxes to show topic areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте одно или несколько полей, чтобы указать темы</translation>
     </message>
 </context>
 <context>
@@ -2096,57 +2130,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Рычаги</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linkages</source>
-        <translation type="unfinished"></translation>
+        <translation>Рычажные механизмы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Зубчатые передачи</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ratchet and pawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Храповые механизмы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulley systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Блоки и полиспасты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sprockets and chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепные передачи</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lifting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъёмные механизмы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cams and followers</source>
-        <translation type="unfinished"></translation>
+        <translation>Кулачковые механизмы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crank and slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривошипно-ползунные механизмы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screw threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Резьба</translation>
     </message>
 </context>
 <context>
@@ -2154,119 +2188,119 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
         <source>--screen-bits must be 4 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>значение --screen-bits должно быть 4 или 8</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/main.cpp" line="+58"/>
         <source>usage: vktool COMMAND ...</source>
-        <translation type="unfinished"></translation>
+        <translation>вызов: vktool КОМАНДА ...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>usage: vktool %1</source>
         <comment>%1 is how to call a command</comment>
-        <translation type="unfinished"></translation>
+        <translation>вызов: vktool %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>       vktool %1</source>
         <comment>another way to call the command, under &quot;usage: vktool %1&quot; and lined up with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>       vktool %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
         <source>export needs --only with the positions to export, or --format</source>
-        <translation type="unfinished"></translation>
+        <translation>для export нужен --only с позициями для экспорта или --format</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> или </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--format is %1, not &quot;%2&quot;</source>
         <comment>%1 lists the formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>--format принимает %1, а не «%2»</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shuffle принимает questions, answers, both или none, а не «%1»</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--seed takes a whole number from 0 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed принимает целое число от 0 до %1, а не «%2»</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+55"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
         <source>an output file is needed: -o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>нужен выходной файл: -o %1</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--only выбирает вопросы банка, а «%1» — страница</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--answer-key, --answer-key-only, --name-line, --versions and --answer-sheet are for a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key, --answer-key-only, --name-line, --versions и --answer-sheet относятся к банку, а «%1» — страница</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--to must not come before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to не может стоять раньше --from</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
         <source>&quot;%1&quot; is not a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не код языка</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranking принимает design или typing, а не «%1»</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
-        <translation type="unfinished"></translation>
+        <translation>для %1 нужно значение</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>an output file is needed: -o OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>нужен выходной файл: -o OUT</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&quot;%1&quot; is not a position</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не позиция</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>position %1 is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>позиция %1 вне диапазона 1..%2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>примечание: файл %1 открыт в другом редакторе — %2; тот редактор предложит загрузить новую версию</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
         <location filename="../src/editor/About.cpp" line="+31"/>
         <source>Question Editor- version %1</source>
         <comment>%1 is the version number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frågeredigerare - version %1</translation>
     </message>
 </context>
 <context>
@@ -16,23 +16,23 @@
         <location filename="../src/common/BankLock.cpp" line="+112"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kl. %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>okänd tidpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 on %2 (process %3), since %4</source>
         <comment>a user, a machine, a process number and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 på %2 (process %3), sedan %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>someone</source>
-        <translation type="unfinished"></translation>
+        <translation>någon</translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     <message>
         <location filename="../src/images/Bitmap.cpp" line="+13"/>
         <source>The image is too large (%1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden är för stor (%1 x %2 pixlar).</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     <message>
         <location filename="../src/images/BmpReader.h" line="+13"/>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmappsbilden är inte giltig</translation>
     </message>
 </context>
 <context>
@@ -56,13 +56,13 @@
     <message>
         <location filename="../src/spell/core/CheckEngine.cpp" line="+575"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again after the next check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavningsinställningarna kunde inte sparas. De behålls, och ett nytt försök att spara görs efter nästa kontroll.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The words added to &quot;%1&quot; could not be saved. They are kept, and saving is tried again after the next check.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orden som lagts till i &quot;%1&quot; kunde inte sparas. De behålls, och ett nytt försök att spara görs efter nästa kontroll.</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
         <location filename="../src/spell/core/DictionaryEditController.cpp" line="+89"/>
         <source>The changes to &quot;%1&quot; could not be written. They are kept, and writing is tried again at the next change.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ändringarna i &quot;%1&quot; kunde inte skrivas. De behålls, och ett nytt försök att skriva görs vid nästa ändring.</translation>
     </message>
 </context>
 <context>
@@ -79,162 +79,164 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+116"/>
         <source>Discard the changes to this question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du förkasta ändringarna i den här frågan?</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn: %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga %1 av %2</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>This link leads to %1.<byte value="xd"/>
 It is not an answer button, so it selects no answer.</source>
         <comment>%1 is the link&apos;s target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Länken leder till %1.<byte value="xd"/>
+Den är ingen svarsknapp, så den väljer inget svar.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Answer %1selected</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svar %1 valt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätt svar har inte angetts.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct answer set as %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rätt svar angivet som %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Creating a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapar en ny fråga</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Editing question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigerar fråga %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browsing questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddrar bland frågor</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Delete current question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ta bort den aktuella frågan?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>borttagning</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>markering</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear check mark</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>avmarkering</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Create a new question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du skapa en ny fråga?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Switch into edit mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du växla till redigeringsläge?</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>avbruten redigering</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Check all entries</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>markera alla</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Clear checks</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>avmarkera alla</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Renumber</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>omnumrering</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Duplicate</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>duplicering</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Move</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>flytt</translation>
     </message>
     <message numerus="yes">
         <location line="+48"/>
         <source>%1 of %n question matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 av %n fråga matchar</numerusform>
+            <numerusform>%1 av %n frågor matchar</numerusform>
         </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>New question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny fråga</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågetext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svar %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Spelling</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>stavningsrättning</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Please switch back to browse mode<byte value="xd"/>
 before checking spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Växla tillbaka till bläddringsläge<byte value="xd"/>
+innan du kontrollerar stavningen</translation>
     </message>
 </context>
 <context>
@@ -242,93 +244,94 @@ before checking spelling</source>
     <message>
         <location filename="../src/editor/EditFiles.cpp" line="+15"/>
         <source>Mechanism questions (*.vk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågor om mekanismer (*.vk)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågefiler (*.vk;*.xml;*.gift;*.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2, den markerade</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of the %2, the ticked ones</source>
         <comment>%2 is a number of questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2, de markerade</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaren på fråga %1 blandades inte alla: ett svar hänvisar till de andra (&quot;Alla ovanstående&quot;, &quot;A och C&quot;), så det behåller sin plats.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svaren på frågorna %1 blandades inte alla: ett svar hänvisar till de andra (&quot;Alla ovanstående&quot;, &quot;A och C&quot;), så det behåller sin plats.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No printer installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen skrivare installerad</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inget skrevs ut: frågorna fyller %n sida, och det begärda intervallet börjar på sidan %1.</numerusform>
+            <numerusform>Inget skrevs ut: frågorna fyller %n sidor, och det begärda intervallet börjar på sidan %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The questions could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågorna kunde inte skrivas ut.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 finns redan.<byte value="xd"/>
+Vill du ersätta den?</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+154"/>
         <source>Open a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en frågefil</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lästa helt: %1 av %2 i %3; skadan börjar vid byte %4, i fråga %5.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 in %2 read whole; the damage starts at byte %3, in the number of questions.</source>
         <comment>%1 is a number of questions, %2 the file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lästa helt: %1 i %2; skadan börjar vid byte %3, i antalet frågor.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Recover them into a new untitled document? The damaged file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du återställa dem till ett nytt namnlöst dokument? Den skadade filen lämnas som den är.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>This file no longer exists; it is removed from the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen finns inte längre; den tas bort från de senaste filerna.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -338,133 +341,138 @@ Yes replaces it with this document, and the other program&apos;s changes are los
 No saves this document under another name.<byte value="xd"/>
 Cancel does not save.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ändrats av ett annat program sedan den öppnades eller sparades senast.<byte value="xd"/>
+<byte value="xd"/>
+Ja ersätter den med det här dokumentet, och det andra programmets ändringar går förlorade.<byte value="xd"/>
+Nej sparar det här dokumentet under ett annat namn.<byte value="xd"/>
+Avbryt sparar inte.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+112"/>
         <source>Save the question file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara frågefilen</translation>
     </message>
     <message>
         <location line="-79"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importera %1</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Läser %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Storing the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagrar bilderna</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>import</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Importrapport</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga av de %1 som ska importeras upprepar frågor i banken eller i samma fil (samma text och svar):</numerusform>
+            <numerusform>%n frågor av de %1 som ska importeras upprepar frågor i banken eller i samma fil (samma text och svar):</numerusform>
         </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Leave the repeats out? No imports every question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du utelämna upprepningarna? Nej importerar alla frågor.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is the open question file.<byte value="xd"/>
 Export the questions under another name.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 är den öppna frågefilen.<byte value="xd"/>
+Exportera frågorna under ett annat namn.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportera %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Writing %1</source>
         <comment>%1 is a file&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skriver %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 written to %2.</source>
         <comment>%1 is a number of questions, %2 a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrivet till %2: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, written to %2.</source>
         <comment>%1 says which questions, %2 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skrivet till %2: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Their pictures are in %1.</source>
         <comment>%1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bilderna finns i %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Any browser opens it. The right answers are inside the page: it is for practice, not for an exam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla webbläsare kan öppna den. Rätt svar finns i sidan: den är till för övning, inte för prov.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Observera:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save question file as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara frågefilen som HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML file (*.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-fil (*.htm)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ändrats.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara ändringarna?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta programmet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save the changes before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du spara ändringarna innan du stänger?</translation>
     </message>
 </context>
 <context>
@@ -473,7 +481,7 @@ Export the questions under another name.</source>
         <location filename="../src/editor/EditPictures.cpp" line="+36"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faktisk storlek: %1 x %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -481,60 +489,60 @@ Export the questions under another name.</source>
         <location line="+81"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn: %1</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faktisk storlek: %1</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>File not found %1</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filen hittades inte %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add a picture from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en bild från fil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla (*.png;*.gif;*.jpg;*.jpeg;*.bmp;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CompuServe GIF Image (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>CompuServe GIF-bild (*.gif)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-bildfil (*.jpg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>JPEG Image File (*.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-bildfil (*.jpeg)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmappar (*.bmp)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The picture&apos;s file name &quot;%1&quot; cannot be kept in a question: rename the file without control characters, &quot;..&quot; or letters outside Western European ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildens filnamn &quot;%1&quot; kan inte sparas i en fråga: byt namn på filen utan kontrolltecken, &quot;..&quot; eller bokstäver utanför de västeuropeiska.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
@@ -544,15 +552,23 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vill du ersätta %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildmappen innehåller redan en annan bild med det namnet, som används av %n fråga i den här banken (andra banker kan också använda den): alla frågor som använder den skulle visa den nya bilden.<byte value="xd"/>
+<byte value="xd"/>
+Nej behåller båda: den nya bilden lagras som %2.</numerusform>
+            <numerusform>Vill du ersätta %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildmappen innehåller redan en annan bild med det namnet, som används av %n frågor i den här banken (andra banker kan också använda den): alla frågor som använder den skulle visa den nya bilden.<byte value="xd"/>
+<byte value="xd"/>
+Nej behåller båda: den nya bilden lagras som %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Unable to copy file to images directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att kopiera filen till bildmappen</translation>
     </message>
 </context>
 <context>
@@ -560,94 +576,96 @@ No keeps both: the new picture is stored as %2.</source>
     <message>
         <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
         <source>at an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>vid okänd tidpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 at %2</source>
         <comment>a date and a time of day</comment>
-        <translation type="unfinished"></translation>
+        <translation>den %1 kl. %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Another editor holds the recovery copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En annan redigerare använder återställningskopian %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unsaved work cannot be kept in a recovery copy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osparat arbete kan inte behållas i en återställningskopia:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is lost if the editor stops unexpectedly: please save often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går förlorat om redigeraren stoppas oväntat: spara ofta.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The recovery copy of work that is no longer needed cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian av arbete som inte längre behövs kan inte tas bort:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>If the next start offers it, the work it holds may be older than what was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om den erbjuds vid nästa start kan arbetet i den vara äldre än det som sparades.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>It has been kept as %1.</source>
         <comment>%1 is a file&apos;s path</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den har behållits som %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A recovery copy of unsaved work was found, but it cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>En återställningskopia av osparat arbete hittades, men den kan inte läsas:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>an untitled document</source>
-        <translation type="unfinished"></translation>
+        <translation>ett namnlöst dokument</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of the %2 kept)</source>
         <comment>which of the copies kept this is</comment>
-        <translation type="unfinished"></translation>
+        <translation> (kopia %1 av %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The editor did not stop normally last time. Work that was not saved has been kept%1: it belongs to %2 and was written %3.</source>
         <comment>%1 is empty or says which copy this is; %2 is a bank&apos;s name; %3 is when, as &quot;on 2024-05-01 at 10:20:00&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redigeraren avslutades inte normalt förra gången. Arbete som inte sparats har behållits%1: det hör till %2 och skrevs %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restore it? It opens in a new window, as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du återställa det? Det öppnas i ett nytt fönster, som ett ändrat dokument som inte har sparats än.<byte value="xd"/>
+Nej förkastar det.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restore it? It opens as a changed document that has not been saved yet.<byte value="xd"/>
 No discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du återställa det? Det öppnas som ett ändrat dokument som inte har sparats än.<byte value="xd"/>
+Nej förkastar det.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Discard the unsaved work of %1 for good?</source>
         <comment>%1 is a bank&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vill du förkasta det osparade arbetet i %1 för gott?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The recovery copy cannot be removed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian kan inte tas bort:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The recovery copy %1 is being restored by another editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian %1 håller på att återställas av en annan redigerare.</translation>
     </message>
 </context>
 <context>
@@ -656,7 +674,7 @@ No discards it.</source>
         <location filename="../src/editor/EditSharing.cpp" line="+30"/>
         <source>%1 was opened by %2, more than a day ago on another machine: the editor there may have stopped without closing it.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 öppnades av %2, för mer än en dag sedan på en annan dator: redigeraren där kan ha stoppats utan att stänga den.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -664,32 +682,34 @@ No discards it.</source>
 <byte value="xd"/>
 If you both change it, whoever saves last replaces the other&apos;s work.</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 är öppen i redigeraren hos %2.<byte value="xd"/>
+<byte value="xd"/>
+Om ni båda ändrar den, ersätter den som sparar sist den andres arbete.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open it read-only, open a copy as a new untitled document, or open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du öppna den skrivskyddad, öppna en kopia som ett nytt namnlöst dokument eller öppna den ändå?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna &amp;skrivskyddad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a &amp;copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en &amp;kopia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna &amp;ändå</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -697,7 +717,9 @@ If you both change it, whoever saves last replaces the other&apos;s work.</sourc
 <byte value="xd"/>
 Your changes here are not saved yet: Save asks whether to replace the other version or to save under another name.</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ändrats av ett annat program.<byte value="xd"/>
+<byte value="xd"/>
+Dina ändringar här är inte sparade än: Spara frågar om den andra versionen ska ersättas eller om du vill spara under ett annat namn.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -705,7 +727,9 @@ Your changes here are not saved yet: Save asks whether to replace the other vers
 <byte value="xd"/>
 Load the new version?</source>
         <comment>%1 is the bank&apos;s file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ändrats av ett annat program.<byte value="xd"/>
+<byte value="xd"/>
+Vill du läsa in den nya versionen?</translation>
     </message>
 </context>
 <context>
@@ -713,37 +737,38 @@ Load the new version?</source>
     <message>
         <location filename="../src/editor/EditStore.cpp" line="+17"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågetext</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer %1</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svar %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>ny fråga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
         <comment>the name of a change, after Undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>uppdatering</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Correct answer not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätt svar har inte angetts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Answer %1 is empty, so it cannot be the correct answer.<byte value="xd"/>
 Type answer %1 or choose another correct answer.</source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svar %1 är tomt, så det kan inte vara rätt svar.<byte value="xd"/>
+Skriv svar %1 eller välj ett annat rätt svar.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -753,17 +778,21 @@ Store them as HTML character references? The pages then show them exactly; the t
 <byte value="xd"/>
 No goes back to editing.</source>
         <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>En frågefil kan inte innehålla dessa tecken: %1 (i %2).<byte value="xd"/>
+<byte value="xd"/>
+Vill du lagra dem som HTML-teckenreferenser? Sidorna visar dem då exakt; textrutan visar referenserna.<byte value="xd"/>
+<byte value="xd"/>
+Nej går tillbaka till redigeringen.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidorna skulle inte visa frågan som den skrevs: ett &quot;&lt;&quot; inleder märkkod.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write these as plain text? Yes writes them as text (&quot;&lt;&quot; becomes &quot;&amp;lt;&quot;), No keeps them as markup, Cancel goes back to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du skriva dessa som vanlig text? Ja skriver dem som text (&quot;&lt;&quot; blir &quot;&amp;lt;&quot;), Nej behåller dem som märkkod, Avbryt går tillbaka till redigeringen.</translation>
     </message>
 </context>
 <context>
@@ -771,28 +800,28 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/main.cpp" line="+23"/>
         <source>Duzoruvuro question editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro frågeredigerare</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Writes, previews, prints and checks banks of multiple-choice questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver, förhandsgranskar, skriver ut och kontrollerar banker med flervalsfrågor.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FILE.vk</source>
         <comment>the argument&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>FIL.vk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The question bank to open (the sample bank when none is given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågebanken som ska öppnas (exempelbanken om ingen anges).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restores unsaved work kept from an editor that did not stop normally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställer osparat arbete som behållits från en redigerare som inte avslutades normalt.</translation>
     </message>
 </context>
 <context>
@@ -801,34 +830,34 @@ No goes back to editing.</source>
         <location filename="../src/common/Files.cpp" line="+20"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att läsa &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot save &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att spara &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>den är större än %1 MB</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>det är en mapp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>det är inte en vanlig fil</translation>
     </message>
 </context>
 <context>
@@ -836,72 +865,72 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/GifDecoder.cpp" line="+16"/>
         <source>Invalid GIF Signature Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig GIF-signaturkod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Local or Global Color Table for Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen lokal eller global färgtabell för bilden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown Graphics Operation Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd grafikoperationskod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig storlek på tilläggsblock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Extension Block Terminator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig avslutning av tilläggsblock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Integer Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig heltalsstorlek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No GIF Terminator Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen GIF-avslutning hittades</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Image Descriptor Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt index för bildbeskrivning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Code Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig LZW-kodstorlek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid LZW Data Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt LZW-dataformat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdet är utanför intervallet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Image Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bildbeskrivning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Interlace Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt sammanflätningspass</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unexpected end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Oväntat filslut</translation>
     </message>
 </context>
 <context>
@@ -909,91 +938,91 @@ No goes back to editing.</source>
     <message numerus="yes">
         <location filename="../src/editor/ImportReport.cpp" line="+29"/>
         <source>%n question</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga</numerusform>
+            <numerusform>%n frågor</numerusform>
         </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>fråga %1 i filen upprepar fråga %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>question %1 of the file repeats question %2 of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>fråga %1 i filen upprepar fråga %2 i filen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>now question %1 repeats question %2</source>
         <comment>both are the numbers of questions in the bank</comment>
-        <translation type="unfinished"></translation>
+        <translation>nu upprepar fråga %1 fråga %2</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n question imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga importerad från %1.</numerusform>
+            <numerusform>%n frågor importerade från %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>%n question skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga hoppades över:</numerusform>
+            <numerusform>%n frågor hoppades över:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%n question left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga utelämnad, eftersom den upprepar andra:</numerusform>
+            <numerusform>%n frågor utelämnade, eftersom de upprepar andra:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions left out, repeating others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga utelämnad, eftersom den upprepar andra:</numerusform>
+            <numerusform>%n frågor utelämnade, eftersom de upprepar andra:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n question imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga importerad som upprepar andra:</numerusform>
+            <numerusform>%n frågor importerade som upprepar andra:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions imported that repeat others:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga importerad som upprepar andra:</numerusform>
+            <numerusform>%n frågor importerade som upprepar andra:</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Changed on the way:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändrat under importen:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imported, now question %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerad, nu fråga %1:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Imported, now questions %1 to %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerade, nu frågorna %1 till %2:</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1030,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/common/IniFile.cpp" line="+167"/>
         <source>; it is not written over, and these settings are not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>; den skrivs inte över, och de här inställningarna behålls inte</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1039,7 @@ No goes back to editing.</source>
         <location filename="../src/images/JpegDecoder.cpp" line="+120"/>
         <source>JPEG error: %1</source>
         <comment>%1 is the JPEG library&apos;s own message</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-fel: %1</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1048,7 @@ No goes back to editing.</source>
         <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordet kunde inte skrivas till &quot;%1&quot;. Det behålls, och ett nytt försök att skriva görs senare.</translation>
     </message>
 </context>
 <context>
@@ -1028,22 +1057,22 @@ No goes back to editing.</source>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
         <source>%1 is not a tag the pages know: it would vanish</source>
         <comment>%1 is a tag, as &quot;&lt;b&gt;&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 är ingen tagg som sidorna känner till: den skulle försvinna</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no closing &quot;&gt;&quot;: it would swallow the text after it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saknar avslutande &quot;&gt;&quot;: den skulle svälja texten efter den</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is never closed: it would change the rest of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stängs aldrig: den skulle ändra resten av sidan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 closes something the text never opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stänger något som texten aldrig öppnade</translation>
     </message>
 </context>
 <context>
@@ -1052,7 +1081,7 @@ No goes back to editing.</source>
         <location filename="../src/common/NewFiles.cpp" line="+18"/>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
         <comment>%1 is a folder, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skapa mappen &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1089,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/Page.cpp" line="+75"/>
         <source>The page is too large to show: it has %1 MB, and at most %2 MB can be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidan är för stor för att visas: den är %1 MB, och högst %2 MB kan visas.</translation>
     </message>
 </context>
 <context>
@@ -1068,7 +1097,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PictureLoader.cpp" line="+41"/>
         <source>&quot;%1&quot; is not a picture that can be shown (BMP, GIF, JPEG or PNG), or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; är ingen bild som kan visas (BMP, GIF, JPEG eller PNG), eller så är den skadad.</translation>
     </message>
 </context>
 <context>
@@ -1076,13 +1105,13 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/PicturePreview.cpp" line="+15"/>
         <source>Too large to preview (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>För stor för förhandsgranskning (%1 MB)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Actual size: %1 x %2</source>
         <comment>a picture&apos;s width and height in pixels</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faktisk storlek: %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -1090,62 +1119,62 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/images/PngDecoder.cpp" line="+210"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kunde inte läsas eftersom den har ett bitdjup som inte stöds.</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>The current image being loaded has an invalid palette!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden som läses in har en ogiltig palett!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Could not read the image because it has an unknown color type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kunde inte läsas eftersom den har en okänd färgtyp.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The image could not be loaded because it uses an unknown set of filter types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kunde inte läsas in eftersom den använder en okänd uppsättning filtertyper.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The image has an unknown interlace method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden har en okänd sammanflätningsmetod.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The currently being loaded image contains critical(s) chunk(s) not reconized by the decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden som läses in innehåller kritiska block som avkodaren inte känner igen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image requeries a palette but it is not avaliable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kräver en palett, men den är inte tillgänglig.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid Portable Graphics Network image, it has an invalid file header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig PNG-bild: den har ett ogiltigt filhuvud.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t read the PNG image, it has corrupted data. </source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att läsa PNG-bilden: den har skadade data. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This PNG image is invalid, the IHDR chunk is either not present or it isn&apos;t the first chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-bilden är ogiltig: IHDR-blocket saknas eller är inte det första blocket.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The current image being loaded has no data and could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden som läses in har inga data och kunde inte läsas in.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Portable Network Graphics format handler error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel i hanteringen av PNG-formatet</translation>
     </message>
 </context>
 <context>
@@ -1153,22 +1182,22 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/layout/PrintJob.cpp" line="+20"/>
         <source>Printer is not currently printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivaren skriver inte ut just nu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrift pågår</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda skrivaren är inte giltig</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginalerna lämnar för lite av papperet att skriva ut på: högst %1 mm på bredden och %2 mm på höjden får gå till marginaler.</translation>
     </message>
 </context>
 <context>
@@ -1176,7 +1205,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/QuestionList.cpp" line="+87"/>
         <source>This is not a valid question file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här är ingen giltig frågefil.</translation>
     </message>
 </context>
 <context>
@@ -1184,61 +1213,61 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
         <source>The recovery copy holds a value out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian innehåller ett värde utanför intervallet.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The recovery copy holds an unknown edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian innehåller ett okänt redigeringsläge.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The recovery copy edits no question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian redigerar ingen fråga.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The recovery copy holds a broken text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian innehåller en trasig text.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>This is not a recovery copy of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här är ingen återställningskopia från det här programmet.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+13"/>
         <source>The recovery copy is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian är avkortad.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The recovery copy has data after its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian har data efter sitt slut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The recovery copy is too large to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskopian är för stor för att läsas.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot remove &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att ta bort &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot keep &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att behålla &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot lock &quot;%1&quot;: %2</source>
         <comment>%1 is a file&apos;s path, %2 the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att låsa &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1246,12 +1275,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
         <source>Open Comment at End of HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppen kommentar i slutet av HTML-filen</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Not an HTML or Text document</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte ett HTML- eller textdokument</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1288,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
         <source>Order suggestions by typing closeness</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortera förslag efter närhet vid inskrivning</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark repeated words while typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera upprepade ord medan du skriver</translation>
     </message>
 </context>
 <context>
@@ -1272,23 +1301,24 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/editor/qt/AboutFrm.cpp" line="+17"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Orvane Educational Software
 Questions on mechanisms for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Educational Software
+Frågor om mekanismer för lärare</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/editor/qt/AboutFrm.h" line="+15"/>
         <source>Duzoruvuro help: about this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro-hjälp: om den här redigeraren</translation>
     </message>
 </context>
 <context>
@@ -1296,282 +1326,282 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
         <source>Question preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranskning av fråga</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivskyddad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This bank is saved only under another name (File, Save As).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här banken kan bara sparas under ett annat namn (Arkiv, Spara som).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeraren startar med sina vanliga inställningar, och inställningarna från den här sessionen behålls inte, så att filen förblir som den är.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara so&amp;m...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import file..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importera fil...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera markerade frågor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Question file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frågefil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-fil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expo&amp;rt</source>
-        <translation type="unfinished"></translation>
+        <translation>Expo&amp;rtera</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>as &amp;Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>som &amp;Moodle XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>som &amp;GIFT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>som &amp;Aiken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Web page (any browser)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Webbsida (valfri webbläsare)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv &amp;ut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;All questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alla frågor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Selected questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markerade frågor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Set&amp;up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrifts&amp;format...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Senas&amp;te filer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frågor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;New question</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;y fråga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;edigera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uppdatera</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML-förhandsgranskning</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dup&amp;licate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move u&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta u&amp;pp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta &amp;ned</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+216"/>
         <source>Und&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <location line="-215"/>
         <location line="+218"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <location line="-215"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sök...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check &amp;all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markera alla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear chec&amp;ks</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmar&amp;kera alla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Renum&amp;ber</source>
-        <translation type="unfinished"></translation>
+        <translation>Numrera &amp;om</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inställningar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Auto save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara automatiskt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verktyg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;all questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavningskontrollera &amp;alla frågor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spell check &amp;current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavningskontrollera a&amp;ktuell fråga</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Spelling &amp;options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stavningsalternativ...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spelling &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavningss&amp;pråk</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Innehåll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Search for Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sök i hjälpen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om...</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>(&amp;none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(&amp;inga)</translation>
     </message>
     <message>
         <location line="+54"/>
         <source> (%1)</source>
         <comment>the questions an export writes</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Und&amp;o %1</source>
         <comment>%1 names the change to undo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Redo %1</source>
         <comment>%1 names the change to redo</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om %1</translation>
     </message>
 </context>
 <context>
@@ -1579,72 +1609,72 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditToolBar.cpp" line="+76"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add a new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en ny fråga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera den aktuella frågan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save changes to the current question</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringarna i den aktuella frågan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt redigeringen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en fil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save the current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara den aktuella filen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview question as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska frågan som HTML</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1682,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavningsinställningarna kunde inte sparas. De behålls, och ett nytt försök att spara görs senare.</translation>
     </message>
 </context>
 <context>
@@ -1660,38 +1690,38 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/htmlviewer/qt/FindBar.cpp" line="+15"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Matcha skiftläge</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+4"/>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hittades inte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hittades</translation>
     </message>
 </context>
 <context>
@@ -1699,70 +1729,70 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/HelpWindow.cpp" line="+50"/>
         <source>Duzoruvuro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro-hjälp</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakåt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Framåt</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+27"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Innehåll</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+250"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <location line="-248"/>
         <source>Print this page (Ctrl+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut den här sidan (Ctrl+P)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Type the words to find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv orden att söka efter:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen sida innehåller alla dessa ord.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n page found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sida hittades</numerusform>
+            <numerusform>%n sidor hittades</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n pages found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sida hittades</numerusform>
+            <numerusform>%n sidor hittades</numerusform>
         </translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The page could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidan kunde inte skrivas ut.</translation>
     </message>
 </context>
 <context>
@@ -1772,12 +1802,12 @@ Questions on mechanisms for teachers</source>
         <location line="+603"/>
         <location line="+54"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <location line="-638"/>
         <source>Can&apos;t locate file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att hitta filen: %1</translation>
     </message>
 </context>
 <context>
@@ -1785,22 +1815,22 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PicturePanel.cpp" line="+43"/>
         <source>Add a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en bild</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove the picture from the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort bilden från frågan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use thumbnail size</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd miniatyrstorlek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display reduced size picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bilden i förminskad storlek</translation>
     </message>
 </context>
 <context>
@@ -1808,7 +1838,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranskning</translation>
     </message>
 </context>
 <context>
@@ -1816,83 +1846,83 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
         <source>&amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frågor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;The questions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endast frågorna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The questions, then an &amp;answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågorna och sedan f&amp;acit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The answer &amp;key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast faci&amp;t</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line for a &amp;name and the date at the top</source>
-        <translation type="unfinished"></translation>
+        <translation>En rad för &amp;namn och datum överst</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versioner:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The same seed prints the same versions again</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma startvärde skriver ut samma versioner igen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startvärde:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shuffle &amp;questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanda fr&amp;ågor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shuffle ans&amp;wers</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanda sva&amp;r</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version A as in the &amp;bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Version A som i &amp;banken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All keys together at the &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla facit samlade i s&amp;lutet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An answer s&amp;heet for each version</source>
-        <translation type="unfinished"></translation>
+        <translation>En svarsblan&amp;kett per version</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Prev&amp;iew...</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhands&amp;granska...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
-        <translation type="unfinished"></translation>
+        <translation>Senast: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The seed of the last print</source>
-        <translation type="unfinished"></translation>
+        <translation>Startvärdet för den senaste utskriften</translation>
     </message>
 </context>
 <context>
@@ -1901,17 +1931,17 @@ Questions on mechanisms for teachers</source>
         <location filename="../src/htmlviewer/qt/PagePrinter.cpp" line="+34"/>
         <location line="+74"/>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda skrivaren är inte giltig</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer could not start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivaren kunde inte påbörja en ny sida</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The printer reported an error at the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivaren rapporterade ett fel i slutet av dokumentet</translation>
     </message>
 </context>
 <context>
@@ -1919,33 +1949,33 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver ut...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Printing page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver ut sida %1...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Counting the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Räknar sidorna...</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+5"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsgranska</translation>
     </message>
 </context>
 <context>
@@ -1953,7 +1983,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ProgressDialog.cpp" line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -1961,7 +1991,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/ReportDialog.cpp" line="+24"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
 </context>
 <context>
@@ -1969,57 +1999,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
         <source>Question list</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågelista</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ord för att bara lista frågorna som innehåller dem; Esc rensar filtret</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+44"/>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ämnen</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista bara frågor inom vissa ämnesområden, med en bild eller utan rätt svar</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+7"/>
         <source>Has a &amp;picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Har en &amp;bild</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+9"/>
         <source>No correct a&amp;nswer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget rätt s&amp;var</translation>
     </message>
     <message>
         <location line="-9"/>
         <location line="+12"/>
         <source>&amp;Clear the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rensa filtret</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ämnen *</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click to select a question</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att välja en fråga</translation>
     </message>
 </context>
 <context>
@@ -2027,37 +2057,37 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
         <source>Question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågetext</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer A</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer B</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar B</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer C</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer D</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer E</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar E</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Type question / answer text in the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv fråge- / svarstexten i rutan</translation>
     </message>
 </context>
 <context>
@@ -2065,17 +2095,17 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
         <source>Topic area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ämnesområde</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select the correct answer for the question</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj rätt svar på frågan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tick one or more boxes to show topic areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera en eller flera rutor för att ange ämnesområden</translation>
     </message>
 </context>
 <context>
@@ -2083,57 +2113,57 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Rörelse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hävstänger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linkages</source>
-        <translation type="unfinished"></translation>
+        <translation>Länkmekanismer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gears</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugghjul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ratchet and pawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Spärrhjul och spärrhake</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pulley systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Block och taljor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sprockets and chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Kedjehjul och kedja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lifting systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyftsystem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cams and followers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammar och kamföljare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crank and slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Vev och glidstycke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Screw threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Skruvgängor</translation>
     </message>
 </context>
 <context>
@@ -2141,119 +2171,119 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
         <source>--screen-bits must be 4 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>--screen-bits måste vara 4 eller 8</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/main.cpp" line="+58"/>
         <source>usage: vktool COMMAND ...</source>
-        <translation type="unfinished"></translation>
+        <translation>anrop: vktool KOMMANDO ...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>usage: vktool %1</source>
         <comment>%1 is how to call a command</comment>
-        <translation type="unfinished"></translation>
+        <translation>anrop: vktool %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>       vktool %1</source>
         <comment>another way to call the command, under &quot;usage: vktool %1&quot; and lined up with it</comment>
-        <translation type="unfinished"></translation>
+        <translation>       vktool %1</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>okänt kommando &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
         <source>export needs --only with the positions to export, or --format</source>
-        <translation type="unfinished"></translation>
+        <translation>export behöver --only med positionerna som ska exporteras, eller --format</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> eller </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--format is %1, not &quot;%2&quot;</source>
         <comment>%1 lists the formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>--format är %1, inte &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shuffle tar questions, answers, both eller none, inte &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--seed takes a whole number from 0 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed tar ett heltal från 0 till %1, inte &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+54"/>
         <location line="+55"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
         <source>an output file is needed: -o %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en utdatafil behövs: -o %1</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--only väljer frågor i en bank, och &quot;%1&quot; är en sida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--answer-key, --answer-key-only, --name-line, --versions and --answer-sheet are for a bank, and &quot;%1&quot; is a page</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key, --answer-key-only, --name-line, --versions och --answer-sheet gäller en bank, och &quot;%1&quot; är en sida</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--to must not come before --from</source>
-        <translation type="unfinished"></translation>
+        <translation>--to får inte komma före --from</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
         <source>&quot;%1&quot; is not a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; är inget språk-id</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranking är design eller typing, inte &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 behöver ett värde</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>okänt alternativ %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>an output file is needed: -o OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>en utdatafil behövs: -o UT</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&quot;%1&quot; is not a position</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; är ingen position</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>position %1 is outside 1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>position %1 ligger utanför 1..%2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation type="unfinished"></translation>
+        <translation>obs: %1 är öppen i redigeraren hos %2; den redigeraren erbjuder att läsa in den nya versionen</translation>
     </message>
 </context>
 </TS>

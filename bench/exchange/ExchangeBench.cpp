@@ -1,11 +1,13 @@
-// Export to and import from Moodle XML, GIFT and Aiken, for banks where every other question has a
+// Export to and import from Moodle XML, GIFT, Aiken and QTI 1.2 and 2.1 packages, for banks where every other question has a
 // picture, beside libxml2 merely parsing the same XML and beside reading the GIFT and Aiken files'
-// bytes. Aiken carries no pictures. The web page, every question with a picture inside it, beside
+// bytes (and the packages' bytes). Aiken carries no pictures. The web page, every question with a picture inside it, beside
 // merely reading the pictures' files.
 // The pictures are 200 distinct files, each written whole with an fsync: a cost that does not grow
 // with the number of questions.
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include <libxml/parser.h>
 
@@ -50,6 +52,7 @@ questions::TQuestions MakeBank(size_t count, size_t pictureEvery = 2) {
 
 struct TTimes {
   double exportXml, importXml, exportGift, importGift, exportAiken, importAiken;
+  double exportQti12, importQti12, exportQti21, importQti21;
 };
 
 TTimes Measure(size_t count, const fs::path& folder) {
@@ -73,6 +76,11 @@ TTimes Measure(size_t count, const fs::path& folder) {
   t.importGift = bench::BestSeconds(3, [&] { import(gift); }, clearBack);
   t.exportAiken = bench::BestSeconds(3, [&] { questions::ExportQuestions(all, TExchangeFormat::efAiken, aiken, images); });
   t.importAiken = bench::BestSeconds(3, [&] { import(aiken); }, clearBack);
+  const fs::path qti12 = folder / "qti12.zip", qti21 = folder / "qti21.zip";
+  t.exportQti12 = bench::BestSeconds(3, [&] { questions::ExportQuestions(all, TExchangeFormat::efQti12, qti12, images); });
+  t.importQti12 = bench::BestSeconds(3, [&] { import(qti12); }, clearBack);
+  t.exportQti21 = bench::BestSeconds(3, [&] { questions::ExportQuestions(all, TExchangeFormat::efQti21, qti21, images); });
+  t.importQti21 = bench::BestSeconds(3, [&] { import(qti21); }, clearBack);
 
   const std::string xmlBytes = common::ReadWholeFile(xml);
   const double parseOnly = bench::BestSeconds(3, [&] {
@@ -93,6 +101,15 @@ TTimes Measure(size_t count, const fs::path& folder) {
   bench::PrintRatio("  import GIFT vs reading its bytes", t.importGift, "read bytes", readGift);
   bench::PrintRatio("  export Aiken vs writing its bytes", t.exportAiken, "write bytes", writeAiken);
   bench::PrintRatio("  import Aiken vs reading its bytes", t.importAiken, "read bytes", readAiken);
+  for (const auto& [name, file, exported, imported] :
+       {std::tuple{"QTI 1.2", qti12, t.exportQti12, t.importQti12}, std::tuple{"QTI 2.1", qti21, t.exportQti21, t.importQti21}}) {
+    const std::string bytes = common::ReadWholeFile(file);
+    const double write = bench::BestSeconds(3, [&] { common::WriteFileAtomic(folder / "copy.zip", bytes); });
+    const double read = bench::BestSeconds(3, [&] { (void)common::ReadWholeFile(file); });
+    std::printf("  %s package %.1f MB\n", name, static_cast<double>(bytes.size()) / 1e6);
+    bench::PrintRatio(("  export " + std::string(name) + " vs writing its bytes").c_str(), exported, "write bytes", write);
+    bench::PrintRatio(("  import " + std::string(name) + " vs reading its bytes").c_str(), imported, "read bytes", read);
+  }
   return t;
 }
 
@@ -128,10 +145,13 @@ int main() {
   const TTimes small = Measure(1000, folder);
   const TTimes large = Measure(10000, folder);
   std::printf("growth 1,000 -> 10,000 (linear is x10): export XML x%.1f, import XML x%.1f, export GIFT x%.1f, "
-              "import GIFT x%.1f, export Aiken x%.1f, import Aiken x%.1f\n",
+              "import GIFT x%.1f, export Aiken x%.1f, import Aiken x%.1f, export QTI 1.2 x%.1f, import QTI 1.2 x%.1f, "
+              "export QTI 2.1 x%.1f, import QTI 2.1 x%.1f\n",
               large.exportXml / small.exportXml, large.importXml / small.importXml,
               large.exportGift / small.exportGift, large.importGift / small.importGift,
-              large.exportAiken / small.exportAiken, large.importAiken / small.importAiken);
+              large.exportAiken / small.exportAiken, large.importAiken / small.importAiken,
+              large.exportQti12 / small.exportQti12, large.importQti12 / small.importQti12,
+              large.exportQti21 / small.exportQti21, large.importQti21 / small.importQti21);
   const TWebTimes web = MeasureWebPage(500, folder);
   const TWebTimes web10 = MeasureWebPage(5000, folder);
   std::printf("growth 500 -> 5,000 (linear is x10): export web page x%.1f, its size x%.1f\n",

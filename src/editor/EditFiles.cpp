@@ -15,8 +15,9 @@ namespace {
 std::string QuestionFileFilter() { return common::Tr("EditFiles", "Mechanism questions (*.vk)") + "|*.vk"; }
 
 std::string ImportFilter() {
-  return common::Tr("EditFiles", "Question files (*.vk;*.xml;*.gift;*.txt)") + "|*.vk;*.xml;*.gift;*.txt|" +
+  return common::Tr("EditFiles", "Question files (*.vk;*.xml;*.gift;*.txt;*.zip)") + "|*.vk;*.xml;*.gift;*.txt;*.zip|" +
          QuestionFileFilter() + "|Moodle XML (*.xml)|*.xml|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.txt|" +
+         common::Tr("EditFiles", "QTI package (*.zip)") + "|*.zip|QTI XML (*.xml)|*.xml|" +
          common::Tr("EditFiles", "All files (*)") + "|*";
 }
 

@@ -44,7 +44,7 @@ TEST_F(ExchangeCommandsTest, ImportListsSkippedQuestionsAndKeepsDifferentPicture
       "Import report: 1 question imported from bank.gift.\r\n\r\n"
       "1 question skipped:\r\nquestion 1 \"TF\" (truefalse): it is a true-false question\r\n\r\n"
       "Imported, now question 2:\r\n2  A {lever}"});
-  EXPECT_EQ(dialogs.Seen.back().Filter.rfind("Question files (*.vk;*.xml;*.gift;*.txt)|", 0), 0u);
+  EXPECT_EQ(dialogs.Seen.back().Filter.rfind("Question files (*.vk;*.xml;*.gift;*.txt;*.zip)|", 0), 0u);
 
   // A damaged file changes nothing.
   testsupport::WriteFile(dir / "bad.xml", "<?xml version=\"1.0\"?>\n<quiz>\n<question>\n");
@@ -153,12 +153,14 @@ TEST_F(ExchangeCommandsTest, ALongExportThatIsCancelledWritesNothing) {
   TEditController& e = StartWith(texts);
   tick = std::chrono::milliseconds(100);
   progress.CancelAt = 1;
-  for (const TExchangeFormat format : {TExchangeFormat::efMoodleXml, TExchangeFormat::efGift, TExchangeFormat::efAiken}) {
+  for (const TExchangeFormat format : {TExchangeFormat::efMoodleXml, TExchangeFormat::efGift, TExchangeFormat::efAiken,
+                                      TExchangeFormat::efQti12, TExchangeFormat::efQti21}) {
     dialogs.Saves = {dir / "out"};
     e.ExportExchange(format);
   }
-  EXPECT_EQ(progress.Titles.size(), 3u);
-  EXPECT_EQ(progress.Hidden, 3u);
+  EXPECT_EQ(progress.Titles.size(), 5u);
+  EXPECT_EQ(progress.Hidden, 5u);
+  EXPECT_FALSE(fs::exists(dir / "out.zip"));
   EXPECT_FALSE(fs::exists(dir / "out.xml"));
   EXPECT_FALSE(fs::exists(dir / "out.txt"));
   EXPECT_FALSE(fs::exists(dir / "out_images"));

@@ -221,7 +221,7 @@ TEST(Vktool, BadFilesAndMisuse) {
       {{"preview", banks.three.string(), "4"}, 2, "outside 1..3"},
       {{"preview", banks.three.string()}, 2, "usage"},
       {{"export", banks.three.string(), "--only", "1,x", "-o", out.string()}, 2, "not a position"},
-      {{"export", banks.three.string(), "--format", "qti", "-o", out.string()}, 2, "moodle-xml, gift, aiken or web"},
+      {{"export", banks.three.string(), "--format", "qti", "-o", out.string()}, 2, "moodle-xml, gift, aiken, qti12, qti21 or web"},
       {{"info", banks.three.string(), "--colour"}, 2, "unknown option"},
       {{"frobnicate"}, 2, "unknown command"},
       {{}, 2, "usage"},

@@ -231,6 +231,8 @@ void TEditFrm::CreateMenus() {
   exchange(tr("as &Moodle XML"), questions::TExchangeFormat::efMoodleXml);
   exchange(tr("as &GIFT"), questions::TExchangeFormat::efGift);
   exchange(tr("as &Aiken"), questions::TExchangeFormat::efAiken);
+  exchange(tr("as &QTI 1.2 package"), questions::TExchangeFormat::efQti12);
+  exchange(tr("as QTI 2.&1 package"), questions::TExchangeFormat::efQti21);
   ExchangeMenu->addSeparator();
   exchange(tr("&Web page (any browser)"), questions::TExchangeFormat::efWebPage);
   file->addSeparator();

@@ -58,7 +58,7 @@ std::span<const TExchangeCodec* const> ExchangeCodecs();
 const TExchangeCodec& CodecOf(TExchangeFormat format);
 
 // The formats' entries, each in its own file.
-extern const TExchangeCodec QuestionFileCodec, MoodleXmlCodec, GiftCodec, AikenCodec, WebPageCodec;
+extern const TExchangeCodec QuestionFileCodec, MoodleXmlCodec, GiftCodec, AikenCodec, Qti12Codec, Qti21Codec, WebPageCodec;
 
 // The readers and writers of the formats. fileName names the file in error messages; progress
 // hears how far a reader got through data, or a writer through items.
@@ -75,6 +75,16 @@ fs::path GiftPictureFolder(const fs::path& giftFile);
 bool LooksLikeAiken(std::string_view data);  // an ANSWER: line after an option line
 TImportResult ReadAiken(std::string_view data, std::string_view fileName, const common::TProgress& progress = {});
 std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::string>& notes,
+                       const common::TProgress& progress = {});
+// IMS QTI: a content package (a zip file) or the XML alone, whose pictures lookup fetches by
+// their relative paths. The writers give the package's bytes, titled title (UTF-8).
+TImportResult ReadQti12(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
+                        const common::TProgress& progress = {});
+std::string WriteQti12(const std::vector<TExportItem>& items, std::string_view title, const common::TProgress& progress = {});
+TImportResult ReadQti21(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
+                        const common::TProgress& progress = {});
+// A text whose markup QTI 2.1 cannot hold is written without it, with a note.
+std::string WriteQti21(const std::vector<TExportItem>& items, std::string_view title, std::vector<std::string>& notes,
                        const common::TProgress& progress = {});
 // A web page that any browser opens as it is: pictures inside as data URLs, its styles and its
 // script inline, titled title (UTF-8). A picture that is no BMP, GIF, JPEG or PNG is left out,

@@ -7,7 +7,7 @@ namespace questions {
 
 std::span<const TExchangeCodec* const> ExchangeCodecs() {
   static const TExchangeCodec* const codecs[] = {&QuestionFileCodec, &MoodleXmlCodec, &GiftCodec, &AikenCodec,
-                                                 &WebPageCodec};
+                                                 &Qti12Codec,        &Qti21Codec,     &WebPageCodec};
   return codecs;
 }
 

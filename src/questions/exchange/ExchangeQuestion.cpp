@@ -368,6 +368,28 @@ std::string PercentDecode(std::string_view text) {
   return out;
 }
 
+std::optional<std::string> PictureBeside(const fs::path& folder, std::string_view source) {
+  for (const std::string_view prefix : {PluginFilePrefix, std::string_view("$IMS-CC-FILEBASE$/")})
+    if (source.starts_with(prefix)) source.remove_prefix(prefix.size());
+  const fs::path relative(source);
+  if (relative.empty() || relative.is_absolute()) return std::nullopt;
+  for (const fs::path& part : relative)
+    if (part == "..") return std::nullopt;
+  const fs::path file = common::ResolveInside(common::ResolvePathNoCase(folder / relative), {folder});
+  std::error_code ec;
+  if (file.empty() || !fs::is_regular_file(file, ec)) return std::nullopt;
+  if (fs::file_size(file, ec) > MaxExchangePictureSize) throw EPictureTooLarge(file.string());
+  try {
+    return common::ReadRegularFile(file, MaxExchangePictureSize);
+  } catch (const common::EFileError&) {
+    return std::nullopt;
+  }
+}
+
+TPictureLookup PicturesBeside(const fs::path& file) {
+  return [folder = file.parent_path()](std::string_view source) { return PictureBeside(folder, source); };
+}
+
 bool IsLocalPictureSource(std::string_view source) {
   if (source.starts_with(PluginFilePrefix)) return true;
   if (source.empty() || source.front() == '/' || source.front() == '\\' || source.front() == '#' ||
@@ -602,7 +624,8 @@ std::string ExportAnswerPictures(std::string answer, size_t slot, const TItemRul
                               ": its picture " + name + " ";
     std::string why;
     std::optional<std::string> bytes;
-    if (rules.Pictures != TPictureHome::phText) why = "cannot go in the answers of " + std::string(rules.FormatName);
+    if (rules.Pictures != TPictureHome::phText && rules.Pictures != TPictureHome::phBeforeText)
+      why = "cannot go in the answers of " + std::string(rules.FormatName);
     else bytes = ReadImagesFolderPicture(name, imagesDir, why);
     if (!bytes) {
       notes.push_back(where + why + "; the answer was written without it");
@@ -664,12 +687,13 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
         item.PictureBytes = std::move(*bytes);
         item.PictureWidth = q.PictureRect.Right;
         item.PictureHeight = q.PictureRect.Bottom;
-        if (rules.Pictures == TPictureHome::phText) {
-          item.Text = std::string(PictureCellStart) + "<img src=\"" + std::string(pictureSource) + PercentEncode(name) +
-                      "\" width=\"" + std::to_string(q.PictureRect.Right) + "\" height=\"" +
-                      std::to_string(q.PictureRect.Bottom) + "\">" + std::string(TextCellStart) + text +
-                      std::string(TableEnd);
-        }
+        const std::string img = "<img src=\"" + std::string(pictureSource) + PercentEncode(name) + "\" width=\"" +
+                                std::to_string(q.PictureRect.Right) + "\" height=\"" +
+                                std::to_string(q.PictureRect.Bottom) + "\">";
+        if (rules.Pictures == TPictureHome::phText)
+          item.Text = std::string(PictureCellStart) + img + std::string(TextCellStart) + text + std::string(TableEnd);
+        else if (rules.Pictures == TPictureHome::phBeforeText)
+          item.Text = img + text;
       } else {
         notes.push_back(number + ": its picture " + name + " " + why + "; the question was written without it");
       }

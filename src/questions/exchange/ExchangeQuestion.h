@@ -103,7 +103,8 @@ struct TExportItem {
 // Where a format keeps a question's picture.
 enum class TPictureHome {
   phNone,  // nowhere: the question is written without it, with a note
-  phText,  // an img element in the text refers to it
+  phText,  // an img element in the text refers to it, in the question pages' layout
+  phBeforeText,  // an img element before the text refers to it
   phPage,  // the writer places it itself: the text holds none
 };
 
@@ -132,6 +133,12 @@ std::string PercentDecode(std::string_view text);
 // the closing '>', or npos when the tag does not close.
 size_t ReadTagAttributes(std::string_view html, size_t pos,
                          const std::function<void(std::string_view name, std::string_view value)>& take);
+// The picture at source, a path relative to folder (after "@@PLUGINFILE@@/" or
+// "$IMS-CC-FILEBASE$/"), for the formats whose pictures lie beside their file. Paths that leave
+// folder are not followed. Throws EPictureTooLarge.
+std::optional<std::string> PictureBeside(const fs::path& folder, std::string_view source);
+// The pictures beside file, in its folder, by PictureBeside.
+TPictureLookup PicturesBeside(const fs::path& file);
 // "@@PLUGINFILE@@/x.png" or a relative path: a picture that travels with the file.
 bool IsLocalPictureSource(std::string_view source);
 // The first line of data, taken off it. Lines end in LF, CR LF or a lone CR (old Mac editors);

@@ -14,7 +14,7 @@ namespace questions {
 
 namespace fs = std::filesystem;
 
-enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift, efAiken, efWebPage };
+enum class TExchangeFormat { efQuestionFile, efMoodleXml, efGift, efAiken, efQti12, efQti21, efWebPage };
 
 // A format that questions are exported in, as the editor's save dialog and vktool's --format
 // name it.

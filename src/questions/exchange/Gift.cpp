@@ -355,28 +355,8 @@ TRecognition RecogniseGift(std::string_view data, const fs::path& file) {
   return gift ? TRecognition::rGuess : TRecognition::rNo;
 }
 
-// A GIFT file's pictures lie in or below its own folder; other paths are not followed.
-std::optional<std::string> PictureBeside(const fs::path& folder, std::string_view source) {
-  if (source.starts_with(PluginFilePrefix)) source.remove_prefix(PluginFilePrefix.size());
-  const fs::path relative(source);
-  if (relative.empty() || relative.is_absolute()) return std::nullopt;
-  for (const fs::path& part : relative)
-    if (part == "..") return std::nullopt;
-  const fs::path file = common::ResolveInside(common::ResolvePathNoCase(folder / relative), {folder});
-  std::error_code ec;
-  if (file.empty() || !fs::is_regular_file(file, ec)) return std::nullopt;
-  if (fs::file_size(file, ec) > MaxExchangePictureSize) throw EPictureTooLarge(file.string());
-  try {
-    return common::ReadRegularFile(file, MaxExchangePictureSize);
-  } catch (const common::EFileError&) {
-    return std::nullopt;
-  }
-}
-
 TImportResult Read(const TReadInput& input) {
-  const fs::path folder = input.File.parent_path();
-  return ReadGift(input.Data, input.FileName, [&folder](std::string_view source) { return PictureBeside(folder, source); },
-                  input.Progress);
+  return ReadGift(input.Data, input.FileName, PicturesBeside(input.File), input.Progress);
 }
 
 std::string Write(const TWriteInput& input) { return WriteGift(input.Items, input.Progress); }

@@ -1,67 +1,18 @@
-// Moodle XML through libxml2. The parser is set up for untrusted files: no network, no DTD (a
-// document type declaration stops the parse, so no entity can be declared, expanded or fetched),
-// and libxml2's default limits on nesting depth (256) and text node size (10 MB) stay in force.
+// Moodle XML, parsed and written as XmlDocument.h says.
 #include <charconv>
 #include <map>
-#include <memory>
-#include <mutex>
-
-#include <libxml/SAX2.h>
-#include <libxml/parser.h>
-#include <libxml/parserInternals.h>
-#include <libxml/tree.h>
-#include <libxml/xmlwriter.h>
 
 #include "common/Base64.h"
 #include "questions/exchange/ExchangeFormat.h"
+#include "questions/exchange/XmlDocument.h"
 
 namespace questions {
 namespace {
 
-struct TDocFree {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-struct TCtxtFree {
-  void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
-};
-
-std::string_view NameOf(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
-
-bool IsElement(const xmlNode* node, std::string_view name) {
-  return node->type == XML_ELEMENT_NODE && NameOf(node) == name;
-}
-
-const xmlNode* Child(const xmlNode* parent, std::string_view name) {
-  if (!parent) return nullptr;
-  for (const xmlNode* node = parent->children; node; node = node->next)
-    if (IsElement(node, name)) return node;
-  return nullptr;
-}
-
-// The text of an element: its text and CDATA children, joined.
-std::string ContentOf(const xmlNode* element) {
-  std::string text;
-  if (!element) return text;
-  for (const xmlNode* node = element->children; node; node = node->next)
-    if ((node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) && node->content)
-      text += reinterpret_cast<const char*>(node->content);
-  return text;
-}
+using namespace xml;
 
 // The <text> child of an element, as platform texts are held.
 std::string TextOf(const xmlNode* element) { return ContentOf(Child(element, "text")); }
-
-std::string Attribute(const xmlNode* element, const char* name) {
-  for (const xmlAttr* attr = element->properties; attr; attr = attr->next)
-    if (std::string_view(reinterpret_cast<const char*>(attr->name)) == name) return ContentOf(reinterpret_cast<const xmlNode*>(attr));
-  return {};
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
-  return s;
-}
 
 TTextFormat FormatOf(const xmlNode* element) {
   const std::string format = Attribute(element, "format");
@@ -78,91 +29,6 @@ double ParseFraction(std::string_view text) {
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-
-// What the parse met, kept where libxml2's callbacks can reach it.
-struct TParseState {
-  bool Doctype = false;
-  bool Failed = false;
-  size_t Line = 0;
-  std::string Reason;  // of the first error: the later ones follow from it
-};
-
-void RefuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
-  auto* ctxt = static_cast<xmlParserCtxt*>(context);
-  static_cast<TParseState*>(ctxt->_private)->Doctype = true;
-  xmlStopParser(ctxt);
-}
-
-// What is wrong, in our words: the XML library's own messages speak of its options ("use
-// XML_PARSE_HUGE option") and shout ("indicate encoding !").
-std::string ReasonOf(const xmlError& error) {
-  const auto text = [](const char* s) { return s ? std::string(s) : std::string(); };
-  const std::string message = text(error.message);
-  switch (error.code) {
-    case XML_ERR_TAG_NAME_MISMATCH:
-      return "the element <" + text(error.str1) + "> opened on line " + std::to_string(error.int1) +
-             " is not closed before </" + text(error.str2) + ">";
-    case XML_ERR_TAG_NOT_FINISHED:
-      return "the file ends before the element <" + text(error.str1) + "> opened on line " +
-             std::to_string(error.int1) + " is closed";
-    case XML_ERR_DOCUMENT_EMPTY: return "the file holds no XML";
-    case XML_ERR_DOCUMENT_START: return "the file does not start as XML does";
-    case XML_ERR_DOCUMENT_END:
-    case XML_ERR_EXTRA_CONTENT: return "something follows the end of the quiz";
-    case XML_ERR_INVALID_CHAR:
-    case XML_ERR_INVALID_ENCODING:
-      return "a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it "
-             "declares none)";
-    case XML_ERR_UNSUPPORTED_ENCODING: return "the file's encoding cannot be read";
-    case XML_ERR_INVALID_CHARREF: return "a character reference (&#...;) names no character that XML allows";
-    case XML_ERR_UNDECLARED_ENTITY: return "the entity &" + text(error.str1) + "; is not defined";
-    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-    case XML_ERR_NAME_REQUIRED: return "a < or & does not start markup (write &lt; or &amp; in text)";
-    case XML_ERR_LT_IN_ATTRIBUTE: return "an attribute's value holds a < (write &lt;)";
-    case XML_ERR_ATTRIBUTE_NOT_STARTED:
-    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: return "an attribute has no value in quotes";
-    case XML_ERR_ATTRIBUTE_REDEFINED: return "an element has the same attribute twice";
-    case XML_ERR_STRING_NOT_CLOSED: return "a value in quotes is not closed";
-    case XML_ERR_GT_REQUIRED: return "a tag is not closed with >";
-    case XML_ERR_COMMENT_NOT_FINISHED: return "a comment (<!--) is not closed";
-    case XML_ERR_CDATA_NOT_FINISHED: return "a CDATA section is not closed";
-    default: break;
-  }
-  if (message.find("depth") != std::string::npos) return "the elements are nested more than 256 deep";
-  if (message.find("huge") != std::string::npos) return "a text is longer than 10 MB";
-  return "the XML is not well-formed (the XML reader's error " + std::to_string(error.code) + ")";
-}
-
-void KeepFirstError(void* context, xmlError* error) {
-  auto* ctxt = static_cast<xmlParserCtxt*>(context);
-  auto* state = static_cast<TParseState*>(ctxt->_private);
-  if (state->Failed || !error || error->level < XML_ERR_ERROR) return;
-  state->Failed = true;
-  state->Line = static_cast<size_t>(std::max(error->line, 0));
-  state->Reason = ReasonOf(*error);
-}
-
-std::unique_ptr<xmlDoc, TDocFree> ParseSafely(std::string_view data, std::string_view fileName) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { xmlInitParser(); });
-  std::unique_ptr<xmlParserCtxt, TCtxtFree> ctxt(xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size())));
-  if (!ctxt) throw EExchangeError(fileName, 0, "not enough memory to read the file");
-  TParseState state;
-  ctxt->_private = &state;
-  xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
-  ctxt->sax->internalSubset = RefuseDoctype;
-  ctxt->sax->externalSubset = RefuseDoctype;
-  ctxt->sax->serror = KeepFirstError;
-  xmlParseDocument(ctxt.get());
-  std::unique_ptr<xmlDoc, TDocFree> doc(ctxt->myDoc);
-  ctxt->myDoc = nullptr;
-  if (state.Doctype)
-    throw EExchangeError(fileName, static_cast<size_t>(xmlSAX2GetLineNumber(ctxt.get())),
-                         "a document type declaration is not accepted in a question file");
-  if (!ctxt->wellFormed || !doc)
-    throw EExchangeError(fileName, state.Line, state.Failed ? state.Reason : "the XML is not well-formed");
-  return doc;
-}
 
 // The pictures embedded in a text's element, by path and name.
 std::map<std::string, std::string> EmbeddedFiles(const xmlNode* element) {
@@ -236,73 +102,29 @@ TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::stri
   return raw;
 }
 
-// libxml2 reports a failed write with a negative number.
-void Check(int result) {
-  if (result < 0) throw common::Exception("The Moodle XML text could not be built.");
+// A picture inside the file: <file name="gear.png" path="/" encoding="base64">...</file>.
+void WritePicture(TWriter& xml, const std::string& name, const std::string& bytes) {
+  xml.Start("file");
+  xml.Attribute("name", name);
+  xml.Attribute("path", "/");
+  xml.Attribute("encoding", "base64");
+  xml.Base64(bytes);
+  xml.End();
 }
 
-class TXmlWriter {
-public:
-  TXmlWriter() : buffer_(xmlBufferCreate()), writer_(buffer_ ? xmlNewTextWriterMemory(buffer_, 0) : nullptr) {
-    if (!writer_) throw common::Exception("not enough memory to write the Moodle XML text");
-    xmlTextWriterSetIndent(writer_, 1);
-    xmlTextWriterSetIndentString(writer_, BAD_CAST "  ");
-  }
-  ~TXmlWriter() {
-    if (writer_) xmlFreeTextWriter(writer_);
-    else if (buffer_) xmlBufferFree(buffer_);
-  }
-  TXmlWriter(const TXmlWriter&) = delete;
-  TXmlWriter& operator=(const TXmlWriter&) = delete;
-
-  void StartDocument() { Check(xmlTextWriterStartDocument(writer_, "1.0", "UTF-8", nullptr)); }
-  void Start(const char* name) { Check(xmlTextWriterStartElement(writer_, BAD_CAST name)); }
-  void End() { Check(xmlTextWriterEndElement(writer_)); }
-  void Attribute(const char* name, const std::string& value) {
-    Check(xmlTextWriterWriteAttribute(writer_, BAD_CAST name, BAD_CAST value.c_str()));
-  }
-  void Element(const char* name, const std::string& text) {
-    Check(xmlTextWriterWriteElement(writer_, BAD_CAST name, BAD_CAST text.c_str()));
-  }
-  void Base64(const std::string& bytes) {
-    Check(xmlTextWriterWriteBase64(writer_, bytes.data(), 0, static_cast<int>(bytes.size())));
-  }
-  // A picture inside the file: <file name="gear.png" path="/" encoding="base64">...</file>.
-  void File(const std::string& name, const std::string& bytes) {
-    Start("file");
-    Attribute("name", name);
-    Attribute("path", "/");
-    Attribute("encoding", "base64");
-    Base64(bytes);
-    End();
-  }
-  // <name format="html"><text>text</text></name>, the shape of every platform text.
-  void FormattedText(const char* name, const std::string& text) {
-    Start(name);
-    Attribute("format", "html");
-    Element("text", text);
-    End();
-  }
-  std::string Finish() {
-    Check(xmlTextWriterEndDocument(writer_));
-    xmlFreeTextWriter(writer_);  // flushes into the buffer
-    writer_ = nullptr;
-    std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer_)), static_cast<size_t>(xmlBufferLength(buffer_)));
-    xmlBufferFree(buffer_);
-    buffer_ = nullptr;
-    return text;
-  }
-
-private:
-  xmlBuffer* buffer_;
-  xmlTextWriter* writer_;
-};
+// <name format="html"><text>text</text></name>, the shape of every platform text.
+void WriteFormattedText(TWriter& xml, const char* name, const std::string& text) {
+  xml.Start(name);
+  xml.Attribute("format", "html");
+  xml.Element("text", text);
+  xml.End();
+}
 
 }  // namespace
 
 TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, const common::TProgress& progress) {
   if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName, 0, "the file is too large");
-  const std::unique_ptr<xmlDoc, TDocFree> doc = ParseSafely(data, fileName);
+  const TDocument doc = Parse(data, fileName);
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   if (!root || !IsElement(root, "quiz"))
     throw EExchangeError(fileName, root ? static_cast<size_t>(root->line) : 0,
@@ -326,7 +148,7 @@ TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, co
 }
 
 std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::TProgress& progress) {
-  TXmlWriter xml;
+  TWriter xml;
   xml.StartDocument();
   xml.Start("quiz");
   std::string_view category;
@@ -349,9 +171,9 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
     xml.Start("questiontext");
     xml.Attribute("format", "html");
     xml.Element("text", item.Text);
-    if (!item.PictureName.empty()) xml.File(item.PictureName, item.PictureBytes);
+    if (!item.PictureName.empty()) WritePicture(xml, item.PictureName, item.PictureBytes);
     xml.End();
-    xml.FormattedText("generalfeedback", "");
+    WriteFormattedText(xml, "generalfeedback", "");
     xml.Element("defaultgrade", "1");
     xml.Element("penalty", "0.3333333");
     xml.Element("hidden", "0");
@@ -365,8 +187,8 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
       xml.Attribute("format", "html");
       xml.Element("text", item.Answers[i]);
       for (const TExportItem::TAnswerPicture& picture : item.AnswerPictures)
-        if (picture.Answer == i) xml.File(picture.Name, picture.Bytes);
-      xml.FormattedText("feedback", "");
+        if (picture.Answer == i) WritePicture(xml, picture.Name, picture.Bytes);
+      WriteFormattedText(xml, "feedback", "");
       xml.End();
     }
     if (!item.Tags.empty()) {
@@ -386,11 +208,13 @@ std::string WriteMoodleXml(const std::vector<TExportItem>& items, const common::
 
 namespace {
 
-// XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself).
+// XML in UTF-8 or, with a byte order mark, in UTF-16 (which the XML reader decodes itself): a
+// quiz surely, other XML likely, unless another XML format knows its root element.
 TRecognition RecogniseMoodleXml(std::string_view data, const fs::path&) {
   const std::string start = TextStart(data);
   const bool markup = start.starts_with("<?xml") || start.starts_with("<quiz") || start.starts_with("<!--");
-  return markup ? TRecognition::rCertain : TRecognition::rNo;
+  if (!markup) return TRecognition::rNo;
+  return RootElementName(data) == "quiz" ? TRecognition::rCertain : TRecognition::rLikely;
 }
 
 TImportResult Read(const TReadInput& input) { return ReadMoodleXml(input.Data, input.FileName, input.Progress); }

@@ -1,0 +1,168 @@
+#include "questions/exchange/ZipArchive.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "common/Exception.h"
+
+namespace questions {
+namespace {
+
+std::string ErrorText(zip_error_t& error) {
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
+
+// A name that would leave the folder it is unpacked in: absolute, on a drive, or climbing out with "..".
+bool IsUnsafeName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\') return true;
+  if (name.size() >= 2 && name[1] == ':') return true;  // "C:..."
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return name.find('\0') != std::string_view::npos;
+}
+
+bool IsLink(zip_t* zip, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0) return false;
+  return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+std::string Megabytes(uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+}  // namespace
+
+bool LooksLikeZip(std::string_view data) { return data.starts_with("PK\x03\x04") || data.starts_with("PK\x05\x06"); }
+
+TZipReader::TZipReader(std::string_view data, std::string_view fileName) : fileName_(fileName) {
+  const auto fail = [&](const std::string& reason) { return EExchangeError(fileName_, 0, reason); };
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
+  if (!source) throw fail("the zip file cannot be read: " + ErrorText(error));
+  zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  if (!zip_) {
+    zip_source_free(source);
+    throw fail("the file is not a zip file that can be read (" + ErrorText(error) + ")");
+  }
+  zip_error_fini(&error);
+  try {
+    const zip_int64_t count = zip_get_num_entries(zip_, 0);
+    if (count < 0 || static_cast<uint64_t>(count) > MaxZipEntries)
+      throw fail("the zip file holds more than " + std::to_string(MaxZipEntries) + " files");
+    uint64_t total = 0;
+    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+      zip_stat_t stat;
+      zip_stat_init(&stat);
+      if (zip_stat_index(zip_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+        throw fail("entry " + std::to_string(index + 1) + " of the zip file is damaged");
+      const std::string name = stat.name;
+      if (IsUnsafeName(name)) throw fail("the zip file holds \"" + name + "\", a name outside its own folder");
+      if (IsLink(zip_, index)) throw fail("the zip file holds \"" + name + "\", a link");
+      const uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : stat.size;
+      if (stat.size > ZipRatioFloor && stat.size / std::max<uint64_t>(packed, 1) > MaxZipRatio)
+        throw fail("\"" + name + "\" would unpack to " + Megabytes(stat.size) + " from " + std::to_string(packed) +
+                   " bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read");
+      total += stat.size;
+      if (stat.size > MaxZipInflatedSize || total > MaxZipInflatedSize)
+        throw fail("the files in the zip file add up to more than " + Megabytes(MaxZipInflatedSize));
+      if (name.back() == '/') continue;  // a folder
+      if (entries_.emplace(name, TEntry{index, stat.size}).second) names_.push_back(name);
+    }
+  } catch (...) {
+    zip_discard(zip_);
+    throw;
+  }
+}
+
+TZipReader::~TZipReader() { zip_discard(zip_); }
+
+std::optional<uint64_t> TZipReader::SizeOf(const std::string& name) const {
+  const auto found = entries_.find(name);
+  if (found == entries_.end()) return std::nullopt;
+  return found->second.Size;
+}
+
+std::optional<std::string> TZipReader::Read(const std::string& name, uint64_t limit) const {
+  const auto found = entries_.find(name);
+  if (found == entries_.end()) return std::nullopt;
+  const TEntry& entry = found->second;
+  if (entry.Size > limit)
+    throw EExchangeError(fileName_, 0, "\"" + name + "\" in the zip file is larger than " + Megabytes(limit));
+  zip_file_t* file = zip_fopen_index(zip_, entry.Index, 0);
+  const auto damaged = [&] {
+    return EExchangeError(fileName_, 0, "\"" + name + "\" in the zip file is damaged or compressed in a way that cannot be read");
+  };
+  if (!file) throw damaged();
+  // Never more than the size the directory gave, which the bounds were checked against; the
+  // checksum at the end finds an entry whose data says otherwise.
+  std::string bytes(entry.Size, '\0');
+  uint64_t got = 0;
+  while (got < entry.Size) {
+    const zip_int64_t n = zip_fread(file, bytes.data() + got, entry.Size - got);
+    if (n <= 0) break;
+    got += static_cast<uint64_t>(n);
+  }
+  char extra;
+  const bool longer = got == entry.Size && zip_fread(file, &extra, 1) > 0;
+  const bool failed = zip_fclose(file) != 0;
+  if (got != entry.Size || longer || failed) throw damaged();
+  return bytes;
+}
+
+void TZipWriter::Add(std::string name, std::string bytes, TStorage storage) {
+  files_.push_back({std::move(name), std::move(bytes), storage});
+}
+
+std::string TZipWriter::Finish() const {
+  const auto fail = [](const std::string& reason) { return common::Exception("The zip file could not be built: " + reason); };
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (!out) throw fail(ErrorText(error));
+  zip_source_keep(out);  // outlives the archive, which writes into it when closed
+  struct TSourceFree {
+    void operator()(zip_source_t* s) const { zip_source_free(s); }
+  };
+  const std::unique_ptr<zip_source_t, TSourceFree> keep(out);
+  zip_t* zip = zip_open_from_source(out, ZIP_TRUNCATE, &error);
+  if (!zip) throw fail(ErrorText(error));
+  zip_error_fini(&error);
+  for (const TFile& file : files_) {
+    zip_source_t* data = zip_source_buffer(zip, file.Bytes.data(), file.Bytes.size(), 0);
+    const zip_int64_t index = data ? zip_file_add(zip, file.Name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+      if (data) zip_source_free(data);
+      const std::string reason = zip_strerror(zip);
+      zip_discard(zip);
+      throw fail(reason);
+    }
+    zip_set_file_compression(zip, static_cast<zip_uint64_t>(index),
+                             file.Storage == TStorage::sStored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+  }
+  if (zip_close(zip) != 0) {
+    const std::string reason = zip_strerror(zip);
+    zip_discard(zip);
+    throw fail(reason);
+  }
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_source_stat(out, &stat) != 0 || zip_source_open(out) != 0) throw fail("its bytes cannot be read back");
+  std::string bytes(stat.size, '\0');
+  const zip_int64_t n = zip_source_read(out, bytes.data(), stat.size);
+  zip_source_close(out);
+  if (n < 0 || static_cast<uint64_t>(n) != stat.size) throw fail("its bytes cannot be read back");
+  return bytes;
+}
+
+}  // namespace questions
