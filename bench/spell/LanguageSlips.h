@@ -7,7 +7,8 @@
 namespace spellbench {
 
 // Prints a row per language (the codes given, or all fourteen when none is): how often our
-// suggestions and Hunspell's put the intended word first and among the first five.
-void ReportLanguageSlips(const std::vector<std::string>& codes, size_t slipsPerLanguage);
+// suggestions and Hunspell's put the intended word first and among the first five; showMisses
+// lists the slips whose word our default order left out of its first five.
+void ReportLanguageSlips(const std::vector<std::string>& codes, size_t slipsPerLanguage, bool showMisses);
 
 }  // namespace spellbench

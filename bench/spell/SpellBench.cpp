@@ -272,7 +272,7 @@ int main(int argc, char** argv) {
   // Suggestions, in both orders beside Hunspell's, on each list.
   if (suggesting)
     for (const fs::path& list : lists) ReportSuggestions(checker, hunspell, list, peerSuggestions, showMisses);
-  if (languages) spellbench::ReportLanguageSlips(languageCodes, slipsPerLanguage);
+  if (languages) spellbench::ReportLanguageSlips(languageCodes, slipsPerLanguage, showMisses);
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return 0;

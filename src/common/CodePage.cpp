@@ -66,6 +66,22 @@ bool CaselessLetter(char16_t ch) { return ch == 0xDF || ch == 0xAA || ch == 0xBA
 
 }  // namespace
 
+char16_t BaseLetter(char16_t ch) {
+  // Pairs of a letter and its base, by letter.
+  static constexpr std::pair<char16_t, char16_t> Bases[] = {
+      {0xE0, 'a'},   {0xE1, 'a'},   {0xE2, 'a'},   {0xE3, 'a'},   {0xE4, 'a'},   {0xE5, 'a'},   {0xE6, 'e'},
+      {0xE7, 'c'},   {0xE8, 'e'},   {0xE9, 'e'},   {0xEA, 'e'},   {0xEB, 'e'},   {0xEC, 'i'},   {0xED, 'i'},
+      {0xEE, 'i'},   {0xEF, 'i'},   {0xF1, 'n'},   {0xF2, 'o'},   {0xF3, 'o'},   {0xF4, 'o'},   {0xF5, 'o'},
+      {0xF6, 'o'},   {0xF8, 'o'},   {0xF9, 'u'},   {0xFA, 'u'},   {0xFB, 'u'},   {0xFC, 'u'},   {0xFD, 'y'},
+      {0xFF, 'y'},   {0x103, 'a'},  {0x105, 'a'},  {0x107, 'c'},  {0x10D, 'c'},  {0x10F, 'd'},  {0x111, 'd'},
+      {0x119, 'e'},  {0x11B, 'e'},  {0x13A, 'l'},  {0x13E, 'l'},  {0x142, 'l'},  {0x144, 'n'},  {0x148, 'n'},
+      {0x151, 'o'},  {0x153, 'o'},  {0x155, 'r'},  {0x159, 'r'},  {0x15B, 's'},  {0x15F, 's'},  {0x161, 's'},
+      {0x163, 't'},  {0x165, 't'},  {0x16F, 'u'},  {0x171, 'u'},  {0x17A, 'z'},  {0x17C, 'z'},  {0x17E, 'z'},
+      {0x439, 0x438}, {0x451, 0x435}};
+  const auto* found = std::lower_bound(std::begin(Bases), std::end(Bases), std::pair<char16_t, char16_t>(ch, 0));
+  return found != std::end(Bases) && found->first == ch ? found->second : ch;
+}
+
 TCodePage CodePageOfLanguage(uint32_t languageId) {
   switch (languageId & 0x3FF) {
     case 0x05:  // Czech

@@ -18,6 +18,9 @@ enum class TCodePage : uint16_t { Windows1250 = 1250, Windows1251 = 1251, Window
 TCodePage CodePageOfLanguage(uint32_t languageId);
 
 // The tables of one code page: each byte's character and case, built once.
+// A small letter without its accent ("é" gives "e", "ł" "l", "ё" "е"), or the letter itself.
+char16_t BaseLetter(char16_t ch);
+
 class TCodePageTables {
 public:
   static const TCodePageTables& Of(TCodePage codePage);

@@ -92,6 +92,31 @@ TEST(TypingCost, CommonSlipsCostLess) {
   for (const TCase& c : cases) EXPECT_LT(TypingCost(c.typed, c.likely), TypingCost(c.typed, c.unlikely)) << c.typed;
 }
 
+// Each language is typed on its own keyboard, and a letter typed without its accent is a slip.
+TEST(TypingCost, FollowsEachLanguagesKeyboardAndAccents) {
+  struct TCase {
+    uint32_t language;
+    const char* typed;  // UTF-8
+    const char* likely;
+    const char* unlikely;
+  } cases[] = {
+      {1031, "Tahnrad", "Zahnrad", "Yahnrad"},   // German keys: z beside t, y far off
+      {2057, "Tahnrad", "Yahnrad", "Zahnrad"},   // English keys: y beside t, z far off
+      {1036, "qutre", "autre", "outre"},         // French keys: a above q
+      {1036, "eleve", "\xC3\xA9l\xC3\xA8ve", "elfe"},  // two accents left out
+      {1045, "dzwignia", "d\xC5\xBAwignia", "dziwnia"},
+      {1049, "\xD1\x80\xD1\x8B\xD1\x87\xD1\x81\xD0\xB3", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3",
+       "\xD1\x80\xD1\x8B\xD1\x87\xD1\x83\xD0\xB3"},  // рычсг: с lies under а, у far off
+  };
+  for (const TCase& c : cases) {
+    const TTypingModel& model = TTypingModel::OfLanguage(c.language);
+    const common::TCodePageTables& letters = model.Letters();
+    EXPECT_LT(TypingCost(letters.FromUtf8(c.typed), letters.FromUtf8(c.likely), model),
+              TypingCost(letters.FromUtf8(c.typed), letters.FromUtf8(c.unlikely), model))
+        << c.language << " " << c.typed;
+  }
+}
+
 TEST(PhoneticsMap, CodesWordsThatSoundAlikeTheSame) {
   TPhoneticsMap map;
   map.SetLanguage(2057);

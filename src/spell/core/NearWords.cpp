@@ -16,14 +16,14 @@ constexpr size_t MaxSearchedLength = 64;
 // tightens to the nearest word found so far plus the spread, since nothing further is offered.
 class TNearWordWalker : public TMainDictionary::TWalker {
 public:
-  TNearWordWalker(std::string_view word, const common::TCodePageTables& letters, double bound, double spread,
+  TNearWordWalker(std::string_view word, const TTypingModel& model, double bound, double spread,
                   std::vector<TNearWord>& found)
-      : letters_(letters), typed_(letters.ToLower(word)), width_(typed_.size() + 1), bound_(bound), spread_(spread),
+      : model_(model), letters_(model.Letters()), typed_(letters_.ToLower(word)), width_(typed_.size() + 1), bound_(bound), spread_(spread),
         found_(found) {
     rows_.resize(width_);
     deletion_.resize(typed_.size());
     for (size_t j = 0; j < typed_.size(); ++j) {
-      deletion_[j] = ExtraLetterCost(typed_, j);
+      deletion_[j] = ExtraLetterCost(typed_, j, model_);
       rows_[j + 1] = rows_[j] + deletion_[j];
     }
   }
@@ -37,7 +37,7 @@ public:
     const double* previous = &rows_[depth * width_];
     double* row = &rows_[(depth + 1) * width_];
     const float* substitution = SubstitutionColumn(c);
-    const double insertion = MissingLetterCost(lowerPath_, depth);
+    const double insertion = MissingLetterCost(lowerPath_, depth, model_);
     const double surcharge = FirstLetterSurcharge(depth);
     row[0] = previous[0] + insertion + surcharge;
     double best = row[0];
@@ -46,7 +46,7 @@ public:
       if (depth > 0 && j > 1 && typed_[j - 1] == lowerPath_[depth - 1] && typed_[j - 2] == lowerPath_[depth] &&
           typed_[j - 1] != typed_[j - 2])
         cost = std::min(cost, rows_[(depth - 1) * width_ + j - 2] +
-                                  SwapCost(static_cast<unsigned char>(typed_[j - 1]), c));
+                                  SwapCost(static_cast<unsigned char>(typed_[j - 1]), c, model_));
       row[j] = cost + surcharge;
       best = std::min(best, row[j]);
     }
@@ -68,7 +68,7 @@ private:
   const float* SubstitutionColumn(unsigned char c) {
     std::vector<float>& column = columns_[c];
     if (column.empty()) {
-      for (const char t : typed_) column.push_back(static_cast<float>(SubstitutionCost(static_cast<unsigned char>(t), c)));
+      for (const char t : typed_) column.push_back(static_cast<float>(model_.Substitution(static_cast<unsigned char>(t), c)));
     }
     return column.data();
   }
@@ -84,6 +84,7 @@ private:
     return mayBeSwapped && lowerPath_[1] != typed_[0] ? FirstLetterCost : 0;
   }
 
+  const TTypingModel& model_;
   const common::TCodePageTables& letters_;
   std::string typed_;
   size_t width_;
@@ -114,7 +115,7 @@ double NearWordBound(size_t length) {
 std::vector<TNearWord> FindNearWords(TMainDictionary& dictionary, std::string_view word, double bound, double spread) {
   std::vector<TNearWord> found;
   if (word.empty() || word.size() > MaxSearchedLength) return found;
-  TNearWordWalker walker(word, dictionary.Letters(), bound, spread, found);
+  TNearWordWalker walker(word, TTypingModel::OfLanguage(dictionary.Language()), bound, spread, found);
   dictionary.Walk(walker);
   std::stable_sort(found.begin(), found.end(), [](const TNearWord& a, const TNearWord& b) { return a.cost < b.cost; });
   // Words found before a nearer one tightened the bound may lie beyond the spread.
@@ -128,7 +129,8 @@ void AddNearWords(TMainDictionary& dictionary, const std::string& word, const TA
                   std::vector<std::string>& list) {
   // Words already in the list, one slip away mostly, tighten the bound before the walk starts.
   double bound = NearWordBound(word.size());
-  for (const std::string& known : list) bound = std::min(bound, TypingCost(word, known) + spread);
+  const TTypingModel& model = TTypingModel::OfLanguage(dictionary.Language());
+  for (const std::string& known : list) bound = std::min(bound, TypingCost(word, known, model) + spread);
   const common::TCodePageTables& letters = dictionary.Letters();
   const bool lower = IsAllLower(word, letters);
   for (const TNearWord& candidate : FindNearWords(dictionary, word, bound, spread)) {

@@ -32,19 +32,19 @@ struct TRanked {
 
 }  // namespace
 
-double SuggestionScore(std::string_view typed, std::string_view candidate) {
-  double score = TypingCost(typed, candidate);
+double SuggestionScore(std::string_view typed, std::string_view candidate, const TTypingModel& model) {
+  double score = TypingCost(typed, candidate, model);
   if (CaseDiffers(typed, candidate)) score += CaseChangeCost;
   if (candidate.ends_with("'s") && typed.find('\'') == std::string_view::npos) score += UntypedPossessiveCost;
   return score;
 }
 
 std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std::string> candidates,
-                                         const TLearnedChoices& learned) {
+                                         const TLearnedChoices& learned, const TTypingModel& model) {
   std::vector<TRanked> ranked;
   ranked.reserve(candidates.size());
   for (std::string& candidate : candidates) {
-    double score = SuggestionScore(typed, candidate);
+    double score = SuggestionScore(typed, candidate, model);
     if (!learned.replacement.empty() && candidate == learned.replacement) score = -1;
     else if (learned.chosen && learned.chosen(candidate)) score -= LearnedWordBonus;
     ranked.push_back({score, std::move(candidate)});

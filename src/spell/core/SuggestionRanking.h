@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "spell/core/TypingModel.h"
+
 namespace spell {
 
 enum class TSuggestionOrder : uint8_t {
@@ -17,7 +19,7 @@ enum class TSuggestionOrder : uint8_t {
   sgTypingCloseness,  // likeliest slips of the fingers first (with more candidates two or three slips away)
 };
 
-double SuggestionScore(std::string_view typed, std::string_view candidate);
+double SuggestionScore(std::string_view typed, std::string_view candidate, const TTypingModel& model);
 
 struct TLearnedChoices {
   std::string replacement;                          // what the user chose for this word before, if anything
@@ -27,7 +29,7 @@ struct TLearnedChoices {
 // Best first by typing closeness: the replacement learned for this very word, then by score, a word
 // the user chose before counting as slightly closer; equal scores keep the order of the candidates.
 std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std::string> candidates,
-                                         const TLearnedChoices& learned);
+                                         const TLearnedChoices& learned, const TTypingModel& model);
 
 // Best first by edit distance: twice the distance, the replacement learned for this very word at
 // 0, one less for a word the user chose before (so that it wins a tie). Candidates are ordered by

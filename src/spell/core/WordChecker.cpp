@@ -166,6 +166,11 @@ const common::TCodePageTables& TWordChecker::Letters() const {
   return primary ? primary->Letters() : common::TCodePageTables::Of(common::TCodePage::Windows1252);
 }
 
+const TTypingModel& TWordChecker::TypingModel() const {
+  const TMainDictionary* primary = dictionaries_.Primary();
+  return TTypingModel::OfLanguage(primary ? primary->Language() : 2057);
+}
+
 std::string TWordChecker::ApplyCaseRule(const std::string& word) {
   std::string result = word;
   const common::TCodePageTables& letters = Letters();
@@ -331,7 +336,7 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
     learned.chosen = [learning](const std::string& candidate) { return learning->IsAdded(candidate); };
   }
   std::vector<std::string> result = SuggestionOrder == TSuggestionOrder::sgTypingCloseness
-                                        ? RankSuggestions(word, std::move(kept), learned)
+                                        ? RankSuggestions(word, std::move(kept), learned, TypingModel())
                                         : RankByEditDistance(word, std::move(kept), learned);
   if (max >= 0 && result.size() > static_cast<size_t>(max)) result.resize(static_cast<size_t>(max));
   return result;

@@ -13,6 +13,7 @@
 #include "spell/core/IgnoreRules.h"
 #include "spell/core/ParsingEngine.h"
 #include "spell/core/PhoneticsMap.h"
+#include "spell/core/TypingModel.h"
 #include "spell/core/SuggestionRanking.h"
 #include "spell/core/SpellConfig.h"
 #include "spell/core/SpellListeners.h"
@@ -52,6 +53,8 @@ public:
   TDictionarySet& Dictionaries() { return dictionaries_; }
   // The code page of the words checked: that of the first main dictionary, Windows-1252 without one.
   const common::TCodePageTables& Letters() const;
+  // How fingers slip in that dictionary's language, for ordering suggestions by typing closeness.
+  const TTypingModel& TypingModel() const;
   // Folders, options and dictionaries as the configuration gives them; the answer lists the
   // dictionaries that could not be opened.
   const std::vector<TDictionaryFailure>& Configure(TSpellConfig& config);
