@@ -212,9 +212,9 @@ Dit is nie &apos;n antwoordknoppie nie, dus kies dit geen antwoord nie.</transla
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n vraag pas</numerusform>
+            <numerusform>%1 van %n vrae pas</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ voordat u die spelling toets</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraelêers (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QTI-pakket (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ voordat u die spelling toets</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niks is gedruk nie: die vrae vul %n bladsy, en die gevraagde reeks begin by bladsy %1.</numerusform>
+            <numerusform>Niks is gedruk nie: die vrae vul %n bladsye, en die gevraagde reeks begin by bladsy %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Kanselleer stoor nie.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van die %1 vrae om in te voer herhaal vrae van die vraebank of van dieselfde lêer (dieselfde teks en antwoorde):</numerusform>
+            <numerusform>%n van die %1 vrae om in te voer herhaal vrae van die vraebank of van dieselfde lêer (dieselfde teks en antwoorde):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vervang %1?<byte value="xd"/>
+<byte value="xd"/>
+Die prentegids bevat reeds &apos;n ander prent met daardie naam, wat deur %n vraag in hierdie vraebank gebruik word (ander vraebanke gebruik dit dalk ook): elke vraag wat dit gebruik, sal die nuwe prent wys.<byte value="xd"/>
+<byte value="xd"/>
+Nee hou albei: die nuwe prent word as %2 gestoor.</numerusform>
+            <numerusform>Vervang %1?<byte value="xd"/>
+<byte value="xd"/>
+Die prentegids bevat reeds &apos;n ander prent met daardie naam, wat deur %n vrae in hierdie vraebank gebruik word (ander vraebanke gebruik dit dalk ook): elke vraag wat dit gebruik, sal die nuwe prent wys.<byte value="xd"/>
+<byte value="xd"/>
+Nee hou albei: die nuwe prent word as %2 gestoor.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ Nee gaan terug na redigering.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ Nee gaan terug na redigering.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag</numerusform>
+            <numerusform>%n vrae</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ Nee gaan terug na redigering.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag uit %1 ingevoer.</numerusform>
+            <numerusform>%n vrae uit %1 ingevoer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ Nee gaan terug na redigering.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag oorgeslaan:</numerusform>
+            <numerusform>%n vrae oorgeslaan:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>as &amp;QTI 1.2-pakket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>as QTI 2.&amp;1-pakket</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is nie &apos;n taal nie: gee een van %2, of &apos;n taal-ID</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is nie &apos;n taal met &apos;n woordeboek nie: %2</translation>
     </message>
     <message>
         <location line="+85"/>

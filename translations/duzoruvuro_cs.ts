@@ -213,10 +213,10 @@ Není to tlačítko odpovědi, takže nevybírá žádnou odpověď.</translatio
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vyhovuje: %1 (celkem %n otázka)</numerusform>
+            <numerusform>Vyhovuje: %1 (celkem %n otázky)</numerusform>
+            <numerusform>Vyhovuje: %1 (celkem %n otázek)</numerusform>
         </translation>
     </message>
     <message>
@@ -259,12 +259,12 @@ se vraťte do režimu procházení</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory s otázkami (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček QTI (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -311,10 +311,10 @@ se vraťte do režimu procházení</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nic se nevytisklo: otázky zabírají %n stránku a požadovaný rozsah začíná stránkou %1.</numerusform>
+            <numerusform>Nic se nevytisklo: otázky zabírají %n stránky a požadovaný rozsah začíná stránkou %1.</numerusform>
+            <numerusform>Nic se nevytisklo: otázky zabírají %n stránek a požadovaný rozsah začíná stránkou %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -419,10 +419,10 @@ Cancel does not save.</source>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n otázka z %1 importovaných opakuje otázky banky nebo téhož souboru (stejný text a odpovědi):</numerusform>
+            <numerusform>%n otázky z %1 importovaných opakují otázky banky nebo téhož souboru (stejný text a odpovědi):</numerusform>
+            <numerusform>%n otázek z %1 importovaných opakuje otázky banky nebo téhož souboru (stejný text a odpovědi):</numerusform>
         </translation>
     </message>
     <message>
@@ -613,10 +613,22 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nahradit %1?<byte value="xd"/>
+<byte value="xd"/>
+Složka obrázků již obsahuje jiný obrázek s tímto názvem, který používá %n otázka v této bance (mohou ho používat i jiné banky): každá otázka, která ho používá, by zobrazila nový obrázek.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Ne&quot; zachová oba: nový obrázek se uloží jako %2.</numerusform>
+            <numerusform>Nahradit %1?<byte value="xd"/>
+<byte value="xd"/>
+Složka obrázků již obsahuje jiný obrázek s tímto názvem, který používají %n otázky v této bance (mohou ho používat i jiné banky): každá otázka, která ho používá, by zobrazila nový obrázek.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Ne&quot; zachová oba: nový obrázek se uloží jako %2.</numerusform>
+            <numerusform>Nahradit %1?<byte value="xd"/>
+<byte value="xd"/>
+Složka obrázků již obsahuje jiný obrázek s tímto názvem, který používá %n otázek v této bance (mohou ho používat i jiné banky): každá otázka, která ho používá, by zobrazila nový obrázek.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Ne&quot; zachová oba: nový obrázek se uloží jako %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -842,10 +854,10 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n dalších</numerusform>
         </translation>
     </message>
     <message>
@@ -1011,20 +1023,20 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n otázka</numerusform>
+            <numerusform>%n otázky</numerusform>
+            <numerusform>%n otázek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n dalších</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,10 +1070,10 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importována %n otázka z %1.</numerusform>
+            <numerusform>Importovány %n otázky z %1.</numerusform>
+            <numerusform>Importováno %n otázek z %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1076,10 +1088,10 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Přeskočena %n otázka:</numerusform>
+            <numerusform>Přeskočeny %n otázky:</numerusform>
+            <numerusform>Přeskočeno %n otázek:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1520,12 +1532,12 @@ Otázky o mechanismech pro učitele</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>jako balíček &amp;QTI 1.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>jako balíček QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>

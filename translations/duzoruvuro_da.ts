@@ -212,9 +212,9 @@ Det er ikke en svarknap, så det vælger intet svar.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 af %n spørgsmål passer</numerusform>
+            <numerusform>%1 af %n spørgsmål passer</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ før du kontrollerer stavningen</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørgsmålsfiler (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QTI-pakke (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ før du kontrollerer stavningen</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Intet blev udskrevet: spørgsmålene fylder %n side, og det ønskede interval begynder på side %1.</numerusform>
+            <numerusform>Intet blev udskrevet: spørgsmålene fylder %n sider, og det ønskede interval begynder på side %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Annuller gemmer ikke.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n af de %1 spørgsmål, der skal importeres, gentager spørgsmål fra banken eller fra samme fil (samme tekst og svar):</numerusform>
+            <numerusform>%n af de %1 spørgsmål, der skal importeres, gentager spørgsmål fra banken eller fra samme fil (samme tekst og svar):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vil du erstatte %1?<byte value="xd"/>
+<byte value="xd"/>
+Billedmappen indeholder allerede et andet billede med det navn, som bruges af %n spørgsmål i denne bank (andre banker kan også bruge det): alle spørgsmål, der bruger det, ville vise det nye billede.<byte value="xd"/>
+<byte value="xd"/>
+Nej beholder begge: det nye billede gemmes som %2.</numerusform>
+            <numerusform>Vil du erstatte %1?<byte value="xd"/>
+<byte value="xd"/>
+Billedmappen indeholder allerede et andet billede med det navn, som bruges af %n spørgsmål i denne bank (andre banker kan også bruge det): alle spørgsmål, der bruger det, ville vise det nye billede.<byte value="xd"/>
+<byte value="xd"/>
+Nej beholder begge: det nye billede gemmes som %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ Nej går tilbage til redigeringen.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... og %n mere</numerusform>
+            <numerusform>... og %n mere</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ Nej går tilbage til redigeringen.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spørgsmål</numerusform>
+            <numerusform>%n spørgsmål</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... og %n mere</numerusform>
+            <numerusform>... og %n mere</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ Nej går tilbage til redigeringen.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spørgsmål importeret fra %1.</numerusform>
+            <numerusform>%n spørgsmål importeret fra %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ Nej går tilbage til redigeringen.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spørgsmål sprunget over:</numerusform>
+            <numerusform>%n spørgsmål sprunget over:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>som &amp;QTI 1.2-pakke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>som QTI 2.&amp;1-pakke</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; er ikke et sprog: angiv et af %2 eller et sprog-id</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; er ikke et sprog med ordbog: %2</translation>
     </message>
     <message>
         <location line="+85"/>

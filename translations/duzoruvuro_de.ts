@@ -212,9 +212,9 @@ Er ist keine Antwortschaltfläche und wählt daher keine Antwort aus.</translati
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Frage gefunden</numerusform>
+            <numerusform>%1 von %n Fragen gefunden</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ zurück in den Ansichtsmodus</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragendateien (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QTI-Paket (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ zurück in den Ansichtsmodus</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es wurde nichts gedruckt: Die Fragen füllen %n Seite, der gewünschte Bereich beginnt aber bei Seite %1.</numerusform>
+            <numerusform>Es wurde nichts gedruckt: Die Fragen füllen %n Seiten, der gewünschte Bereich beginnt aber bei Seite %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Abbrechen speichert nicht.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n der %1 zu importierenden Fragen wiederholt Fragen der Fragenbank oder derselben Datei (gleicher Text und gleiche Antworten):</numerusform>
+            <numerusform>%n der %1 zu importierenden Fragen wiederholen Fragen der Fragenbank oder derselben Datei (gleicher Text und gleiche Antworten):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ersetzen?<byte value="xd"/>
+<byte value="xd"/>
+Der Bilderordner enthält bereits ein anderes Bild mit diesem Namen, das %n Frage dieser Fragenbank verwendet (andere Fragenbanken eventuell auch): Jede Frage, die es verwendet, würde das neue Bild zeigen.<byte value="xd"/>
+<byte value="xd"/>
+Nein behält beide: Das neue Bild wird als %2 gespeichert.</numerusform>
+            <numerusform>%1 ersetzen?<byte value="xd"/>
+<byte value="xd"/>
+Der Bilderordner enthält bereits ein anderes Bild mit diesem Namen, das %n Fragen dieser Fragenbank verwenden (andere Fragenbanken eventuell auch): Jede Frage, die es verwendet, würde das neue Bild zeigen.<byte value="xd"/>
+<byte value="xd"/>
+Nein behält beide: Das neue Bild wird als %2 gespeichert.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ Nein kehrt zur Bearbeitung zurück.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %n weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ Nein kehrt zur Bearbeitung zurück.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %n weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ Nein kehrt zur Bearbeitung zurück.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage aus %1 importiert.</numerusform>
+            <numerusform>%n Fragen aus %1 importiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ Nein kehrt zur Bearbeitung zurück.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage übersprungen:</numerusform>
+            <numerusform>%n Fragen übersprungen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>als &amp;QTI-1.2-Paket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>als QTI-2.&amp;1-Paket</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Sprache: Geben Sie eine von %2 oder eine Sprach-ID an</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Sprache mit Wörterbuch: %2</translation>
     </message>
     <message>
         <location line="+85"/>

@@ -212,9 +212,9 @@ No es un botón de respuesta, así que no selecciona ninguna respuesta.</transla
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Coincidencias: %1 de %n pregunta</numerusform>
+            <numerusform>Coincidencias: %1 de %n preguntas</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ antes de revisar la ortografía</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de preguntas (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete QTI (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ antes de revisar la ortografía</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se imprimió nada: las preguntas ocupan %n página y el intervalo pedido empieza en la página %1.</numerusform>
+            <numerusform>No se imprimió nada: las preguntas ocupan %n páginas y el intervalo pedido empieza en la página %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Cancelar no guarda.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pregunta de las %1 por importar repite preguntas del banco o del mismo archivo (mismo texto y mismas respuestas):</numerusform>
+            <numerusform>%n preguntas de las %1 por importar repiten preguntas del banco o del mismo archivo (mismo texto y mismas respuestas):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Desea reemplazar %1?<byte value="xd"/>
+<byte value="xd"/>
+La carpeta de imágenes ya contiene otra imagen con ese nombre, usada por %n pregunta de este banco (puede que otros bancos también la usen): todas las preguntas que la usan mostrarían la imagen nueva.<byte value="xd"/>
+<byte value="xd"/>
+No conserva ambas: la imagen nueva se guarda como %2.</numerusform>
+            <numerusform>¿Desea reemplazar %1?<byte value="xd"/>
+<byte value="xd"/>
+La carpeta de imágenes ya contiene otra imagen con ese nombre, usada por %n preguntas de este banco (puede que otros bancos también la usen): todas las preguntas que la usan mostrarían la imagen nueva.<byte value="xd"/>
+<byte value="xd"/>
+No conserva ambas: la imagen nueva se guarda como %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ No vuelve a la edición.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ No vuelve a la edición.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ No vuelve a la edición.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pregunta importada de %1.</numerusform>
+            <numerusform>%n preguntas importadas de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ No vuelve a la edición.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pregunta omitida:</numerusform>
+            <numerusform>%n preguntas omitidas:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>como paquete &amp;QTI 1.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>como paquete QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un idioma: indique uno de %2, o un id de idioma</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un idioma con diccionario: %2</translation>
     </message>
     <message>
         <location line="+85"/>

@@ -212,9 +212,9 @@ Ce n&apos;est pas un bouton de réponse : il ne sélectionne aucune réponse.</t
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Correspondances : %1 sur %n question</numerusform>
+            <numerusform>Correspondances : %1 sur %n questions</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ avant de vérifier l&apos;orthographe</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de questions (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquet QTI (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ avant de vérifier l&apos;orthographe</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rien n&apos;a été imprimé : les questions occupent %n page, et la plage demandée commence à la page %1.</numerusform>
+            <numerusform>Rien n&apos;a été imprimé : les questions occupent %n pages, et la plage demandée commence à la page %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Annuler n&apos;enregistre rien.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question sur les %1 à importer reprend des questions de la banque ou du même fichier (même texte et mêmes réponses) :</numerusform>
+            <numerusform>%n questions sur les %1 à importer reprennent des questions de la banque ou du même fichier (même texte et mêmes réponses) :</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remplacer %1 ?<byte value="xd"/>
+<byte value="xd"/>
+Le dossier des images contient déjà une autre image de ce nom, utilisée par %n question de cette banque (d&apos;autres banques peuvent aussi l&apos;utiliser) : toutes les questions qui l&apos;utilisent afficheraient la nouvelle image.<byte value="xd"/>
+<byte value="xd"/>
+Non garde les deux : la nouvelle image est enregistrée sous %2.</numerusform>
+            <numerusform>Remplacer %1 ?<byte value="xd"/>
+<byte value="xd"/>
+Le dossier des images contient déjà une autre image de ce nom, utilisée par %n questions de cette banque (d&apos;autres banques peuvent aussi l&apos;utiliser) : toutes les questions qui l&apos;utilisent afficheraient la nouvelle image.<byte value="xd"/>
+<byte value="xd"/>
+Non garde les deux : la nouvelle image est enregistrée sous %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ Non revient à la modification.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ Non revient à la modification.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ Non revient à la modification.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question importée depuis %1.</numerusform>
+            <numerusform>%n questions importées depuis %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ Non revient à la modification.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question ignorée :</numerusform>
+            <numerusform>%n questions ignorées :</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>en paquet &amp;QTI 1.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>en paquet QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une langue : indiquez l&apos;une de %2, ou un identifiant de langue</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une langue avec dictionnaire : %2</translation>
     </message>
     <message>
         <location line="+85"/>

@@ -212,9 +212,9 @@ Non è un pulsante di risposta, quindi non seleziona alcuna risposta.</translati
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Corrispondenze: %1 su %n domanda</numerusform>
+            <numerusform>Corrispondenze: %1 su %n domande</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ prima di controllare l&apos;ortografia</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di domande (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto QTI (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ prima di controllare l&apos;ortografia</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non è stato stampato nulla: le domande occupano %n pagina e l&apos;intervallo richiesto inizia a pagina %1.</numerusform>
+            <numerusform>Non è stato stampato nulla: le domande occupano %n pagine e l&apos;intervallo richiesto inizia a pagina %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Annulla non salva.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda delle %1 da importare ripete domande dell&apos;archivio o dello stesso file (stesso testo e stesse risposte):</numerusform>
+            <numerusform>%n domande delle %1 da importare ripetono domande dell&apos;archivio o dello stesso file (stesso testo e stesse risposte):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sostituire %1?<byte value="xd"/>
+<byte value="xd"/>
+La cartella delle immagini contiene già un&apos;immagine diversa con quel nome, usata da %n domanda di questo archivio (anche altri archivi potrebbero usarla): ogni domanda che la usa mostrerebbe la nuova immagine.<byte value="xd"/>
+<byte value="xd"/>
+No le tiene entrambe: la nuova immagine viene salvata come %2.</numerusform>
+            <numerusform>Sostituire %1?<byte value="xd"/>
+<byte value="xd"/>
+La cartella delle immagini contiene già un&apos;immagine diversa con quel nome, usata da %n domande di questo archivio (anche altri archivi potrebbero usarla): ogni domanda che la usa mostrerebbe la nuova immagine.<byte value="xd"/>
+<byte value="xd"/>
+No le tiene entrambe: la nuova immagine viene salvata come %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ No torna alla modifica.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e ancora %n</numerusform>
+            <numerusform>... e ancora %n</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ No torna alla modifica.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda</numerusform>
+            <numerusform>%n domande</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e ancora %n</numerusform>
+            <numerusform>... e ancora %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ No torna alla modifica.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda importata da %1.</numerusform>
+            <numerusform>%n domande importate da %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ No torna alla modifica.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n domanda saltata:</numerusform>
+            <numerusform>%n domande saltate:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Domande di meccanica per insegnanti</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>in pacchetto &amp;QTI 1.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>in pacchetto QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Domande di meccanica per insegnanti</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è una lingua: indicarne una tra %2, o un id di lingua</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è una lingua con dizionario: %2</translation>
     </message>
     <message>
         <location line="+85"/>

@@ -212,9 +212,9 @@ Den er ingen svarknapp, så den velger ikke noe svar.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 av %n spørsmål passer</numerusform>
+            <numerusform>%1 av %n spørsmål passer</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ før du kontrollerer stavemåten</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørsmålsfiler (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QTI-pakke (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ før du kontrollerer stavemåten</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ingenting ble skrevet ut: spørsmålene fyller %n side, og det valgte området starter på side %1.</numerusform>
+            <numerusform>Ingenting ble skrevet ut: spørsmålene fyller %n sider, og det valgte området starter på side %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Avbryt lagrer ikke.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n av de %1 spørsmålene som skal importeres, gjentar spørsmål i banken eller i samme fil (samme tekst og svar):</numerusform>
+            <numerusform>%n av de %1 spørsmålene som skal importeres, gjentar spørsmål i banken eller i samme fil (samme tekst og svar):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Erstatte %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildemappen har allerede et annet bilde med det navnet, brukt av %n spørsmål i denne banken (andre banker kan også bruke det): alle spørsmål som bruker det, ville vise det nye bildet.<byte value="xd"/>
+<byte value="xd"/>
+Nei beholder begge: det nye bildet lagres som %2.</numerusform>
+            <numerusform>Erstatte %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildemappen har allerede et annet bilde med det navnet, brukt av %n spørsmål i denne banken (andre banker kan også bruke det): alle spørsmål som bruker det, ville vise det nye bildet.<byte value="xd"/>
+<byte value="xd"/>
+Nei beholder begge: det nye bildet lagres som %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ Nei går tilbake til redigeringen.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... og %n til</numerusform>
+            <numerusform>... og %n til</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ Nei går tilbake til redigeringen.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spørsmål</numerusform>
+            <numerusform>%n spørsmål</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... og %n til</numerusform>
+            <numerusform>... og %n til</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ Nei går tilbake til redigeringen.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spørsmål importert fra %1.</numerusform>
+            <numerusform>%n spørsmål importert fra %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ Nei går tilbake til redigeringen.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spørsmål hoppet over:</numerusform>
+            <numerusform>%n spørsmål hoppet over:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Spørsmål om mekanismer for lærere</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>som &amp;QTI 1.2-pakke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>som QTI 2.&amp;1-pakke</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -212,9 +212,9 @@ Het is geen antwoordknop, dus er wordt geen antwoord geselecteerd.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %n vraag gevonden</numerusform>
+            <numerusform>%1 van %n vragen gevonden</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ voordat u de spelling controleert</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragenbestanden (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QTI-pakket (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ voordat u de spelling controleert</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er is niets afgedrukt: de vragen vullen %n pagina en het gevraagde bereik begint bij pagina %1.</numerusform>
+            <numerusform>Er is niets afgedrukt: de vragen vullen %n pagina&apos;s en het gevraagde bereik begint bij pagina %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Annuleren slaat niets op.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van de %1 te importeren vragen herhaalt vragen uit de vragenbank of uit hetzelfde bestand (dezelfde tekst en antwoorden):</numerusform>
+            <numerusform>%n van de %1 te importeren vragen herhalen vragen uit de vragenbank of uit hetzelfde bestand (dezelfde tekst en antwoorden):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 vervangen?<byte value="xd"/>
+<byte value="xd"/>
+De afbeeldingenmap bevat al een andere afbeelding met die naam, gebruikt door %n vraag in deze vragenbank (andere vragenbanken gebruiken haar misschien ook): elke vraag die haar gebruikt, zou de nieuwe afbeelding tonen.<byte value="xd"/>
+<byte value="xd"/>
+Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
+            <numerusform>%1 vervangen?<byte value="xd"/>
+<byte value="xd"/>
+De afbeeldingenmap bevat al een andere afbeelding met die naam, gebruikt door %n vragen in deze vragenbank (andere vragenbanken gebruiken haar misschien ook): elke vraag die haar gebruikt, zou de nieuwe afbeelding tonen.<byte value="xd"/>
+<byte value="xd"/>
+Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ Nee gaat terug naar het bewerken.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ Nee gaat terug naar het bewerken.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag</numerusform>
+            <numerusform>%n vragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ Nee gaat terug naar het bewerken.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag geïmporteerd uit %1.</numerusform>
+            <numerusform>%n vragen geïmporteerd uit %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ Nee gaat terug naar het bewerken.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vraag overgeslagen:</numerusform>
+            <numerusform>%n vragen overgeslagen:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Vragen over mechanismen voor docenten</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>als &amp;QTI 1.2-pakket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>als QTI 2.&amp;1-pakket</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Vragen over mechanismen voor docenten</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen taal: geef een van %2, of een taal-id</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen taal met een woordenboek: %2</translation>
     </message>
     <message>
         <location line="+85"/>

@@ -213,10 +213,10 @@ Nie jest to przycisk odpowiedzi, więc nie wybiera żadnej odpowiedzi.</translat
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pasujące: %1 z %n pytania</numerusform>
+            <numerusform>Pasujące: %1 z %n pytań</numerusform>
+            <numerusform>Pasujące: %1 z %n pytań</numerusform>
         </translation>
     </message>
     <message>
@@ -259,12 +259,12 @@ wróć do trybu przeglądania</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki pytań (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet QTI (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -311,10 +311,10 @@ wróć do trybu przeglądania</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nic nie wydrukowano: pytania zajmują %n stronę, a wybrany zakres zaczyna się od strony %1.</numerusform>
+            <numerusform>Nic nie wydrukowano: pytania zajmują %n strony, a wybrany zakres zaczyna się od strony %1.</numerusform>
+            <numerusform>Nic nie wydrukowano: pytania zajmują %n stron, a wybrany zakres zaczyna się od strony %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -419,10 +419,10 @@ Cancel does not save.</source>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pytanie z %1 do zaimportowania powtarza pytania banku lub tego samego pliku (ten sam tekst i odpowiedzi):</numerusform>
+            <numerusform>%n pytania z %1 do zaimportowania powtarzają pytania banku lub tego samego pliku (ten sam tekst i odpowiedzi):</numerusform>
+            <numerusform>%n pytań z %1 do zaimportowania powtarza pytania banku lub tego samego pliku (ten sam tekst i odpowiedzi):</numerusform>
         </translation>
     </message>
     <message>
@@ -613,10 +613,22 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zastąpić %1?<byte value="xd"/>
+<byte value="xd"/>
+Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytanie w tym banku (mogą go używać także inne banki): każde pytanie, które go używa, pokazywałoby nowy obraz.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Nie&quot; zachowuje oba: nowy obraz zostanie zapisany jako %2.</numerusform>
+            <numerusform>Zastąpić %1?<byte value="xd"/>
+<byte value="xd"/>
+Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytania w tym banku (mogą go używać także inne banki): każde pytanie, które go używa, pokazywałoby nowy obraz.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Nie&quot; zachowuje oba: nowy obraz zostanie zapisany jako %2.</numerusform>
+            <numerusform>Zastąpić %1?<byte value="xd"/>
+<byte value="xd"/>
+Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytań w tym banku (mogą go używać także inne banki): każde pytanie, które go używa, pokazywałoby nowy obraz.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Nie&quot; zachowuje oba: nowy obraz zostanie zapisany jako %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -842,10 +854,10 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... i jeszcze %n</numerusform>
+            <numerusform>... i jeszcze %n</numerusform>
+            <numerusform>... i jeszcze %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1011,20 +1023,20 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pytanie</numerusform>
+            <numerusform>%n pytania</numerusform>
+            <numerusform>%n pytań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... i jeszcze %n</numerusform>
+            <numerusform>... i jeszcze %n</numerusform>
+            <numerusform>... i jeszcze %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,10 +1070,10 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaimportowano %n pytanie z %1.</numerusform>
+            <numerusform>Zaimportowano %n pytania z %1.</numerusform>
+            <numerusform>Zaimportowano %n pytań z %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1076,10 +1088,10 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n pytanie:</numerusform>
+            <numerusform>Pominięto %n pytania:</numerusform>
+            <numerusform>Pominięto %n pytań:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1520,12 +1532,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>jako pakiet &amp;QTI 1.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>jako pakiet QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -212,9 +212,9 @@ Ele não é um botão de resposta, portanto não seleciona nenhuma resposta.</tr
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n questão corresponde</numerusform>
+            <numerusform>%1 de %n questões correspondem</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ antes de verificar a ortografia</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de questões (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote QTI (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ antes de verificar a ortografia</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nada foi impresso: as questões ocupam %n página, e o intervalo pedido começa na página %1.</numerusform>
+            <numerusform>Nada foi impresso: as questões ocupam %n páginas, e o intervalo pedido começa na página %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Cancelar não salva.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n questão das %1 a importar repete questões do banco ou do mesmo arquivo (mesmo texto e respostas):</numerusform>
+            <numerusform>%n questões das %1 a importar repetem questões do banco ou do mesmo arquivo (mesmo texto e respostas):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Substituir %1?<byte value="xd"/>
+<byte value="xd"/>
+A pasta de imagens já contém outra imagem com esse nome, usada por %n questão deste banco (outros bancos também podem usá-la): todas as questões que a usam mostrariam a nova imagem.<byte value="xd"/>
+<byte value="xd"/>
+Com Não, as duas são mantidas: a nova imagem é armazenada como %2.</numerusform>
+            <numerusform>Substituir %1?<byte value="xd"/>
+<byte value="xd"/>
+A pasta de imagens já contém outra imagem com esse nome, usada por %n questões deste banco (outros bancos também podem usá-la): todas as questões que a usam mostrariam a nova imagem.<byte value="xd"/>
+<byte value="xd"/>
+Com Não, as duas são mantidas: a nova imagem é armazenada como %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ Com Não, você volta à edição.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e mais %n</numerusform>
+            <numerusform>... e mais %n</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ Com Não, você volta à edição.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n questão</numerusform>
+            <numerusform>%n questões</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e mais %n</numerusform>
+            <numerusform>... e mais %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ Com Não, você volta à edição.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n questão importada de %1.</numerusform>
+            <numerusform>%n questões importadas de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ Com Não, você volta à edição.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n questão ignorada:</numerusform>
+            <numerusform>%n questões ignoradas:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Questões sobre mecanismos para professores</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>como pacote &amp;QTI 1.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>como pacote QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Questões sobre mecanismos para professores</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um idioma: informe um de %2, ou um id de idioma</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um idioma com dicionário: %2</translation>
     </message>
     <message>
         <location line="+85"/>

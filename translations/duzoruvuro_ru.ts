@@ -213,10 +213,10 @@ It is not an answer button, so it selects no answer.</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найдено: %1 из %n вопроса</numerusform>
+            <numerusform>Найдено: %1 из %n вопросов</numerusform>
+            <numerusform>Найдено: %1 из %n вопросов</numerusform>
         </translation>
     </message>
     <message>
@@ -259,12 +259,12 @@ before checking spelling</source>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы вопросов (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет QTI (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -311,10 +311,10 @@ before checking spelling</source>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страницу, а заданный диапазон начинается со страницы %1.</numerusform>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страницы, а заданный диапазон начинается со страницы %1.</numerusform>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страниц, а заданный диапазон начинается со страницы %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -419,10 +419,10 @@ Cancel does not save.</source>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n из %1 импортируемых вопросов повторяет вопросы банка или того же файла (тот же текст и ответы):</numerusform>
+            <numerusform>%n из %1 импортируемых вопросов повторяют вопросы банка или того же файла (тот же текст и ответы):</numerusform>
+            <numerusform>%n из %1 импортируемых вопросов повторяют вопросы банка или того же файла (тот же текст и ответы):</numerusform>
         </translation>
     </message>
     <message>
@@ -613,10 +613,22 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его использует %n вопрос этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его используют %n вопроса этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его используют %n вопросов этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -842,10 +854,10 @@ No goes back to editing.</source>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1011,20 +1023,20 @@ No goes back to editing.</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n вопрос</numerusform>
+            <numerusform>%n вопроса</numerusform>
+            <numerusform>%n вопросов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1058,10 +1070,10 @@ No goes back to editing.</source>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортирован %n вопрос из %1.</numerusform>
+            <numerusform>Импортировано %n вопроса из %1.</numerusform>
+            <numerusform>Импортировано %n вопросов из %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1076,10 +1088,10 @@ No goes back to editing.</source>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущен %n вопрос:</numerusform>
+            <numerusform>Пропущено %n вопроса:</numerusform>
+            <numerusform>Пропущено %n вопросов:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1520,12 +1532,12 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>в пакет &amp;QTI 1.2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>в пакет QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2367,12 +2379,12 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не язык: укажите один из %2 или идентификатор языка</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не язык со словарём: %2</translation>
     </message>
     <message>
         <location line="+85"/>

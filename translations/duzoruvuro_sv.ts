@@ -212,9 +212,9 @@ Den är ingen svarsknapp, så den väljer inget svar.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n questions match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 av %n fråga matchar</numerusform>
+            <numerusform>%1 av %n frågor matchar</numerusform>
         </translation>
     </message>
     <message>
@@ -257,12 +257,12 @@ innan du kontrollerar stavningen</translation>
     <message>
         <location line="+3"/>
         <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågefiler (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QTI package (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QTI-paket (*.zip)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -308,9 +308,9 @@ innan du kontrollerar stavningen</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inget skrevs ut: frågorna fyller %n sida, och det begärda intervallet börjar på sidan %1.</numerusform>
+            <numerusform>Inget skrevs ut: frågorna fyller %n sidor, och det begärda intervallet börjar på sidan %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,9 +414,9 @@ Avbryt sparar inte.</translation>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga av de %1 som ska importeras upprepar frågor i banken eller i samma fil (samma text och svar):</numerusform>
+            <numerusform>%n frågor av de %1 som ska importeras upprepar frågor i banken eller i samma fil (samma text och svar):</numerusform>
         </translation>
     </message>
     <message>
@@ -602,9 +602,17 @@ The images folder already holds a different picture of that name, used by %n que
 <byte value="xd"/>
 No keeps both: the new picture is stored as %2.</source>
         <comment>%1 is a picture&apos;s path, %2 another file name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vill du ersätta %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildmappen innehåller redan en annan bild med det namnet, som används av %n fråga i den här banken (andra banker kan också använda den): alla frågor som använder den skulle visa den nya bilden.<byte value="xd"/>
+<byte value="xd"/>
+Nej behåller båda: den nya bilden lagras som %2.</numerusform>
+            <numerusform>Vill du ersätta %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildmappen innehåller redan en annan bild med det namnet, som används av %n frågor i den här banken (andra banker kan också använda den): alla frågor som använder den skulle visa den nya bilden.<byte value="xd"/>
+<byte value="xd"/>
+Nej behåller båda: den nya bilden lagras som %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -830,9 +838,9 @@ Nej går tillbaka till redigeringen.</translation>
         <location line="+28"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... och %n till</numerusform>
+            <numerusform>... och %n till</numerusform>
         </translation>
     </message>
     <message>
@@ -997,18 +1005,18 @@ Nej går tillbaka till redigeringen.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga</numerusform>
+            <numerusform>%n frågor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... och %n till</numerusform>
+            <numerusform>... och %n till</numerusform>
         </translation>
     </message>
     <message>
@@ -1041,9 +1049,9 @@ Nej går tillbaka till redigeringen.</translation>
         <location line="+1"/>
         <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga importerad från %1.</numerusform>
+            <numerusform>%n frågor importerade från %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1057,9 +1065,9 @@ Nej går tillbaka till redigeringen.</translation>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n questions skipped:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fråga hoppades över:</numerusform>
+            <numerusform>%n frågor hoppades över:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1496,12 +1504,12 @@ Frågor om mekanismer för lärare</translation>
     <message>
         <location line="+1"/>
         <source>as &amp;QTI 1.2 package</source>
-        <translation type="unfinished"></translation>
+        <translation>som &amp;QTI 1.2-paket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>as QTI 2.&amp;1 package</source>
-        <translation type="unfinished"></translation>
+        <translation>som QTI 2.&amp;1-paket</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2341,12 +2349,12 @@ Frågor om mekanismer för lärare</translation>
     <message>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
         <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; är inget språk: ange ett av %2, eller ett språk-id</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; är inget språk med ordlista: %2</translation>
     </message>
     <message>
         <location line="+85"/>
