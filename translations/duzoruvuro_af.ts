@@ -202,15 +202,23 @@ Dit is nie &apos;n antwoordknoppie nie, dus kies dit geen antwoord nie.</transla
         <translation>Skuif</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>%1 van %n vraag pas</numerusform>
             <numerusform>%1 van %n vrae pas</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>%1 van %n vraag pas</numerusform>
+            <numerusform>%1 van %n vrae pas</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nuwe vraag</translation>
     </message>
@@ -248,11 +256,16 @@ voordat u die spelling toets</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Vraelêers (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Vraelêers (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>QTI-pakket (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Alle lêers (*)</translation>
     </message>
@@ -285,15 +298,23 @@ voordat u die spelling toets</translation>
         <translation>Geen drukker geïnstalleer nie</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Niks is gedruk nie: die vrae vul %n bladsy, en die gevraagde reeks begin by bladsy %1.</numerusform>
             <numerusform>Niks is gedruk nie: die vrae vul %n bladsye, en die gevraagde reeks begin by bladsy %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Niks is gedruk nie: die vrae vul %n bladsy, en die gevraagde reeks begin by bladsy %1.</numerusform>
+            <numerusform>Niks is gedruk nie: die vrae vul %n bladsye, en die gevraagde reeks begin by bladsy %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Die vrae kon nie gedruk word nie.</translation>
     </message>
@@ -349,12 +370,12 @@ Kanselleer stoor nie.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Stoor die vraelêer</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Kanselleer stoor nie.</translation>
         <translation>Invoerverslag</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n van die %1 vrae om in te voer herhaal vrae van die vraebank of van dieselfde lêer (dieselfde teks en antwoorde):</numerusform>
             <numerusform>%n van die %1 vrae om in te voer herhaal vrae van die vraebank of van dieselfde lêer (dieselfde teks en antwoorde):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n van die %1 vrae om in te voer herhaal vrae van die vraebank of van dieselfde lêer (dieselfde teks en antwoorde):</numerusform>
+            <numerusform>%n van die %1 vrae om in te voer herhaal vrae van die vraebank of van dieselfde lêer (dieselfde teks en antwoorde):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Laat die herhalings weg? Nee voer elke vraag in.</translation>
     </message>
@@ -486,13 +515,13 @@ Voer die vrae onder &apos;n ander naam uit.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Lêernaam: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Voer die vrae onder &apos;n ander naam uit.</translation>
         <translation>Die prent se lêernaam &quot;%1&quot; kan nie in &apos;n vraag gehou word nie: hernoem die lêer sonder beheerkarakters, &quot;..&quot; of letters buite die Wes-Europese.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ Die prentegids bevat reeds &apos;n ander prent met daardie naam, wat deur %n vra
 Nee hou albei: die nuwe prent word as %2 gestoor.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Vervang %1?<byte value="xd"/>
+<byte value="xd"/>
+Die prentegids bevat reeds &apos;n ander prent met daardie naam, wat deur %n vraag in hierdie vraebank gebruik word (ander vraebanke gebruik dit dalk ook): elke vraag wat dit gebruik, sal die nuwe prent wys.<byte value="xd"/>
+<byte value="xd"/>
+Nee hou albei: die nuwe prent word as %2 gestoor.</numerusform>
+            <numerusform>Vervang %1?<byte value="xd"/>
+<byte value="xd"/>
+Die prentegids bevat reeds &apos;n ander prent met daardie naam, wat deur %n vrae in hierdie vraebank gebruik word (ander vraebanke gebruik dit dalk ook): elke vraag wat dit gebruik, sal die nuwe prent wys.<byte value="xd"/>
+<byte value="xd"/>
+Nee hou albei: die nuwe prent word as %2 gestoor.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Kan nie die lêer na die prentegids kopieer nie</translation>
     </message>
@@ -784,8 +834,17 @@ Stoor hulle as HTML-karakterverwysings? Die bladsye wys hulle dan presies; die t
 <byte value="xd"/>
 Nee gaan terug na redigering.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Die bladsye sal hierdie vraag nie wys soos getik nie: &apos;n &quot;&lt;&quot; begin opmaak.</translation>
     </message>
@@ -936,15 +995,32 @@ Nee gaan terug na redigering.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n vraag</numerusform>
             <numerusform>%n vrae</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n vraag</numerusform>
+            <numerusform>%n vrae</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>vraag %1 van die lêer herhaal vraag %2</translation>
@@ -961,8 +1037,17 @@ Nee gaan terug na redigering.</translation>
         <translation>nou herhaal vraag %1 vraag %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n vraag uit %1 ingevoer.</numerusform>
+            <numerusform>%n vrae uit %1 ingevoer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n vraag uit %1 ingevoer.</numerusform>
@@ -978,7 +1063,15 @@ Nee gaan terug na redigering.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n vraag oorgeslaan:</numerusform>
+            <numerusform>%n vrae oorgeslaan:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n vraag weggelaat wat ander herhaal:</numerusform>
@@ -1407,6 +1500,16 @@ Vrae oor meganismes vir onderwysers</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>as &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>as &amp;QTI 1.2-pakket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>as QTI 2.&amp;1-pakket</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>&apos;n afvoerlêer is nodig: -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--to mag nie voor --from kom nie</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>&quot;%1&quot; is nie &apos;n taal-id nie</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>&quot;%1&quot; is nie &apos;n taal nie: gee een van %2, of &apos;n taal-ID</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>&quot;%1&quot; is nie &apos;n taal met &apos;n woordeboek nie: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking is design of typing, nie &quot;%1&quot; nie</translation>
     </message>

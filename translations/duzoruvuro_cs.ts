@@ -202,7 +202,7 @@ Není to tlačítko odpovědi, takže nevybírá žádnou odpověď.</translatio
         <translation>přesunutí</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>Vyhovuje: %1 (celkem %n otázka)</numerusform>
@@ -210,8 +210,17 @@ Není to tlačítko odpovědi, takže nevybírá žádnou odpověď.</translatio
             <numerusform>Vyhovuje: %1 (celkem %n otázek)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>Vyhovuje: %1 (celkem %n otázka)</numerusform>
+            <numerusform>Vyhovuje: %1 (celkem %n otázky)</numerusform>
+            <numerusform>Vyhovuje: %1 (celkem %n otázek)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nová otázka</translation>
     </message>
@@ -249,11 +258,16 @@ se vraťte do režimu procházení</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Soubory s otázkami (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Soubory s otázkami (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>Balíček QTI (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Všechny soubory (*)</translation>
     </message>
@@ -286,7 +300,7 @@ se vraťte do režimu procházení</translation>
         <translation>Není nainstalována žádná tiskárna</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Nic se nevytisklo: otázky zabírají %n stránku a požadovaný rozsah začíná stránkou %1.</numerusform>
@@ -294,8 +308,17 @@ se vraťte do režimu procházení</translation>
             <numerusform>Nic se nevytisklo: otázky zabírají %n stránek a požadovaný rozsah začíná stránkou %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Nic se nevytisklo: otázky zabírají %n stránku a požadovaný rozsah začíná stránkou %1.</numerusform>
+            <numerusform>Nic se nevytisklo: otázky zabírají %n stránky a požadovaný rozsah začíná stránkou %1.</numerusform>
+            <numerusform>Nic se nevytisklo: otázky zabírají %n stránek a požadovaný rozsah začíná stránkou %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Otázky nelze vytisknout.</translation>
     </message>
@@ -351,12 +374,12 @@ Cancel does not save.</source>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Uložit soubor s otázkami</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -385,7 +408,7 @@ Cancel does not save.</source>
         <translation>Zpráva o importu</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n otázka z %1 importovaných opakuje otázky banky nebo téhož souboru (stejný text a odpovědi):</numerusform>
@@ -393,8 +416,17 @@ Cancel does not save.</source>
             <numerusform>%n otázek z %1 importovaných opakuje otázky banky nebo téhož souboru (stejný text a odpovědi):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n otázka z %1 importovaných opakuje otázky banky nebo téhož souboru (stejný text a odpovědi):</numerusform>
+            <numerusform>%n otázky z %1 importovaných opakují otázky banky nebo téhož souboru (stejný text a odpovědi):</numerusform>
+            <numerusform>%n otázek z %1 importovaných opakuje otázky banky nebo téhož souboru (stejný text a odpovědi):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Vynechat opakující se otázky? &quot;Ne&quot; importuje všechny otázky.</translation>
     </message>
@@ -489,13 +521,13 @@ Exportujte otázky pod jiným názvem.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Název souboru: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -548,7 +580,7 @@ Exportujte otázky pod jiným názvem.</translation>
         <translation>Název souboru obrázku &quot;%1&quot; nelze v otázce uchovat: přejmenujte soubor tak, aby neobsahoval řídicí znaky, &quot;..&quot; ani písmena mimo západoevropské abecedy.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -573,8 +605,34 @@ Složka obrázků již obsahuje jiný obrázek s tímto názvem, který použív
 &quot;Ne&quot; zachová oba: nový obrázek se uloží jako %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Nahradit %1?<byte value="xd"/>
+<byte value="xd"/>
+Složka obrázků již obsahuje jiný obrázek s tímto názvem, který používá %n otázka v této bance (mohou ho používat i jiné banky): každá otázka, která ho používá, by zobrazila nový obrázek.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Ne&quot; zachová oba: nový obrázek se uloží jako %2.</numerusform>
+            <numerusform>Nahradit %1?<byte value="xd"/>
+<byte value="xd"/>
+Složka obrázků již obsahuje jiný obrázek s tímto názvem, který používají %n otázky v této bance (mohou ho používat i jiné banky): každá otázka, která ho používá, by zobrazila nový obrázek.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Ne&quot; zachová oba: nový obrázek se uloží jako %2.</numerusform>
+            <numerusform>Nahradit %1?<byte value="xd"/>
+<byte value="xd"/>
+Složka obrázků již obsahuje jiný obrázek s tímto názvem, který používá %n otázek v této bance (mohou ho používat i jiné banky): každá otázka, která ho používá, by zobrazila nový obrázek.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Ne&quot; zachová oba: nový obrázek se uloží jako %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Soubor nelze zkopírovat do složky obrázků</translation>
     </message>
@@ -792,8 +850,18 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
 <byte value="xd"/>
 &quot;Ne&quot; se vrátí k úpravám.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n dalších</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Stránky by tuto otázku nezobrazily tak, jak byla napsána: znak &quot;&lt;&quot; zahajuje značku.</translation>
     </message>
@@ -944,7 +1012,7 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n otázka</numerusform>
@@ -952,8 +1020,27 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
             <numerusform>%n otázek</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n otázka</numerusform>
+            <numerusform>%n otázky</numerusform>
+            <numerusform>%n otázek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n další</numerusform>
+            <numerusform>... a %n dalších</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>otázka %1 souboru opakuje otázku %2</translation>
@@ -970,8 +1057,18 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
         <translation>nyní otázka %1 opakuje otázku %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>Importována %n otázka z %1.</numerusform>
+            <numerusform>Importovány %n otázky z %1.</numerusform>
+            <numerusform>Importováno %n otázek z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>Importována %n otázka z %1.</numerusform>
@@ -989,7 +1086,16 @@ Uložit je jako znakové odkazy HTML? Stránky je pak zobrazí přesně; textov�
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>Přeskočena %n otázka:</numerusform>
+            <numerusform>Přeskočeny %n otázky:</numerusform>
+            <numerusform>Přeskočeno %n otázek:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>Vynechána %n otázka, která opakuje jiné:</numerusform>
@@ -1422,6 +1528,16 @@ Otázky o mechanismech pro učitele</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>jako &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>jako balíček &amp;QTI 1.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>jako balíček QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -202,15 +202,23 @@ Det er ikke en svarknap, så det vælger intet svar.</translation>
         <translation>flytning</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>%1 af %n spørgsmål passer</numerusform>
             <numerusform>%1 af %n spørgsmål passer</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>%1 af %n spørgsmål passer</numerusform>
+            <numerusform>%1 af %n spørgsmål passer</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nyt spørgsmål</translation>
     </message>
@@ -248,11 +256,16 @@ før du kontrollerer stavningen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Spørgsmålsfiler (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Spørgsmålsfiler (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>QTI-pakke (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Alle filer (*)</translation>
     </message>
@@ -285,15 +298,23 @@ før du kontrollerer stavningen</translation>
         <translation>Ingen printer installeret</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Intet blev udskrevet: spørgsmålene fylder %n side, og det ønskede interval begynder på side %1.</numerusform>
             <numerusform>Intet blev udskrevet: spørgsmålene fylder %n sider, og det ønskede interval begynder på side %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Intet blev udskrevet: spørgsmålene fylder %n side, og det ønskede interval begynder på side %1.</numerusform>
+            <numerusform>Intet blev udskrevet: spørgsmålene fylder %n sider, og det ønskede interval begynder på side %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Spørgsmålene kunne ikke udskrives.</translation>
     </message>
@@ -349,12 +370,12 @@ Annuller gemmer ikke.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Gem spørgsmålsfilen</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Annuller gemmer ikke.</translation>
         <translation>Importrapport</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n af de %1 spørgsmål, der skal importeres, gentager spørgsmål fra banken eller fra samme fil (samme tekst og svar):</numerusform>
             <numerusform>%n af de %1 spørgsmål, der skal importeres, gentager spørgsmål fra banken eller fra samme fil (samme tekst og svar):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n af de %1 spørgsmål, der skal importeres, gentager spørgsmål fra banken eller fra samme fil (samme tekst og svar):</numerusform>
+            <numerusform>%n af de %1 spørgsmål, der skal importeres, gentager spørgsmål fra banken eller fra samme fil (samme tekst og svar):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Vil du udelade gentagelserne? Nej importerer alle spørgsmål.</translation>
     </message>
@@ -486,13 +515,13 @@ Eksportér spørgsmålene under et andet navn.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Filnavn: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Eksportér spørgsmålene under et andet navn.</translation>
         <translation>Billedets filnavn &quot;%1&quot; kan ikke gemmes i et spørgsmål: omdøb filen uden kontroltegn, &quot;..&quot; eller bogstaver uden for de vesteuropæiske.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ Billedmappen indeholder allerede et andet billede med det navn, som bruges af %n
 Nej beholder begge: det nye billede gemmes som %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Vil du erstatte %1?<byte value="xd"/>
+<byte value="xd"/>
+Billedmappen indeholder allerede et andet billede med det navn, som bruges af %n spørgsmål i denne bank (andre banker kan også bruge det): alle spørgsmål, der bruger det, ville vise det nye billede.<byte value="xd"/>
+<byte value="xd"/>
+Nej beholder begge: det nye billede gemmes som %2.</numerusform>
+            <numerusform>Vil du erstatte %1?<byte value="xd"/>
+<byte value="xd"/>
+Billedmappen indeholder allerede et andet billede med det navn, som bruges af %n spørgsmål i denne bank (andre banker kan også bruge det): alle spørgsmål, der bruger det, ville vise det nye billede.<byte value="xd"/>
+<byte value="xd"/>
+Nej beholder begge: det nye billede gemmes som %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Filen kunne ikke kopieres til billedmappen</translation>
     </message>
@@ -784,8 +834,17 @@ Vil du gemme dem som HTML-tegnreferencer? Siderne viser dem så nøjagtigt; teks
 <byte value="xd"/>
 Nej går tilbage til redigeringen.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... og %n mere</numerusform>
+            <numerusform>... og %n mere</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Siderne ville ikke vise spørgsmålet, som det er skrevet: et &quot;&lt;&quot; indleder opmærkning.</translation>
     </message>
@@ -936,15 +995,32 @@ Nej går tilbage til redigeringen.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n spørgsmål</numerusform>
             <numerusform>%n spørgsmål</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n spørgsmål</numerusform>
+            <numerusform>%n spørgsmål</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... og %n mere</numerusform>
+            <numerusform>... og %n mere</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>spørgsmål %1 i filen gentager spørgsmål %2</translation>
@@ -961,8 +1037,17 @@ Nej går tilbage til redigeringen.</translation>
         <translation>nu gentager spørgsmål %1 spørgsmål %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n spørgsmål importeret fra %1.</numerusform>
+            <numerusform>%n spørgsmål importeret fra %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n spørgsmål importeret fra %1.</numerusform>
@@ -978,7 +1063,15 @@ Nej går tilbage til redigeringen.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n spørgsmål sprunget over:</numerusform>
+            <numerusform>%n spørgsmål sprunget over:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n spørgsmål udeladt, fordi det gentager andre:</numerusform>
@@ -1407,6 +1500,16 @@ Spørgsmål om mekanismer til lærere</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>som &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>som &amp;QTI 1.2-pakke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>som QTI 2.&amp;1-pakke</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>der kræves en outputfil: -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--to må ikke komme før --from</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>&quot;%1&quot; er ikke et sprog-id</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>&quot;%1&quot; er ikke et sprog: angiv et af %2 eller et sprog-id</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>&quot;%1&quot; er ikke et sprog med ordbog: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking er design eller typing, ikke &quot;%1&quot;</translation>
     </message>

@@ -202,15 +202,23 @@ Er ist keine Antwortschaltfläche und wählt daher keine Antwort aus.</translati
         <translation>Verschieben</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>%1 von %n Frage gefunden</numerusform>
             <numerusform>%1 von %n Fragen gefunden</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>%1 von %n Frage gefunden</numerusform>
+            <numerusform>%1 von %n Fragen gefunden</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Neue Frage</translation>
     </message>
@@ -248,11 +256,16 @@ zurück in den Ansichtsmodus</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Fragendateien (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Fragendateien (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>QTI-Paket (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -285,15 +298,23 @@ zurück in den Ansichtsmodus</translation>
         <translation>Kein Drucker installiert</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Es wurde nichts gedruckt: Die Fragen füllen %n Seite, der gewünschte Bereich beginnt aber bei Seite %1.</numerusform>
             <numerusform>Es wurde nichts gedruckt: Die Fragen füllen %n Seiten, der gewünschte Bereich beginnt aber bei Seite %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Es wurde nichts gedruckt: Die Fragen füllen %n Seite, der gewünschte Bereich beginnt aber bei Seite %1.</numerusform>
+            <numerusform>Es wurde nichts gedruckt: Die Fragen füllen %n Seiten, der gewünschte Bereich beginnt aber bei Seite %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Die Fragen konnten nicht gedruckt werden.</translation>
     </message>
@@ -349,12 +370,12 @@ Abbrechen speichert nicht.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Fragendatei speichern</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Abbrechen speichert nicht.</translation>
         <translation>Importbericht</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n der %1 zu importierenden Fragen wiederholt Fragen der Fragenbank oder derselben Datei (gleicher Text und gleiche Antworten):</numerusform>
             <numerusform>%n der %1 zu importierenden Fragen wiederholen Fragen der Fragenbank oder derselben Datei (gleicher Text und gleiche Antworten):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n der %1 zu importierenden Fragen wiederholt Fragen der Fragenbank oder derselben Datei (gleicher Text und gleiche Antworten):</numerusform>
+            <numerusform>%n der %1 zu importierenden Fragen wiederholen Fragen der Fragenbank oder derselben Datei (gleicher Text und gleiche Antworten):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Die Wiederholungen weglassen? Nein importiert alle Fragen.</translation>
     </message>
@@ -486,13 +515,13 @@ Exportieren Sie die Fragen unter einem anderen Namen.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Dateiname: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Exportieren Sie die Fragen unter einem anderen Namen.</translation>
         <translation>Der Dateiname „%1“ des Bildes kann nicht in einer Frage gespeichert werden: Benennen Sie die Datei ohne Steuerzeichen, „..“ und Buchstaben außerhalb der westeuropäischen um.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ Der Bilderordner enthält bereits ein anderes Bild mit diesem Namen, das %n Frag
 Nein behält beide: Das neue Bild wird als %2 gespeichert.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>%1 ersetzen?<byte value="xd"/>
+<byte value="xd"/>
+Der Bilderordner enthält bereits ein anderes Bild mit diesem Namen, das %n Frage dieser Fragenbank verwendet (andere Fragenbanken eventuell auch): Jede Frage, die es verwendet, würde das neue Bild zeigen.<byte value="xd"/>
+<byte value="xd"/>
+Nein behält beide: Das neue Bild wird als %2 gespeichert.</numerusform>
+            <numerusform>%1 ersetzen?<byte value="xd"/>
+<byte value="xd"/>
+Der Bilderordner enthält bereits ein anderes Bild mit diesem Namen, das %n Fragen dieser Fragenbank verwenden (andere Fragenbanken eventuell auch): Jede Frage, die es verwendet, würde das neue Bild zeigen.<byte value="xd"/>
+<byte value="xd"/>
+Nein behält beide: Das neue Bild wird als %2 gespeichert.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Die Datei konnte nicht in den Bilderordner kopiert werden</translation>
     </message>
@@ -784,8 +834,17 @@ Als HTML-Zeichenreferenzen speichern? Die Seiten zeigen sie dann genau an; das T
 <byte value="xd"/>
 Nein kehrt zur Bearbeitung zurück.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Die Seiten würden diese Frage nicht wie eingegeben anzeigen: Ein „&lt;“ leitet Markup ein.</translation>
     </message>
@@ -936,15 +995,32 @@ Nein kehrt zur Bearbeitung zurück.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n Frage</numerusform>
             <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>Frage %1 der Datei wiederholt Frage %2</translation>
@@ -961,8 +1037,17 @@ Nein kehrt zur Bearbeitung zurück.</translation>
         <translation>Frage %1 wiederholt jetzt Frage %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n Frage aus %1 importiert.</numerusform>
+            <numerusform>%n Fragen aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n Frage aus %1 importiert.</numerusform>
@@ -978,7 +1063,15 @@ Nein kehrt zur Bearbeitung zurück.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n Frage übersprungen:</numerusform>
+            <numerusform>%n Fragen übersprungen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n Frage weggelassen, da sie andere wiederholt:</numerusform>
@@ -1407,6 +1500,16 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>als &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>als &amp;QTI-1.2-Paket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>als QTI-2.&amp;1-Paket</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>eine Ausgabedatei ist nötig: -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--to darf nicht vor --from stehen</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>„%1“ ist keine Sprachkennung</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>„%1“ ist keine Sprache: Geben Sie eine von %2 oder eine Sprach-ID an</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>„%1“ ist keine Sprache mit Wörterbuch: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking ist design oder typing, nicht „%1“</translation>
     </message>

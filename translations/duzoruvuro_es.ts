@@ -202,15 +202,23 @@ No es un botón de respuesta, así que no selecciona ninguna respuesta.</transla
         <translation>Desplazamiento</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>Coincidencias: %1 de %n pregunta</numerusform>
             <numerusform>Coincidencias: %1 de %n preguntas</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>Coincidencias: %1 de %n pregunta</numerusform>
+            <numerusform>Coincidencias: %1 de %n preguntas</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Pregunta nueva</translation>
     </message>
@@ -248,11 +256,16 @@ antes de revisar la ortografía</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Archivos de preguntas (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Archivos de preguntas (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>Paquete QTI (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
@@ -285,15 +298,23 @@ antes de revisar la ortografía</translation>
         <translation>No hay ninguna impresora instalada</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>No se imprimió nada: las preguntas ocupan %n página y el intervalo pedido empieza en la página %1.</numerusform>
             <numerusform>No se imprimió nada: las preguntas ocupan %n páginas y el intervalo pedido empieza en la página %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>No se imprimió nada: las preguntas ocupan %n página y el intervalo pedido empieza en la página %1.</numerusform>
+            <numerusform>No se imprimió nada: las preguntas ocupan %n páginas y el intervalo pedido empieza en la página %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>No se pudieron imprimir las preguntas.</translation>
     </message>
@@ -349,12 +370,12 @@ Cancelar no guarda.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Guardar el archivo de preguntas</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Cancelar no guarda.</translation>
         <translation>Informe de importación</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n pregunta de las %1 por importar repite preguntas del banco o del mismo archivo (mismo texto y mismas respuestas):</numerusform>
             <numerusform>%n preguntas de las %1 por importar repiten preguntas del banco o del mismo archivo (mismo texto y mismas respuestas):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n pregunta de las %1 por importar repite preguntas del banco o del mismo archivo (mismo texto y mismas respuestas):</numerusform>
+            <numerusform>%n preguntas de las %1 por importar repiten preguntas del banco o del mismo archivo (mismo texto y mismas respuestas):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>¿Desea omitir las repetidas? No importa todas las preguntas.</translation>
     </message>
@@ -486,13 +515,13 @@ Exporte las preguntas con otro nombre.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Nombre de archivo: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Exporte las preguntas con otro nombre.</translation>
         <translation>El nombre de archivo de la imagen &quot;%1&quot; no puede guardarse en una pregunta: cambie el nombre del archivo sin caracteres de control, &quot;..&quot; ni letras ajenas a Europa occidental.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ La carpeta de imágenes ya contiene otra imagen con ese nombre, usada por %n pre
 No conserva ambas: la imagen nueva se guarda como %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>¿Desea reemplazar %1?<byte value="xd"/>
+<byte value="xd"/>
+La carpeta de imágenes ya contiene otra imagen con ese nombre, usada por %n pregunta de este banco (puede que otros bancos también la usen): todas las preguntas que la usan mostrarían la imagen nueva.<byte value="xd"/>
+<byte value="xd"/>
+No conserva ambas: la imagen nueva se guarda como %2.</numerusform>
+            <numerusform>¿Desea reemplazar %1?<byte value="xd"/>
+<byte value="xd"/>
+La carpeta de imágenes ya contiene otra imagen con ese nombre, usada por %n preguntas de este banco (puede que otros bancos también la usen): todas las preguntas que la usan mostrarían la imagen nueva.<byte value="xd"/>
+<byte value="xd"/>
+No conserva ambas: la imagen nueva se guarda como %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>No se puede copiar el archivo en la carpeta de imágenes</translation>
     </message>
@@ -784,8 +834,17 @@ No goes back to editing.</source>
 <byte value="xd"/>
 No vuelve a la edición.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Las páginas no mostrarían esta pregunta tal como se escribió: un &quot;&lt;&quot; inicia una marca.</translation>
     </message>
@@ -936,15 +995,32 @@ No vuelve a la edición.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n pregunta</numerusform>
             <numerusform>%n preguntas</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>la pregunta %1 del archivo repite la pregunta %2</translation>
@@ -961,8 +1037,17 @@ No vuelve a la edición.</translation>
         <translation>ahora la pregunta %1 repite la pregunta %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n pregunta importada de %1.</numerusform>
+            <numerusform>%n preguntas importadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n pregunta importada de %1.</numerusform>
@@ -978,7 +1063,15 @@ No vuelve a la edición.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n pregunta omitida:</numerusform>
+            <numerusform>%n preguntas omitidas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n pregunta excluida por repetir otras:</numerusform>
@@ -1407,6 +1500,16 @@ Preguntas sobre mecanismos para docentes</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>como &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>como paquete &amp;QTI 1.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>como paquete QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>se necesita un archivo de salida: -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--to no debe ir antes de --from</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>&quot;%1&quot; no es un identificador de idioma</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>&quot;%1&quot; no es un idioma: indique uno de %2, o un id de idioma</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>&quot;%1&quot; no es un idioma con diccionario: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking es design o typing, no &quot;%1&quot;</translation>
     </message>

@@ -202,15 +202,23 @@ Ce n&apos;est pas un bouton de réponse : il ne sélectionne aucune réponse.</t
         <translation>Déplacer</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>Correspondances : %1 sur %n question</numerusform>
             <numerusform>Correspondances : %1 sur %n questions</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>Correspondances : %1 sur %n question</numerusform>
+            <numerusform>Correspondances : %1 sur %n questions</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nouvelle question</translation>
     </message>
@@ -248,11 +256,16 @@ avant de vérifier l&apos;orthographe</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Fichiers de questions (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Fichiers de questions (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>Paquet QTI (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
@@ -285,15 +298,23 @@ avant de vérifier l&apos;orthographe</translation>
         <translation>Aucune imprimante installée</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Rien n&apos;a été imprimé : les questions occupent %n page, et la plage demandée commence à la page %1.</numerusform>
             <numerusform>Rien n&apos;a été imprimé : les questions occupent %n pages, et la plage demandée commence à la page %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Rien n&apos;a été imprimé : les questions occupent %n page, et la plage demandée commence à la page %1.</numerusform>
+            <numerusform>Rien n&apos;a été imprimé : les questions occupent %n pages, et la plage demandée commence à la page %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Les questions n&apos;ont pas pu être imprimées.</translation>
     </message>
@@ -349,12 +370,12 @@ Annuler n&apos;enregistre rien.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Enregistrer le fichier de questions</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Annuler n&apos;enregistre rien.</translation>
         <translation>Rapport d&apos;importation</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n question sur les %1 à importer reprend des questions de la banque ou du même fichier (même texte et mêmes réponses) :</numerusform>
             <numerusform>%n questions sur les %1 à importer reprennent des questions de la banque ou du même fichier (même texte et mêmes réponses) :</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n question sur les %1 à importer reprend des questions de la banque ou du même fichier (même texte et mêmes réponses) :</numerusform>
+            <numerusform>%n questions sur les %1 à importer reprennent des questions de la banque ou du même fichier (même texte et mêmes réponses) :</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Écarter les doublons ? Non importe toutes les questions.</translation>
     </message>
@@ -486,13 +515,13 @@ Exportez les questions sous un autre nom.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Nom du fichier : %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Exportez les questions sous un autre nom.</translation>
         <translation>Le nom de fichier de l&apos;image &quot;%1&quot; ne peut pas figurer dans une question : renommez le fichier sans caractères de contrôle, sans &quot;..&quot; ni lettres étrangères à l&apos;Europe de l&apos;Ouest.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ Le dossier des images contient déjà une autre image de ce nom, utilisée par %
 Non garde les deux : la nouvelle image est enregistrée sous %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Remplacer %1 ?<byte value="xd"/>
+<byte value="xd"/>
+Le dossier des images contient déjà une autre image de ce nom, utilisée par %n question de cette banque (d&apos;autres banques peuvent aussi l&apos;utiliser) : toutes les questions qui l&apos;utilisent afficheraient la nouvelle image.<byte value="xd"/>
+<byte value="xd"/>
+Non garde les deux : la nouvelle image est enregistrée sous %2.</numerusform>
+            <numerusform>Remplacer %1 ?<byte value="xd"/>
+<byte value="xd"/>
+Le dossier des images contient déjà une autre image de ce nom, utilisée par %n questions de cette banque (d&apos;autres banques peuvent aussi l&apos;utiliser) : toutes les questions qui l&apos;utilisent afficheraient la nouvelle image.<byte value="xd"/>
+<byte value="xd"/>
+Non garde les deux : la nouvelle image est enregistrée sous %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Impossible de copier le fichier dans le dossier des images</translation>
     </message>
@@ -784,8 +834,17 @@ Les enregistrer comme références de caractères HTML ? Les pages les affichent
 <byte value="xd"/>
 Non revient à la modification.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Les pages n&apos;afficheraient pas cette question telle que saisie : un &quot;&lt;&quot; commence un balisage.</translation>
     </message>
@@ -936,15 +995,32 @@ Non revient à la modification.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n question</numerusform>
             <numerusform>%n questions</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>la question %1 du fichier reprend la question %2</translation>
@@ -961,8 +1037,17 @@ Non revient à la modification.</translation>
         <translation>la question %1 reprend désormais la question %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n question importée depuis %1.</numerusform>
+            <numerusform>%n questions importées depuis %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n question importée depuis %1.</numerusform>
@@ -978,7 +1063,15 @@ Non revient à la modification.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n question ignorée :</numerusform>
+            <numerusform>%n questions ignorées :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n question écartée (doublon) :</numerusform>
@@ -1407,6 +1500,16 @@ Questions de mécanique pour les enseignants</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>en &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>en paquet &amp;QTI 1.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>en paquet QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--to ne doit pas précéder --from</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>&quot;%1&quot; n&apos;est pas un identifiant de langue</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>&quot;%1&quot; n&apos;est pas une langue : indiquez l&apos;une de %2, ou un identifiant de langue</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>&quot;%1&quot; n&apos;est pas une langue avec dictionnaire : %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking vaut design ou typing, pas &quot;%1&quot;</translation>
     </message>

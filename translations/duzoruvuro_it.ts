@@ -202,15 +202,23 @@ Non è un pulsante di risposta, quindi non seleziona alcuna risposta.</translati
         <translation>Spostamento</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>Corrispondenze: %1 su %n domanda</numerusform>
             <numerusform>Corrispondenze: %1 su %n domande</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>Corrispondenze: %1 su %n domanda</numerusform>
+            <numerusform>Corrispondenze: %1 su %n domande</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nuova domanda</translation>
     </message>
@@ -248,11 +256,16 @@ prima di controllare l&apos;ortografia</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>File di domande (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>File di domande (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>Pacchetto QTI (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
@@ -285,15 +298,23 @@ prima di controllare l&apos;ortografia</translation>
         <translation>Nessuna stampante installata</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Non è stato stampato nulla: le domande occupano %n pagina e l&apos;intervallo richiesto inizia a pagina %1.</numerusform>
             <numerusform>Non è stato stampato nulla: le domande occupano %n pagine e l&apos;intervallo richiesto inizia a pagina %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Non è stato stampato nulla: le domande occupano %n pagina e l&apos;intervallo richiesto inizia a pagina %1.</numerusform>
+            <numerusform>Non è stato stampato nulla: le domande occupano %n pagine e l&apos;intervallo richiesto inizia a pagina %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Non è stato possibile stampare le domande.</translation>
     </message>
@@ -349,12 +370,12 @@ Annulla non salva.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Salva il file di domande</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Annulla non salva.</translation>
         <translation>Resoconto dell&apos;importazione</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n domanda delle %1 da importare ripete domande dell&apos;archivio o dello stesso file (stesso testo e stesse risposte):</numerusform>
             <numerusform>%n domande delle %1 da importare ripetono domande dell&apos;archivio o dello stesso file (stesso testo e stesse risposte):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n domanda delle %1 da importare ripete domande dell&apos;archivio o dello stesso file (stesso testo e stesse risposte):</numerusform>
+            <numerusform>%n domande delle %1 da importare ripetono domande dell&apos;archivio o dello stesso file (stesso testo e stesse risposte):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Escludere le ripetizioni? No importa tutte le domande.</translation>
     </message>
@@ -486,13 +515,13 @@ Esportare le domande con un altro nome.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Nome file: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Esportare le domande con un altro nome.</translation>
         <translation>Il nome file dell&apos;immagine &quot;%1&quot; non può stare in una domanda: rinominare il file senza caratteri di controllo, &quot;..&quot; o lettere non dell&apos;Europa occidentale.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ La cartella delle immagini contiene già un&apos;immagine diversa con quel nome,
 No le tiene entrambe: la nuova immagine viene salvata come %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Sostituire %1?<byte value="xd"/>
+<byte value="xd"/>
+La cartella delle immagini contiene già un&apos;immagine diversa con quel nome, usata da %n domanda di questo archivio (anche altri archivi potrebbero usarla): ogni domanda che la usa mostrerebbe la nuova immagine.<byte value="xd"/>
+<byte value="xd"/>
+No le tiene entrambe: la nuova immagine viene salvata come %2.</numerusform>
+            <numerusform>Sostituire %1?<byte value="xd"/>
+<byte value="xd"/>
+La cartella delle immagini contiene già un&apos;immagine diversa con quel nome, usata da %n domande di questo archivio (anche altri archivi potrebbero usarla): ogni domanda che la usa mostrerebbe la nuova immagine.<byte value="xd"/>
+<byte value="xd"/>
+No le tiene entrambe: la nuova immagine viene salvata come %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Impossibile copiare il file nella cartella delle immagini</translation>
     </message>
@@ -784,8 +834,17 @@ Salvarli come riferimenti a caratteri HTML? Le pagine li mostrano allora esattam
 <byte value="xd"/>
 No torna alla modifica.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... e ancora %n</numerusform>
+            <numerusform>... e ancora %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Le pagine non mostrerebbero questa domanda come è stata scritta: un &quot;&lt;&quot; apre un marcatore.</translation>
     </message>
@@ -936,15 +995,32 @@ No torna alla modifica.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n domanda</numerusform>
             <numerusform>%n domande</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n domanda</numerusform>
+            <numerusform>%n domande</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... e ancora %n</numerusform>
+            <numerusform>... e ancora %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>la domanda %1 del file ripete la domanda %2</translation>
@@ -961,8 +1037,17 @@ No torna alla modifica.</translation>
         <translation>ora la domanda %1 ripete la domanda %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n domanda importata da %1.</numerusform>
+            <numerusform>%n domande importate da %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n domanda importata da %1.</numerusform>
@@ -978,7 +1063,15 @@ No torna alla modifica.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n domanda saltata:</numerusform>
+            <numerusform>%n domande saltate:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n domanda esclusa perché ne ripete altre:</numerusform>
@@ -1407,6 +1500,16 @@ Domande di meccanica per insegnanti</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>in &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>in pacchetto &amp;QTI 1.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>in pacchetto QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Domande di meccanica per insegnanti</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>serve un file di output: -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Domande di meccanica per insegnanti</translation>
         <translation>--to non deve precedere --from</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>&quot;%1&quot; non è un identificativo di lingua</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>&quot;%1&quot; non è una lingua: indicarne una tra %2, o un id di lingua</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>&quot;%1&quot; non è una lingua con dizionario: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking è design o typing, non &quot;%1&quot;</translation>
     </message>

@@ -202,15 +202,23 @@ Den er ingen svarknapp, så den velger ikke noe svar.</translation>
         <translation>flytting</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>%1 av %n spørsmål passer</numerusform>
             <numerusform>%1 av %n spørsmål passer</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>%1 av %n spørsmål passer</numerusform>
+            <numerusform>%1 av %n spørsmål passer</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nytt spørsmål</translation>
     </message>
@@ -248,11 +256,16 @@ før du kontrollerer stavemåten</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Spørsmålsfiler (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Spørsmålsfiler (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>QTI-pakke (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Alle filer (*)</translation>
     </message>
@@ -285,15 +298,23 @@ før du kontrollerer stavemåten</translation>
         <translation>Ingen skriver er installert</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Ingenting ble skrevet ut: spørsmålene fyller %n side, og det valgte området starter på side %1.</numerusform>
             <numerusform>Ingenting ble skrevet ut: spørsmålene fyller %n sider, og det valgte området starter på side %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Ingenting ble skrevet ut: spørsmålene fyller %n side, og det valgte området starter på side %1.</numerusform>
+            <numerusform>Ingenting ble skrevet ut: spørsmålene fyller %n sider, og det valgte området starter på side %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Spørsmålene kunne ikke skrives ut.</translation>
     </message>
@@ -349,12 +370,12 @@ Avbryt lagrer ikke.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Lagre spørsmålsfilen</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Avbryt lagrer ikke.</translation>
         <translation>Importrapport</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n av de %1 spørsmålene som skal importeres, gjentar spørsmål i banken eller i samme fil (samme tekst og svar):</numerusform>
             <numerusform>%n av de %1 spørsmålene som skal importeres, gjentar spørsmål i banken eller i samme fil (samme tekst og svar):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n av de %1 spørsmålene som skal importeres, gjentar spørsmål i banken eller i samme fil (samme tekst og svar):</numerusform>
+            <numerusform>%n av de %1 spørsmålene som skal importeres, gjentar spørsmål i banken eller i samme fil (samme tekst og svar):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Vil du utelate gjentakelsene? Nei importerer alle spørsmålene.</translation>
     </message>
@@ -486,13 +515,13 @@ Eksporter spørsmålene under et annet navn.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Filnavn: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Eksporter spørsmålene under et annet navn.</translation>
         <translation>Bildets filnavn &quot;%1&quot; kan ikke lagres i et spørsmål: gi filen et nytt navn uten kontrolltegn, &quot;..&quot; eller bokstaver utenfor de vesteuropeiske.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ Bildemappen har allerede et annet bilde med det navnet, brukt av %n spørsmål i
 Nei beholder begge: det nye bildet lagres som %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Erstatte %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildemappen har allerede et annet bilde med det navnet, brukt av %n spørsmål i denne banken (andre banker kan også bruke det): alle spørsmål som bruker det, ville vise det nye bildet.<byte value="xd"/>
+<byte value="xd"/>
+Nei beholder begge: det nye bildet lagres som %2.</numerusform>
+            <numerusform>Erstatte %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildemappen har allerede et annet bilde med det navnet, brukt av %n spørsmål i denne banken (andre banker kan også bruke det): alle spørsmål som bruker det, ville vise det nye bildet.<byte value="xd"/>
+<byte value="xd"/>
+Nei beholder begge: det nye bildet lagres som %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Kan ikke kopiere filen til bildemappen</translation>
     </message>
@@ -784,8 +834,17 @@ Vil du lagre dem som HTML-tegnreferanser? Sidene viser dem da nøyaktig; tekstbo
 <byte value="xd"/>
 Nei går tilbake til redigeringen.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... og %n til</numerusform>
+            <numerusform>... og %n til</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Sidene ville ikke vise dette spørsmålet slik det er skrevet: en &quot;&lt;&quot; starter en kode.</translation>
     </message>
@@ -936,15 +995,32 @@ Nei går tilbake til redigeringen.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n spørsmål</numerusform>
             <numerusform>%n spørsmål</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n spørsmål</numerusform>
+            <numerusform>%n spørsmål</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... og %n til</numerusform>
+            <numerusform>... og %n til</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>spørsmål %1 i filen gjentar spørsmål %2</translation>
@@ -961,8 +1037,17 @@ Nei går tilbake til redigeringen.</translation>
         <translation>nå gjentar spørsmål %1 spørsmål %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n spørsmål importert fra %1.</numerusform>
+            <numerusform>%n spørsmål importert fra %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n spørsmål importert fra %1.</numerusform>
@@ -978,7 +1063,15 @@ Nei går tilbake til redigeringen.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n spørsmål hoppet over:</numerusform>
+            <numerusform>%n spørsmål hoppet over:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n spørsmål utelatt fordi det gjentar andre:</numerusform>
@@ -1407,6 +1500,16 @@ Spørsmål om mekanismer for lærere</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>som &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>som &amp;QTI 1.2-pakke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>som QTI 2.&amp;1-pakke</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -202,15 +202,23 @@ Het is geen antwoordknop, dus er wordt geen antwoord geselecteerd.</translation>
         <translation>Verplaatsen</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>%1 van %n vraag gevonden</numerusform>
             <numerusform>%1 van %n vragen gevonden</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>%1 van %n vraag gevonden</numerusform>
+            <numerusform>%1 van %n vragen gevonden</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nieuwe vraag</translation>
     </message>
@@ -248,11 +256,16 @@ voordat u de spelling controleert</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Vragenbestanden (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Vragenbestanden (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>QTI-pakket (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
@@ -285,15 +298,23 @@ voordat u de spelling controleert</translation>
         <translation>Geen printer geïnstalleerd</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Er is niets afgedrukt: de vragen vullen %n pagina en het gevraagde bereik begint bij pagina %1.</numerusform>
             <numerusform>Er is niets afgedrukt: de vragen vullen %n pagina&apos;s en het gevraagde bereik begint bij pagina %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Er is niets afgedrukt: de vragen vullen %n pagina en het gevraagde bereik begint bij pagina %1.</numerusform>
+            <numerusform>Er is niets afgedrukt: de vragen vullen %n pagina&apos;s en het gevraagde bereik begint bij pagina %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>De vragen konden niet worden afgedrukt.</translation>
     </message>
@@ -349,12 +370,12 @@ Annuleren slaat niets op.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Het vragenbestand opslaan</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Annuleren slaat niets op.</translation>
         <translation>Importverslag</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n van de %1 te importeren vragen herhaalt vragen uit de vragenbank of uit hetzelfde bestand (dezelfde tekst en antwoorden):</numerusform>
             <numerusform>%n van de %1 te importeren vragen herhalen vragen uit de vragenbank of uit hetzelfde bestand (dezelfde tekst en antwoorden):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n van de %1 te importeren vragen herhaalt vragen uit de vragenbank of uit hetzelfde bestand (dezelfde tekst en antwoorden):</numerusform>
+            <numerusform>%n van de %1 te importeren vragen herhalen vragen uit de vragenbank of uit hetzelfde bestand (dezelfde tekst en antwoorden):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>De herhalingen weglaten? Nee importeert alle vragen.</translation>
     </message>
@@ -486,13 +515,13 @@ Exporteer de vragen onder een andere naam.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Bestandsnaam: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Exporteer de vragen onder een andere naam.</translation>
         <translation>De bestandsnaam &quot;%1&quot; van de afbeelding kan niet in een vraag worden bewaard: geef het bestand een naam zonder stuurtekens, &quot;..&quot; of letters buiten de West-Europese.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ De afbeeldingenmap bevat al een andere afbeelding met die naam, gebruikt door %n
 Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>%1 vervangen?<byte value="xd"/>
+<byte value="xd"/>
+De afbeeldingenmap bevat al een andere afbeelding met die naam, gebruikt door %n vraag in deze vragenbank (andere vragenbanken gebruiken haar misschien ook): elke vraag die haar gebruikt, zou de nieuwe afbeelding tonen.<byte value="xd"/>
+<byte value="xd"/>
+Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
+            <numerusform>%1 vervangen?<byte value="xd"/>
+<byte value="xd"/>
+De afbeeldingenmap bevat al een andere afbeelding met die naam, gebruikt door %n vragen in deze vragenbank (andere vragenbanken gebruiken haar misschien ook): elke vraag die haar gebruikt, zou de nieuwe afbeelding tonen.<byte value="xd"/>
+<byte value="xd"/>
+Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Kan het bestand niet naar de afbeeldingenmap kopiëren</translation>
     </message>
@@ -784,8 +834,17 @@ Ze opslaan als HTML-tekenverwijzingen? De pagina&apos;s tonen ze dan precies; he
 <byte value="xd"/>
 Nee gaat terug naar het bewerken.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>De pagina&apos;s zouden deze vraag niet tonen zoals getypt: een &quot;&lt;&quot; begint opmaakcode.</translation>
     </message>
@@ -936,15 +995,32 @@ Nee gaat terug naar het bewerken.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n vraag</numerusform>
             <numerusform>%n vragen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n vraag</numerusform>
+            <numerusform>%n vragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>vraag %1 van het bestand herhaalt vraag %2</translation>
@@ -961,8 +1037,17 @@ Nee gaat terug naar het bewerken.</translation>
         <translation>nu herhaalt vraag %1 vraag %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n vraag geïmporteerd uit %1.</numerusform>
+            <numerusform>%n vragen geïmporteerd uit %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n vraag geïmporteerd uit %1.</numerusform>
@@ -978,7 +1063,15 @@ Nee gaat terug naar het bewerken.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n vraag overgeslagen:</numerusform>
+            <numerusform>%n vragen overgeslagen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n vraag weggelaten, omdat die andere herhaalt:</numerusform>
@@ -1407,6 +1500,16 @@ Vragen over mechanismen voor docenten</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>als &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>als &amp;QTI 1.2-pakket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>als QTI 2.&amp;1-pakket</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Vragen over mechanismen voor docenten</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>er is een uitvoerbestand nodig: -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--to mag niet vóór --from komen</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>&quot;%1&quot; is geen taal-id</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>&quot;%1&quot; is geen taal: geef een van %2, of een taal-id</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>&quot;%1&quot; is geen taal met een woordenboek: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking is design of typing, niet &quot;%1&quot;</translation>
     </message>

@@ -202,7 +202,7 @@ Nie jest to przycisk odpowiedzi, więc nie wybiera żadnej odpowiedzi.</translat
         <translation>przesunięcie</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>Pasujące: %1 z %n pytania</numerusform>
@@ -210,8 +210,17 @@ Nie jest to przycisk odpowiedzi, więc nie wybiera żadnej odpowiedzi.</translat
             <numerusform>Pasujące: %1 z %n pytań</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>Pasujące: %1 z %n pytania</numerusform>
+            <numerusform>Pasujące: %1 z %n pytań</numerusform>
+            <numerusform>Pasujące: %1 z %n pytań</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nowe pytanie</translation>
     </message>
@@ -249,11 +258,16 @@ wróć do trybu przeglądania</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Pliki pytań (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Pliki pytań (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>Pakiet QTI (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
@@ -286,7 +300,7 @@ wróć do trybu przeglądania</translation>
         <translation>Nie zainstalowano drukarki</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Nic nie wydrukowano: pytania zajmują %n stronę, a wybrany zakres zaczyna się od strony %1.</numerusform>
@@ -294,8 +308,17 @@ wróć do trybu przeglądania</translation>
             <numerusform>Nic nie wydrukowano: pytania zajmują %n stron, a wybrany zakres zaczyna się od strony %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Nic nie wydrukowano: pytania zajmują %n stronę, a wybrany zakres zaczyna się od strony %1.</numerusform>
+            <numerusform>Nic nie wydrukowano: pytania zajmują %n strony, a wybrany zakres zaczyna się od strony %1.</numerusform>
+            <numerusform>Nic nie wydrukowano: pytania zajmują %n stron, a wybrany zakres zaczyna się od strony %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Nie można wydrukować pytań.</translation>
     </message>
@@ -351,12 +374,12 @@ Cancel does not save.</source>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Zapisz plik pytań</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -385,7 +408,7 @@ Cancel does not save.</source>
         <translation>Raport importu</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n pytanie z %1 do zaimportowania powtarza pytania banku lub tego samego pliku (ten sam tekst i odpowiedzi):</numerusform>
@@ -393,8 +416,17 @@ Cancel does not save.</source>
             <numerusform>%n pytań z %1 do zaimportowania powtarza pytania banku lub tego samego pliku (ten sam tekst i odpowiedzi):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n pytanie z %1 do zaimportowania powtarza pytania banku lub tego samego pliku (ten sam tekst i odpowiedzi):</numerusform>
+            <numerusform>%n pytania z %1 do zaimportowania powtarzają pytania banku lub tego samego pliku (ten sam tekst i odpowiedzi):</numerusform>
+            <numerusform>%n pytań z %1 do zaimportowania powtarza pytania banku lub tego samego pliku (ten sam tekst i odpowiedzi):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Pominąć powtórzenia? &quot;Nie&quot; importuje wszystkie pytania.</translation>
     </message>
@@ -489,13 +521,13 @@ Wyeksportuj pytania pod inną nazwą.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Nazwa pliku: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -548,7 +580,7 @@ Wyeksportuj pytania pod inną nazwą.</translation>
         <translation>Nazwy pliku obrazu &quot;%1&quot; nie można zapisać w pytaniu: zmień nazwę pliku tak, by nie zawierała znaków sterujących, &quot;..&quot; ani liter spoza alfabetów zachodnioeuropejskich.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -573,8 +605,34 @@ Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytań w
 &quot;Nie&quot; zachowuje oba: nowy obraz zostanie zapisany jako %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Zastąpić %1?<byte value="xd"/>
+<byte value="xd"/>
+Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytanie w tym banku (mogą go używać także inne banki): każde pytanie, które go używa, pokazywałoby nowy obraz.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Nie&quot; zachowuje oba: nowy obraz zostanie zapisany jako %2.</numerusform>
+            <numerusform>Zastąpić %1?<byte value="xd"/>
+<byte value="xd"/>
+Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytania w tym banku (mogą go używać także inne banki): każde pytanie, które go używa, pokazywałoby nowy obraz.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Nie&quot; zachowuje oba: nowy obraz zostanie zapisany jako %2.</numerusform>
+            <numerusform>Zastąpić %1?<byte value="xd"/>
+<byte value="xd"/>
+Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytań w tym banku (mogą go używać także inne banki): każde pytanie, które go używa, pokazywałoby nowy obraz.<byte value="xd"/>
+<byte value="xd"/>
+&quot;Nie&quot; zachowuje oba: nowy obraz zostanie zapisany jako %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Nie można skopiować pliku do folderu obrazów</translation>
     </message>
@@ -792,8 +850,18 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
 <byte value="xd"/>
 &quot;Nie&quot; wraca do edycji.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... i jeszcze %n</numerusform>
+            <numerusform>... i jeszcze %n</numerusform>
+            <numerusform>... i jeszcze %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Strony nie pokazałyby tego pytania tak, jak je wpisano: znak &quot;&lt;&quot; rozpoczyna znacznik.</translation>
     </message>
@@ -944,7 +1012,7 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n pytanie</numerusform>
@@ -952,8 +1020,27 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
             <numerusform>%n pytań</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n pytanie</numerusform>
+            <numerusform>%n pytania</numerusform>
+            <numerusform>%n pytań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... i jeszcze %n</numerusform>
+            <numerusform>... i jeszcze %n</numerusform>
+            <numerusform>... i jeszcze %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>pytanie %1 z pliku powtarza pytanie %2</translation>
@@ -970,8 +1057,18 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
         <translation>teraz pytanie %1 powtarza pytanie %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>Zaimportowano %n pytanie z %1.</numerusform>
+            <numerusform>Zaimportowano %n pytania z %1.</numerusform>
+            <numerusform>Zaimportowano %n pytań z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>Zaimportowano %n pytanie z %1.</numerusform>
@@ -989,7 +1086,16 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>Pominięto %n pytanie:</numerusform>
+            <numerusform>Pominięto %n pytania:</numerusform>
+            <numerusform>Pominięto %n pytań:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>Pominięto %n pytanie powtarzające inne:</numerusform>
@@ -1422,6 +1528,16 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>jako &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>jako pakiet &amp;QTI 1.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>jako pakiet QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>

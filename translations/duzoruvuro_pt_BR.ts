@@ -202,15 +202,23 @@ Ele não é um botão de resposta, portanto não seleciona nenhuma resposta.</tr
         <translation>movimentação</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>%1 de %n questão corresponde</numerusform>
             <numerusform>%1 de %n questões correspondem</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>%1 de %n questão corresponde</numerusform>
+            <numerusform>%1 de %n questões correspondem</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Nova questão</translation>
     </message>
@@ -248,11 +256,16 @@ antes de verificar a ortografia</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Arquivos de questões (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Arquivos de questões (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>Pacote QTI (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
@@ -285,15 +298,23 @@ antes de verificar a ortografia</translation>
         <translation>Nenhuma impressora instalada</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Nada foi impresso: as questões ocupam %n página, e o intervalo pedido começa na página %1.</numerusform>
             <numerusform>Nada foi impresso: as questões ocupam %n páginas, e o intervalo pedido começa na página %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Nada foi impresso: as questões ocupam %n página, e o intervalo pedido começa na página %1.</numerusform>
+            <numerusform>Nada foi impresso: as questões ocupam %n páginas, e o intervalo pedido começa na página %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Não foi possível imprimir as questões.</translation>
     </message>
@@ -349,12 +370,12 @@ Cancelar não salva.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Salvar o arquivo de questões</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Cancelar não salva.</translation>
         <translation>Relatório de importação</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n questão das %1 a importar repete questões do banco ou do mesmo arquivo (mesmo texto e respostas):</numerusform>
             <numerusform>%n questões das %1 a importar repetem questões do banco ou do mesmo arquivo (mesmo texto e respostas):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n questão das %1 a importar repete questões do banco ou do mesmo arquivo (mesmo texto e respostas):</numerusform>
+            <numerusform>%n questões das %1 a importar repetem questões do banco ou do mesmo arquivo (mesmo texto e respostas):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Deixar as repetições de fora? Com Não, todas as questões são importadas.</translation>
     </message>
@@ -486,13 +515,13 @@ Exporte as questões com outro nome.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Nome do arquivo: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Exporte as questões com outro nome.</translation>
         <translation>O nome de arquivo da imagem &quot;%1&quot; não pode ser guardado em uma questão: renomeie o arquivo sem caracteres de controle, &quot;..&quot; ou letras fora das da Europa Ocidental.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ A pasta de imagens já contém outra imagem com esse nome, usada por %n questõe
 Com Não, as duas são mantidas: a nova imagem é armazenada como %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Substituir %1?<byte value="xd"/>
+<byte value="xd"/>
+A pasta de imagens já contém outra imagem com esse nome, usada por %n questão deste banco (outros bancos também podem usá-la): todas as questões que a usam mostrariam a nova imagem.<byte value="xd"/>
+<byte value="xd"/>
+Com Não, as duas são mantidas: a nova imagem é armazenada como %2.</numerusform>
+            <numerusform>Substituir %1?<byte value="xd"/>
+<byte value="xd"/>
+A pasta de imagens já contém outra imagem com esse nome, usada por %n questões deste banco (outros bancos também podem usá-la): todas as questões que a usam mostrariam a nova imagem.<byte value="xd"/>
+<byte value="xd"/>
+Com Não, as duas são mantidas: a nova imagem é armazenada como %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Não foi possível copiar o arquivo para a pasta de imagens</translation>
     </message>
@@ -784,8 +834,17 @@ Armazená-los como referências de caractere HTML? As páginas então os mostram
 <byte value="xd"/>
 Com Não, você volta à edição.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... e mais %n</numerusform>
+            <numerusform>... e mais %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>As páginas não mostrariam esta questão como foi digitada: um &quot;&lt;&quot; inicia uma marcação.</translation>
     </message>
@@ -936,15 +995,32 @@ Com Não, você volta à edição.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n questão</numerusform>
             <numerusform>%n questões</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n questão</numerusform>
+            <numerusform>%n questões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... e mais %n</numerusform>
+            <numerusform>... e mais %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>a questão %1 do arquivo repete a questão %2</translation>
@@ -961,8 +1037,17 @@ Com Não, você volta à edição.</translation>
         <translation>agora a questão %1 repete a questão %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n questão importada de %1.</numerusform>
+            <numerusform>%n questões importadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n questão importada de %1.</numerusform>
@@ -978,7 +1063,15 @@ Com Não, você volta à edição.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n questão ignorada:</numerusform>
+            <numerusform>%n questões ignoradas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n questão deixada de fora por repetir outras:</numerusform>
@@ -1407,6 +1500,16 @@ Questões sobre mecanismos para professores</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>como &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>como pacote &amp;QTI 1.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>como pacote QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Questões sobre mecanismos para professores</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>é necessário um arquivo de saída: -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Questões sobre mecanismos para professores</translation>
         <translation>--to não pode vir antes de --from</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>&quot;%1&quot; não é um identificador de idioma</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>&quot;%1&quot; não é um idioma: informe um de %2, ou um id de idioma</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>&quot;%1&quot; não é um idioma com dicionário: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking é design ou typing, não &quot;%1&quot;</translation>
     </message>

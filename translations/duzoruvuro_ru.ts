@@ -202,7 +202,7 @@ It is not an answer button, so it selects no answer.</source>
         <translation>Перемещение</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>Найдено: %1 из %n вопроса</numerusform>
@@ -210,8 +210,17 @@ It is not an answer button, so it selects no answer.</source>
             <numerusform>Найдено: %1 из %n вопросов</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>Найдено: %1 из %n вопроса</numerusform>
+            <numerusform>Найдено: %1 из %n вопросов</numerusform>
+            <numerusform>Найдено: %1 из %n вопросов</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Новый вопрос</translation>
     </message>
@@ -249,11 +258,16 @@ before checking spelling</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Файлы вопросов (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Файлы вопросов (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>Пакет QTI (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
@@ -286,7 +300,7 @@ before checking spelling</source>
         <translation>Принтер не установлен</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Ничего не напечатано: вопросы занимают %n страницу, а заданный диапазон начинается со страницы %1.</numerusform>
@@ -294,8 +308,17 @@ before checking spelling</source>
             <numerusform>Ничего не напечатано: вопросы занимают %n страниц, а заданный диапазон начинается со страницы %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страницу, а заданный диапазон начинается со страницы %1.</numerusform>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страницы, а заданный диапазон начинается со страницы %1.</numerusform>
+            <numerusform>Ничего не напечатано: вопросы занимают %n страниц, а заданный диапазон начинается со страницы %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Не удалось напечатать вопросы.</translation>
     </message>
@@ -351,12 +374,12 @@ Cancel does not save.</source>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Сохранить файл вопросов</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -385,7 +408,7 @@ Cancel does not save.</source>
         <translation>Отчёт об импорте</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n из %1 импортируемых вопросов повторяет вопросы банка или того же файла (тот же текст и ответы):</numerusform>
@@ -393,8 +416,17 @@ Cancel does not save.</source>
             <numerusform>%n из %1 импортируемых вопросов повторяют вопросы банка или того же файла (тот же текст и ответы):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n из %1 импортируемых вопросов повторяет вопросы банка или того же файла (тот же текст и ответы):</numerusform>
+            <numerusform>%n из %1 импортируемых вопросов повторяют вопросы банка или того же файла (тот же текст и ответы):</numerusform>
+            <numerusform>%n из %1 импортируемых вопросов повторяют вопросы банка или того же файла (тот же текст и ответы):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Пропустить повторы? «Нет» — импортировать все вопросы.</translation>
     </message>
@@ -489,13 +521,13 @@ Export the questions under another name.</source>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Имя файла: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -548,7 +580,7 @@ Export the questions under another name.</source>
         <translation>Имя файла рисунка «%1» нельзя сохранить в вопросе: переименуйте файл так, чтобы в имени не было управляющих символов, «..» и букв вне западноевропейских алфавитов (в том числе кириллицы).</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -573,8 +605,34 @@ No keeps both: the new picture is stored as %2.</source>
 «Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его использует %n вопрос этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его используют %n вопроса этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
+            <numerusform>Заменить %1?<byte value="xd"/>
+<byte value="xd"/>
+В папке изображений уже есть другой рисунок с таким именем; его используют %n вопросов этого банка (а возможно, и другие банки): во всех вопросах, где он используется, появится новый рисунок.<byte value="xd"/>
+<byte value="xd"/>
+«Нет» — оставить оба: новый рисунок будет сохранён как %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Не удалось скопировать файл в папку изображений</translation>
     </message>
@@ -792,8 +850,18 @@ No goes back to editing.</source>
 <byte value="xd"/>
 «Нет» — вернуться к правке.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Страницы покажут этот вопрос не так, как он набран: «&lt;» начинает разметку.</translation>
     </message>
@@ -944,7 +1012,7 @@ No goes back to editing.</source>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n вопрос</numerusform>
@@ -952,8 +1020,27 @@ No goes back to editing.</source>
             <numerusform>%n вопросов</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n вопрос</numerusform>
+            <numerusform>%n вопроса</numerusform>
+            <numerusform>%n вопросов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>вопрос %1 файла повторяет вопрос %2</translation>
@@ -970,8 +1057,18 @@ No goes back to editing.</source>
         <translation>теперь вопрос %1 повторяет вопрос %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>Импортирован %n вопрос из %1.</numerusform>
+            <numerusform>Импортировано %n вопроса из %1.</numerusform>
+            <numerusform>Импортировано %n вопросов из %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>Импортирован %n вопрос из %1.</numerusform>
@@ -989,7 +1086,16 @@ No goes back to editing.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>Пропущен %n вопрос:</numerusform>
+            <numerusform>Пропущено %n вопроса:</numerusform>
+            <numerusform>Пропущено %n вопросов:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>Исключён %n вопрос, повторяющий другие:</numerusform>
@@ -1422,6 +1528,16 @@ Questions on mechanisms for teachers</source>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>в формат &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>в пакет &amp;QTI 1.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>в пакет QTI 2.&amp;1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2241,7 +2357,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>
@@ -2261,12 +2377,17 @@ Questions on mechanisms for teachers</source>
         <translation>--to не может стоять раньше --from</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>«%1» — не код языка</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>«%1» — не язык: укажите один из %2 или идентификатор языка</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>«%1» — не язык со словарём: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking принимает design или typing, а не «%1»</translation>
     </message>

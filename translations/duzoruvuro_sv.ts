@@ -202,15 +202,23 @@ Den är ingen svarsknapp, så den väljer inget svar.</translation>
         <translation>flytt</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+49"/>
         <source>%1 of %n question matches</source>
         <translation>
             <numerusform>%1 av %n fråga matchar</numerusform>
             <numerusform>%1 av %n frågor matchar</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n questions match</source>
+        <translation>
+            <numerusform>%1 av %n fråga matchar</numerusform>
+            <numerusform>%1 av %n frågor matchar</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>New question</source>
         <translation>Ny fråga</translation>
     </message>
@@ -248,11 +256,16 @@ innan du kontrollerar stavningen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Question files (*.vk;*.xml;*.gift;*.txt)</source>
-        <translation>Frågefiler (*.vk;*.xml;*.gift;*.txt)</translation>
+        <source>Question files (*.vk;*.xml;*.gift;*.txt;*.zip)</source>
+        <translation>Frågefiler (*.vk;*.xml;*.gift;*.txt;*.zip)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>QTI package (*.zip)</source>
+        <translation>QTI-paket (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Alla filer (*)</translation>
     </message>
@@ -285,15 +298,23 @@ innan du kontrollerar stavningen</translation>
         <translation>Ingen skrivare installerad</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Inget skrevs ut: frågorna fyller %n sida, och det begärda intervallet börjar på sidan %1.</numerusform>
             <numerusform>Inget skrevs ut: frågorna fyller %n sidor, och det begärda intervallet börjar på sidan %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>Nothing was printed: the questions fill %n pages, and the range asked for starts at page %1.</source>
+        <translation>
+            <numerusform>Inget skrevs ut: frågorna fyller %n sida, och det begärda intervallet börjar på sidan %1.</numerusform>
+            <numerusform>Inget skrevs ut: frågorna fyller %n sidor, och det begärda intervallet börjar på sidan %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>The questions could not be printed.</source>
         <translation>Frågorna kunde inte skrivas ut.</translation>
     </message>
@@ -349,12 +370,12 @@ Avbryt sparar inte.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Save the question file</source>
         <translation>Spara frågefilen</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-80"/>
         <location line="+10"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
@@ -383,15 +404,23 @@ Avbryt sparar inte.</translation>
         <translation>Importrapport</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%n question of the %1 to import repeats questions of the bank or of the same file (the same text and answers):</source>
         <translation>
             <numerusform>%n fråga av de %1 som ska importeras upprepar frågor i banken eller i samma fil (samma text och svar):</numerusform>
             <numerusform>%n frågor av de %1 som ska importeras upprepar frågor i banken eller i samma fil (samma text och svar):</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n questions of the %1 to import repeat questions of the bank or of the same file (the same text and answers):</source>
+        <translation>
+            <numerusform>%n fråga av de %1 som ska importeras upprepar frågor i banken eller i samma fil (samma text och svar):</numerusform>
+            <numerusform>%n frågor av de %1 som ska importeras upprepar frågor i banken eller i samma fil (samma text och svar):</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Leave the repeats out? No imports every question.</source>
         <translation>Vill du utelämna upprepningarna? Nej importerar alla frågor.</translation>
     </message>
@@ -486,13 +515,13 @@ Exportera frågorna under ett annat namn.</translation>
     <message>
         <location line="+7"/>
         <location line="+27"/>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Filnamn: %1</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <location line="+34"/>
         <source>Actual size: %1</source>
         <comment>%1 is empty: no picture</comment>
@@ -545,7 +574,7 @@ Exportera frågorna under ett annat namn.</translation>
         <translation>Bildens filnamn &quot;%1&quot; kan inte sparas i en fråga: byt namn på filen utan kontrolltecken, &quot;..&quot; eller bokstäver utanför de västeuropeiska.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Replace %1?<byte value="xd"/>
 <byte value="xd"/>
 The images folder already holds a different picture of that name, used by %n question in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
@@ -565,8 +594,29 @@ Bildmappen innehåller redan en annan bild med det namnet, som används av %n fr
 Nej behåller båda: den nya bilden lagras som %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Replace %1?<byte value="xd"/>
+<byte value="xd"/>
+The images folder already holds a different picture of that name, used by %n questions in this bank (other banks may use it too): every question that uses it would show the new picture.<byte value="xd"/>
+<byte value="xd"/>
+No keeps both: the new picture is stored as %2.</source>
+        <comment>%1 is a picture&apos;s path, %2 another file name</comment>
+        <translation>
+            <numerusform>Vill du ersätta %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildmappen innehåller redan en annan bild med det namnet, som används av %n fråga i den här banken (andra banker kan också använda den): alla frågor som använder den skulle visa den nya bilden.<byte value="xd"/>
+<byte value="xd"/>
+Nej behåller båda: den nya bilden lagras som %2.</numerusform>
+            <numerusform>Vill du ersätta %1?<byte value="xd"/>
+<byte value="xd"/>
+Bildmappen innehåller redan en annan bild med det namnet, som används av %n frågor i den här banken (andra banker kan också använda den): alla frågor som använder den skulle visa den nya bilden.<byte value="xd"/>
+<byte value="xd"/>
+Nej behåller båda: den nya bilden lagras som %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+65"/>
+        <location line="+59"/>
         <source>Unable to copy file to images directory</source>
         <translation>Det gick inte att kopiera filen till bildmappen</translation>
     </message>
@@ -784,8 +834,17 @@ Vill du lagra dem som HTML-teckenreferenser? Sidorna visar dem då exakt; textru
 <byte value="xd"/>
 Nej går tillbaka till redigeringen.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... och %n till</numerusform>
+            <numerusform>... och %n till</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
         <source>The pages would not show this question as typed: a &quot;&lt;&quot; starts markup.</source>
         <translation>Sidorna skulle inte visa frågan som den skrevs: ett &quot;&lt;&quot; inleder märkkod.</translation>
     </message>
@@ -936,15 +995,32 @@ Nej går tillbaka till redigeringen.</translation>
 <context>
     <name>ImportReport</name>
     <message numerus="yes">
-        <location filename="../src/editor/ImportReport.cpp" line="+29"/>
+        <location filename="../src/editor/ImportReport.cpp" line="+30"/>
         <source>%n question</source>
         <translation>
             <numerusform>%n fråga</numerusform>
             <numerusform>%n frågor</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n fråga</numerusform>
+            <numerusform>%n frågor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>... and %n more</source>
+        <comment>lines of a list not shown</comment>
+        <translation>
+            <numerusform>... och %n till</numerusform>
+            <numerusform>... och %n till</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+19"/>
+        <location line="+12"/>
         <source>question %1 of the file repeats question %2</source>
         <comment>%2 is a question of the bank</comment>
         <translation>fråga %1 i filen upprepar fråga %2</translation>
@@ -961,8 +1037,17 @@ Nej går tillbaka till redigeringen.</translation>
         <translation>nu upprepar fråga %1 fråga %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%n question imported from %1.</source>
+        <comment>%1 is the name of the file imported</comment>
+        <translation>
+            <numerusform>%n fråga importerad från %1.</numerusform>
+            <numerusform>%n frågor importerade från %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n questions imported from %1.</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>
             <numerusform>%n fråga importerad från %1.</numerusform>
@@ -978,7 +1063,15 @@ Nej går tillbaka till redigeringen.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>%n questions skipped:</source>
+        <translation>
+            <numerusform>%n fråga hoppades över:</numerusform>
+            <numerusform>%n frågor hoppades över:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n question left out, repeating others:</source>
         <translation>
             <numerusform>%n fråga utelämnad, eftersom den upprepar andra:</numerusform>
@@ -1407,6 +1500,16 @@ Frågor om mekanismer för lärare</translation>
         <location line="+1"/>
         <source>as &amp;Aiken</source>
         <translation>som &amp;Aiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as &amp;QTI 1.2 package</source>
+        <translation>som &amp;QTI 1.2-paket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as QTI 2.&amp;1 package</source>
+        <translation>som QTI 2.&amp;1-paket</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2224,7 +2327,7 @@ Frågor om mekanismer för lärare</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+54"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
         <source>an output file is needed: -o %1</source>
         <translation>en utdatafil behövs: -o %1</translation>
     </message>
@@ -2244,12 +2347,17 @@ Frågor om mekanismer för lärare</translation>
         <translation>--to får inte komma före --from</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-18"/>
-        <source>&quot;%1&quot; is not a language id</source>
-        <translation>&quot;%1&quot; är inget språk-id</translation>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="-41"/>
+        <source>&quot;%1&quot; is not a language: give one of %2, or a language id</source>
+        <translation>&quot;%1&quot; är inget språk: ange ett av %2, eller ett språk-id</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a language with a dictionary: %2</source>
+        <translation>&quot;%1&quot; är inget språk med ordlista: %2</translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking är design eller typing, inte &quot;%1&quot;</translation>
     </message>

@@ -552,9 +552,10 @@ void TEditController::SetFilter(const TFilterCriteria& criteria) {
 
 std::string TEditController::FilterStatus() const {
   if (filter_.Empty()) return {};
+  const int count = common::TrCount(List.Count());  // a plain name: lupdate reads no call in the count
   return common::Args(List.Count() == 1 ? common::Tr("EditController", "%1 of %n question matches", nullptr, 1)
                                         : common::Tr("EditController", "%1 of %n questions match", nullptr,
-                                                     common::TrCount(List.Count())),
+                                                     count),
                       {std::to_string(visible_.size())});
 }
 

@@ -99,6 +99,7 @@ void TEditController::PrintQuestions(bool checkedOnly) {
                                  checkedOnly ? List.CheckedQuestions() : List.AllQuestions()};
   try {
     const TPrintReport report = printer->Print(document, PrintChoices);
+    const int pages = common::TrCount(report.Pages);  // a plain name: lupdate reads no call in the count
     if (report.Outcome == TPrintOutcome::NothingInRange)
       Ask(common::Args(report.Pages == 1 ? common::Tr("EditFiles",
                                                       "Nothing was printed: the questions fill %n page, and the range "
@@ -107,7 +108,7 @@ void TEditController::PrintQuestions(bool checkedOnly) {
                                          : common::Tr("EditFiles",
                                                       "Nothing was printed: the questions fill %n pages, and the range "
                                                       "asked for starts at page %1.",
-                                                      nullptr, common::TrCount(report.Pages)),
+                                                      nullptr, pages),
                        {std::to_string(report.FromPage)}),
           TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
@@ -365,6 +366,7 @@ void TEditController::Import() {
 
 bool TEditController::AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats,
                                            questions::TImportResult& result, size_t before) {
+  const int repeatCount = common::TrCount(repeats.size());  // a plain name: lupdate reads no call in the count
   std::string text = common::Args(
       repeats.size() == 1
           ? common::Tr("EditFiles",
@@ -374,7 +376,7 @@ bool TEditController::AskToLeaveOutRepeats(const std::vector<questions::TRepeat>
           : common::Tr("EditFiles",
                        "%n questions of the %1 to import repeat questions of the bank or of the same file (the same "
                        "text and answers):",
-                       nullptr, common::TrCount(repeats.size())),
+                       nullptr, repeatCount),
       {std::to_string(result.Questions.size())});
   AppendLines(text, RepeatLines(repeats, before, true), MaxReportLines);
   text += "\r\n\r\n" + common::Tr("EditFiles", "Leave the repeats out? No imports every question.");

@@ -119,6 +119,7 @@ void TEditController::AddPicture() {
   } else if (!common::SameFile(*source, target) && !SameContent(*source, target)) {
     storedName = FreePictureName(ImagesDir, fileName);
     const size_t uses = PictureUses(common::Utf8ToWin1252(common::BareFileName(target)));
+    const int useCount = common::TrCount(uses);  // a plain name: lupdate reads no call in the count
     const std::string text = common::Args(
         uses == 1 ? common::Tr("EditPictures",
                                "Replace %1?\r\n\r\nThe images folder already holds a different picture of that "
@@ -131,7 +132,7 @@ void TEditController::AddPicture() {
                                "name, used by %n questions in this bank (other banks may use it too): every "
                                "question that uses it would show the new picture.\r\n\r\nNo keeps both: the "
                                "new picture is stored as %2.",
-                               "%1 is a picture's path, %2 another file name", common::TrCount(uses)),
+                               "%1 is a picture's path, %2 another file name", useCount),
         {target.string(), storedName});
     const bool replace = Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes;
     if (replace) storedName = common::BareFileName(target);

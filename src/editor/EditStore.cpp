@@ -117,9 +117,10 @@ bool TEditController::ResolveMisreadMarkup(TMechQuestion& question) {
       if (++count <= MaxListed) list += "\r\n" + SlotName(slot) + ": " + DescribeMarkupProblem(text, problem);
   }
   if (count == 0) return true;
-  if (count > MaxListed)
-    list += "\r\n" +
-            common::Tr("EditStore", "... and %n more", "lines of a list not shown", common::TrCount(count - MaxListed));
+  if (count > MaxListed) {
+    const int more = common::TrCount(count - MaxListed);
+    list += "\r\n" + common::Tr("EditStore", "... and %n more", "lines of a list not shown", more);
+  }
   const std::string text =
       common::Tr("EditStore", "The pages would not show this question as typed: a \"<\" starts markup.") + list +
       "\r\n\r\n" +

@@ -26,15 +26,17 @@ std::string Summary(const std::string& win1252Html) {
 }  // namespace
 
 std::string QuestionCount(size_t count) {
+  const int n = common::TrCount(count);  // a plain name: lupdate reads no call in the count
   return count == 1 ? common::Tr("ImportReport", "%n question", nullptr, 1)
-                    : common::Tr("ImportReport", "%n questions", nullptr, common::TrCount(count));
+                    : common::Tr("ImportReport", "%n questions", nullptr, n);
 }
 
 void AppendLines(std::string& text, const std::vector<std::string>& lines, size_t maxLines) {
   for (size_t i = 0; i < lines.size() && i < maxLines; ++i) text += "\r\n" + lines[i];
-  if (lines.size() > maxLines)
-    text += "\r\n" + common::Tr("ImportReport", "... and %n more", "lines of a list not shown",
-                                common::TrCount(lines.size() - maxLines));
+  if (lines.size() > maxLines) {
+    const int more = common::TrCount(lines.size() - maxLines);
+    text += "\r\n" + common::Tr("ImportReport", "... and %n more", "lines of a list not shown", more);
+  }
 }
 
 std::vector<std::string> RepeatLines(const std::vector<questions::TRepeat>& repeats, size_t first, bool leftOut) {
@@ -64,17 +66,19 @@ std::string ImportReport(const questions::TImportResult& result, const std::file
                          const TImportRepeats& repeats) {
   // What was skipped and changed comes first: a long list of imported questions would hide it.
   const size_t imported = list.Count() - first;
+  const int importedCount = common::TrCount(imported);  // a plain name: lupdate reads no call in the count
   std::string text = common::Args(
       imported == 1
           ? common::Tr("ImportReport", "%n question imported from %1.", "%1 is the name of the file imported", 1)
           : common::Tr("ImportReport", "%n questions imported from %1.", "%1 is the name of the file imported",
-                       common::TrCount(imported)),
+                       importedCount),
       {common::BareFileName(file)});
   if (!result.Skipped.empty()) {
     const size_t skipped = result.Skipped.size();
+    const int skippedCount = common::TrCount(skipped);
     text += "\r\n\r\n" + (skipped == 1
                               ? common::Tr("ImportReport", "%n question skipped:", nullptr, 1)
-                              : common::Tr("ImportReport", "%n questions skipped:", nullptr, common::TrCount(skipped)));
+                              : common::Tr("ImportReport", "%n questions skipped:", nullptr, skippedCount));
     std::vector<std::string> lines;
     for (const questions::TSkippedQuestion& skipped : result.Skipped) lines.push_back(questions::DescribeSkipped(skipped));
     AppendLines(text, lines, maxLines);
