@@ -157,22 +157,18 @@ void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWant
     const std::u16string slipWide = Slip(wide, static_cast<int>(ourCounts.slips % 5), alphabet, random);
     const std::string slip = letters.FromUtf16(slipWide), slipUtf8 = common::Utf16ToUtf8(slipWide);
     if (slipWide == wide || checker.IsAcceptable(slip) || hunspell.spell(toPeer(slipUtf8))) continue;
-    checker.SuggestionOrder = spell::TSuggestionOrder::sgEditDistance;
-    const std::vector<std::string> offered = checker.GetSuggestions(slip);
-    ourCounts.Count(offered, word);
-    if (showMisses && std::find(offered.begin(), offered.end(), word) - offered.begin() >= 5) {
-      std::printf("    missed %s -> %s:", slipUtf8.c_str(), utf8.c_str());
+    // Both our orders, each counted, and its misses listed when asked.
+    const auto ask = [&](spell::TSuggestionOrder order, TCounts& counts, const char* name) {
+      checker.SuggestionOrder = order;
+      const std::vector<std::string> offered = checker.GetSuggestions(slip);
+      counts.Count(offered, word);
+      if (!showMisses || std::find(offered.begin(), offered.end(), word) - offered.begin() < 5) return;
+      std::printf("    missed%s %s -> %s:", name, slipUtf8.c_str(), utf8.c_str());
       for (size_t i = 0; i < offered.size() && i < 5; ++i) std::printf(" %s", letters.ToUtf8(offered[i]).c_str());
       std::printf("\n");
-    }
-    checker.SuggestionOrder = spell::TSuggestionOrder::sgTypingCloseness;
-    const std::vector<std::string> typed = checker.GetSuggestions(slip);
-    typingCounts.Count(typed, word);
-    if (showMisses && std::find(typed.begin(), typed.end(), word) - typed.begin() >= 5) {
-      std::printf("    missed in typing order %s -> %s:", slipUtf8.c_str(), utf8.c_str());
-      for (size_t i = 0; i < typed.size() && i < 5; ++i) std::printf(" %s", letters.ToUtf8(typed[i]).c_str());
-      std::printf("\n");
-    }
+    };
+    ask(spell::TSuggestionOrder::sgEditDistance, ourCounts, "");
+    ask(spell::TSuggestionOrder::sgTypingCloseness, typingCounts, " in typing order");
     std::vector<std::string> peer;
     for (const std::string& suggestion : hunspell.suggest(toPeer(slipUtf8))) peer.push_back(letters.FromUtf8(fromPeer(suggestion)));
     peerCounts.Count(peer, word);

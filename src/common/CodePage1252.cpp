@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/CodePage.h"
+
 namespace common {
 namespace {
 
@@ -102,15 +104,7 @@ std::u16string Win1252ToUtf16(std::string_view text) {
 }
 
 std::string Utf16ToWin1252(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t ch = text[i];
-    if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-      ++i;
-    out += Char16ToWin1252(ch);
-  }
-  return out;
+  return TCodePageTables::Of(TCodePage::Windows1252).FromUtf16(text);
 }
 
 std::string Win1252ToUtf8(std::string_view text) {
