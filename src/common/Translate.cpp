@@ -32,6 +32,10 @@ int TrCount(size_t count) { return static_cast<int>(std::min<size_t>(count, INT_
 void SetTranslator(TTranslator t) { translator.store(t); }
 
 std::string Args(std::string_view text, std::initializer_list<std::string_view> args) {
+  return Args(text, std::span<const std::string_view>(args.begin(), args.size()));
+}
+
+std::string Args(std::string_view text, std::span<const std::string_view> args) {
   std::string filled;
   filled.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {

@@ -9,6 +9,7 @@
 // put them in another order; "%n" is the count n, whose value also picks a language's plural form.
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,6 @@ void SetTranslator(TTranslator translator);
 
 // text with %1, %2, ... %9 replaced by the arguments, in the order the text puts them.
 std::string Args(std::string_view text, std::initializer_list<std::string_view> args);
+std::string Args(std::string_view text, std::span<const std::string_view> args);
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 #include "htmlviewer/parse/CharacterReference.h"
 #include "questions/exchange/ExchangeFormat.h"
 
@@ -28,7 +29,8 @@ public:
   explicit TAikenReader(std::string_view fileName) : fileName_(fileName) {}
 
   TImportResult Read(std::string_view data, const common::TProgress& progress) {
-    if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName_, 0, "the file is too large");
+    if (data.size() > MaxExchangeFileSize)
+      throw EExchangeError(fileName_, 0, common::Tr("Aiken", "the file is too large"));
     if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
     const size_t total = data.size();
     size_t number = 0;
@@ -36,7 +38,7 @@ public:
       if (number % 256 == 0) common::Report(progress, total - data.size(), total);
       const std::string_view line = TakeLine(data);
       ++number;
-      if (!IsValidUtf8(line)) Fail(number, "the text is not UTF-8");
+      if (!IsValidUtf8(line)) Fail(number, common::Tr("Aiken", "the text is not UTF-8"));
       ReadLine(Trim(line), number);
     }
     if (!text_.empty()) FailUnfinished(number);
@@ -47,8 +49,11 @@ private:
   [[noreturn]] void Fail(size_t line, const std::string& reason) const { throw EExchangeError(fileName_, line, reason); }
   // The question being read ends (at a blank line or the end of the file) before its ANSWER: line.
   [[noreturn]] void FailUnfinished(size_t line) const {
-    Fail(line, "the question that starts on line " + std::to_string(start_) +
-                   (raw_.Answers.empty() ? " has no options" : " has no ANSWER: line"));
+    const std::string start = std::to_string(start_);
+    Fail(line,
+         raw_.Answers.empty()
+             ? common::Args(common::Tr("Aiken", "the question that starts on line %1 has no options"), {start})
+             : common::Args(common::Tr("Aiken", "the question that starts on line %1 has no ANSWER: line"), {start}));
   }
 
   void ReadLine(std::string_view line, size_t number) {
@@ -65,23 +70,26 @@ private:
     if (line.starts_with(AnswerStart)) return ReadAnswer(Trim(line.substr(AnswerStart.size())), number);
     const char letter = OptionLetter(line);
     if (letter == 0) {
-      if (!raw_.Answers.empty()) Fail(number, "a line that is neither an option nor the ANSWER: line follows the options");
+      if (!raw_.Answers.empty())
+        Fail(number, common::Tr("Aiken", "a line that is neither an option nor the ANSWER: line follows the options"));
       text_ += '\n';
       text_ += line;
       return;
     }
     const char expected = static_cast<char>('A' + raw_.Answers.size());
     if (letter != expected)
-      Fail(number, std::string("the option ") + letter + " stands where " + expected + " is expected");
+      Fail(number, common::Args(common::Tr("Aiken", "the option %1 stands where %2 is expected"),
+                                {std::string(1, letter), std::string(1, expected)}));
     raw_.Answers.push_back({std::string(Trim(line.substr(2))), 0, TTextFormat::tfPlain});
   }
 
   void ReadAnswer(std::string_view letter, size_t number) {
-    if (raw_.Answers.size() < 2) Fail(number, "the question has fewer than two options");
+    if (raw_.Answers.size() < 2) Fail(number, common::Tr("Aiken", "the question has fewer than two options"));
     const size_t index = letter.size() == 1 ? static_cast<size_t>(letter[0] - 'A') : raw_.Answers.size();
     if (index >= raw_.Answers.size())
-      Fail(number, "ANSWER: " + std::string(letter) + " names none of the options A to " +
-                       static_cast<char>('A' + raw_.Answers.size() - 1));
+      Fail(number,
+           common::Args(common::Tr("Aiken", "ANSWER: %1 names none of the options A to %2"),
+                        {std::string(letter), std::string(1, static_cast<char>('A' + raw_.Answers.size() - 1))}));
     raw_.Answers[index].Fraction = 100;
     raw_.Number = ++questions_;
     raw_.Type = "multichoice";
@@ -192,8 +200,10 @@ std::string WriteAiken(const std::vector<TExportItem>& items, std::vector<std::s
       out += std::string(1, static_cast<char>('A' + a)) + ". " + PlainTextLine(item.Answers[a], changed) + "\n";
     out += std::string(AnswerStart) + " " + static_cast<char>('A' + item.Correct) + "\n\n";
     if (changed)
-      notes.push_back("question " + std::to_string(item.Number) +
-                      ": line breaks or markup that Aiken cannot hold were written as plain text");
+      notes.push_back(common::Args(common::Tr("Aiken",
+                                              "question %1: line breaks or markup that Aiken cannot hold were "
+                                              "written as plain text"),
+                                   {std::to_string(item.Number)}));
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Translate.h"
 #include "questions/exchange/XmlDocument.h"
 
 namespace questions {
@@ -136,11 +137,15 @@ TContentPackage::TContentPackage(std::string_view data, std::string_view fileNam
     : fileName_(fileName), zip_(data, fileName) {
   const std::optional<std::string> manifest = zip_.Read(std::string(ManifestName), MaxExchangeFileSize);
   if (!manifest)
-    throw EExchangeError(fileName_, 0, "the zip file is no IMS content package: it holds no " + std::string(ManifestName));
+    throw EExchangeError(
+        fileName_, 0,
+        common::Args(common::Tr("ContentPackage", "the zip file is no IMS content package: it holds no %1"),
+                     {ManifestName}));
   const TDocument doc = Parse(*manifest, fileName_ + "/" + std::string(ManifestName));
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   if (!root || !IsElement(root, "manifest"))
-    throw EExchangeError(fileName_ + "/" + std::string(ManifestName), 0, "the manifest's root element is not <manifest>");
+    throw EExchangeError(fileName_ + "/" + std::string(ManifestName), 0,
+                         common::Tr("ContentPackage", "the manifest's root element is not <manifest>"));
   for (const xmlNode* resource : Descendants(Child(root, "resources"), "resource"))
     resources_.push_back(ReadResource(resource));
 }
@@ -148,7 +153,10 @@ TContentPackage::TContentPackage(std::string_view data, std::string_view fileNam
 std::string TContentPackage::ReadXml(const std::string& href) const {
   const std::string path = PackagePath("", PercentDecode(href));
   std::optional<std::string> data = path.empty() ? std::nullopt : zip_.Read(path, MaxExchangeFileSize);
-  if (!data) throw EExchangeError(fileName_, 0, "the manifest lists " + href + ", which the zip file does not hold");
+  if (!data)
+    throw EExchangeError(
+        fileName_, 0,
+        common::Args(common::Tr("ContentPackage", "the manifest lists %1, which the zip file does not hold"), {href}));
   return std::move(*data);
 }
 

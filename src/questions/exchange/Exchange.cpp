@@ -7,9 +7,10 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/NewFiles.h"
+#include "common/Translate.h"
+#include "questions/QuestionList.h"
 #include "questions/exchange/ExchangeFormat.h"
 #include "questions/exchange/WebMarkup.h"
-#include "questions/QuestionList.h"
 
 namespace questions {
 namespace {
@@ -127,7 +128,9 @@ TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& pr
     if (source.Size() > limit) {
       common::TByteReader in(source, source.Size());
       if (in.ReadU32() != QuestionFileMagic)
-        throw EExchangeError(name, 0, "the file is larger than " + std::to_string(MaxExchangeFileSize >> 20) + " MB");
+        throw EExchangeError(name, 0,
+                             common::Args(common::Tr("Exchange", "the file is larger than %1 MB"),
+                                          {std::to_string(MaxExchangeFileSize >> 20)}));
       limit = source.Size();
     }
   }
@@ -237,7 +240,8 @@ TExportResult ExportQuestions(const std::vector<const TMechQuestion*>& questions
     const bool existed = fs::exists(fs::symlink_status(picture, ec));
     // An earlier export of the same picture is simply written again; anything else is said.
     if (existed && !HoldsExactly(picture, *bytes))
-      result.Notes.push_back(common::BareFileName(folder) + "/" + name + " held another file, which was replaced");
+      result.Notes.push_back(common::Args(common::Tr("Exchange", "%1 held another file, which was replaced"),
+                                          {common::BareFileName(folder) + "/" + name}));
     common::WriteFileAtomic(picture, *bytes);
     if (!existed) made.Add(picture);
   }

@@ -5,12 +5,22 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "images/GifAnimation.h"
 #include "images/ImageLoader.h"
 #include "questions/exchange/WebMarkup.h"
 
 namespace questions {
 namespace {
+
+// What is wrong with a picture, said of it: "its picture lever.png is larger than 4 MB".
+std::string LargerThan() {
+  return common::Args(common::Tr("ExchangeQuestion", "is larger than %1 MB", "said of a picture"),
+                      {std::to_string(MaxExchangePictureSize >> 20)});
+}
+std::string NoPicture() {
+  return common::Tr("ExchangeQuestion", "is not a PNG, GIF, JPEG or BMP picture", "said of a file");
+}
 
 // The question pages put the picture in a narrow cell beside the text; exported texts keep that
 // layout, and a text in exactly this shape is taken apart again on import.
@@ -234,13 +244,19 @@ void TImportCollector::TakeAnswerPictures(const TRawQuestion& raw, size_t slot, 
     bool tooLarge = false;
     const std::optional<std::string> bytes = FetchPicture(lookup, source, tooLarge);
     std::string why;
-    if (tooLarge) why = "is larger than " + std::to_string(MaxExchangePictureSize >> 20) + " MB";
-    else if (!bytes) why = "is not in the file";
-    else if (!IsPicture(*bytes)) why = "is not a PNG, GIF, JPEG or BMP picture";
-    else if (!MeasurePicture(*bytes)) why = "is damaged";
+    if (tooLarge)
+      why = LargerThan();
+    else if (!bytes)
+      why = common::Tr("ExchangeQuestion", "is not in the file", "said of a picture");
+    else if (!IsPicture(*bytes))
+      why = NoPicture();
+    else if (!MeasurePicture(*bytes))
+      why = common::Tr("ExchangeQuestion", "is damaged", "said of a picture");
     if (!why.empty()) {
-      Note("question " + std::to_string(raw.Number) + ", answer " + static_cast<char>('A' + slot) + ": its picture " +
-           common::Win1252ToUtf8(name) + " " + why + " and was left out");
+      Note(common::Args(common::Tr("ExchangeQuestion", "question %1, answer %2: its picture %3 %4 and was left out",
+                                   "%4 says what is wrong with the picture"),
+                        {std::to_string(raw.Number), std::string(1, static_cast<char>('A' + slot)),
+                         common::Win1252ToUtf8(name), why}));
       text.erase(tag->Begin, tag->End - tag->Begin);
       continue;
     }
@@ -259,7 +275,8 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
   std::erase_if(pictures, [](const TImgTag& tag) { return !IsLocalPictureSource(tag.Source); });
   if (pictures.empty()) return true;
   if (pictures.size() > 1) {
-    Skip(raw, "it shows " + std::to_string(pictures.size()) + " pictures; a question holds one");
+    Skip(raw, common::Args(common::Tr("ExchangeQuestion", "it shows %1 pictures; a question holds one"),
+                           {std::to_string(pictures.size())}));
     return false;
   }
   const TImgTag& tag = pictures.front();
@@ -269,13 +286,16 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
   bool tooLarge = false;
   const std::optional<std::string> bytes = FetchPicture(lookup, source, tooLarge);
   if (tooLarge) {
-    Note("question " + std::to_string(raw.Number) + ": its picture " + shownName + " is larger than " +
-         std::to_string(MaxExchangePictureSize >> 20) + " MB and was left out");
+    Note(common::Args(common::Tr("ExchangeQuestion", "question %1: its picture %2 %3 and was left out",
+                                 "%3 says what is wrong with the picture"),
+                      {std::to_string(raw.Number), shownName, LargerThan()}));
     text.erase(tag.Begin, tag.End - tag.Begin);
     return true;
   }
   if (bytes && !IsPicture(*bytes)) {
-    Skip(raw, "its picture " + shownName + " is not a PNG, GIF, JPEG or BMP picture");
+    Skip(raw,
+         common::Args(common::Tr("ExchangeQuestion", "its picture %1 %2", "%2 says what is wrong with the picture"),
+                      {shownName, NoPicture()}));
     return false;
   }
   TPictureSize size{tag.Width, tag.Height};
@@ -284,14 +304,18 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
     // size, as the platform shows it.
     const std::optional<TPictureSize> measured = MeasurePicture(*bytes);
     if (!measured) {
-      Skip(raw, "its picture " + shownName + " is damaged");
+      Skip(raw,
+           common::Args(common::Tr("ExchangeQuestion", "its picture %1 %2", "%2 says what is wrong with the picture"),
+                        {shownName, common::Tr("ExchangeQuestion", "is damaged", "said of a picture")}));
       return false;
     }
     if (size.Width == 0 || size.Height == 0) size = *measured;
   }
   if (!bytes)
-    Note("question " + std::to_string(raw.Number) + ": its picture " + shownName +
-                           " is not in the file; the question keeps the name only");
+    Note(common::Args(common::Tr("ExchangeQuestion",
+                                 "question %1: its picture %2 is not in the file; the question "
+                                 "keeps the name only"),
+                      {std::to_string(raw.Number), shownName}));
 
   const std::string_view html = text;
   const bool ownLayout = tag.Begin == PictureCellStart.size() && html.starts_with(PictureCellStart) &&
@@ -437,31 +461,24 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 std::string DescribeSkipped(const TSkippedQuestion& skipped) {
-  std::string text = "question " + std::to_string(skipped.Number);
+  std::string text = common::Args(common::Tr("ExchangeQuestion", "question %1"), {std::to_string(skipped.Number)});
   if (!skipped.Name.empty()) text += " \"" + skipped.Name + "\"";
   if (!skipped.Type.empty()) text += " (" + skipped.Type + ")";
   return text + ": " + skipped.Why;
 }
 
-namespace {
-
-std::string Counted(size_t count, const char* word) {
-  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
-}  // namespace
-
 void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   if (!raw.SkipReason.empty()) return Skip(raw, raw.SkipReason);
-  if (raw.Answers.empty()) return Skip(raw, "it has no answers");
+  if (raw.Answers.empty()) return Skip(raw, common::Tr("ExchangeQuestion", "it has no answers"));
   if (raw.Answers.size() > static_cast<size_t>(DefaultAnswerSlots))
-    return Skip(raw, "it has " + std::to_string(raw.Answers.size()) + " answers; a question holds at most five");
+    return Skip(raw, common::Args(common::Tr("ExchangeQuestion", "it has %1 answers; a question holds at most five"),
+                                  {std::to_string(raw.Answers.size())}));
   int correct = -1;
   for (size_t i = 0; i < raw.Answers.size(); ++i) {
     const double fraction = raw.Answers[i].Fraction;
-    if (fraction > 0 && fraction < 99.99) return Skip(raw, "it gives partial credit");
+    if (fraction > 0 && fraction < 99.99) return Skip(raw, common::Tr("ExchangeQuestion", "it gives partial credit"));
     if (fraction >= 99.99) {
-      if (correct >= 0) return Skip(raw, "more than one answer is right");
+      if (correct >= 0) return Skip(raw, common::Tr("ExchangeQuestion", "more than one answer is right"));
       correct = static_cast<int>(i);
     }
   }
@@ -469,10 +486,27 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   if (raw.SeveralMayBeChosen && correct >= 0) {
     const auto negative = static_cast<size_t>(std::count_if(raw.Answers.begin(), raw.Answers.end(),
                                                             [](const TRawQuestion::TAnswer& a) { return a.Fraction < 0; }));
-    Note("question " + std::to_string(raw.Number) + ": several answers may be chosen in the file" +
-         (negative ? ", and " + Counted(negative, "answer") + " take" + (negative == 1 ? "s" : "") +
-                         " marks away; it came in as single-answer, without the negative marks"
-                   : std::string("; it came in as single-answer")));
+    const std::string number = std::to_string(raw.Number);
+    const int takers = common::TrCount(negative);  // a plain name: lupdate reads no call in the count
+    if (negative == 0)
+      Note(common::Args(common::Tr("ExchangeQuestion",
+                                   "question %1: several answers may be chosen in the file; it came "
+                                   "in as single-answer"),
+                        {number}));
+    else if (negative == 1)
+      Note(common::Args(common::Tr("ExchangeQuestion",
+                                   "question %1: several answers may be chosen in the file, and %n "
+                                   "answer takes marks away; it came in as single-answer, without "
+                                   "the negative marks",
+                                   nullptr, 1),
+                        {number}));
+    else
+      Note(common::Args(common::Tr("ExchangeQuestion",
+                                   "question %1: several answers may be chosen in the file, and %n "
+                                   "answers take marks away; it came in as single-answer, without "
+                                   "the negative marks",
+                                   nullptr, takers),
+                        {number}));
   }
   TImportedQuestion imported{TMechQuestion(Blank()), {}};
   std::string text = raw.Text;
@@ -499,7 +533,10 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
       chars += ' ';
       chars += Utf8Of(ch);
     }
-    Note("question " + std::to_string(raw.Number) + ": characters outside Western European text kept as HTML character references:" + chars);
+    Note(common::Args(common::Tr("ExchangeQuestion",
+                                 "question %1: characters outside Western European text kept as "
+                                 "HTML character references:%2"),
+                      {std::to_string(raw.Number), chars}));
   }
   result_.Questions.push_back(std::move(imported));
 }
@@ -542,18 +579,22 @@ TImportResult TImportCollector::Finish() {
   if (!unknownTags_.empty()) {
     std::string list;
     for (const std::string& tag : unknownTags_) list += (list.empty() ? "" : ", ") + tag;
-    Note("tags that are not topic areas were left out: " + list);
+    Note(common::Args(common::Tr("ExchangeQuestion", "tags that are not topic areas were left out: %1"), {list}));
     unknownTags_.clear();
   }
-  if (answersWithFeedback_ > 0) Note("feedback on " + Counted(answersWithFeedback_, "answer") + " was not kept");
-  if (questionsWithGeneralFeedback_ > 0)
-    Note("general feedback on " + Counted(questionsWithGeneralFeedback_, "question") + " was not kept");
+  const int answers = common::TrCount(answersWithFeedback_), questions = common::TrCount(questionsWithGeneralFeedback_);
+  if (answers == 1) Note(common::Tr("ExchangeQuestion", "feedback on %n answer was not kept", nullptr, 1));
+  if (answers > 1) Note(common::Tr("ExchangeQuestion", "feedback on %n answers was not kept", nullptr, answers));
+  if (questions == 1) Note(common::Tr("ExchangeQuestion", "general feedback on %n question was not kept", nullptr, 1));
+  if (questions > 1)
+    Note(common::Tr("ExchangeQuestion", "general feedback on %n questions was not kept", nullptr, questions));
   answersWithFeedback_ = questionsWithGeneralFeedback_ = 0;
   // A file that yields nothing at all is said to, rather than imported as if all went well.
   const bool onlyDescriptions = std::all_of(result_.Skipped.begin(), result_.Skipped.end(),
                                             [](const TSkippedQuestion& skipped) { return skipped.Type == "description"; });
   if (result_.Questions.empty() && onlyDescriptions)
-    Note(result_.Skipped.empty() ? "the file holds no questions" : "the file holds no questions, only descriptions");
+    Note(result_.Skipped.empty() ? common::Tr("ExchangeQuestion", "the file holds no questions")
+                                 : common::Tr("ExchangeQuestion", "the file holds no questions, only descriptions"));
   return std::move(result_);
 }
 
@@ -600,11 +641,12 @@ std::optional<std::string> ReadImagesFolderPicture(const std::string& name, cons
   const bool found = name.find('/') == std::string::npos && name != ".." && fs::is_regular_file(file, ec);
   const uintmax_t size = found ? fs::file_size(file, ec) : 0;
   if (found && !ec && size > MaxExchangePictureSize) {
-    why = "is larger than " + std::to_string(MaxExchangePictureSize >> 20) + " MB";
+    why = LargerThan();
     return std::nullopt;
   }
   if (!found) {
-    why = "is not in " + imagesDir.string();
+    why = common::Args(common::Tr("ExchangeQuestion", "is not in %1", "said of a picture; %1 is a folder"),
+                       {imagesDir.string()});
     return std::nullopt;
   }
   return common::ReadRegularFile(file, MaxExchangePictureSize);
@@ -620,15 +662,20 @@ std::string ExportAnswerPictures(std::string answer, size_t slot, const TItemRul
     if (!tag->Source.starts_with(ImagesFolderSource)) continue;
     bool changed = false;
     const std::string name = PlainTextLine(std::string_view(tag->Source).substr(ImagesFolderSource.size()), changed);
-    const std::string where = "question " + std::to_string(item.Number) + ", answer " + static_cast<char>('A' + slot) +
-                              ": its picture " + name + " ";
     std::string why;
     std::optional<std::string> bytes;
     if (rules.Pictures != TPictureHome::phText && rules.Pictures != TPictureHome::phBeforeText)
-      why = "cannot go in the answers of " + std::string(rules.FormatName);
+      why = common::Args(
+          common::Tr("ExchangeQuestion", "cannot go in the answers of %1", "said of a picture; %1 is a format"),
+          {rules.FormatName});
     else bytes = ReadImagesFolderPicture(name, imagesDir, why);
     if (!bytes) {
-      notes.push_back(where + why + "; the answer was written without it");
+      notes.push_back(
+          common::Args(common::Tr("ExchangeQuestion",
+                                  "question %1, answer %2: its picture %3 %4; the answer "
+                                  "was written without it",
+                                  "%4 says what is wrong with the picture"),
+                       {std::to_string(item.Number), std::string(1, static_cast<char>('A' + slot)), name, why}));
       answer.erase(tag->Begin, tag->End - tag->Begin);
       continue;
     }
@@ -649,7 +696,12 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
   for (size_t i = 0; i < questions.size(); ++i) {
     common::Report(progress, i, questions.size());
     const TMechQuestion& q = *questions[i];
-    const std::string number = "question " + std::to_string(i + 1);
+    const std::string number = std::to_string(i + 1);
+    const auto note = [&](const char* text, std::initializer_list<std::string_view> more) {
+      std::vector<std::string_view> args = {number};
+      args.insert(args.end(), more);
+      notes.push_back(common::Args(common::Tr("ExchangeQuestion", text), args));
+    };
     size_t dropped = 0;
     TExportItem item;
     item.Number = i + 1;
@@ -660,16 +712,22 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
                                                   imagesDir, notes, item));
     }
     if (item.Answers.empty()) {
-      notes.push_back(number + " has no answers and was left out");
+      note(DUZ_TR_NOOP("ExchangeQuestion", "question %1 has no answers and was left out"), {});
       continue;
     }
     if (rules.NeedsRightAnswer && (item.Correct < 0 || item.Answers.size() < 2)) {
-      notes.push_back(number + (item.Correct < 0 ? " has no correct answer" : " has one answer only") + ", which " +
-                      std::string(rules.FormatName) + " cannot hold, and was left out");
+      if (item.Correct < 0)
+        note(DUZ_TR_NOOP("ExchangeQuestion",
+                         "question %1 has no correct answer, which %2 cannot hold, and was left out"),
+             {rules.FormatName});
+      else
+        note(DUZ_TR_NOOP("ExchangeQuestion", "question %1 has one answer only, which %2 cannot hold, and was left out"),
+             {rules.FormatName});
       continue;
     }
     if (item.Correct < 0)
-      notes.push_back(number + " has no correct answer: " + std::string(rules.WithoutRightAnswer));
+      note(DUZ_TR_NOOP("ExchangeQuestion", "question %1 has no correct answer: %2"),
+           {common::Tr("ExchangeQuestion", std::string(rules.WithoutRightAnswer).c_str())});
     const std::string text = ExportText(q.Text, dropped);
     item.Name = NameFromText(text, i + 1);
     item.Category = CategoryOfTopics(q.Topics);
@@ -677,8 +735,8 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
       if (q.Topics & (1u << topic)) item.Tags.push_back(TopicName(topic));
     item.Text = text;
     if (!q.PictureName.empty() && rules.Pictures == TPictureHome::phNone) {
-      notes.push_back(number + ": " + std::string(rules.FormatName) + " holds no pictures; the question was written without " +
-                      common::Win1252ToUtf8(q.PictureName));
+      note(DUZ_TR_NOOP("ExchangeQuestion", "question %1: %2 holds no pictures; the question was written without %3"),
+           {rules.FormatName, common::Win1252ToUtf8(q.PictureName)});
     } else if (!q.PictureName.empty()) {
       const std::string name = common::Win1252ToUtf8(q.PictureName);
       std::string why;
@@ -695,11 +753,14 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
         else if (rules.Pictures == TPictureHome::phBeforeText)
           item.Text = img + text;
       } else {
-        notes.push_back(number + ": its picture " + name + " " + why + "; the question was written without it");
+        note(DUZ_TR_NOOP("ExchangeQuestion", "question %1: its picture %2 %3; the question was written without it"),
+             {name, why});
       }
     }
     if (dropped > 0)
-      notes.push_back(number + ": " + std::to_string(dropped) + " control character(s) that the file cannot hold were left out");
+      note(DUZ_TR_NOOP("ExchangeQuestion",
+                       "question %1: %2 control character(s) that the file cannot hold were left out"),
+           {std::to_string(dropped)});
     items.push_back(std::move(item));
   }
   common::Report(progress, questions.size(), questions.size());

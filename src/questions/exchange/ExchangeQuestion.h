@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Progress.h"
+#include "common/Translate.h"
 #include "questions/exchange/ExchangeTypes.h"
 
 namespace questions {
@@ -115,7 +116,7 @@ struct TItemRules {
   // A question without a right answer, or with one answer only, is left out with a note.
   bool NeedsRightAnswer = false;
   // What a question without a right answer becomes, for its note.
-  std::string_view WithoutRightAnswer = "every answer is marked wrong";
+  std::string_view WithoutRightAnswer = DUZ_TR_NOOP("ExchangeQuestion", "every answer is marked wrong");
 };
 
 // The items for questions, numbered from 1, as a format with rules holds them; pictureSource is

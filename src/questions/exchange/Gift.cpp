@@ -7,7 +7,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Files.h"
-
+#include "common/Translate.h"
 #include "questions/exchange/ExchangeFormat.h"
 
 namespace questions {
@@ -100,7 +100,8 @@ public:
   TGiftReader(std::string_view fileName, const TPictureLookup& lookup) : fileName_(fileName), lookup_(lookup) {}
 
   TImportResult Read(std::string_view data, const common::TProgress& progress) {
-    if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName_, 0, "the file is too large");
+    if (data.size() > MaxExchangeFileSize)
+      throw EExchangeError(fileName_, 0, common::Tr("Gift", "the file is too large"));
     if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
     const size_t total = data.size();
     size_t lineNumber = 0;
@@ -108,7 +109,7 @@ public:
       if (lineNumber % 256 == 0) common::Report(progress, total - data.size(), total);
       const std::string_view line = TakeLine(data);
       ++lineNumber;
-      if (!IsValidUtf8(line)) Fail(lineNumber, "the text is not UTF-8");
+      if (!IsValidUtf8(line)) Fail(lineNumber, common::Tr("Gift", "the text is not UTF-8"));
       ReadLine(line, lineNumber);
     }
     FinishBlock();
@@ -157,7 +158,8 @@ private:
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     if (text.substr(pos).starts_with("::")) {
       const size_t end = FindUnescaped(text, "::", pos + 2);
-      if (end == std::string_view::npos) Fail(block.LineAt(pos), "the title that starts with :: is not closed");
+      if (end == std::string_view::npos)
+        Fail(block.LineAt(pos), common::Tr("Gift", "the title that starts with :: is not closed"));
       raw.Name = std::string(Trim(Unescape(text.substr(pos + 2, end - pos - 2))));
       pos = end + 2;
     }
@@ -165,15 +167,17 @@ private:
     pos = ReadFormat(text, pos, raw.Format);
     const size_t open = FindUnescaped(text, '{', pos);
     const size_t strayClose = FindUnescaped(text.substr(0, open), '}', pos);
-    if (strayClose != std::string_view::npos) Fail(block.LineAt(strayClose), "} without an opening {");
+    if (strayClose != std::string_view::npos)
+      Fail(block.LineAt(strayClose), common::Tr("Gift", "} without an opening {"));
     if (open == std::string_view::npos) {
       raw.Type = "description";
       raw.Text = Unescape(Trim(text.substr(pos)));
-      raw.SkipReason = "it is a description without answers";
+      raw.SkipReason = common::Tr("Gift", "it is a description without answers");
       return raw;
     }
     const size_t close = FindUnescaped(text, '}', open + 1);
-    if (close == std::string_view::npos) Fail(block.LineAt(open), "the answers opened with { are not closed");
+    if (close == std::string_view::npos)
+      Fail(block.LineAt(open), common::Tr("Gift", "the answers opened with { are not closed"));
     const std::string_view after = Trim(text.substr(close + 1));
     ReadAnswers(Trim(text.substr(open + 1, close - open - 1)), raw);
     // Text after the braces makes a missing-word question: the braces show as a blank.
@@ -253,26 +257,28 @@ private:
     raw.Type = "multichoice";
     auto skip = [&](const char* type, const char* why) {
       raw.Type = type;
-      raw.SkipReason = why;
+      raw.SkipReason = common::Tr("Gift", why);
     };
     if (const size_t general = FindUnescaped(answers, "####"); general != std::string_view::npos) {
       raw.GeneralFeedback = HasText(answers.substr(general + 4));
       answers = Trim(answers.substr(0, general));
     }
-    if (answers.empty()) return skip("essay", "it is an essay question");
-    if (answers.front() == '#') return skip("numerical", "it is a numerical question");
+    if (answers.empty()) return skip("essay", DUZ_TR_NOOP("Gift", "it is an essay question"));
+    if (answers.front() == '#') return skip("numerical", DUZ_TR_NOOP("Gift", "it is a numerical question"));
     const std::string_view word = Trim(answers.substr(0, FindUnescaped(answers, '#')));
     if (word == "T" || word == "F" || word == "TRUE" || word == "FALSE")
-      return skip("truefalse", "it is a true-false question");
-    if (answers.front() != '~' && answers.front() != '=') return skip("unknown", "its answers are not understood");
+      return skip("truefalse", DUZ_TR_NOOP("Gift", "it is a true-false question"));
+    if (answers.front() != '~' && answers.front() != '=')
+      return skip("unknown", DUZ_TR_NOOP("Gift", "its answers are not understood"));
     const std::vector<TGiftAnswer> split = SplitAnswers(answers);
-    if (IsMatching(split)) return skip("matching", "it is a matching question");
+    if (IsMatching(split)) return skip("matching", DUZ_TR_NOOP("Gift", "it is a matching question"));
 
     bool anyWrong = false;
     for (const TGiftAnswer& given : split) {
       std::string_view body = given.Text;
       TRawQuestion::TAnswer answer{{}, given.Marker == '=' ? 100.0 : 0.0, raw.Format};
-      if (!ReadWeight(body, answer.Fraction)) return skip("multichoice", "an answer has a weight that is not a number");
+      if (!ReadWeight(body, answer.Fraction))
+        return skip("multichoice", DUZ_TR_NOOP("Gift", "an answer has a weight that is not a number"));
       body = Trim(body);
       body = body.substr(ReadFormat(body, 0, answer.Format));
       anyWrong |= given.Marker == '~';
@@ -280,7 +286,7 @@ private:
       raw.Answers.push_back(std::move(answer));
       raw.AnswersWithFeedback += HasText(given.Feedback) ? 1 : 0;
     }
-    if (!anyWrong) skip("shortanswer", "it is a short-answer question");
+    if (!anyWrong) skip("shortanswer", DUZ_TR_NOOP("Gift", "it is a short-answer question"));
     // Without a right answer (=), every answer's weight counts: several may be chosen.
     raw.SeveralMayBeChosen = std::none_of(split.begin(), split.end(), [](const TGiftAnswer& a) { return a.Marker == '='; });
   }

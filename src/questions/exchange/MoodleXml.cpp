@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/Base64.h"
+#include "common/Translate.h"
 #include "questions/exchange/ExchangeFormat.h"
 #include "questions/exchange/XmlDocument.h"
 
@@ -77,12 +78,12 @@ TRawQuestion ReadQuestion(const xmlNode* element, size_t number, const std::stri
   raw.Category = category;
   raw.Name = std::string(Trim(TextOf(Child(element, "name"))));
   if (type != "multichoice") {
-    raw.SkipReason = "only single-answer multiple-choice questions fit a question file";
+    raw.SkipReason = common::Tr("MoodleXml", "only single-answer multiple-choice questions fit a question file");
     return raw;
   }
   const std::string single(Trim(ContentOf(Child(element, "single"))));
   if (single == "false" || single == "0") {
-    raw.SkipReason = "several answers may be chosen";
+    raw.SkipReason = common::Tr("MoodleXml", "several answers may be chosen");
     return raw;
   }
   const xmlNode* questionText = Child(element, "questiontext");
@@ -123,7 +124,8 @@ void WriteFormattedText(TWriter& xml, const char* name, const std::string& text)
 }  // namespace
 
 TImportResult ReadMoodleXml(std::string_view data, std::string_view fileName, const common::TProgress& progress) {
-  if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName, 0, "the file is too large");
+  if (data.size() > MaxExchangeFileSize)
+    throw EExchangeError(fileName, 0, common::Tr("MoodleXml", "the file is too large"));
   const TDocument doc = Parse(data, fileName);
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   if (!root || !IsElement(root, "quiz"))

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "common/Translate.h"
 #include "questions/exchange/ContentPackage.h"
 #include "questions/exchange/ExchangeFormat.h"
 #include "questions/exchange/XmlDocument.h"
@@ -100,20 +101,24 @@ std::map<std::string, double> Scores(const xmlNode* item) {
 
 // Why an item is no single-answer choice question, or empty when it is one.
 std::string WhyNotChoice(const std::vector<const xmlNode*>& responses) {
-  if (responses.empty()) return "it asks for no answer";
-  if (responses.size() > 1) return "it asks for " + std::to_string(responses.size()) + " answers; a question asks for one";
+  if (responses.empty()) return common::Tr("Qti12", "it asks for no answer");
+  if (responses.size() > 1)
+    return common::Args(common::Tr("Qti12", "it asks for %1 answers; a question asks for one"),
+                        {std::to_string(responses.size())});
   const xmlNode* response = responses.front();
   const std::string_view kind = NameOf(response);
-  if (kind == "response_str") return "the answer is typed in";
-  if (kind == "response_num") return "the answer is a number";
-  if (kind == "response_xy") return "the answer is a point on a picture";
-  if (kind == "response_grp") return "answers are matched or grouped";
-  if (kind != "response_lid") return "it asks for an answer of a kind (" + std::string(kind) + ") that a question file cannot hold";
+  if (kind == "response_str") return common::Tr("Qti12", "the answer is typed in");
+  if (kind == "response_num") return common::Tr("Qti12", "the answer is a number");
+  if (kind == "response_xy") return common::Tr("Qti12", "the answer is a point on a picture");
+  if (kind == "response_grp") return common::Tr("Qti12", "answers are matched or grouped");
+  if (kind != "response_lid")
+    return common::Args(common::Tr("Qti12", "it asks for an answer of a kind (%1) that a question file cannot hold"),
+                        {kind});
   const std::string cardinality = Attribute(response, "rcardinality");
-  if (cardinality == "Multiple") return "several answers may be chosen";
-  if (cardinality == "Ordered") return "the answers are put in order";
+  if (cardinality == "Multiple") return common::Tr("Qti12", "several answers may be chosen");
+  if (cardinality == "Ordered") return common::Tr("Qti12", "the answers are put in order");
   if (!Child(response, "render_choice") && Descendants(response, "render_choice").empty())
-    return "the answer is not chosen from a list";
+    return common::Tr("Qti12", "the answer is not chosen from a list");
   return {};
 }
 
@@ -175,7 +180,8 @@ void ReadDocument(std::string_view data, std::string_view fileName, const TPictu
 
 TImportResult ReadQti12(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
                         const common::TProgress& progress) {
-  if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName, 0, "the file is too large");
+  if (data.size() > MaxExchangeFileSize)
+    throw EExchangeError(fileName, 0, common::Tr("Qti12", "the file is too large"));
   TImportCollector collector;
   size_t number = 0;
   if (!LooksLikeZip(data)) {
@@ -186,7 +192,8 @@ TImportResult ReadQti12(std::string_view data, std::string_view fileName, const 
   std::vector<const TPackageResource*> documents;
   for (const TPackageResource& resource : package.Resources())
     if (IsQti12Resource(resource.Type) && !resource.MainFile().empty()) documents.push_back(&resource);
-  if (documents.empty()) throw EExchangeError(fileName, 0, "the package holds no QTI 1.2 questions");
+  if (documents.empty())
+    throw EExchangeError(fileName, 0, common::Tr("Qti12", "the package holds no QTI 1.2 questions"));
   // The progress of one document is that of its items; of several, that of the documents.
   const bool one = documents.size() == 1;
   for (size_t i = 0; i < documents.size(); ++i) {

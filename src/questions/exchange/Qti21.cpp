@@ -2,6 +2,7 @@
 // assessmentTest that lists them, or an item alone. Texts are XHTML inside the items.
 #include <algorithm>
 
+#include "common/Translate.h"
 #include "questions/exchange/ContentPackage.h"
 #include "questions/exchange/ExchangeFormat.h"
 #include "questions/exchange/XhtmlText.h"
@@ -50,14 +51,16 @@ std::string PartHtml(const xmlNode* parent, TPart part) {
 }
 
 std::string WhyNotChoice(const std::vector<const xmlNode*>& interactions) {
-  if (interactions.empty()) return "it asks for no answer";
+  if (interactions.empty()) return common::Tr("Qti21", "it asks for no answer");
   if (interactions.size() > 1)
-    return "it asks for " + std::to_string(interactions.size()) + " answers; a question asks for one";
+    return common::Args(common::Tr("Qti21", "it asks for %1 answers; a question asks for one"),
+                        {std::to_string(interactions.size())});
   const xmlNode* interaction = interactions.front();
   const std::string_view kind = NameOf(interaction);
-  if (kind != "choiceInteraction") return "it is a " + std::string(kind) + "; a question file holds choices with one right answer";
+  if (kind != "choiceInteraction")
+    return common::Args(common::Tr("Qti21", "it is a %1; a question file holds choices with one right answer"), {kind});
   const std::string maxChoices(Trim(Attribute(interaction, "maxChoices")));
-  if (!maxChoices.empty() && maxChoices != "1") return "several answers may be chosen";
+  if (!maxChoices.empty() && maxChoices != "1") return common::Tr("Qti21", "several answers may be chosen");
   return {};
 }
 
@@ -118,7 +121,8 @@ void ReadItemDocument(std::string_view data, std::string_view fileName, const TP
 
 TImportResult ReadQti21(std::string_view data, std::string_view fileName, const TPictureLookup& lookup,
                         const common::TProgress& progress) {
-  if (data.size() > MaxExchangeFileSize) throw EExchangeError(fileName, 0, "the file is too large");
+  if (data.size() > MaxExchangeFileSize)
+    throw EExchangeError(fileName, 0, common::Tr("Qti21", "the file is too large"));
   TImportCollector collector;
   if (!LooksLikeZip(data)) {
     ReadItemDocument(data, fileName, lookup, {}, collector, 1);
@@ -132,7 +136,8 @@ TImportResult ReadQti21(std::string_view data, std::string_view fileName, const 
     test = test || IsQti2TestResource(resource.Type);
   }
   // A test without items is an empty bank; a package without either is something else.
-  if (items.empty() && !test) throw EExchangeError(fileName, 0, "the package holds no QTI 2.1 questions");
+  if (items.empty() && !test)
+    throw EExchangeError(fileName, 0, common::Tr("Qti21", "the package holds no QTI 2.1 questions"));
   for (size_t i = 0; i < items.size(); ++i) {
     if (i % 16 == 0) common::Report(progress, i, items.size());
     const std::string href = items[i]->MainFile();
@@ -198,8 +203,10 @@ std::string WriteItem(const TExportItem& item, std::vector<std::string>& notes) 
   xml.End();
   xml.End();
   if (changed)
-    notes.push_back("question " + std::to_string(item.Number) +
-                    ": markup that QTI 2.1 texts cannot hold was left out, its text kept");
+    notes.push_back(common::Args(common::Tr("Qti21",
+                                            "question %1: markup that QTI 2.1 texts cannot hold was left out, its "
+                                            "text kept"),
+                                 {std::to_string(item.Number)}));
   return xml.Finish();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Base64.h"
+#include "common/Translate.h"
 #include "images/ImageLoader.h"
 #include "questions/exchange/ExchangeFormat.h"
 #include "questions/exchange/WebMarkup.h"
@@ -156,8 +157,10 @@ void AppendPicture(std::string& out, const TExportItem& item, size_t number, std
   if (item.PictureBytes.empty()) return;
   const std::string_view mime = MimeTypeOf(item.PictureBytes);
   if (mime.empty()) {
-    notes.push_back("question " + std::to_string(item.Number) + ": its picture " + item.PictureName +
-                    " is no BMP, GIF, JPEG or PNG picture; the question was written without it");
+    notes.push_back(common::Args(common::Tr("WebPage",
+                                            "question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the "
+                                            "question was written without it"),
+                                 {std::to_string(item.Number), item.PictureName}));
     return;
   }
   out += "<img src=\"data:";
@@ -238,7 +241,7 @@ const TExchangeCodec WebPageCodec{
     .Write = Write,
     .Items = {.FormatName = "A web page",
               .Pictures = TPictureHome::phPage,
-              .WithoutRightAnswer = "the page says so when an answer is chosen"},
+              .WithoutRightAnswer = DUZ_TR_NOOP("ExchangeQuestion", "the page says so when an answer is chosen")},
 };
 
 }  // namespace questions

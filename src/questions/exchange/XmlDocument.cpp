@@ -1,13 +1,14 @@
 #include "questions/exchange/XmlDocument.h"
 
-#include <algorithm>
-#include <mutex>
-
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
+#include <mutex>
+
 #include "common/Exception.h"
+#include "common/Translate.h"
 #include "questions/exchange/ExchangeTypes.h"
 
 namespace questions::xml {
@@ -35,37 +36,55 @@ std::string ReasonOf(const xmlError& error) {
   const std::string message = text(error.message);
   switch (error.code) {
     case XML_ERR_TAG_NAME_MISMATCH:
-      return "the element <" + text(error.str1) + "> opened on line " + std::to_string(error.int1) +
-             " is not closed before </" + text(error.str2) + ">";
+      return common::Args(common::Tr("XmlDocument", "the element <%1> opened on line %2 is not closed before </%3>"),
+                          {text(error.str1), std::to_string(error.int1), text(error.str2)});
     case XML_ERR_TAG_NOT_FINISHED:
-      return "the file ends before the element <" + text(error.str1) + "> opened on line " +
-             std::to_string(error.int1) + " is closed";
-    case XML_ERR_DOCUMENT_EMPTY: return "the file holds no XML";
-    case XML_ERR_DOCUMENT_START: return "the file does not start as XML does";
+      return common::Args(
+          common::Tr("XmlDocument", "the file ends before the element <%1> opened on line %2 is closed"),
+          {text(error.str1), std::to_string(error.int1)});
+    case XML_ERR_DOCUMENT_EMPTY:
+      return common::Tr("XmlDocument", "the file holds no XML");
+    case XML_ERR_DOCUMENT_START:
+      return common::Tr("XmlDocument", "the file does not start as XML does");
     case XML_ERR_DOCUMENT_END:
-    case XML_ERR_EXTRA_CONTENT: return "something follows the end of the document";
+    case XML_ERR_EXTRA_CONTENT:
+      return common::Tr("XmlDocument", "something follows the end of the document");
     case XML_ERR_INVALID_CHAR:
     case XML_ERR_INVALID_ENCODING:
-      return "a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it "
-             "declares none)";
-    case XML_ERR_UNSUPPORTED_ENCODING: return "the file's encoding cannot be read";
-    case XML_ERR_INVALID_CHARREF: return "a character reference (&#...;) names no character that XML allows";
-    case XML_ERR_UNDECLARED_ENTITY: return "the entity &" + text(error.str1) + "; is not defined";
+      return common::Tr("XmlDocument",
+                        "a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 "
+                        "when it declares none)");
+    case XML_ERR_UNSUPPORTED_ENCODING:
+      return common::Tr("XmlDocument", "the file's encoding cannot be read");
+    case XML_ERR_INVALID_CHARREF:
+      return common::Tr("XmlDocument", "a character reference (&#...;) names no character that XML allows");
+    case XML_ERR_UNDECLARED_ENTITY:
+      return common::Args(common::Tr("XmlDocument", "the entity &%1; is not defined"), {text(error.str1)});
     case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-    case XML_ERR_NAME_REQUIRED: return "a < or & does not start markup (write &lt; or &amp; in text)";
-    case XML_ERR_LT_IN_ATTRIBUTE: return "an attribute's value holds a < (write &lt;)";
+    case XML_ERR_NAME_REQUIRED:
+      return common::Tr("XmlDocument", "a < or & does not start markup (write &lt; or &amp; in text)");
+    case XML_ERR_LT_IN_ATTRIBUTE:
+      return common::Tr("XmlDocument", "an attribute's value holds a < (write &lt;)");
     case XML_ERR_ATTRIBUTE_NOT_STARTED:
-    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: return "an attribute has no value in quotes";
-    case XML_ERR_ATTRIBUTE_REDEFINED: return "an element has the same attribute twice";
-    case XML_ERR_STRING_NOT_CLOSED: return "a value in quotes is not closed";
-    case XML_ERR_GT_REQUIRED: return "a tag is not closed with >";
-    case XML_ERR_COMMENT_NOT_FINISHED: return "a comment (<!--) is not closed";
-    case XML_ERR_CDATA_NOT_FINISHED: return "a CDATA section is not closed";
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+      return common::Tr("XmlDocument", "an attribute has no value in quotes");
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+      return common::Tr("XmlDocument", "an element has the same attribute twice");
+    case XML_ERR_STRING_NOT_CLOSED:
+      return common::Tr("XmlDocument", "a value in quotes is not closed");
+    case XML_ERR_GT_REQUIRED:
+      return common::Tr("XmlDocument", "a tag is not closed with >");
+    case XML_ERR_COMMENT_NOT_FINISHED:
+      return common::Tr("XmlDocument", "a comment (<!--) is not closed");
+    case XML_ERR_CDATA_NOT_FINISHED:
+      return common::Tr("XmlDocument", "a CDATA section is not closed");
     default: break;
   }
-  if (message.find("depth") != std::string::npos) return "the elements are nested more than 256 deep";
-  if (message.find("huge") != std::string::npos) return "a text is longer than 10 MB";
-  return "the XML is not well-formed (the XML reader's error " + std::to_string(error.code) + ")";
+  if (message.find("depth") != std::string::npos)
+    return common::Tr("XmlDocument", "the elements are nested more than 256 deep");
+  if (message.find("huge") != std::string::npos) return common::Tr("XmlDocument", "a text is longer than 10 MB");
+  return common::Args(common::Tr("XmlDocument", "the XML is not well-formed (the XML reader's error %1)"),
+                      {std::to_string(error.code)});
 }
 
 void KeepFirstError(void* context, xmlError* error) {
@@ -197,7 +216,7 @@ TDocument Parse(std::string_view data, std::string_view fileName, TDoctypes doct
   static std::once_flag initialised;
   std::call_once(initialised, [] { xmlInitParser(); });
   std::unique_ptr<xmlParserCtxt, TCtxtFree> ctxt(xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size())));
-  if (!ctxt) throw EExchangeError(fileName, 0, "not enough memory to read the file");
+  if (!ctxt) throw EExchangeError(fileName, 0, common::Tr("XmlDocument", "not enough memory to read the file"));
   TParseState state;
   ctxt->_private = &state;
   xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
@@ -217,13 +236,15 @@ TDocument Parse(std::string_view data, std::string_view fileName, TDoctypes doct
   ctxt->myDoc = nullptr;
   if (state.Doctype)
     throw EExchangeError(fileName, static_cast<size_t>(xmlSAX2GetLineNumber(ctxt.get())),
-                         "a document type declaration is not accepted in a question file");
+                         common::Tr("XmlDocument", "a document type declaration is not accepted in a question file"));
   if (state.Declaration)
     throw EExchangeError(fileName, static_cast<size_t>(xmlSAX2GetLineNumber(ctxt.get())),
-                         "a document type declaration that declares entities or elements is not accepted in a question "
-                         "file");
+                         common::Tr("XmlDocument",
+                                    "a document type declaration that declares entities or elements is "
+                                    "not accepted in a question file"));
   if (!ctxt->wellFormed || !doc)
-    throw EExchangeError(fileName, state.Line, state.Failed ? state.Reason : "the XML is not well-formed");
+    throw EExchangeError(fileName, state.Line,
+                         state.Failed ? state.Reason : common::Tr("XmlDocument", "the XML is not well-formed"));
   return doc;
 }
 

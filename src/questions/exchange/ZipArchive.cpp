@@ -1,12 +1,13 @@
 #include "questions/exchange/ZipArchive.h"
 
-#include <algorithm>
-#include <memory>
-
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "common/Exception.h"
+#include "common/Translate.h"
 
 namespace questions {
 namespace {
@@ -38,7 +39,8 @@ bool IsLink(zip_t* zip, zip_uint64_t index) {
   return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-std::string Megabytes(uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+// A size in whole megabytes, for messages.
+std::string Megabytes(uint64_t bytes) { return std::to_string(bytes >> 20); }
 
 }  // namespace
 
@@ -49,33 +51,43 @@ TZipReader::TZipReader(std::string_view data, std::string_view fileName) : fileN
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
-  if (!source) throw fail("the zip file cannot be read: " + ErrorText(error));
+  if (!source)
+    throw fail(common::Args(common::Tr("ZipArchive", "the zip file cannot be read: %1"), {ErrorText(error)}));
   zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
   if (!zip_) {
     zip_source_free(source);
-    throw fail("the file is not a zip file that can be read (" + ErrorText(error) + ")");
+    throw fail(
+        common::Args(common::Tr("ZipArchive", "the file is not a zip file that can be read (%1)"), {ErrorText(error)}));
   }
   zip_error_fini(&error);
   try {
     const zip_int64_t count = zip_get_num_entries(zip_, 0);
     if (count < 0 || static_cast<uint64_t>(count) > MaxZipEntries)
-      throw fail("the zip file holds more than " + std::to_string(MaxZipEntries) + " files");
+      throw fail(common::Args(common::Tr("ZipArchive", "the zip file holds more than %1 files"),
+                              {std::to_string(MaxZipEntries)}));
     uint64_t total = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
       zip_stat_t stat;
       zip_stat_init(&stat);
       if (zip_stat_index(zip_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
-        throw fail("entry " + std::to_string(index + 1) + " of the zip file is damaged");
+        throw fail(
+            common::Args(common::Tr("ZipArchive", "entry %1 of the zip file is damaged"), {std::to_string(index + 1)}));
       const std::string name = stat.name;
-      if (IsUnsafeName(name)) throw fail("the zip file holds \"" + name + "\", a name outside its own folder");
-      if (IsLink(zip_, index)) throw fail("the zip file holds \"" + name + "\", a link");
+      if (IsUnsafeName(name))
+        throw fail(
+            common::Args(common::Tr("ZipArchive", "the zip file holds \"%1\", a name outside its own folder"), {name}));
+      if (IsLink(zip_, index))
+        throw fail(common::Args(common::Tr("ZipArchive", "the zip file holds \"%1\", a link"), {name}));
       const uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : stat.size;
       if (stat.size > ZipRatioFloor && stat.size / std::max<uint64_t>(packed, 1) > MaxZipRatio)
-        throw fail("\"" + name + "\" would unpack to " + Megabytes(stat.size) + " from " + std::to_string(packed) +
-                   " bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read");
+        throw fail(common::Args(common::Tr("ZipArchive",
+                                           "\"%1\" would unpack to %2 MB from %3 bytes: the zip file looks made "
+                                           "to fill the disk or the memory (a zip bomb) and is not read"),
+                                {name, Megabytes(stat.size), std::to_string(packed)}));
       total += stat.size;
       if (stat.size > MaxZipInflatedSize || total > MaxZipInflatedSize)
-        throw fail("the files in the zip file add up to more than " + Megabytes(MaxZipInflatedSize));
+        throw fail(common::Args(common::Tr("ZipArchive", "the files in the zip file add up to more than %1 MB"),
+                                {Megabytes(MaxZipInflatedSize)}));
       if (name.back() == '/') continue;  // a folder
       if (entries_.emplace(name, TEntry{index, stat.size}).second) names_.push_back(name);
     }
@@ -98,10 +110,16 @@ std::optional<std::string> TZipReader::Read(const std::string& name, uint64_t li
   if (found == entries_.end()) return std::nullopt;
   const TEntry& entry = found->second;
   if (entry.Size > limit)
-    throw EExchangeError(fileName_, 0, "\"" + name + "\" in the zip file is larger than " + Megabytes(limit));
+    throw EExchangeError(fileName_, 0,
+                         common::Args(common::Tr("ZipArchive", "\"%1\" in the zip file is larger than %2 MB"),
+                                      {name, Megabytes(limit)}));
   zip_file_t* file = zip_fopen_index(zip_, entry.Index, 0);
   const auto damaged = [&] {
-    return EExchangeError(fileName_, 0, "\"" + name + "\" in the zip file is damaged or compressed in a way that cannot be read");
+    return EExchangeError(fileName_, 0,
+                          common::Args(common::Tr("ZipArchive",
+                                                  "\"%1\" in the zip file is damaged or "
+                                                  "compressed in a way that cannot be read"),
+                                       {name}));
   };
   if (!file) throw damaged();
   // Never more than the size the directory gave, which the bounds were checked against; the
