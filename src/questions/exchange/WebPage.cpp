@@ -18,7 +18,9 @@ namespace {
 
 // The encoding is declared in the http-equiv form, which the program's own viewer reads as well.
 constexpr std::string_view PageStart = R"(<!DOCTYPE html>
-<html lang="en">
+<html lang=")";
+
+constexpr std::string_view Head = R"(">
 <head>
 <meta http-equiv="Content-Type" content="text/html; charset=utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
@@ -67,7 +69,8 @@ button:focus-visible { outline: 3px solid #1c5fb0; outline-offset: 2px; }
 <body>
 <h1>)";
 
-constexpr std::string_view Script = R"(<script>
+// The script's texts come before it, in the program's language, as the object T.
+constexpr std::string_view Script = R"(
 (function () {
   "use strict";
   // Without this script the answers show as a plain list: they are styled as buttons only here.
@@ -88,13 +91,13 @@ constexpr std::string_view Script = R"(<script>
       if (checking && answer && buttons[i].getAttribute("data-letter") === answer) buttons[i].classList.add("right");
     }
     if (!answer) {
-      text = chosen ? "The correct answer is not set for this question." : "";
+      text = chosen ? T.notSet : "";
     } else if (!chosen) {
-      if (checking) { state = "wrong"; text = "Not answered: the answer is " + answer; }
+      if (checking) { state = "wrong"; text = T.notAnswered.replace("%1", answer); }
     } else if (chosen.getAttribute("data-letter") === answer) {
-      state = "right"; text = "Correct";
+      state = "right"; text = T.correct;
     } else {
-      state = "wrong"; text = "Not correct: the answer is " + answer;
+      state = "wrong"; text = T.notCorrect.replace("%1", answer);
     }
     if (chosen && state) chosen.classList.add(state);
     result.textContent = text;
@@ -119,7 +122,7 @@ constexpr std::string_view Script = R"(<script>
   check.className = "check";
   var checkButton = document.createElement("button");
   checkButton.type = "button";
-  checkButton.textContent = "Check my answers";
+  checkButton.textContent = T.check;
   var score = document.createElement("p");
   score.className = "score";
   score.setAttribute("aria-live", "polite");
@@ -132,7 +135,7 @@ constexpr std::string_view Script = R"(<script>
       if (mark(question, true)) right++;
       if (question.getAttribute("data-answer")) total++;
     });
-    score.textContent = right + " of " + total + " correct";
+    score.textContent = T.score.replace("%1", right).replace("%2", total);
   });
 })();
 </script>
@@ -170,7 +173,9 @@ void AppendPicture(std::string& out, const TExportItem& item, size_t number, std
   out += '"';
   if (item.PictureWidth > 0 && item.PictureHeight > 0)
     out += " width=\"" + std::to_string(item.PictureWidth) + "\" height=\"" + std::to_string(item.PictureHeight) + '"';
-  out += " alt=\"Picture for question " + std::to_string(number) + "\">";
+  out += " alt=\"";
+  AppendEscapedHtml(out, common::Args(common::Tr("WebPage", "Picture for question %1"), {std::to_string(number)}));
+  out += "\">";
 }
 
 // The label of the answer shown at index: its letter, or past Z (a damaged bank may hold more
@@ -194,17 +199,45 @@ void AppendQuestion(std::string& out, const TExportItem& item, size_t number, st
   out += "</ol>\n<p class=\"result\" aria-live=\"polite\"></p>\n</section>\n";
 }
 
+// The texts the page's script shows, as a script object: JSON strings, with "<" written so that
+// no text can end the script element.
+void AppendScriptTexts(std::string& out) {
+  const auto text = [&](const char* key, const std::string& value, bool last = false) {
+    out += "  ";
+    out += key;
+    out += ": \"";
+    for (const char c : value) {
+      if (c == '"' || c == '\\') out += '\\';
+      if (c == '<') out += "\\u003c";
+      else if (c == '\n') out += "\\n";
+      else if (static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+    out += last ? "\"\n" : "\",\n";
+  };
+  out += "var T = {\n";
+  text("notSet", common::Tr("WebPage", "The correct answer is not set for this question."));
+  text("notAnswered", common::Tr("WebPage", "Not answered: the answer is %1", "%1 is the right answer's letter"));
+  text("correct", common::Tr("WebPage", "Correct"));
+  text("notCorrect", common::Tr("WebPage", "Not correct: the answer is %1", "%1 is the right answer's letter"));
+  text("check", common::Tr("WebPage", "Check my answers"));
+  text("score", common::Tr("WebPage", "%1 of %2 correct", "%1 answers right of %2 questions"), true);
+  out += "};";
+}
+
 }  // namespace
 
 std::string WriteWebPage(const std::vector<TExportItem>& items, std::string_view title, std::vector<std::string>& notes,
                          const common::TProgress& progress) {
   std::string name;
-  AppendEscapedHtml(name, title.empty() ? "Questions" : title);
+  AppendEscapedHtml(name, title.empty() ? common::Tr("WebPage", "Questions", "the page's title when the bank has no name")
+                                        : std::string(title));
   size_t size = PageStart.size() + Styles.size() + Script.size() + 2 * name.size() + 64;
   for (const TExportItem& item : items) size += 1024 + item.Text.size() + item.PictureBytes.size() / 3 * 4 + 4;
   std::string out;
   out.reserve(size);
   out += PageStart;
+  out += common::Tr("WebPage", "en", "the language of the page, as its code: de, fr, pt-BR...");
+  out += Head;
   out += name;
   out += Styles;
   out += name;
@@ -213,7 +246,8 @@ std::string WriteWebPage(const std::vector<TExportItem>& items, std::string_view
     if (i % 64 == 0) common::Report(progress, i, items.size());
     AppendQuestion(out, items[i], i + 1, notes);
   }
-  out += "</main>\n";
+  out += "</main>\n<script>\n";
+  AppendScriptTexts(out);
   out += Script;
   common::Report(progress, items.size(), items.size());
   return out;
