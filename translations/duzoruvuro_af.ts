@@ -15,47 +15,47 @@
     <message>
         <location filename="../src/questions/exchange/Aiken.cpp" line="+33"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer is te groot</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>die teks is nie UTF-8 nie</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the question that starts on line %1 has no options</source>
-        <translation type="unfinished"></translation>
+        <translation>die vraag wat op reël %1 begin, het geen opsies nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the question that starts on line %1 has no ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>die vraag wat op reël %1 begin, het geen ANSWER:-reël nie</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a line that is neither an option nor the ANSWER: line follows the options</source>
-        <translation type="unfinished"></translation>
+        <translation>ná die opsies volg &apos;n reël wat nóg &apos;n opsie nóg die ANSWER:-reël is</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the option %1 stands where %2 is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>die opsie %1 staan waar %2 verwag word</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question has fewer than two options</source>
-        <translation type="unfinished"></translation>
+        <translation>die vraag het minder as twee opsies</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ANSWER: %1 names none of the options A to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSWER: %1 noem geen van die opsies A tot %2 nie</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>question %1: line breaks or markup that Aiken cannot hold were written as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: reëlbreuke of opmaak wat Aiken nie kan bevat nie, is as gewone teks geskryf</translation>
     </message>
 </context>
 <context>
@@ -118,17 +118,17 @@
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die zip-lêer is nie &apos;n IMS-inhoudpakket nie: dit bevat geen %1 nie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the manifest&apos;s root element is not &lt;manifest&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>die manifes se wortelelement is nie &lt;manifest&gt; nie</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>die manifes noem %1, wat nie in die zip-lêer is nie</translation>
     </message>
 </context>
 <context>
@@ -954,12 +954,12 @@ Nee gaan terug na redigering.</translation>
     <message>
         <location filename="../src/questions/exchange/Exchange.cpp" line="+132"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer is groter as %1 MB</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>%1 held another file, which was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was &apos;n ander lêer, wat vervang is</translation>
     </message>
 </context>
 <context>
@@ -968,216 +968,216 @@ Nee gaan terug na redigering.</translation>
         <location filename="../src/questions/exchange/ExchangeQuestion.cpp" line="+18"/>
         <source>is larger than %1 MB</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>is groter as %1 MB</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is not a PNG, GIF, JPEG or BMP picture</source>
         <comment>said of a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>is nie &apos;n PNG-, GIF-, JPEG- of BMP-prent nie</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>is nie in die lêer nie</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+55"/>
         <source>is damaged</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>is beskadig</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>question %1, answer %2: its picture %3 %4 and was left out</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1, antwoord %2: sy prent %3 %4 en is weggelaat</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>it shows %1 pictures; a question holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>dit wys %1 prente; &apos;n vraag bevat een</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: its picture %2 %3 and was left out</source>
         <comment>%3 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: sy prent %2 %3 en is weggelaat</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+11"/>
         <source>its picture %1 %2</source>
         <comment>%2 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>sy prent %1 %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>question %1: its picture %2 is not in the file; the question keeps the name only</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: sy prent %2 is nie in die lêer nie; die vraag behou net die naam</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it has no answers</source>
-        <translation type="unfinished"></translation>
+        <translation>dit het geen antwoorde nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it has %1 answers; a question holds at most five</source>
-        <translation type="unfinished"></translation>
+        <translation>dit het %1 antwoorde; &apos;n vraag bevat hoogstens vyf</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it gives partial credit</source>
-        <translation type="unfinished"></translation>
+        <translation>dit gee gedeeltelike punte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>more than one answer is right</source>
-        <translation type="unfinished"></translation>
+        <translation>meer as een antwoord is korrek</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: several answers may be chosen in the file; it came in as single-answer</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: verskeie antwoorde kan in die lêer gekies word; dit is met een korrekte antwoord ingevoer</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>question %1: several answers may be chosen in the file, and %n answer takes marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vraag %1: verskeie antwoorde kan in die lêer gekies word, en %n antwoord trek punte af; dit is met een korrekte antwoord ingevoer, sonder die minuspunte</numerusform>
+            <numerusform>vraag %1: verskeie antwoorde kan in die lêer gekies word, en %n antwoorde trek punte af; dit is met een korrekte antwoord ingevoer, sonder die minuspunte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>question %1: several answers may be chosen in the file, and %n answers take marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vraag %1: verskeie antwoorde kan in die lêer gekies word, en %n antwoord trek punte af; dit is met een korrekte antwoord ingevoer, sonder die minuspunte</numerusform>
+            <numerusform>vraag %1: verskeie antwoorde kan in die lêer gekies word, en %n antwoorde trek punte af; dit is met een korrekte antwoord ingevoer, sonder die minuspunte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: karakters buite Wes-Europese skrif as HTML-karakterverwysings behou:%2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>tags that are not topic areas were left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>etikette wat nie onderwerpareas is nie, is weggelaat: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>feedback on %n answer was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>terugvoer op %n antwoord is nie behou nie</numerusform>
+            <numerusform>terugvoer op %n antwoorde is nie behou nie</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>feedback on %n answers was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>terugvoer op %n antwoord is nie behou nie</numerusform>
+            <numerusform>terugvoer op %n antwoorde is nie behou nie</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>general feedback on %n question was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>algemene terugvoer op %n vraag is nie behou nie</numerusform>
+            <numerusform>algemene terugvoer op %n vrae is nie behou nie</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>general feedback on %n questions was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>algemene terugvoer op %n vraag is nie behou nie</numerusform>
+            <numerusform>algemene terugvoer op %n vrae is nie behou nie</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer bevat geen vrae nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file holds no questions, only descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer bevat geen vrae nie, net beskrywings</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>is not in %1</source>
         <comment>said of a picture; %1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>is nie in %1 nie</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>cannot go in the answers of %1</source>
         <comment>said of a picture; %1 is a format</comment>
-        <translation type="unfinished"></translation>
+        <translation>kan nie in %1 se antwoorde staan nie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1, answer %2: its picture %3 %4; the answer was written without it</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1, antwoord %2: sy prent %3 %4; die antwoord is sonder die prent geskryf</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>question %1 has no answers and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1 het geen antwoorde nie en is weggelaat</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1 het geen korrekte antwoord nie, wat %2 nie kan bevat nie, en is weggelaat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>question %1 has one answer only, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1 het net een antwoord, wat %2 nie kan bevat nie, en is weggelaat</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1 het geen korrekte antwoord nie: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>question %1: %2 holds no pictures; the question was written without %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: %2 kan geen prente bevat nie; die vraag is sonder %3 geskryf</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>question %1: its picture %2 %3; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: sy prent %2 %3; die vraag is sonder die prent geskryf</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1: %2 control character(s) that the file cannot hold were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: %2 beheerkarakter(s) wat die lêer nie kan bevat nie, is weggelaat</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/ExchangeQuestion.h" line="+119"/>
         <source>every answer is marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>elke antwoord is as verkeerd gemerk</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
         <source>the page says so when an answer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>die bladsy sê so wanneer &apos;n antwoord gekies word</translation>
     </message>
 </context>
 <context>
@@ -1294,67 +1294,67 @@ Nee gaan terug na redigering.</translation>
     <message>
         <location filename="../src/questions/exchange/Gift.cpp" line="+104"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer is te groot</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>die teks is nie UTF-8 nie</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the title that starts with :: is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die titel wat met :: begin, is nie gesluit nie</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>} without an opening {</source>
-        <translation type="unfinished"></translation>
+        <translation>} sonder &apos;n openende {</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is &apos;n beskrywing sonder antwoorde</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers opened with { are not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die antwoorde wat met { oopgemaak is, is nie gesluit nie</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>it is an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is &apos;n opstelvraag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is &apos;n numeriese vraag</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a true-false question</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is &apos;n waar-of-vals-vraag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its answers are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>die antwoorde word nie verstaan nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is &apos;n paringsvraag</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>an answer has a weight that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n antwoord het &apos;n gewig wat nie &apos;n getal is nie</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is &apos;n kortantwoordvraag</translation>
     </message>
 </context>
 <context>
@@ -1538,17 +1538,17 @@ Nee gaan terug na redigering.</translation>
     <message>
         <location filename="../src/questions/exchange/MoodleXml.cpp" line="+81"/>
         <source>only single-answer multiple-choice questions fit a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>net meerkeusevrae met een korrekte antwoord pas in &apos;n vraelêer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>verskeie antwoorde kan gekies word</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer is te groot</translation>
     </message>
 </context>
 <context>
@@ -1681,62 +1681,62 @@ Nee gaan terug na redigering.</translation>
     <message>
         <location filename="../src/questions/exchange/Qti12.cpp" line="+104"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>dit vra geen antwoord nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>dit vra %1 antwoorde; &apos;n vraag vra een</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is typed in</source>
-        <translation type="unfinished"></translation>
+        <translation>die antwoord word ingetik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a number</source>
-        <translation type="unfinished"></translation>
+        <translation>die antwoord is &apos;n getal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a point on a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>die antwoord is &apos;n punt op &apos;n prent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>answers are matched or grouped</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoorde word gepaar of gegroepeer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for an answer of a kind (%1) that a question file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>dit vra &apos;n soort antwoord (%1) wat &apos;n vraelêer nie kan bevat nie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>verskeie antwoorde kan gekies word</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answers are put in order</source>
-        <translation type="unfinished"></translation>
+        <translation>die antwoorde word in volgorde geplaas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the answer is not chosen from a list</source>
-        <translation type="unfinished"></translation>
+        <translation>die antwoord word nie uit &apos;n lys gekies nie</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer is te groot</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the package holds no QTI 1.2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>die pakket bevat geen QTI 1.2-vrae nie</translation>
     </message>
 </context>
 <context>
@@ -1744,37 +1744,37 @@ Nee gaan terug na redigering.</translation>
     <message>
         <location filename="../src/questions/exchange/Qti21.cpp" line="+54"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>dit vra geen antwoord nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>dit vra %1 antwoorde; &apos;n vraag vra een</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>dit is &apos;n %1; &apos;n vraelêer bevat keuses met een korrekte antwoord</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>verskeie antwoorde kan gekies word</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer is te groot</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the package holds no QTI 2.1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>die pakket bevat geen QTI 2.1-vrae nie</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>question %1: markup that QTI 2.1 texts cannot hold was left out, its text kept</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: opmaak wat QTI 2.1-tekste nie kan bevat nie, is weggelaat, die teks is behou</translation>
     </message>
 </context>
 <context>
@@ -2758,7 +2758,7 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>vraag %1: sy prent %2 is nie &apos;n BMP-, GIF-, JPEG- of PNG-prent nie; die vraag is sonder die prent geskryf</translation>
     </message>
 </context>
 <context>
@@ -2766,122 +2766,122 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>die element &lt;%1&gt; wat op reël %2 oopgemaak is, is nie voor &lt;/%3&gt; gesluit nie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file ends before the element &lt;%1&gt; opened on line %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer eindig voordat die element &lt;%1&gt; wat op reël %2 oopgemaak is, gesluit is</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file holds no XML</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer bevat geen XML nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file does not start as XML does</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer begin nie soos XML begin nie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>something follows the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>iets volg ná die einde van die dokument</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it declares none)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n karakter word nie hier toegelaat nie, of die teks is nie in die enkodering wat die lêer aandui nie (UTF-8 as dit geen aandui nie)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file&apos;s encoding cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer se enkodering kan nie gelees word nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a character reference (&amp;#...;) names no character that XML allows</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n karakterverwysing (&amp;#...;) noem geen karakter wat XML toelaat nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the entity &amp;%1; is not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>die entiteit &amp;%1; is nie gedefinieer nie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a &lt; or &amp; does not start markup (write &amp;lt; or &amp;amp; in text)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n &lt; of &amp; begin nie opmaak nie (skryf &amp;lt; of &amp;amp; in teks)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an attribute&apos;s value holds a &lt; (write &amp;lt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n kenmerk se waarde bevat &apos;n &lt; (skryf &amp;lt;)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an attribute has no value in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n kenmerk het geen waarde tussen aanhalingstekens nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an element has the same attribute twice</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n element het dieselfde kenmerk twee keer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a value in quotes is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n waarde tussen aanhalingstekens is nie gesluit nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a tag is not closed with &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n etiket is nie met &gt; gesluit nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a comment (&lt;!--) is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n kommentaar (&lt;!--) is nie gesluit nie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a CDATA section is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n CDATA-afdeling is nie gesluit nie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the elements are nested more than 256 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>die elemente is meer as 256 vlakke diep genes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a text is longer than 10 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n teks is langer as 10 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the XML is not well-formed (the XML reader&apos;s error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die XML is nie goed gevorm nie (die XML-leser se fout %1)</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie genoeg geheue om die lêer te lees nie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a document type declaration is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n dokumenttipe-verklaring word nie in &apos;n vraelêer aanvaar nie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a document type declaration that declares entities or elements is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;n dokumenttipe-verklaring wat entiteite of elemente verklaar, word nie in &apos;n vraelêer aanvaar nie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the XML is not well-formed</source>
-        <translation type="unfinished"></translation>
+        <translation>die XML is nie goed gevorm nie</translation>
     </message>
 </context>
 <context>
@@ -2889,52 +2889,52 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
         <source>the zip file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die zip-lêer kan nie gelees word nie: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a zip file that can be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêer is nie &apos;n zip-lêer wat gelees kan word nie (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the zip file holds more than %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>die zip-lêer bevat meer as %1 lêers</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>entry %1 of the zip file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>inskrywing %1 van die zip-lêer is beskadig</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the zip file holds &quot;%1&quot;, a name outside its own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>die zip-lêer bevat &quot;%1&quot;, &apos;n naam buite sy eie gids</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the zip file holds &quot;%1&quot;, a link</source>
-        <translation type="unfinished"></translation>
+        <translation>die zip-lêer bevat &quot;%1&quot;, &apos;n skakel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; would unpack to %2 MB from %3 bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; sou uit %3 grepe tot %2 MB uitpak: die zip-lêer lyk gemaak om die skyf of die geheue te vul (&apos;n zip-bom) en word nie gelees nie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the files in the zip file add up to more than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die lêers in die zip-lêer is saam groter as %1 MB</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&quot;%1&quot; in the zip file is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; in die zip-lêer is groter as %2 MB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; in the zip file is damaged or compressed in a way that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; in die zip-lêer is beskadig of saamgepers op &apos;n manier wat nie gelees kan word nie</translation>
     </message>
 </context>
 <context>

@@ -15,47 +15,47 @@
     <message>
         <location filename="../src/questions/exchange/Aiken.cpp" line="+33"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no está en UTF-8</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the question that starts on line %1 has no options</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta que empieza en la línea %1 no tiene opciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the question that starts on line %1 has no ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta que empieza en la línea %1 no tiene línea ANSWER:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a line that is neither an option nor the ANSWER: line follows the options</source>
-        <translation type="unfinished"></translation>
+        <translation>tras las opciones sigue una línea que no es ni una opción ni la línea ANSWER:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the option %1 stands where %2 is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción %1 está donde se espera la %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question has fewer than two options</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta tiene menos de dos opciones</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ANSWER: %1 names none of the options A to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSWER: %1 no indica ninguna de las opciones de la A a la %2</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>question %1: line breaks or markup that Aiken cannot hold were written as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: los saltos de línea o el formato que Aiken no admite se escribieron como texto sin formato</translation>
     </message>
 </context>
 <context>
@@ -118,17 +118,17 @@
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo zip no es un paquete de contenido IMS: no contiene %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the manifest&apos;s root element is not &lt;manifest&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>el elemento raíz del manifiesto no es &lt;manifest&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>el manifiesto incluye %1, que el archivo zip no contiene</translation>
     </message>
 </context>
 <context>
@@ -954,12 +954,12 @@ No vuelve a la edición.</translation>
     <message>
         <location filename="../src/questions/exchange/Exchange.cpp" line="+132"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo supera los %1 MB</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>%1 held another file, which was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contenía otro archivo, que se reemplazó</translation>
     </message>
 </context>
 <context>
@@ -968,216 +968,216 @@ No vuelve a la edición.</translation>
         <location filename="../src/questions/exchange/ExchangeQuestion.cpp" line="+18"/>
         <source>is larger than %1 MB</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>supera los %1 MB</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is not a PNG, GIF, JPEG or BMP picture</source>
         <comment>said of a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen PNG, GIF, JPEG o BMP</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>no está en el archivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+55"/>
         <source>is damaged</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>está dañada</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>question %1, answer %2: its picture %3 %4 and was left out</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1, respuesta %2: su imagen %3 %4 y se excluyó</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>it shows %1 pictures; a question holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra %1 imágenes; una pregunta contiene una</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: its picture %2 %3 and was left out</source>
         <comment>%3 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: su imagen %2 %3 y se excluyó</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+11"/>
         <source>its picture %1 %2</source>
         <comment>%2 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>su imagen %1 %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>question %1: its picture %2 is not in the file; the question keeps the name only</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: su imagen %2 no está en el archivo; la pregunta solo conserva el nombre</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it has no answers</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene respuestas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it has %1 answers; a question holds at most five</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 respuestas; una pregunta contiene cinco como máximo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it gives partial credit</source>
-        <translation type="unfinished"></translation>
+        <translation>otorga puntuación parcial</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>more than one answer is right</source>
-        <translation type="unfinished"></translation>
+        <translation>más de una respuesta es correcta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: several answers may be chosen in the file; it came in as single-answer</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: en el archivo se pueden elegir varias respuestas; se importó como de respuesta única</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>question %1: several answers may be chosen in the file, and %n answer takes marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pregunta %1: en el archivo se pueden elegir varias respuestas, y %n respuesta resta puntos; se importó como de respuesta única, sin los puntos negativos</numerusform>
+            <numerusform>pregunta %1: en el archivo se pueden elegir varias respuestas, y %n respuestas restan puntos; se importó como de respuesta única, sin los puntos negativos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>question %1: several answers may be chosen in the file, and %n answers take marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pregunta %1: en el archivo se pueden elegir varias respuestas, y %n respuesta resta puntos; se importó como de respuesta única, sin los puntos negativos</numerusform>
+            <numerusform>pregunta %1: en el archivo se pueden elegir varias respuestas, y %n respuestas restan puntos; se importó como de respuesta única, sin los puntos negativos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: los caracteres ajenos al texto de Europa occidental se conservaron como referencias de caracteres HTML:%2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>tags that are not topic areas were left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se excluyeron las etiquetas que no son temas: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>feedback on %n answer was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>no se conservó la retroalimentación de %n respuesta</numerusform>
+            <numerusform>no se conservó la retroalimentación de %n respuestas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>feedback on %n answers was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>no se conservó la retroalimentación de %n respuesta</numerusform>
+            <numerusform>no se conservó la retroalimentación de %n respuestas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>general feedback on %n question was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>no se conservó la retroalimentación general de %n pregunta</numerusform>
+            <numerusform>no se conservó la retroalimentación general de %n preguntas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>general feedback on %n questions was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>no se conservó la retroalimentación general de %n pregunta</numerusform>
+            <numerusform>no se conservó la retroalimentación general de %n preguntas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene preguntas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file holds no questions, only descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene preguntas, solo descripciones</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>is not in %1</source>
         <comment>said of a picture; %1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>no está en %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>cannot go in the answers of %1</source>
         <comment>said of a picture; %1 is a format</comment>
-        <translation type="unfinished"></translation>
+        <translation>no puede ir en las respuestas en %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1, answer %2: its picture %3 %4; the answer was written without it</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1, respuesta %2: su imagen %3 %4; la respuesta se escribió sin ella</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>question %1 has no answers and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 no tiene respuestas y se excluyó</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 no tiene respuesta correcta, algo que %2 no admite, y se excluyó</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>question %1 has one answer only, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 tiene una sola respuesta, algo que %2 no admite, y se excluyó</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la pregunta %1 no tiene respuesta correcta: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>question %1: %2 holds no pictures; the question was written without %3</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: %2 no admite imágenes; la pregunta se escribió sin %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>question %1: its picture %2 %3; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: su imagen %2 %3; la pregunta se escribió sin ella</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1: %2 control character(s) that the file cannot hold were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: se omitieron %2 carácter(es) de control que el archivo no admite</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/ExchangeQuestion.h" line="+119"/>
         <source>every answer is marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>todas las respuestas se marcan como incorrectas</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
         <source>the page says so when an answer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>la página lo indica al elegir una respuesta</translation>
     </message>
 </context>
 <context>
@@ -1294,67 +1294,67 @@ No vuelve a la edición.</translation>
     <message>
         <location filename="../src/questions/exchange/Gift.cpp" line="+104"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no está en UTF-8</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the title that starts with :: is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>el título que empieza con :: no está cerrado</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>} without an opening {</source>
-        <translation type="unfinished"></translation>
+        <translation>} sin una { de apertura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>es una descripción sin respuestas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers opened with { are not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas abiertas con { no están cerradas</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>it is an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>es una pregunta de ensayo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>es una pregunta numérica</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a true-false question</source>
-        <translation type="unfinished"></translation>
+        <translation>es una pregunta de verdadero/falso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its answers are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>sus respuestas no se entienden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>es una pregunta de emparejamiento</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>an answer has a weight that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta tiene un peso que no es un número</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>es una pregunta de respuesta corta</translation>
     </message>
 </context>
 <context>
@@ -1538,17 +1538,17 @@ No vuelve a la edición.</translation>
     <message>
         <location filename="../src/questions/exchange/MoodleXml.cpp" line="+81"/>
         <source>only single-answer multiple-choice questions fit a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>en un archivo de preguntas solo caben preguntas de opción múltiple con una sola respuesta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>se pueden elegir varias respuestas</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
 </context>
 <context>
@@ -1681,62 +1681,62 @@ No vuelve a la edición.</translation>
     <message>
         <location filename="../src/questions/exchange/Qti12.cpp" line="+104"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no pide ninguna respuesta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>pide %1 respuestas; una pregunta pide una</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is typed in</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta se escribe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a number</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta es un número</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a point on a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta es un punto en una imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>answers are matched or grouped</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas se emparejan o se agrupan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for an answer of a kind (%1) that a question file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>pide un tipo de respuesta (%1) que un archivo de preguntas no admite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>se pueden elegir varias respuestas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answers are put in order</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas se ordenan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the answer is not chosen from a list</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta no se elige de una lista</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the package holds no QTI 1.2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete no contiene preguntas QTI 1.2</translation>
     </message>
 </context>
 <context>
@@ -1744,37 +1744,37 @@ No vuelve a la edición.</translation>
     <message>
         <location filename="../src/questions/exchange/Qti21.cpp" line="+54"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no pide ninguna respuesta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>pide %1 respuestas; una pregunta pide una</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>es un elemento %1; un archivo de preguntas contiene opciones con una sola respuesta correcta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>se pueden elegir varias respuestas</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the package holds no QTI 2.1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete no contiene preguntas QTI 2.1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>question %1: markup that QTI 2.1 texts cannot hold was left out, its text kept</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: se excluyó el formato que los textos QTI 2.1 no admiten y se conservó el texto</translation>
     </message>
 </context>
 <context>
@@ -2758,7 +2758,7 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta %1: su imagen %2 no es una imagen BMP, GIF, JPEG o PNG; la pregunta se escribió sin ella</translation>
     </message>
 </context>
 <context>
@@ -2766,122 +2766,122 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>el elemento &lt;%1&gt; abierto en la línea %2 no se cierra antes de &lt;/%3&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file ends before the element &lt;%1&gt; opened on line %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina antes de que se cierre el elemento &lt;%1&gt; abierto en la línea %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file holds no XML</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene XML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file does not start as XML does</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no empieza como un archivo XML</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>something follows the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>hay algo después del final del documento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it declares none)</source>
-        <translation type="unfinished"></translation>
+        <translation>un carácter no está permitido aquí, o el texto no está en la codificación que declara el archivo (UTF-8 si no declara ninguna)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file&apos;s encoding cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la codificación del archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a character reference (&amp;#...;) names no character that XML allows</source>
-        <translation type="unfinished"></translation>
+        <translation>una referencia de carácter (&amp;#...;) no indica ningún carácter que XML permita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the entity &amp;%1; is not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>la entidad &amp;%1; no está definida</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a &lt; or &amp; does not start markup (write &amp;lt; or &amp;amp; in text)</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt; o un &amp; no inicia una etiqueta (escriba &amp;lt; o &amp;amp; en el texto)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an attribute&apos;s value holds a &lt; (write &amp;lt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor de un atributo contiene un &lt; (escriba &amp;lt;)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an attribute has no value in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>un atributo no tiene un valor entre comillas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an element has the same attribute twice</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento tiene el mismo atributo dos veces</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a value in quotes is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor entre comillas no está cerrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a tag is not closed with &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>una etiqueta no está cerrada con &gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a comment (&lt;!--) is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un comentario (&lt;!--) no está cerrado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a CDATA section is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>una sección CDATA no está cerrada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the elements are nested more than 256 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>los elementos están anidados en más de 256 niveles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a text is longer than 10 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto supera los 10 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the XML is not well-formed (the XML reader&apos;s error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el XML no está bien formado (error %1 del lector de XML)</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente para leer el archivo</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a document type declaration is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se acepta una declaración de tipo de documento en un archivo de preguntas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a document type declaration that declares entities or elements is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>no se acepta en un archivo de preguntas una declaración de tipo de documento que declare entidades o elementos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the XML is not well-formed</source>
-        <translation type="unfinished"></translation>
+        <translation>el XML no está bien formado</translation>
     </message>
 </context>
 <context>
@@ -2889,52 +2889,52 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
         <source>the zip file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo zip: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a zip file that can be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no es un archivo zip legible (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the zip file holds more than %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo zip contiene más de %1 archivos</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>entry %1 of the zip file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1 del archivo zip está dañada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the zip file holds &quot;%1&quot;, a name outside its own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo zip contiene &quot;%1&quot;, un nombre fuera de su propia carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the zip file holds &quot;%1&quot;, a link</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo zip contiene &quot;%1&quot;, un vínculo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; would unpack to %2 MB from %3 bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; se descomprimiría en %2 MB a partir de %3 bytes: el archivo zip parece hecho para llenar el disco o la memoria (una bomba zip) y no se lee</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the files in the zip file add up to more than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>los archivos del archivo zip suman más de %1 MB</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&quot;%1&quot; in the zip file is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; en el archivo zip supera los %2 MB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; in the zip file is damaged or compressed in a way that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; en el archivo zip está dañado o comprimido de una forma que no se puede leer</translation>
     </message>
 </context>
 <context>

@@ -15,47 +15,47 @@
     <message>
         <location filename="../src/questions/exchange/Aiken.cpp" line="+33"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the question that starts on line %1 has no options</source>
-        <translation type="unfinished"></translation>
+        <translation>la question qui commence à la ligne %1 n&apos;a pas d&apos;options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the question that starts on line %1 has no ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>la question qui commence à la ligne %1 n&apos;a pas de ligne ANSWER:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a line that is neither an option nor the ANSWER: line follows the options</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne qui n&apos;est ni une option ni la ligne ANSWER: suit les options</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the option %1 stands where %2 is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option %1 se trouve là où %2 est attendue</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question has fewer than two options</source>
-        <translation type="unfinished"></translation>
+        <translation>la question a moins de deux options</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ANSWER: %1 names none of the options A to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSWER: %1 ne désigne aucune des options A à %2</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>question %1: line breaks or markup that Aiken cannot hold were written as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : les sauts de ligne ou la mise en forme qu&apos;Aiken ne peut pas contenir ont été écrits en texte brut</translation>
     </message>
 </context>
 <context>
@@ -118,17 +118,17 @@
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier zip n&apos;est pas un paquet de contenu IMS : il ne contient pas de %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the manifest&apos;s root element is not &lt;manifest&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément racine du manifeste n&apos;est pas &lt;manifest&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>le manifeste mentionne %1, que le fichier zip ne contient pas</translation>
     </message>
 </context>
 <context>
@@ -954,12 +954,12 @@ Non revient à la modification.</translation>
     <message>
         <location filename="../src/questions/exchange/Exchange.cpp" line="+132"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 Mo</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>%1 held another file, which was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contenait un autre fichier, qui a été remplacé</translation>
     </message>
 </context>
 <context>
@@ -968,216 +968,216 @@ Non revient à la modification.</translation>
         <location filename="../src/questions/exchange/ExchangeQuestion.cpp" line="+18"/>
         <source>is larger than %1 MB</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>dépasse %1 Mo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is not a PNG, GIF, JPEG or BMP picture</source>
         <comment>said of a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas une image PNG, GIF, JPEG ou BMP</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>ne figure pas dans le fichier</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+55"/>
         <source>is damaged</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>est endommagée</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>question %1, answer %2: its picture %3 %4 and was left out</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>question %1, réponse %2 : son image %3 %4 et a été écartée</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>it shows %1 pictures; a question holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>elle montre %1 images ; une question n&apos;en contient qu&apos;une</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: its picture %2 %3 and was left out</source>
         <comment>%3 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : son image %2 %3 et a été écartée</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+11"/>
         <source>its picture %1 %2</source>
         <comment>%2 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>son image %1 %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>question %1: its picture %2 is not in the file; the question keeps the name only</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : son image %2 ne figure pas dans le fichier ; la question n&apos;en garde que le nom</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it has no answers</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;a pas de réponses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it has %1 answers; a question holds at most five</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a %1 réponses ; une question en contient cinq au plus</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it gives partial credit</source>
-        <translation type="unfinished"></translation>
+        <translation>elle accorde des points partiels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>more than one answer is right</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs réponses sont justes</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: several answers may be chosen in the file; it came in as single-answer</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : le fichier permet de choisir plusieurs réponses ; elle a été importée à réponse unique</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>question %1: several answers may be chosen in the file, and %n answer takes marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>question %1 : le fichier permet de choisir plusieurs réponses, et %n réponse retire des points ; elle a été importée à réponse unique, sans les points négatifs</numerusform>
+            <numerusform>question %1 : le fichier permet de choisir plusieurs réponses, et %n réponses retirent des points ; elle a été importée à réponse unique, sans les points négatifs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>question %1: several answers may be chosen in the file, and %n answers take marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>question %1 : le fichier permet de choisir plusieurs réponses, et %n réponse retire des points ; elle a été importée à réponse unique, sans les points négatifs</numerusform>
+            <numerusform>question %1 : le fichier permet de choisir plusieurs réponses, et %n réponses retirent des points ; elle a été importée à réponse unique, sans les points négatifs</numerusform>
         </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : les caractères hors du texte d&apos;Europe occidentale ont été gardés en références de caractères HTML :%2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>tags that are not topic areas were left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les mots-clés qui ne sont pas des thèmes ont été écartés : %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>feedback on %n answer was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le commentaire de %n réponse n&apos;a pas été conservé</numerusform>
+            <numerusform>les commentaires de %n réponses n&apos;ont pas été conservés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>feedback on %n answers was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le commentaire de %n réponse n&apos;a pas été conservé</numerusform>
+            <numerusform>les commentaires de %n réponses n&apos;ont pas été conservés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>general feedback on %n question was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le commentaire général de %n question n&apos;a pas été conservé</numerusform>
+            <numerusform>les commentaires généraux de %n questions n&apos;ont pas été conservés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>general feedback on %n questions was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>le commentaire général de %n question n&apos;a pas été conservé</numerusform>
+            <numerusform>les commentaires généraux de %n questions n&apos;ont pas été conservés</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucune question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file holds no questions, only descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucune question, seulement des descriptions</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>is not in %1</source>
         <comment>said of a picture; %1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>ne figure pas dans %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>cannot go in the answers of %1</source>
         <comment>said of a picture; %1 is a format</comment>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas figurer dans les réponses en %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1, answer %2: its picture %3 %4; the answer was written without it</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>question %1, réponse %2 : son image %3 %4 ; la réponse a été écrite sans elle</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>question %1 has no answers and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 n&apos;a pas de réponses et a été écartée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 n&apos;a pas de bonne réponse, ce que %2 ne permet pas, et a été écartée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>question %1 has one answer only, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 n&apos;a qu&apos;une seule réponse, ce que %2 ne permet pas, et a été écartée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la question %1 n&apos;a pas de bonne réponse : %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>question %1: %2 holds no pictures; the question was written without %3</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : %2 ne contient pas d&apos;images ; la question a été écrite sans %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>question %1: its picture %2 %3; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : son image %2 %3 ; la question a été écrite sans elle</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1: %2 control character(s) that the file cannot hold were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : %2 caractère(s) de contrôle que le fichier ne peut pas contenir ont été omis</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/ExchangeQuestion.h" line="+119"/>
         <source>every answer is marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les réponses sont marquées fausses</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
         <source>the page says so when an answer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>la page l&apos;indique quand une réponse est choisie</translation>
     </message>
 </context>
 <context>
@@ -1294,67 +1294,67 @@ Non revient à la modification.</translation>
     <message>
         <location filename="../src/questions/exchange/Gift.cpp" line="+104"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the title that starts with :: is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>le titre qui commence par :: n&apos;est pas fermé</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>} without an opening {</source>
-        <translation type="unfinished"></translation>
+        <translation>} sans { d&apos;ouverture</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une description sans réponses</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers opened with { are not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>les réponses ouvertes par { ne sont pas fermées</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>it is an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une question à développement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une question numérique</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a true-false question</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une question vrai-faux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its answers are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>ses réponses ne sont pas comprises</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une question d&apos;appariement</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>an answer has a weight that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse a un poids qui n&apos;est pas un nombre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une question à réponse courte</translation>
     </message>
 </context>
 <context>
@@ -1538,17 +1538,17 @@ Non revient à la modification.</translation>
     <message>
         <location filename="../src/questions/exchange/MoodleXml.cpp" line="+81"/>
         <source>only single-answer multiple-choice questions fit a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>seules les questions à choix multiples à réponse unique conviennent à un fichier de questions</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs réponses peuvent être choisies</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
 </context>
 <context>
@@ -1681,62 +1681,62 @@ Non revient à la modification.</translation>
     <message>
         <location filename="../src/questions/exchange/Qti12.cpp" line="+104"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne demande aucune réponse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>elle demande %1 réponses ; une question n&apos;en demande qu&apos;une</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is typed in</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse est saisie au clavier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a number</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse est un nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a point on a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse est un point sur une image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>answers are matched or grouped</source>
-        <translation type="unfinished"></translation>
+        <translation>les réponses sont à apparier ou à grouper</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for an answer of a kind (%1) that a question file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>elle demande un type de réponse (%1) qu&apos;un fichier de questions ne peut pas contenir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs réponses peuvent être choisies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answers are put in order</source>
-        <translation type="unfinished"></translation>
+        <translation>les réponses sont à mettre dans l&apos;ordre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the answer is not chosen from a list</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse n&apos;est pas choisie dans une liste</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the package holds no QTI 1.2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet ne contient aucune question QTI 1.2</translation>
     </message>
 </context>
 <context>
@@ -1744,37 +1744,37 @@ Non revient à la modification.</translation>
     <message>
         <location filename="../src/questions/exchange/Qti21.cpp" line="+54"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne demande aucune réponse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>elle demande %1 réponses ; une question n&apos;en demande qu&apos;une</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un élément %1 ; un fichier de questions contient des choix avec une seule bonne réponse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs réponses peuvent être choisies</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the package holds no QTI 2.1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>le paquet ne contient aucune question QTI 2.1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>question %1: markup that QTI 2.1 texts cannot hold was left out, its text kept</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : la mise en forme que les textes QTI 2.1 ne peuvent pas contenir a été écartée, son texte a été gardé</translation>
     </message>
 </context>
 <context>
@@ -2758,7 +2758,7 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>question %1 : son image %2 n&apos;est pas une image BMP, GIF, JPEG ou PNG ; la question a été écrite sans elle</translation>
     </message>
 </context>
 <context>
@@ -2766,122 +2766,122 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément &lt;%1&gt; ouvert à la ligne %2 n&apos;est pas fermé avant &lt;/%3&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file ends before the element &lt;%1&gt; opened on line %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine avant que l&apos;élément &lt;%1&gt; ouvert à la ligne %2 soit fermé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file holds no XML</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient pas de XML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file does not start as XML does</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne commence pas comme un fichier XML</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>something follows the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>quelque chose suit la fin du document</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it declares none)</source>
-        <translation type="unfinished"></translation>
+        <translation>un caractère n&apos;est pas autorisé ici, ou le texte n&apos;est pas dans l&apos;encodage que le fichier déclare (UTF-8 s&apos;il n&apos;en déclare aucun)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file&apos;s encoding cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;encodage du fichier ne peut pas être lu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a character reference (&amp;#...;) names no character that XML allows</source>
-        <translation type="unfinished"></translation>
+        <translation>une référence de caractère (&amp;#...;) ne désigne aucun caractère autorisé en XML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the entity &amp;%1; is not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entité &amp;%1; n&apos;est pas définie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a &lt; or &amp; does not start markup (write &amp;lt; or &amp;amp; in text)</source>
-        <translation type="unfinished"></translation>
+        <translation>un &lt; ou un &amp; ne commence pas de balise (écrivez &amp;lt; ou &amp;amp; dans le texte)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an attribute&apos;s value holds a &lt; (write &amp;lt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur d&apos;un attribut contient un &lt; (écrivez &amp;lt;)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an attribute has no value in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>un attribut n&apos;a pas de valeur entre guillemets</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an element has the same attribute twice</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément a deux fois le même attribut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a value in quotes is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur entre guillemets n&apos;est pas fermée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a tag is not closed with &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>une balise n&apos;est pas fermée par &gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a comment (&lt;!--) is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>un commentaire (&lt;!--) n&apos;est pas fermé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a CDATA section is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>une section CDATA n&apos;est pas fermée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the elements are nested more than 256 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>les éléments sont imbriqués sur plus de 256 niveaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a text is longer than 10 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>un texte dépasse 10 Mo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the XML is not well-formed (the XML reader&apos;s error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le XML n&apos;est pas bien formé (erreur %1 du lecteur XML)</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante pour lire le fichier</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a document type declaration is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>une déclaration de type de document n&apos;est pas acceptée dans un fichier de questions</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a document type declaration that declares entities or elements is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>une déclaration de type de document qui déclare des entités ou des éléments n&apos;est pas acceptée dans un fichier de questions</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the XML is not well-formed</source>
-        <translation type="unfinished"></translation>
+        <translation>le XML n&apos;est pas bien formé</translation>
     </message>
 </context>
 <context>
@@ -2889,52 +2889,52 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
         <source>the zip file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier zip ne peut pas être lu : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a zip file that can be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas un fichier zip lisible (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the zip file holds more than %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier zip contient plus de %1 fichiers</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>entry %1 of the zip file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée %1 du fichier zip est endommagée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the zip file holds &quot;%1&quot;, a name outside its own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier zip contient &quot;%1&quot;, un nom hors de son propre dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the zip file holds &quot;%1&quot;, a link</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier zip contient &quot;%1&quot;, un lien</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; would unpack to %2 MB from %3 bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; se décompresserait en %2 Mo à partir de %3 octets : le fichier zip semble conçu pour remplir le disque ou la mémoire (une bombe zip) et n&apos;est pas lu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the files in the zip file add up to more than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers du fichier zip dépassent %1 Mo au total</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&quot;%1&quot; in the zip file is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dans le fichier zip dépasse %2 Mo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; in the zip file is damaged or compressed in a way that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dans le fichier zip est endommagé ou compressé d&apos;une manière qui ne peut pas être lue</translation>
     </message>
 </context>
 <context>

@@ -15,47 +15,47 @@
     <message>
         <location filename="../src/questions/exchange/Aiken.cpp" line="+33"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er for stor</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>teksten er ikke UTF-8</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the question that starts on line %1 has no options</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmålet som begynner på linje %1, har ingen alternativer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the question that starts on line %1 has no ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmålet som begynner på linje %1, har ingen ANSWER:-linje</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a line that is neither an option nor the ANSWER: line follows the options</source>
-        <translation type="unfinished"></translation>
+        <translation>etter alternativene følger en linje som verken er et alternativ eller ANSWER:-linjen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the option %1 stands where %2 is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>alternativet %1 står der %2 var ventet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question has fewer than two options</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmålet har færre enn to alternativer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ANSWER: %1 names none of the options A to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSWER: %1 viser ikke til noen av alternativene A til %2</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>question %1: line breaks or markup that Aiken cannot hold were written as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: linjeskift eller formatering som Aiken ikke kan lagre, ble skrevet som ren tekst</translation>
     </message>
 </context>
 <context>
@@ -118,17 +118,17 @@
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zip-filen er ingen IMS-innholdspakke: den inneholder ingen %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the manifest&apos;s root element is not &lt;manifest&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>rotelementet i manifestet er ikke &lt;manifest&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>manifestet viser til %1, som ikke finnes i zip-filen</translation>
     </message>
 </context>
 <context>
@@ -954,12 +954,12 @@ Nei går tilbake til redigeringen.</translation>
     <message>
         <location filename="../src/questions/exchange/Exchange.cpp" line="+132"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er større enn %1 MB</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>%1 held another file, which was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fantes fra før med annet innhold og ble erstattet</translation>
     </message>
 </context>
 <context>
@@ -968,216 +968,216 @@ Nei går tilbake til redigeringen.</translation>
         <location filename="../src/questions/exchange/ExchangeQuestion.cpp" line="+18"/>
         <source>is larger than %1 MB</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>er større enn %1 MB</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is not a PNG, GIF, JPEG or BMP picture</source>
         <comment>said of a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>er ikke et PNG-, GIF-, JPEG- eller BMP-bilde</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>finnes ikke i filen</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+55"/>
         <source>is damaged</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>er skadet</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>question %1, answer %2: its picture %3 %4 and was left out</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1, svar %2: bildet %3 %4 og ble utelatt</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>it shows %1 pictures; a question holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>det viser %1 bilder; et spørsmål kan ha ett</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: its picture %2 %3 and was left out</source>
         <comment>%3 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: bildet %2 %3 og ble utelatt</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+11"/>
         <source>its picture %1 %2</source>
         <comment>%2 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>bildet %1 %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>question %1: its picture %2 is not in the file; the question keeps the name only</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: bildet %2 finnes ikke i filen; spørsmålet beholder bare navnet</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it has no answers</source>
-        <translation type="unfinished"></translation>
+        <translation>det har ingen svar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it has %1 answers; a question holds at most five</source>
-        <translation type="unfinished"></translation>
+        <translation>det har %1 svar; et spørsmål kan ha høyst fem</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it gives partial credit</source>
-        <translation type="unfinished"></translation>
+        <translation>det gir delvis uttelling</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>more than one answer is right</source>
-        <translation type="unfinished"></translation>
+        <translation>mer enn ett svar er riktig</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: several answers may be chosen in the file; it came in as single-answer</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: i filen kan flere svar velges; det kom inn som spørsmål med ett svar</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>question %1: several answers may be chosen in the file, and %n answer takes marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>spørsmål %1: i filen kan flere svar velges, og %n svar trekker fra poeng; det kom inn som spørsmål med ett svar, uten minuspoengene</numerusform>
+            <numerusform>spørsmål %1: i filen kan flere svar velges, og %n svar trekker fra poeng; det kom inn som spørsmål med ett svar, uten minuspoengene</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>question %1: several answers may be chosen in the file, and %n answers take marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>spørsmål %1: i filen kan flere svar velges, og %n svar trekker fra poeng; det kom inn som spørsmål med ett svar, uten minuspoengene</numerusform>
+            <numerusform>spørsmål %1: i filen kan flere svar velges, og %n svar trekker fra poeng; det kom inn som spørsmål med ett svar, uten minuspoengene</numerusform>
         </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: tegn utenfor vesteuropeisk tekst er beholdt som HTML-tegnreferanser:%2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>tags that are not topic areas were left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>merkelapper som ikke er emneområder, ble utelatt: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>feedback on %n answer was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tilbakemelding på %n svar ble ikke beholdt</numerusform>
+            <numerusform>tilbakemelding på %n svar ble ikke beholdt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>feedback on %n answers was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tilbakemelding på %n svar ble ikke beholdt</numerusform>
+            <numerusform>tilbakemelding på %n svar ble ikke beholdt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>general feedback on %n question was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>generell tilbakemelding på %n spørsmål ble ikke beholdt</numerusform>
+            <numerusform>generell tilbakemelding på %n spørsmål ble ikke beholdt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>general feedback on %n questions was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>generell tilbakemelding på %n spørsmål ble ikke beholdt</numerusform>
+            <numerusform>generell tilbakemelding på %n spørsmål ble ikke beholdt</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>filen inneholder ingen spørsmål</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file holds no questions, only descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>filen inneholder ingen spørsmål, bare beskrivelser</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>is not in %1</source>
         <comment>said of a picture; %1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>finnes ikke i mappen %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>cannot go in the answers of %1</source>
         <comment>said of a picture; %1 is a format</comment>
-        <translation type="unfinished"></translation>
+        <translation>kan ikke stå i svarene i %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1, answer %2: its picture %3 %4; the answer was written without it</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1, svar %2: bildet %3 %4; svaret ble skrevet uten det</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>question %1 has no answers and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1 har ingen svar og ble utelatt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1 har ikke noe riktig svar, noe %2 ikke kan lagre, og ble utelatt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>question %1 has one answer only, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1 har bare ett svar, noe %2 ikke kan lagre, og ble utelatt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1 har ikke noe riktig svar: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>question %1: %2 holds no pictures; the question was written without %3</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: %2 kan ikke lagre bilder; spørsmålet ble skrevet uten bildet %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>question %1: its picture %2 %3; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: bildet %2 %3; spørsmålet ble skrevet uten det</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1: %2 control character(s) that the file cannot hold were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: %2 kontrolltegn som filen ikke kan lagre, ble utelatt</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/ExchangeQuestion.h" line="+119"/>
         <source>every answer is marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>alle svarene er merket som feil</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
         <source>the page says so when an answer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>siden sier fra når et svar velges</translation>
     </message>
 </context>
 <context>
@@ -1294,67 +1294,67 @@ Nei går tilbake til redigeringen.</translation>
     <message>
         <location filename="../src/questions/exchange/Gift.cpp" line="+104"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er for stor</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>teksten er ikke UTF-8</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the title that starts with :: is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>tittelen som begynner med ::, er ikke avsluttet</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>} without an opening {</source>
-        <translation type="unfinished"></translation>
+        <translation>} uten en åpnende {</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>det er en beskrivelse uten svar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers opened with { are not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>svarene som åpnes med {, er ikke avsluttet</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>it is an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et essayspørsmål</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et numerisk spørsmål</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a true-false question</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et sant/usant-spørsmål</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its answers are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>svarene forstås ikke</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et sammenkoblingsspørsmål</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>an answer has a weight that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>et svar har en vekt som ikke er et tall</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et kortsvarsspørsmål</translation>
     </message>
 </context>
 <context>
@@ -1538,17 +1538,17 @@ Nei går tilbake til redigeringen.</translation>
     <message>
         <location filename="../src/questions/exchange/MoodleXml.cpp" line="+81"/>
         <source>only single-answer multiple-choice questions fit a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>bare flervalgsspørsmål med ett svar passer i en spørsmålsfil</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>flere svar kan velges</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er for stor</translation>
     </message>
 </context>
 <context>
@@ -1681,62 +1681,62 @@ Nei går tilbake til redigeringen.</translation>
     <message>
         <location filename="../src/questions/exchange/Qti12.cpp" line="+104"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>det ber ikke om noe svar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>det ber om %1 svar; et spørsmål ber om ett</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is typed in</source>
-        <translation type="unfinished"></translation>
+        <translation>svaret skrives inn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a number</source>
-        <translation type="unfinished"></translation>
+        <translation>svaret er et tall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a point on a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>svaret er et punkt på et bilde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>answers are matched or grouped</source>
-        <translation type="unfinished"></translation>
+        <translation>svarene skal kobles sammen eller grupperes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for an answer of a kind (%1) that a question file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>det ber om et svar av en type (%1) som en spørsmålsfil ikke kan lagre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>flere svar kan velges</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answers are put in order</source>
-        <translation type="unfinished"></translation>
+        <translation>svarene skal settes i rekkefølge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the answer is not chosen from a list</source>
-        <translation type="unfinished"></translation>
+        <translation>svaret velges ikke fra en liste</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er for stor</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the package holds no QTI 1.2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>pakken inneholder ingen QTI 1.2-spørsmål</translation>
     </message>
 </context>
 <context>
@@ -1744,37 +1744,37 @@ Nei går tilbake til redigeringen.</translation>
     <message>
         <location filename="../src/questions/exchange/Qti21.cpp" line="+54"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>det ber ikke om noe svar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>det ber om %1 svar; et spørsmål ber om ett</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>det er en %1; en spørsmålsfil har flervalg med ett riktig svar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>flere svar kan velges</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er for stor</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the package holds no QTI 2.1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>pakken inneholder ingen QTI 2.1-spørsmål</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>question %1: markup that QTI 2.1 texts cannot hold was left out, its text kept</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: formatering som QTI 2.1-tekster ikke kan lagre, ble utelatt; teksten er beholdt</translation>
     </message>
 </context>
 <context>
@@ -2758,7 +2758,7 @@ Spørsmål om mekanismer for lærere</translation>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>spørsmål %1: bildet %2 er ikke et BMP-, GIF-, JPEG- eller PNG-bilde; spørsmålet ble skrevet uten det</translation>
     </message>
 </context>
 <context>
@@ -2766,122 +2766,122 @@ Spørsmål om mekanismer for lærere</translation>
     <message>
         <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>elementet &lt;%1&gt; som ble åpnet på linje %2, er ikke lukket før &lt;/%3&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file ends before the element &lt;%1&gt; opened on line %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>filen slutter før elementet &lt;%1&gt; som ble åpnet på linje %2, er lukket</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file holds no XML</source>
-        <translation type="unfinished"></translation>
+        <translation>filen inneholder ikke XML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file does not start as XML does</source>
-        <translation type="unfinished"></translation>
+        <translation>filen begynner ikke slik XML gjør</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>something follows the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>noe følger etter slutten av dokumentet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it declares none)</source>
-        <translation type="unfinished"></translation>
+        <translation>et tegn er ikke tillatt her, eller teksten har ikke tegnkodingen filen oppgir (UTF-8 når den ikke oppgir noen)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file&apos;s encoding cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>tegnkodingen til filen kan ikke leses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a character reference (&amp;#...;) names no character that XML allows</source>
-        <translation type="unfinished"></translation>
+        <translation>en tegnreferanse (&amp;#...;) angir ikke noe tegn som XML tillater</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the entity &amp;%1; is not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>entiteten &amp;%1; er ikke definert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a &lt; or &amp; does not start markup (write &amp;lt; or &amp;amp; in text)</source>
-        <translation type="unfinished"></translation>
+        <translation>en &lt; eller &amp; starter ikke kode (skriv &amp;lt; eller &amp;amp; i tekst)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an attribute&apos;s value holds a &lt; (write &amp;lt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>verdien til et attributt inneholder &lt; (skriv &amp;lt;)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an attribute has no value in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>et attributt mangler verdi i anførselstegn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an element has the same attribute twice</source>
-        <translation type="unfinished"></translation>
+        <translation>et element har samme attributt to ganger</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a value in quotes is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>en verdi i anførselstegn er ikke avsluttet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a tag is not closed with &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>en tagg er ikke avsluttet med &gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a comment (&lt;!--) is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>en kommentar (&lt;!--) er ikke avsluttet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a CDATA section is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>en CDATA-seksjon er ikke avsluttet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the elements are nested more than 256 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>elementene er nestet mer enn 256 nivåer dypt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a text is longer than 10 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>en tekst er lengre enn 10 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the XML is not well-formed (the XML reader&apos;s error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-en er ikke velformet (feil %1 fra XML-leseren)</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke nok minne til å lese filen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a document type declaration is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>en dokumenttypedeklarasjon godtas ikke i en spørsmålsfil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a document type declaration that declares entities or elements is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>en dokumenttypedeklarasjon som deklarerer entiteter eller elementer, godtas ikke i en spørsmålsfil</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the XML is not well-formed</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-en er ikke velformet</translation>
     </message>
 </context>
 <context>
@@ -2889,52 +2889,52 @@ Spørsmål om mekanismer for lærere</translation>
     <message>
         <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
         <source>the zip file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zip-filen kan ikke leses: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a zip file that can be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er ikke en zip-fil som kan leses (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the zip file holds more than %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>zip-filen inneholder mer enn %1 filer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>entry %1 of the zip file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>oppføring %1 i zip-filen er skadet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the zip file holds &quot;%1&quot;, a name outside its own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>zip-filen inneholder &quot;%1&quot;, et navn utenfor sin egen mappe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the zip file holds &quot;%1&quot;, a link</source>
-        <translation type="unfinished"></translation>
+        <translation>zip-filen inneholder &quot;%1&quot;, en lenke</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; would unpack to %2 MB from %3 bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ville pakkes ut til %2 MB fra %3 byte: zip-filen ser ut til å være laget for å fylle disken eller minnet (en zip-bombe) og blir ikke lest</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the files in the zip file add up to more than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>filene i zip-filen er til sammen større enn %1 MB</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&quot;%1&quot; in the zip file is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; i zip-filen er større enn %2 MB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; in the zip file is damaged or compressed in a way that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; i zip-filen er skadet eller komprimert på en måte som ikke kan leses</translation>
     </message>
 </context>
 <context>

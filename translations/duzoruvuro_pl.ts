@@ -15,47 +15,47 @@
     <message>
         <location filename="../src/questions/exchange/Aiken.cpp" line="+33"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst nie jest w kodowaniu UTF-8</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the question that starts on line %1 has no options</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie zaczynające się w wierszu %1 nie ma odpowiedzi do wyboru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the question that starts on line %1 has no ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie zaczynające się w wierszu %1 nie ma wiersza ANSWER:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a line that is neither an option nor the ANSWER: line follows the options</source>
-        <translation type="unfinished"></translation>
+        <translation>po odpowiedziach do wyboru następuje wiersz, który nie jest ani odpowiedzią, ani wierszem ANSWER:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the option %1 stands where %2 is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź %1 stoi tam, gdzie oczekiwano %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question has fewer than two options</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie ma mniej niż dwie odpowiedzi do wyboru</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ANSWER: %1 names none of the options A to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSWER: %1 nie wskazuje żadnej z odpowiedzi od A do %2</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>question %1: line breaks or markup that Aiken cannot hold were written as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: podziały wierszy lub znaczniki, których Aiken nie obsługuje, zapisano jako zwykły tekst</translation>
     </message>
 </context>
 <context>
@@ -118,17 +118,17 @@
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zip nie jest pakietem treści IMS: nie zawiera %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the manifest&apos;s root element is not &lt;manifest&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>główny element manifestu nie jest elementem &lt;manifest&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>manifest wymienia %1, którego nie ma w pliku zip</translation>
     </message>
 </context>
 <context>
@@ -971,12 +971,12 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
     <message>
         <location filename="../src/questions/exchange/Exchange.cpp" line="+132"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest większy niż %1 MB</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>%1 held another file, which was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>w miejscu %1 był inny plik, który zastąpiono</translation>
     </message>
 </context>
 <context>
@@ -985,222 +985,222 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
         <location filename="../src/questions/exchange/ExchangeQuestion.cpp" line="+18"/>
         <source>is larger than %1 MB</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż %1 MB</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is not a PNG, GIF, JPEG or BMP picture</source>
         <comment>said of a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>nie jest obrazem PNG, GIF, JPEG ani BMP</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>nie znajduje się w pliku</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+55"/>
         <source>is damaged</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>jest uszkodzony</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>question %1, answer %2: its picture %3 %4 and was left out</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1, odpowiedź %2: obraz %3 %4 i został pominięty</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>it shows %1 pictures; a question holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba obrazów: %1, a pytanie może mieć jeden</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: its picture %2 %3 and was left out</source>
         <comment>%3 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: obraz %2 %3 i został pominięty</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+11"/>
         <source>its picture %1 %2</source>
         <comment>%2 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>obraz %1 %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>question %1: its picture %2 is not in the file; the question keeps the name only</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: obrazu %2 nie ma w pliku; pytanie zachowuje tylko jego nazwę</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it has no answers</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma odpowiedzi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it has %1 answers; a question holds at most five</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba odpowiedzi: %1, a pytanie może mieć najwyżej pięć</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it gives partial credit</source>
-        <translation type="unfinished"></translation>
+        <translation>przyznaje częściowe punkty</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>more than one answer is right</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej niż jedna odpowiedź jest poprawna</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: several answers may be chosen in the file; it came in as single-answer</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: w pliku można wybrać kilka odpowiedzi; zaimportowano je jako pytanie jednokrotnego wyboru</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>question %1: several answers may be chosen in the file, and %n answer takes marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pytanie %1: w pliku można wybrać kilka odpowiedzi, a %n odpowiedź odejmuje punkty; zaimportowano je jako pytanie jednokrotnego wyboru, bez punktów ujemnych</numerusform>
+            <numerusform>pytanie %1: w pliku można wybrać kilka odpowiedzi, a %n odpowiedzi odejmują punkty; zaimportowano je jako pytanie jednokrotnego wyboru, bez punktów ujemnych</numerusform>
+            <numerusform>pytanie %1: w pliku można wybrać kilka odpowiedzi, a %n odpowiedzi odejmuje punkty; zaimportowano je jako pytanie jednokrotnego wyboru, bez punktów ujemnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>question %1: several answers may be chosen in the file, and %n answers take marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pytanie %1: w pliku można wybrać kilka odpowiedzi, a %n odpowiedź odejmuje punkty; zaimportowano je jako pytanie jednokrotnego wyboru, bez punktów ujemnych</numerusform>
+            <numerusform>pytanie %1: w pliku można wybrać kilka odpowiedzi, a %n odpowiedzi odejmują punkty; zaimportowano je jako pytanie jednokrotnego wyboru, bez punktów ujemnych</numerusform>
+            <numerusform>pytanie %1: w pliku można wybrać kilka odpowiedzi, a %n odpowiedzi odejmuje punkty; zaimportowano je jako pytanie jednokrotnego wyboru, bez punktów ujemnych</numerusform>
         </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: znaki spoza alfabetów zachodnioeuropejskich zachowano jako odwołania znakowe HTML:%2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>tags that are not topic areas were left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto tagi, które nie są działami tematycznymi: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>feedback on %n answer was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie zachowano informacji zwrotnej do %n odpowiedzi</numerusform>
+            <numerusform>nie zachowano informacji zwrotnej do %n odpowiedzi</numerusform>
+            <numerusform>nie zachowano informacji zwrotnej do %n odpowiedzi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>feedback on %n answers was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie zachowano informacji zwrotnej do %n odpowiedzi</numerusform>
+            <numerusform>nie zachowano informacji zwrotnej do %n odpowiedzi</numerusform>
+            <numerusform>nie zachowano informacji zwrotnej do %n odpowiedzi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>general feedback on %n question was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie zachowano ogólnej informacji zwrotnej do %n pytania</numerusform>
+            <numerusform>nie zachowano ogólnej informacji zwrotnej do %n pytań</numerusform>
+            <numerusform>nie zachowano ogólnej informacji zwrotnej do %n pytań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>general feedback on %n questions was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie zachowano ogólnej informacji zwrotnej do %n pytania</numerusform>
+            <numerusform>nie zachowano ogólnej informacji zwrotnej do %n pytań</numerusform>
+            <numerusform>nie zachowano ogólnej informacji zwrotnej do %n pytań</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie zawiera pytań</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file holds no questions, only descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie zawiera pytań, tylko opisy</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>is not in %1</source>
         <comment>said of a picture; %1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>nie znajduje się w folderze %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>cannot go in the answers of %1</source>
         <comment>said of a picture; %1 is a format</comment>
-        <translation type="unfinished"></translation>
+        <translation>nie może się znaleźć w odpowiedziach formatu %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1, answer %2: its picture %3 %4; the answer was written without it</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1, odpowiedź %2: obraz %3 %4; odpowiedź zapisano bez niego</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>question %1 has no answers and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1 nie ma odpowiedzi i zostało pominięte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1 nie ma poprawnej odpowiedzi, czego %2 nie obsługuje, i zostało pominięte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>question %1 has one answer only, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1 ma tylko jedną odpowiedź, czego %2 nie obsługuje, i zostało pominięte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1 nie ma poprawnej odpowiedzi: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>question %1: %2 holds no pictures; the question was written without %3</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: %2 nie przechowuje obrazów; pytanie zapisano bez obrazu %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>question %1: its picture %2 %3; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: obraz %2 %3; pytanie zapisano bez niego</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1: %2 control character(s) that the file cannot hold were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: pominięto znaki sterujące, których plik nie może zawierać (%2)</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/ExchangeQuestion.h" line="+119"/>
         <source>every answer is marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>każda odpowiedź jest oznaczona jako błędna</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
         <source>the page says so when an answer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>strona informuje o tym po wybraniu odpowiedzi</translation>
     </message>
 </context>
 <context>
@@ -1317,67 +1317,67 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
     <message>
         <location filename="../src/questions/exchange/Gift.cpp" line="+104"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst nie jest w kodowaniu UTF-8</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the title that starts with :: is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>tytuł zaczynający się od :: nie jest zamknięty</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>} without an opening {</source>
-        <translation type="unfinished"></translation>
+        <translation>} bez otwierającego {</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>to opis bez odpowiedzi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers opened with { are not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedzi otwarte znakiem { nie są zamknięte</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>it is an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>to pytanie typu esej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>to pytanie numeryczne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a true-false question</source>
-        <translation type="unfinished"></translation>
+        <translation>to pytanie typu prawda/fałsz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its answers are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zrozumieć jego odpowiedzi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>to pytanie typu dopasowywanie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>an answer has a weight that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>waga jednej z odpowiedzi nie jest liczbą</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>to pytanie z krótką odpowiedzią</translation>
     </message>
 </context>
 <context>
@@ -1572,17 +1572,17 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
     <message>
         <location filename="../src/questions/exchange/MoodleXml.cpp" line="+81"/>
         <source>only single-answer multiple-choice questions fit a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>do pliku pytań pasują tylko pytania jednokrotnego wyboru</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>można wybrać kilka odpowiedzi</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
 </context>
 <context>
@@ -1715,62 +1715,62 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
     <message>
         <location filename="../src/questions/exchange/Qti12.cpp" line="+104"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wymaga odpowiedzi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>wymaga %1 odpowiedzi, a pytanie wymaga jednej</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is typed in</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź jest wpisywana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a number</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź jest liczbą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a point on a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź jest punktem na obrazie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>answers are matched or grouped</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedzi są dopasowywane lub grupowane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for an answer of a kind (%1) that a question file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>wymaga odpowiedzi rodzaju (%1), którego plik pytań nie może przechować</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>można wybrać kilka odpowiedzi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answers are put in order</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedzi trzeba ułożyć w kolejności</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the answer is not chosen from a list</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedzi nie wybiera się z listy</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the package holds no QTI 1.2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>pakiet nie zawiera pytań QTI 1.2</translation>
     </message>
 </context>
 <context>
@@ -1778,37 +1778,37 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
     <message>
         <location filename="../src/questions/exchange/Qti21.cpp" line="+54"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wymaga odpowiedzi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>wymaga %1 odpowiedzi, a pytanie wymaga jednej</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>to %1, a plik pytań zawiera tylko pytania jednokrotnego wyboru</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>można wybrać kilka odpowiedzi</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the package holds no QTI 2.1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>pakiet nie zawiera pytań QTI 2.1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>question %1: markup that QTI 2.1 texts cannot hold was left out, its text kept</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: pominięto znaczniki, których teksty QTI 2.1 nie mogą zawierać, tekst zachowano</translation>
     </message>
 </context>
 <context>
@@ -2794,7 +2794,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie %1: obraz %2 nie jest obrazem BMP, GIF, JPEG ani PNG; pytanie zapisano bez niego</translation>
     </message>
 </context>
 <context>
@@ -2802,122 +2802,122 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>element &lt;%1&gt; otwarty w wierszu %2 nie jest zamknięty przed &lt;/%3&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file ends before the element &lt;%1&gt; opened on line %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>plik kończy się, zanim zamknięto element &lt;%1&gt; otwarty w wierszu %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file holds no XML</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie zawiera XML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file does not start as XML does</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie zaczyna się tak jak XML</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>something follows the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>za końcem dokumentu jest jeszcze coś</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it declares none)</source>
-        <translation type="unfinished"></translation>
+        <translation>znak jest tu niedozwolony lub tekst nie jest w kodowaniu zadeklarowanym w pliku (UTF-8, jeśli nie zadeklarowano żadnego)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file&apos;s encoding cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać kodowania pliku</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a character reference (&amp;#...;) names no character that XML allows</source>
-        <translation type="unfinished"></translation>
+        <translation>odwołanie znakowe (&amp;#...;) nie wskazuje żadnego znaku dozwolonego w XML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the entity &amp;%1; is not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>encja &amp;%1; nie jest zdefiniowana</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a &lt; or &amp; does not start markup (write &amp;lt; or &amp;amp; in text)</source>
-        <translation type="unfinished"></translation>
+        <translation>znak &lt; lub &amp; nie rozpoczyna znacznika (w tekście pisz &amp;lt; lub &amp;amp;)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an attribute&apos;s value holds a &lt; (write &amp;lt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>wartość atrybutu zawiera &lt; (pisz &amp;lt;)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an attribute has no value in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>atrybut nie ma wartości w cudzysłowie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an element has the same attribute twice</source>
-        <translation type="unfinished"></translation>
+        <translation>element ma dwa razy ten sam atrybut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a value in quotes is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>wartość w cudzysłowie nie jest zamknięta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a tag is not closed with &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>znacznik nie jest zamknięty znakiem &gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a comment (&lt;!--) is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>komentarz (&lt;!--) nie jest zamknięty</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a CDATA section is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>sekcja CDATA nie jest zamknięta</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the elements are nested more than 256 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>elementy są zagnieżdżone na więcej niż 256 poziomach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a text is longer than 10 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst jest dłuższy niż 10 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the XML is not well-formed (the XML reader&apos;s error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML nie jest poprawnie sformułowany (błąd czytnika XML: %1)</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>za mało pamięci, by odczytać plik</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a document type declaration is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>deklaracja typu dokumentu jest niedozwolona w pliku pytań</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a document type declaration that declares entities or elements is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>deklaracja typu dokumentu, która deklaruje encje lub elementy, jest niedozwolona w pliku pytań</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the XML is not well-formed</source>
-        <translation type="unfinished"></translation>
+        <translation>XML nie jest poprawnie sformułowany</translation>
     </message>
 </context>
 <context>
@@ -2925,52 +2925,52 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
         <source>the zip file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku zip: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a zip file that can be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie jest plikiem zip, który można odczytać (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the zip file holds more than %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zip zawiera więcej niż %1 plików</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>entry %1 of the zip file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycja %1 pliku zip jest uszkodzona</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the zip file holds &quot;%1&quot;, a name outside its own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zip zawiera &quot;%1&quot;, nazwę spoza własnego folderu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the zip file holds &quot;%1&quot;, a link</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zip zawiera &quot;%1&quot;, który jest dowiązaniem</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; would unpack to %2 MB from %3 bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; rozpakowałby się z %3 bajtów do %2 MB: plik zip wygląda na stworzony, by zapełnić dysk lub pamięć (bomba zip), i nie zostanie odczytany</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the files in the zip file add up to more than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>pliki w pliku zip zajmują łącznie ponad %1 MB</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&quot;%1&quot; in the zip file is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; w pliku zip jest większy niż %2 MB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; in the zip file is damaged or compressed in a way that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; w pliku zip jest uszkodzony lub skompresowany w sposób, którego nie można odczytać</translation>
     </message>
 </context>
 <context>

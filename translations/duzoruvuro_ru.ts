@@ -15,47 +15,47 @@
     <message>
         <location filename="../src/questions/exchange/Aiken.cpp" line="+33"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>файл слишком большой</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>текст не в кодировке UTF-8</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the question that starts on line %1 has no options</source>
-        <translation type="unfinished"></translation>
+        <translation>у вопроса, который начинается в строке %1, нет вариантов ответа</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the question that starts on line %1 has no ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>у вопроса, который начинается в строке %1, нет строки ANSWER:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a line that is neither an option nor the ANSWER: line follows the options</source>
-        <translation type="unfinished"></translation>
+        <translation>после вариантов ответа идёт строка, которая не является ни вариантом, ни строкой ANSWER:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the option %1 stands where %2 is expected</source>
-        <translation type="unfinished"></translation>
+        <translation>вариант %1 стоит там, где ожидается %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question has fewer than two options</source>
-        <translation type="unfinished"></translation>
+        <translation>у вопроса меньше двух вариантов ответа</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ANSWER: %1 names none of the options A to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSWER: %1 не указывает ни один из вариантов от A до %2</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>question %1: line breaks or markup that Aiken cannot hold were written as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: переносы строк и разметка, которые Aiken не поддерживает, записаны как обычный текст</translation>
     </message>
 </context>
 <context>
@@ -118,17 +118,17 @@
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zip-файл не является пакетом содержимого IMS: в нём нет %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the manifest&apos;s root element is not &lt;manifest&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>корневой элемент манифеста — не &lt;manifest&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>в манифесте указан файл %1, которого нет в zip-файле</translation>
     </message>
 </context>
 <context>
@@ -971,12 +971,12 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/exchange/Exchange.cpp" line="+132"/>
         <source>the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>файл больше %1 MB</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>%1 held another file, which was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>на месте %1 был другой файл, он заменён</translation>
     </message>
 </context>
 <context>
@@ -985,222 +985,222 @@ No goes back to editing.</source>
         <location filename="../src/questions/exchange/ExchangeQuestion.cpp" line="+18"/>
         <source>is larger than %1 MB</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>больше %1 MB</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is not a PNG, GIF, JPEG or BMP picture</source>
         <comment>said of a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>не в формате PNG, GIF, JPEG или BMP</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует в файле</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+55"/>
         <source>is damaged</source>
         <comment>said of a picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>повреждён</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>question %1, answer %2: its picture %3 %4 and was left out</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1, ответ %2: рисунок %3 %4 и исключён</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>it shows %1 pictures; a question holds one</source>
-        <translation type="unfinished"></translation>
+        <translation>рисунков в нём: %1, а вопрос может содержать только один</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: its picture %2 %3 and was left out</source>
         <comment>%3 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: рисунок %2 %3 и исключён</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+11"/>
         <source>its picture %1 %2</source>
         <comment>%2 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>рисунок %1 %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>question %1: its picture %2 is not in the file; the question keeps the name only</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: рисунка %2 нет в файле; в вопросе сохранено только его имя</translation>
     </message>
     <message>
         <location line="+149"/>
         <source>question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it has no answers</source>
-        <translation type="unfinished"></translation>
+        <translation>у него нет ответов</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it has %1 answers; a question holds at most five</source>
-        <translation type="unfinished"></translation>
+        <translation>ответов в нём: %1, а вопрос может содержать не более пяти</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it gives partial credit</source>
-        <translation type="unfinished"></translation>
+        <translation>за него начисляются частичные баллы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>more than one answer is right</source>
-        <translation type="unfinished"></translation>
+        <translation>правильных ответов больше одного</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>question %1: several answers may be chosen in the file; it came in as single-answer</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: в файле можно выбрать несколько ответов; импортирован как вопрос с одним ответом</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>question %1: several answers may be chosen in the file, and %n answer takes marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>вопрос %1: в файле можно выбрать несколько ответов, и %n ответ снимает баллы; импортирован как вопрос с одним ответом, без штрафных баллов</numerusform>
+            <numerusform>вопрос %1: в файле можно выбрать несколько ответов, и %n ответа снимают баллы; импортирован как вопрос с одним ответом, без штрафных баллов</numerusform>
+            <numerusform>вопрос %1: в файле можно выбрать несколько ответов, и %n ответов снимают баллы; импортирован как вопрос с одним ответом, без штрафных баллов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>question %1: several answers may be chosen in the file, and %n answers take marks away; it came in as single-answer, without the negative marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>вопрос %1: в файле можно выбрать несколько ответов, и %n ответ снимает баллы; импортирован как вопрос с одним ответом, без штрафных баллов</numerusform>
+            <numerusform>вопрос %1: в файле можно выбрать несколько ответов, и %n ответа снимают баллы; импортирован как вопрос с одним ответом, без штрафных баллов</numerusform>
+            <numerusform>вопрос %1: в файле можно выбрать несколько ответов, и %n ответов снимают баллы; импортирован как вопрос с одним ответом, без штрафных баллов</numerusform>
         </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: символы вне западноевропейских алфавитов сохранены как ссылки на символы HTML:%2</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>tags that are not topic areas were left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>метки, которые не являются темами, исключены: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>feedback on %n answer was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>отзыв к %n ответу не сохранён</numerusform>
+            <numerusform>отзывы к %n ответам не сохранены</numerusform>
+            <numerusform>отзывы к %n ответам не сохранены</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>feedback on %n answers was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>отзыв к %n ответу не сохранён</numerusform>
+            <numerusform>отзывы к %n ответам не сохранены</numerusform>
+            <numerusform>отзывы к %n ответам не сохранены</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>general feedback on %n question was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>общий отзыв к %n вопросу не сохранён</numerusform>
+            <numerusform>общие отзывы к %n вопросам не сохранены</numerusform>
+            <numerusform>общие отзывы к %n вопросам не сохранены</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>general feedback on %n questions was not kept</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>общий отзыв к %n вопросу не сохранён</numerusform>
+            <numerusform>общие отзывы к %n вопросам не сохранены</numerusform>
+            <numerusform>общие отзывы к %n вопросам не сохранены</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет вопросов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file holds no questions, only descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет вопросов, только описания</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>is not in %1</source>
         <comment>said of a picture; %1 is a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует в папке %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>cannot go in the answers of %1</source>
         <comment>said of a picture; %1 is a format</comment>
-        <translation type="unfinished"></translation>
+        <translation>недопустим в ответах формата %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1, answer %2: its picture %3 %4; the answer was written without it</source>
         <comment>%4 says what is wrong with the picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1, ответ %2: рисунок %3 %4; ответ записан без него</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>question %1 has no answers and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>у вопроса %1 нет ответов, он исключён</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>у вопроса %1 нет правильного ответа, что недопустимо в %2; вопрос исключён</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>question %1 has one answer only, which %2 cannot hold, and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>у вопроса %1 только один ответ, что недопустимо в %2; вопрос исключён</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1 has no correct answer: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>у вопроса %1 нет правильного ответа: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>question %1: %2 holds no pictures; the question was written without %3</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: формат %2 не хранит рисунков; вопрос записан без рисунка %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>question %1: its picture %2 %3; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: рисунок %2 %3; вопрос записан без него</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>question %1: %2 control character(s) that the file cannot hold were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: исключены управляющие символы, недопустимые в файле (%2)</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/ExchangeQuestion.h" line="+119"/>
         <source>every answer is marked wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>все ответы отмечены как неправильные</translation>
     </message>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
         <source>the page says so when an answer is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>страница сообщит об этом при выборе ответа</translation>
     </message>
 </context>
 <context>
@@ -1317,67 +1317,67 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/exchange/Gift.cpp" line="+104"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>файл слишком большой</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the text is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>текст не в кодировке UTF-8</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the title that starts with :: is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок, который начинается с ::, не закрыт</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>} without an opening {</source>
-        <translation type="unfinished"></translation>
+        <translation>} без открывающей {</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is a description without answers</source>
-        <translation type="unfinished"></translation>
+        <translation>это описание без ответов</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers opened with { are not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ответы, открытые знаком {, не закрыты</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>it is an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>это вопрос-эссе</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>это числовой вопрос</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a true-false question</source>
-        <translation type="unfinished"></translation>
+        <translation>это вопрос «верно/неверно»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its answers are not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>его ответы не распознаны</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>это вопрос на сопоставление</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>an answer has a weight that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>у одного из ответов вес — не число</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>это вопрос с коротким ответом</translation>
     </message>
 </context>
 <context>
@@ -1572,17 +1572,17 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/exchange/MoodleXml.cpp" line="+81"/>
         <source>only single-answer multiple-choice questions fit a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>в файл вопросов подходят только вопросы с выбором одного ответа</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>можно выбрать несколько ответов</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>файл слишком большой</translation>
     </message>
 </context>
 <context>
@@ -1715,62 +1715,62 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/exchange/Qti12.cpp" line="+104"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ответа он не требует</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>он требует ответов: %1, а вопрос требует одного</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the answer is typed in</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ вводится с клавиатуры</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ — число</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answer is a point on a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ — точка на рисунке</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>answers are matched or grouped</source>
-        <translation type="unfinished"></translation>
+        <translation>ответы нужно сопоставить или сгруппировать</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for an answer of a kind (%1) that a question file cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>он требует ответа такого вида (%1), который не может храниться в файле вопросов</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>можно выбрать несколько ответов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the answers are put in order</source>
-        <translation type="unfinished"></translation>
+        <translation>ответы нужно расположить по порядку</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the answer is not chosen from a list</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ не выбирается из списка</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>файл слишком большой</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the package holds no QTI 1.2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>в пакете нет вопросов QTI 1.2</translation>
     </message>
 </context>
 <context>
@@ -1778,37 +1778,37 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/exchange/Qti21.cpp" line="+54"/>
         <source>it asks for no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ответа он не требует</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it asks for %1 answers; a question asks for one</source>
-        <translation type="unfinished"></translation>
+        <translation>он требует ответов: %1, а вопрос требует одного</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>это %1, а в файле вопросов бывают только вопросы с выбором одного правильного ответа</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>several answers may be chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>можно выбрать несколько ответов</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>файл слишком большой</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the package holds no QTI 2.1 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>в пакете нет вопросов QTI 2.1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>question %1: markup that QTI 2.1 texts cannot hold was left out, its text kept</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: разметка, недопустимая в текстах QTI 2.1, удалена, текст сохранён</translation>
     </message>
 </context>
 <context>
@@ -2794,7 +2794,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос %1: рисунок %2 не в формате BMP, GIF, JPEG или PNG; вопрос записан без него</translation>
     </message>
 </context>
 <context>
@@ -2802,122 +2802,122 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>элемент &lt;%1&gt;, открытый в строке %2, не закрыт до &lt;/%3&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file ends before the element &lt;%1&gt; opened on line %2 is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>файл заканчивается раньше, чем закрыт элемент &lt;%1&gt;, открытый в строке %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file holds no XML</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет XML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file does not start as XML does</source>
-        <translation type="unfinished"></translation>
+        <translation>файл начинается не так, как XML</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>something follows the end of the document</source>
-        <translation type="unfinished"></translation>
+        <translation>после конца документа есть что-то ещё</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a character is not allowed here, or the text is not in the encoding the file declares (UTF-8 when it declares none)</source>
-        <translation type="unfinished"></translation>
+        <translation>символ здесь недопустим, или текст не в той кодировке, которая объявлена в файле (UTF-8, если никакая не объявлена)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file&apos;s encoding cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся определить кодировку файла</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a character reference (&amp;#...;) names no character that XML allows</source>
-        <translation type="unfinished"></translation>
+        <translation>ссылка на символ (&amp;#...;) не указывает ни на один символ, допустимый в XML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the entity &amp;%1; is not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>сущность &amp;%1; не определена</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a &lt; or &amp; does not start markup (write &amp;lt; or &amp;amp; in text)</source>
-        <translation type="unfinished"></translation>
+        <translation>знак &lt; или &amp; не начинает разметку (в тексте пишите &amp;lt; или &amp;amp;)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an attribute&apos;s value holds a &lt; (write &amp;lt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>значение атрибута содержит &lt; (пишите &amp;lt;)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an attribute has no value in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>у атрибута нет значения в кавычках</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an element has the same attribute twice</source>
-        <translation type="unfinished"></translation>
+        <translation>у элемента дважды указан один и тот же атрибут</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a value in quotes is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>значение в кавычках не закрыто</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a tag is not closed with &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>тег не закрыт знаком &gt;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a comment (&lt;!--) is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>комментарий (&lt;!--) не закрыт</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a CDATA section is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>раздел CDATA не закрыт</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the elements are nested more than 256 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>вложенность элементов глубже 256 уровней</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a text is longer than 10 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>текст длиннее 10 MB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the XML is not well-formed (the XML reader&apos;s error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML составлен неправильно (ошибка модуля чтения XML: %1)</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>not enough memory to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>недостаточно памяти для чтения файла</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a document type declaration is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>объявление типа документа в файле вопросов недопустимо</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a document type declaration that declares entities or elements is not accepted in a question file</source>
-        <translation type="unfinished"></translation>
+        <translation>объявление типа документа, которое объявляет сущности или элементы, в файле вопросов недопустимо</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the XML is not well-formed</source>
-        <translation type="unfinished"></translation>
+        <translation>XML составлен неправильно</translation>
     </message>
 </context>
 <context>
@@ -2925,52 +2925,52 @@ Questions on mechanisms for teachers</source>
     <message>
         <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
         <source>the zip file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать zip-файл: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a zip file that can be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не является zip-файлом, который можно прочитать (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the zip file holds more than %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>в zip-файле больше %1 файлов</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>entry %1 of the zip file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>элемент %1 zip-файла повреждён</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the zip file holds &quot;%1&quot;, a name outside its own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>в zip-файле есть «%1» — имя за пределами его собственной папки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the zip file holds &quot;%1&quot;, a link</source>
-        <translation type="unfinished"></translation>
+        <translation>в zip-файле есть «%1» — ссылка</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; would unpack to %2 MB from %3 bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» распаковался бы из %3 байт в %2 MB: zip-файл, похоже, создан, чтобы заполнить диск или память (zip-бомба), и не читается</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the files in the zip file add up to more than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>общий размер файлов в zip-файле больше %1 MB</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&quot;%1&quot; in the zip file is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» в zip-файле больше %2 MB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot; in the zip file is damaged or compressed in a way that cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» в zip-файле повреждён или сжат способом, который не удаётся прочитать</translation>
     </message>
 </context>
 <context>
