@@ -971,7 +971,7 @@ No goes back to editing.</source>
     <message>
         <location filename="../src/questions/exchange/Exchange.cpp" line="+132"/>
         <source>the file is larger than %1 MB</source>
-        <translation>файл больше %1 MB</translation>
+        <translation>файл больше %1 МБ</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -985,7 +985,7 @@ No goes back to editing.</source>
         <location filename="../src/questions/exchange/ExchangeQuestion.cpp" line="+18"/>
         <source>is larger than %1 MB</source>
         <comment>said of a picture</comment>
-        <translation>больше %1 MB</translation>
+        <translation>больше %1 МБ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2892,7 +2892,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+1"/>
         <source>a text is longer than 10 MB</source>
-        <translation>текст длиннее 10 MB</translation>
+        <translation>текст длиннее 10 МБ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2955,17 +2955,17 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; would unpack to %2 MB from %3 bytes: the zip file looks made to fill the disk or the memory (a zip bomb) and is not read</source>
-        <translation>«%1» распаковался бы из %3 байт в %2 MB: zip-файл, похоже, создан, чтобы заполнить диск или память (zip-бомба), и не читается</translation>
+        <translation>«%1» распаковался бы из %3 байт в %2 МБ: zip-файл, похоже, создан, чтобы заполнить диск или память (zip-бомба), и не читается</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the files in the zip file add up to more than %1 MB</source>
-        <translation>общий размер файлов в zip-файле больше %1 MB</translation>
+        <translation>общий размер файлов в zip-файле больше %1 МБ</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>&quot;%1&quot; in the zip file is larger than %2 MB</source>
-        <translation>«%1» в zip-файле больше %2 MB</translation>
+        <translation>«%1» в zip-файле больше %2 МБ</translation>
     </message>
     <message>
         <location line="+5"/>
