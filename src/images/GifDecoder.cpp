@@ -474,22 +474,28 @@ void TGif::ReadImage(std::string_view data, size_t& pos, std::optional<TGifGraph
 }
 
 void TGif::DecodeImage(TGifImage& image) const {
-  image.Pixels.assign(static_cast<size_t>(image.VisibleWidth) * image.VisibleHeight, 0);
+  // Left unset: decoding writes every pixel or fails, and the pixels of a failed image are zeroed.
+  image.Pixels.resize(static_cast<size_t>(image.VisibleWidth) * image.VisibleHeight);
   std::string data = std::move(image.LzwData);
   image.LzwData.clear();
-  if (image.Width == 0 || image.Height == 0) return;  // no pixels, nothing to decode
-  const int minSize = image.LzwCodeSize;
-  if (minSize < 1 || minSize > 11) throw EGifError(12);
-  if (data.empty()) throw EGifError(13);
-  if (image.Pixels.empty()) return;  // wholly off the screen: nothing of it can show
+  try {
+    if (image.Width == 0 || image.Height == 0) return;  // no pixels, nothing to decode
+    const int minSize = image.LzwCodeSize;
+    if (minSize < 1 || minSize > 11) throw EGifError(12);
+    if (data.empty()) throw EGifError(13);
+    if (image.Pixels.empty()) return;  // wholly off the screen: nothing of it can show
 
-  TCodeReader codes(data);
-  if (!image.Interlaced && image.VisibleWidth == image.Width && image.VisibleHeight == image.Height) {
-    std::make_unique<TDirectDecoder>()->Decode(codes, minSize, image.Pixels.data(), image.Pixels.size());
-  } else {
-    TPixelCursor cursor(image);
-    auto output = std::make_unique<TChainOutput>(cursor, 1 << minSize);
-    DecodeLzw(codes, minSize, *output);
+    TCodeReader codes(data);
+    if (!image.Interlaced && image.VisibleWidth == image.Width && image.VisibleHeight == image.Height) {
+      std::make_unique<TDirectDecoder>()->Decode(codes, minSize, image.Pixels.data(), image.Pixels.size());
+    } else {
+      TPixelCursor cursor(image);
+      auto output = std::make_unique<TChainOutput>(cursor, 1 << minSize);
+      DecodeLzw(codes, minSize, *output);
+    }
+  } catch (...) {
+    std::fill(image.Pixels.begin(), image.Pixels.end(), uint8_t{0});
+    throw;
   }
 }
 
