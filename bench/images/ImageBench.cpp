@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -46,6 +47,15 @@ std::string Picture(const std::string& name, const std::string& command) {
     }
   }
   return common::ReadWholeFile(file);
+}
+
+// The rows asked for on the command line (parts of their names), or every row.
+std::vector<std::string> wantedRows;
+bool Wanted(const char* what) {
+  if (wantedRows.empty()) return true;
+  for (const std::string& part : wantedRows)
+    if (std::string_view(what).find(part) != std::string_view::npos) return true;
+  return false;
 }
 
 // Keeps the optimiser from dropping a decode whose result is unused.
@@ -177,6 +187,7 @@ std::pair<std::string, size_t> ImageData(const std::string& png) {
 // Goals are ours / peer at most, or nullptr.
 void BenchPng(const char* what, const std::string& data, [[maybe_unused]] int spngFormat, const char* libpngGoal,
               const char* spngGoal) {
+  if (!Wanted(what)) return;
   const auto ours = [&] {
     images::TPngBitmap png;
     png.LoadFromStream(data);
@@ -198,6 +209,7 @@ void BenchPng(const char* what, const std::string& data, [[maybe_unused]] int sp
 }
 
 void BenchGif(const char* what, const std::string& data, const char* goal) {
+  if (!Wanted(what)) return;
   const auto ours = [&] {
     images::TGif gif;
     gif.LoadFromStream(data);
@@ -213,7 +225,9 @@ void BenchGif(const char* what, const std::string& data, const char* goal) {
 
 }  // namespace
 
-int main() {
+// Arguments, if any, pick the rows whose names contain one of them: bench_images GIF
+int main(int argc, char** argv) {
+  wantedRows.assign(argv + 1, argv + argc);
 #ifdef HAVE_SPNG
   const int raw = SPNG_FMT_PNG;
 #else

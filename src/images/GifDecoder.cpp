@@ -1,6 +1,7 @@
 #include "images/GifDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <endian.h>
@@ -50,8 +51,13 @@ public:
     pos_ += count;
     return bytes;
   }
-  // Data sub-blocks up to their 0 terminator, appended to out.
-  void SubBlocks(std::string& out) {
+  // Data sub-blocks up to their 0 terminator, appended to out. The room for them is reserved
+  // first, with extra bytes after them.
+  void SubBlocks(std::string& out, size_t extra = 0) {
+    size_t size = 0;
+    for (size_t at = pos_; at < data_.size() && data_[at] != 0; at += 1 + static_cast<uint8_t>(data_[at]))
+      size += static_cast<uint8_t>(data_[at]);
+    out.reserve(out.size() + std::min(size, data_.size()) + extra);
     for (uint8_t length = Byte(); length != 0; length = Byte()) out.append(Bytes(length));
   }
   TPalette ColorTable(int entries) {
@@ -117,105 +123,123 @@ private:
   uint64_t visibleLeft_ = static_cast<uint64_t>(image_.VisibleWidth) * image_.VisibleHeight;
 };
 
-// Least significant bit first; past the end of the data, zero bits.
+// Least significant bit first; past the end of the data, zero bits. Each code is taken from one
+// unaligned 8-byte load at its first byte, so the data is padded with zero bytes for the last ones.
 class TCodeReader {
 public:
-  explicit TCodeReader(const std::string& data)
-      : data_(reinterpret_cast<const uint8_t*>(data.data())), size_(data.size()) {}
-  bool DataRemains() const { return next_ * 8 - static_cast<size_t>(bits_) < size_ * 8; }
-  int Read(int width) {
-    if (bits_ < width) Refill();
-    const int code = static_cast<int>(buffer_ & ((1u << width) - 1));
-    buffer_ >>= width;
-    bits_ -= width;
+  static constexpr size_t Padding = 8;
+  explicit TCodeReader(std::string& data) : size_(data.size() * 8) {
+    data.append(Padding, '\0');
+    data_ = reinterpret_cast<const uint8_t*>(data.data());
+  }
+  bool DataRemains() const { return at_ < size_; }
+  // mask: width bits set.
+  int Read(int width, uint32_t mask) {
+    uint64_t word;
+    std::memcpy(&word, data_ + (at_ >> 3), 8);
+    const int code = static_cast<int>((le64toh(word) >> (at_ & 7)) & mask);
+    at_ += static_cast<size_t>(width);
     return code;
   }
 
 private:
-  // Tops the buffer up to at least 56 bits. Eight bytes are loaded at once while the data has them;
-  // the bits above the count are then the data's next bits, which the next load ORs in again.
-  void Refill() {
-    if (size_ - std::min(next_, size_) >= 8) {
-      uint64_t word;
-      std::memcpy(&word, data_ + next_, 8);
-      buffer_ |= le64toh(word) << bits_;
-      const int taken = (63 - bits_) >> 3;
-      next_ += static_cast<size_t>(taken);
-      bits_ += 8 * taken;
-      return;
-    }
-    while (bits_ <= 56) {
-      const uint64_t byte = next_ < size_ ? data_[next_] : 0;
-      ++next_;
-      buffer_ |= byte << bits_;
-      bits_ += 8;
-    }
-  }
-
   const uint8_t* data_;
-  size_t size_, next_ = 0;
-  uint64_t buffer_ = 0;
-  int bits_ = 0;
+  size_t size_, at_ = 0;  // in bits
 };
 
 constexpr int LzwTableSize = 4096;
 
-// Writes the strings of a plain image wholly on the screen straight into its pixels. Every string
-// a table entry stands for has been written out before, so an entry is just where that was and
-// how long it is, and a code becomes one copy. (The cursor's road, TChainOutput, would serve here
-// too; this one is several times faster on the commonest pictures, and the tests run both.)
-class TDirectOutput {
-public:
-  TDirectOutput(uint8_t* out, uint64_t total) : out_(out), total_(total) {}
-  uint64_t Remaining() const { return total_ - pos_; }
+// The bytes a single-character code stands for, with room after each for a wide copy.
+constexpr auto CharacterBytes = [] {
+  std::array<uint8_t, LzwTableSize / 2 + 16> bytes{};
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i);
+  return bytes;
+}();
 
-  // A code below the clear code: one character.
-  void Character(int code) {
-    Start(1);
-    out_[pos_++] = static_cast<uint8_t>(code);
-  }
-  // A table entry; repeat: the entry being made, the previous string and its first character.
-  void Entry(int code, bool repeat) {
-    if (code < clear_) return Character(code);
-    const uint64_t from = repeat ? last_ : at_[static_cast<size_t>(code)];
-    const size_t length = repeat ? lastLength_ + 1u : lengths_[static_cast<size_t>(code)];
-    Start(length);
-    const uint64_t room = total_ - pos_;  // the characters past it are dropped
-    if (room >= 16 && length <= 16) {
-      // One wide copy; what it writes past the string is overwritten by the strings after it.
-      uint8_t bytes[16];
-      std::memcpy(bytes, out_ + from, 16);
-      std::memcpy(out_ + pos_, bytes, 16);
-      if (repeat) out_[pos_ + length - 1] = out_[from];
-    } else {
-      const size_t n = static_cast<size_t>(std::min<uint64_t>(length, room));
-      for (size_t i = 0; i < n; ++i) out_[pos_ + i] = out_[from + i];  // forward: a repeat reads its own start
-    }
-    pos_ += std::min<uint64_t>(length, room);
-  }
-  // The new entry: the previous string and the first character of the last one, which follows it.
-  void Add(int entry) {
-    at_[static_cast<size_t>(entry)] = previous_;
-    lengths_[static_cast<size_t>(entry)] = static_cast<uint16_t>(previousLength_ + 1);
-  }
-  void Clear(int clear) { clear_ = clear; }
+// Decodes a plain image wholly on the screen straight into its pixels. Every string a code stands
+// for has been written out before, so a table entry is just where that was and how long it is,
+// and a code becomes one copy. The entry a code makes, the string before it and the code's own
+// first character, lies in the pixels too: where the two strings meet. (TChainOutput would serve
+// here too; this is several times faster on the commonest pictures, and the tests run both.)
+class TDirectDecoder {
+public:
+  // Fills out, total pixels, until it is full, the end code comes or the data ends.
+  void Decode(TCodeReader codes, int minSize, uint8_t* out, size_t total);
 
 private:
-  void Start(size_t length) {
-    previous_ = last_;
-    previousLength_ = lastLength_;
-    last_ = pos_;
-    lastLength_ = length;
-  }
-
-  uint8_t* out_;
-  uint64_t total_, pos_ = 0;
-  int clear_ = 0;
-  uint64_t last_ = 0, previous_ = 0;
-  size_t lastLength_ = 0, previousLength_ = 0;
-  uint64_t at_[LzwTableSize]{};
-  uint16_t lengths_[LzwTableSize]{};
+  // The last slot takes the entries a full table no longer keeps.
+  const uint8_t* at_[LzwTableSize + 1];
+  uint32_t lengths_[LzwTableSize + 1];
 };
+
+void TDirectDecoder::Decode(TCodeReader codes, int minSize, uint8_t* out, size_t total) {
+  const int clear = 1 << minSize, end = clear + 1;
+  for (int code = 0; code < clear; ++code) {
+    at_[code] = CharacterBytes.data() + code;
+    lengths_[code] = 1;
+  }
+  uint8_t* const outEnd = out + total;
+  // Below this a string of up to 16 characters takes the wide copy and leaves room after it.
+  uint8_t* const wideEnd = out + (total > 16 ? total - 16 : 0);
+  const uint8_t* last = out;  // the string before, and its length
+  uint32_t lastLength = 0;
+  int width = 0, nextFree = 0, limit = 0;
+  uint32_t mask = 0;
+  // The first code of the data and the first after a clear code must be single characters and
+  // make no entry. Starting the table one slot early lets that code make an entry all the same,
+  // into the end code's slot, which no code reads (and a larger code is refused). The width grows
+  // when the next entry needs one more bit; with 1-bit characters that early slot alone would
+  // reach the limit, so it waits one code more.
+  const auto restart = [&] {
+    width = minSize + 1;
+    mask = (1u << width) - 1;
+    nextFree = end;
+    limit = std::max(1 << width, clear + 3);
+  };
+  restart();
+  while (codes.DataRemains()) {
+    const int code = codes.Read(width, mask);
+    if (static_cast<unsigned>(code - clear) < 2u) {
+      if (code == end) break;
+      restart();
+      continue;
+    }
+    if (code > nextFree) throw EGifError(13);
+    at_[nextFree] = last;
+    lengths_[nextFree] = lastLength + 1;
+    // code == nextFree is the string before and its own first character, just made.
+    const uint8_t* from = at_[code];
+    const uint32_t length = lengths_[code];
+    last = out;
+    lastLength = length;
+    if (length <= 16 && out < wideEnd) {
+      // One wide copy; what it writes past the string is overwritten by the strings after it.
+      uint8_t bytes[16];
+      std::memcpy(bytes, from, 16);
+      std::memcpy(out, bytes, 16);
+      if (code == nextFree) out[length - 1] = from[0];
+      out += length;
+    } else {
+      // The characters past the last pixel are dropped.
+      const size_t n = std::min<size_t>(length, static_cast<size_t>(outEnd - out));
+      for (size_t i = 0; i < n; ++i) out[i] = from[i];  // forward: a new string reads its own start
+      out += n;
+      if (out == outEnd) break;
+    }
+    // A full table takes no more entries: they go to its spare last slot.
+    if (++nextFree >= limit) {
+      if (width < 12) {
+        limit = 1 << ++width;
+        mask = static_cast<uint32_t>(limit - 1);
+      } else {
+        nextFree = LzwTableSize;
+      }
+    }
+  }
+  // Data that ends before the image is complete is an error, never half a picture.
+  if (out != outEnd) throw EGifError(13);
+}
+
 // Writes strings through the cursor, each walked back along its chain of prefixes onto a stack; a
 // string that cannot show at all is passed over whole.
 class TChainOutput {
@@ -277,7 +301,7 @@ void DecodeLzw(TCodeReader& codes, int minSize, TOutput& output) {
   bool afterClear = true;  // the first code of the data is as one after a clear code
   output.Clear(clear);
   while (codes.DataRemains() && output.Remaining() > 0) {
-    const int code = codes.Read(width);
+    const int code = codes.Read(width, static_cast<uint32_t>(limit - 1));
     if (code == end) break;
     if (code == clear) {
       width = minSize + 1;
@@ -442,7 +466,7 @@ void TGif::ReadImage(std::string_view data, size_t& pos, std::optional<TGifGraph
   control.reset();
   comments.clear();
   image.LzwCodeSize = in.Byte();
-  in.SubBlocks(image.LzwData);
+  in.SubBlocks(image.LzwData, TCodeReader::Padding);
   // Frames are clipped to the logical screen: only that part is kept.
   image.VisibleWidth = std::clamp<int32_t>(ScreenWidth - image.Left, 0, image.Width);
   image.VisibleHeight = std::clamp<int32_t>(ScreenHeight - image.Top, 0, image.Height);
@@ -450,23 +474,28 @@ void TGif::ReadImage(std::string_view data, size_t& pos, std::optional<TGifGraph
 }
 
 void TGif::DecodeImage(TGifImage& image) const {
-  image.Pixels.assign(static_cast<size_t>(image.VisibleWidth) * image.VisibleHeight, 0);
+  // Left unset: decoding writes every pixel or fails, and the pixels of a failed image are zeroed.
+  image.Pixels.resize(static_cast<size_t>(image.VisibleWidth) * image.VisibleHeight);
   std::string data = std::move(image.LzwData);
   image.LzwData.clear();
-  if (image.Width == 0 || image.Height == 0) return;  // no pixels, nothing to decode
-  const int minSize = image.LzwCodeSize;
-  if (minSize < 1 || minSize > 11) throw EGifError(12);
-  if (data.empty()) throw EGifError(13);
-  if (image.Pixels.empty()) return;  // wholly off the screen: nothing of it can show
+  try {
+    if (image.Width == 0 || image.Height == 0) return;  // no pixels, nothing to decode
+    const int minSize = image.LzwCodeSize;
+    if (minSize < 1 || minSize > 11) throw EGifError(12);
+    if (data.empty()) throw EGifError(13);
+    if (image.Pixels.empty()) return;  // wholly off the screen: nothing of it can show
 
-  TCodeReader codes(data);
-  if (!image.Interlaced && image.VisibleWidth == image.Width && image.VisibleHeight == image.Height) {
-    auto output = std::make_unique<TDirectOutput>(image.Pixels.data(), image.Pixels.size());
-    DecodeLzw(codes, minSize, *output);
-  } else {
-    TPixelCursor cursor(image);
-    auto output = std::make_unique<TChainOutput>(cursor, 1 << minSize);
-    DecodeLzw(codes, minSize, *output);
+    TCodeReader codes(data);
+    if (!image.Interlaced && image.VisibleWidth == image.Width && image.VisibleHeight == image.Height) {
+      std::make_unique<TDirectDecoder>()->Decode(codes, minSize, image.Pixels.data(), image.Pixels.size());
+    } else {
+      TPixelCursor cursor(image);
+      auto output = std::make_unique<TChainOutput>(cursor, 1 << minSize);
+      DecodeLzw(codes, minSize, *output);
+    }
+  } catch (...) {
+    std::fill(image.Pixels.begin(), image.Pixels.end(), uint8_t{0});
+    throw;
   }
 }
 

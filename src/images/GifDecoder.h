@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "images/Bitmap.h"
@@ -19,6 +20,25 @@ public:
 
 // The most images a file may hold; their pixels and the strip are bounded by MaxDecodedBytes too.
 constexpr int MaxGifFrames = 4096;
+
+// Leaves the elements a vector makes without a value unset: a buffer sized for pixels that are
+// all about to be decoded need not be zeroed first.
+template <class T>
+struct TUnsetAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TUnsetAllocator<U>;
+  };
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+using TGifPixels = std::vector<uint8_t, TUnsetAllocator<uint8_t>>;
 
 struct TGifGraphicControl {
   uint8_t Disposal = 0;  // 0..7, of which 0..3 mean something
@@ -39,7 +59,7 @@ struct TGifImage {
   // The decoded colour indices of the part of the image inside the logical screen, row by row:
   // VisibleWidth x VisibleHeight. Pixels outside the screen are dropped while decoding.
   int32_t VisibleWidth = 0, VisibleHeight = 0;
-  std::vector<uint8_t> Pixels;
+  TGifPixels Pixels;
   std::string LzwData;
 };
 

@@ -17,6 +17,9 @@ TGif Decode(const std::string& bytes) {
   return gif;
 }
 
+// An image's colour indices, to compare with expected ones.
+std::vector<uint8_t> Indices(const TGifImage& image) { return {image.Pixels.begin(), image.Pixels.end()}; }
+
 std::string DecodeError(const std::string& bytes) {
   try {
     Decode(bytes);
@@ -81,7 +84,7 @@ TEST(GifDecoder, FullTableKeepsDecodingWithTwelveBitCodes) {
   std::vector<uint8_t> pixels(6000);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i % 3);
   const TGif gif = Decode(GifHeader(6000, 1) + GifImage(0, 0, 6000, 1, false, GifLiterals(2, pixels)) + ";");
-  EXPECT_EQ(gif.Images[0].Pixels, pixels);
+  EXPECT_EQ(Indices(gif.Images[0]), pixels);
 }
 
 TEST(GifDecoder, GrowingRepeatsAndAStringPastTheLastPixel) {
@@ -98,7 +101,7 @@ TEST(GifDecoder, GrowingRepeatsAndAStringPastTheLastPixel) {
   for (const int pixels : {1, 3, 40, 200, 209}) {
     for (const bool interlaced : {false, true}) {
       const TGif gif = Decode(GifHeader(pixels, 1) + GifImage(0, 0, pixels, 1, interlaced, GifData(2, codes)) + ";");
-      EXPECT_EQ(gif.Images[0].Pixels, std::vector<uint8_t>(static_cast<size_t>(pixels), 1)) << pixels << interlaced;
+      EXPECT_EQ(Indices(gif.Images[0]), std::vector<uint8_t>(static_cast<size_t>(pixels), 1)) << pixels << interlaced;
     }
   }
 }
@@ -119,10 +122,10 @@ TEST(GifDecoder, FramesAreClippedToTheScreen) {
 TEST(GifDecoder, PixelsThatCannotShowAreNeverDecoded) {
   // Decoding ends once the visible part is written: this data holds nothing beyond it.
   TGif gif = Decode(GifHeader(1, 1) + GifImage(0, 0, 60000, 60000, false, GifLiterals(2, {2})) + ";");
-  EXPECT_EQ(gif.Images[0].Pixels, std::vector<uint8_t>{2});
+  EXPECT_EQ(Indices(gif.Images[0]), std::vector<uint8_t>{2});
   // Interlaced, the three visible rows of ten are complete with the pass order's sixth row.
   gif = Decode(GifHeader(1, 3) + GifImage(0, 0, 1, 10, true, GifLiterals(2, {1, 0, 0, 2, 0, 3})) + ";");
-  EXPECT_EQ(gif.Images[0].Pixels, (std::vector<uint8_t>{1, 3, 2}));
+  EXPECT_EQ(Indices(gif.Images[0]), (std::vector<uint8_t>{1, 3, 2}));
   // Real files with long strings: a smaller screen keeps exactly the top-left part of each frame.
   for (const char* name : {"still.gif", "still-i.gif"}) {
     std::string bytes = FixtureBytes(name);
