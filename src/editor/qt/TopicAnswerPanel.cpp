@@ -50,7 +50,7 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
   auto* answers = new QWidget(this);
   answers->setFixedWidth(96);
   row->addWidget(VerticalLine(this));
-  auto* answerLabel = new QLabel("  Correct answer", answers);
+  auto* answerLabel = new QLabel(tr("  Correct answer"), answers);
   answerLabel->setObjectName("AnswerLabel");
   answerLabel->setGeometry(0, 0, 96, 16);
   AnswerBox = new QGroupBox(answers);
