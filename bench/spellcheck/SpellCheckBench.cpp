@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   engine.Host = &host;
 
   TUnseenBox unseen;
-  spell::TTextBoxParser parser(unseen.box, "", nullptr);
+  spell::TTextBoxParser parser(unseen.box, "", checker.Letters(), nullptr);
   using TClock = std::chrono::steady_clock;
   const auto secondsSince = [&unseen](TClock::time_point start) {
     return std::chrono::duration<double>(TClock::now() - start - unseen.showing).count();
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     for (const std::string& text : texts) {
       if (text.empty()) continue;  // as the editor does: an empty answer has nothing to check
       // As the editor does: the text goes into the box when the check stops in it.
-      parser.Load(text, [&unseen, &text] { unseen.Show(text); });
+      parser.Load(text, checker.Letters(), [&unseen, &text] { unseen.Show(text); });
       engine.Check(parser, spell::amWholeText);
       parser.Release();
     }
