@@ -24,7 +24,6 @@ struct TEditState {
   std::string EditText;               // the text box, as record text
   int AnswerIndex = -1;
   uint16_t TopicTicks = 0;
-  std::array<std::u16string, TextTabCount> WideTexts;  // typed texts a question file cannot hold
   std::filesystem::path PictureSource;  // a picture chosen but not yet copied to the images folder
   bool ReplacePicture = false;          // it replaces the images folder's file of the same name
   bool ThumbnailTicked = true;
