@@ -29,6 +29,7 @@ int main(int argc, char* argv[]) {
   // Numbers and dates the program formats: the desktop's locale, or the chosen language's.
   if (!session.Language.empty())
     QLocale::setDefault(language.Code.empty() ? QLocale(QLocale::English) : QLocale(QString::fromStdString(language.Code)));
+  editor::UseLocaleForDates();
   QApplication::setApplicationName(QCoreApplication::translate("EditorMain", "Duzoruvuro question editor"));
   QApplication::setApplicationVersion(QString::fromStdString(editor::ProgramVersion()));
   QApplication::setDesktopFileName("duzoruvuro");
