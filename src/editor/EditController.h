@@ -2,7 +2,6 @@
 // The main window's behaviour without any widgets: the question list, the working copy and the
 // edit mode, the edit page's state, pictures and the file commands. The window shows this state
 // and forwards the user's actions; the platform is reached only through EditorPlatform.h.
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>

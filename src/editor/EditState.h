@@ -1,7 +1,6 @@
 #pragma once
 // An edit in progress, as far as it can be written down and taken up again: the working copy, the
 // page's controls and what was typed that a question file cannot hold yet.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>

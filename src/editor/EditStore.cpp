@@ -1,9 +1,7 @@
 // Update: what is checked before the working copy goes into the list, so that nothing is stored
 // other than as the teacher typed it without the teacher being asked first.
-#include "common/CodePage1252.h"
 #include "common/Translate.h"
 #include "editor/EditController.h"
-#include "editor/EditorText.h"
 #include "editor/MarkupCheck.h"
 
 namespace editor {
