@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <pwd.h>
 #include <sstream>
 #include <unistd.h>
@@ -104,13 +103,9 @@ void RemoveBankLock(const fs::path& bank) {
 }
 
 std::string DescribeOwner(const TBankLockOwner& owner) {
-  const std::time_t time = static_cast<std::time_t>(owner.Since);
-  std::tm local{};
-  char date[16], clock[16];
-  const bool known = localtime_r(&time, &local) && std::strftime(date, sizeof date, "%Y-%m-%d", &local) &&
-                     std::strftime(clock, sizeof clock, "%H:%M", &local);
-  const std::string since = known ? Args(Tr("BankLock", "%1 at %2", "a date and a time of day"), {date, clock})
-                                  : Tr("BankLock", "an unknown time");
+  const std::optional<TDateTimeText> moment = LocalDateTime(owner.Since);
+  const std::string since = moment ? Args(Tr("BankLock", "%1 at %2", "a date and a time of day"), {moment->Date, moment->Time})
+                                   : Tr("BankLock", "an unknown time");
   return Args(Tr("BankLock", "%1 on %2 (process %3), since %4", "a user, a machine, a process number and a time"),
               {owner.User.empty() ? Tr("BankLock", "someone") : owner.User, owner.Machine,
                std::to_string(owner.Process), since});

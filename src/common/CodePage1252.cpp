@@ -124,6 +124,24 @@ std::string Utf8ToWin1252(std::string_view text) {
   return out;
 }
 
+std::string Utf16ToWin1252Html(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t ch = text[i];
+    if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      ++i;
+      ch = 0x10000 + ((ch - 0xD800) << 10) + (text[i] - 0xDC00u);
+    }
+    const char byte = ch <= 0xFFFF ? Char16ToWin1252(static_cast<char16_t>(ch)) : '?';
+    if (byte != '?' || ch == u'?') out += byte;
+    else out += "&#" + std::to_string(static_cast<uint32_t>(ch)) + ";";
+  }
+  return out;
+}
+
+std::string Utf8ToWin1252Html(std::string_view text) { return Utf16ToWin1252Html(Utf8ToUtf16(text)); }
+
 std::string Utf16ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -16,6 +16,11 @@ std::u16string Win1252ToUtf16(std::string_view text);
 std::string Utf16ToWin1252(std::u16string_view text);  // a surrogate pair becomes one '?'
 std::string Win1252ToUtf8(std::string_view text);
 std::string Utf8ToWin1252(std::string_view text);       // invalid UTF-8 bytes become '?'
+// For texts that pages show (question texts, printed headings): a character the code page lacks
+// becomes a numeric character reference ("&#960;", a surrogate pair one reference), which the
+// pages show as the character.
+std::string Utf16ToWin1252Html(std::u16string_view text);
+std::string Utf8ToWin1252Html(std::string_view text);
 
 std::string Utf16ToUtf8(std::u16string_view text);     // lone surrogates become U+FFFD
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <ctime>
 
 namespace common {
 
 namespace {
 
 std::atomic<TTranslator> translator{nullptr};
+std::atomic<TDateTimeFormatter> dateTimeFormatter{nullptr};
 
 // "%n" becomes the count, as Qt's own translate does.
 std::string FillCount(std::string text, int n) {
@@ -30,6 +32,19 @@ std::string Tr(const char* context, const char* source, const char* comment, int
 int TrCount(size_t count) { return static_cast<int>(std::min<size_t>(count, INT_MAX)); }
 
 void SetTranslator(TTranslator t) { translator.store(t); }
+
+std::optional<TDateTimeText> LocalDateTime(int64_t seconds) {
+  if (const TDateTimeFormatter format = dateTimeFormatter.load()) return format(seconds);
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  char date[16], clock[16];
+  if (!localtime_r(&time, &local) || !std::strftime(date, sizeof date, "%Y-%m-%d", &local) ||
+      !std::strftime(clock, sizeof clock, "%H:%M", &local))
+    return std::nullopt;
+  return TDateTimeText{date, clock};
+}
+
+void SetDateTimeFormatter(TDateTimeFormatter formatter) { dateTimeFormatter.store(formatter); }
 
 std::string Args(std::string_view text, std::initializer_list<std::string_view> args) {
   return Args(text, std::span<const std::string_view>(args.begin(), args.size()));

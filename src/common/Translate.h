@@ -8,7 +8,9 @@
 // keep placeholders, %1, %2..., filled by Args after the translation, so that a translation may
 // put them in another order; "%n" is the count n, whose value also picks a language's plural form.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,5 +36,16 @@ void SetTranslator(TTranslator translator);
 // text with %1, %2, ... %9 replaced by the arguments, in the order the text puts them.
 std::string Args(std::string_view text, std::initializer_list<std::string_view> args);
 std::string Args(std::string_view text, std::span<const std::string_view> args);
+
+// A moment in local time as the program's locale writes it: its date and its time of day.
+struct TDateTimeText {
+  std::string Date, Time;
+};
+// Formats a moment (seconds since 1970) for the locale; nothing when the moment has no local time.
+using TDateTimeFormatter = std::optional<TDateTimeText> (*)(int64_t seconds);
+// The moment in the program's locale: "2026-12-14" and "05:30" until the Qt layer installs the
+// locale's own formats.
+std::optional<TDateTimeText> LocalDateTime(int64_t seconds);
+void SetDateTimeFormatter(TDateTimeFormatter formatter);
 
 }  // namespace common

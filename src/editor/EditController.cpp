@@ -7,6 +7,7 @@
 #include "common/Files.h"
 #include "common/Translate.h"
 #include "editor/EditorText.h"
+#include "htmlviewer/parse/CharacterReference.h"
 
 namespace editor {
 
@@ -130,8 +131,7 @@ questions::TMechQuestion TEditController::EditedQuestion() const {
 
 bool TEditController::WorkChanged() const {
   if (EditMode == emBrowse) return false;
-  const bool typedWide = std::any_of(wideTexts_.begin(), wideTexts_.end(), [](const auto& t) { return !t.empty(); });
-  return typedWide || pendingPicture_ || !(EditedQuestion() == workStart_);
+  return pendingPicture_ || !(EditedQuestion() == workStart_);
 }
 
 void TEditController::CancelEdit() {
@@ -170,7 +170,6 @@ TEditState TEditController::CaptureEdit() const {
   state.EditText = EditText;
   state.AnswerIndex = AnswerIndex;
   state.TopicTicks = TopicTicks;
-  state.WideTexts = wideTexts_;
   if (pendingPicture_) {
     state.PictureSource = pendingPicture_->Source;
     state.ReplacePicture = pendingPicture_->Replace;
@@ -191,7 +190,6 @@ void TEditController::ResumeEdit(TEditState state, std::shared_ptr<const TLoaded
   PutEditText(std::move(state.EditText));
   AnswerIndex = state.AnswerIndex;
   TopicTicks = state.TopicTicks;
-  wideTexts_ = std::move(state.WideTexts);
   ThumbnailTicked = state.ThumbnailTicked;
   if (!state.PictureSource.empty()) {
     try {
@@ -215,7 +213,6 @@ void TEditController::ResumeEdit(TEditState state, std::shared_ptr<const TLoaded
 
 void TEditController::ShowQuestion() {
   // Whatever the last edit left unstored is given up.
-  wideTexts_ = {};
   pendingPicture_.reset();
   if (HasSelection()) {
     const TMechQuestion& question = List.Question(static_cast<size_t>(List.ItemIndex));
@@ -418,15 +415,9 @@ void TEditController::SelectTab(int tab) {
   PutEditText(tab == 0 ? source->Text : source->GetAnswer(tab - 1));
 }
 
-void TEditController::SetBoxText(std::u16string_view text) {
-  EditText = BoxTextToRecord(text);
-  if (EditMode != emBrowse) wideTexts_[static_cast<size_t>(TabIndex)] = UnstorableCharacters(text).empty() ? u"" : std::u16string(text);
-}
+void TEditController::SetBoxText(std::u16string_view text) { EditText = BoxTextToRecord(text); }
 
-std::u16string TEditController::BoxText() const {
-  const std::u16string& wide = wideTexts_[static_cast<size_t>(TabIndex)];
-  return wide.empty() ? RecordTextToBox(EditText) : wide;
-}
+std::u16string TEditController::BoxText() const { return RecordTextToBox(EditText); }
 
 void TEditController::SetTopicTicked(int topic, bool ticked) {
   if (topic < 0 || topic >= questions::TopicCount) return;
@@ -561,7 +552,7 @@ std::string TEditController::FilterStatus() const {
 
 std::string TEditController::EntryLabel(size_t index) const {
   const questions::TQuestionEntry& entry = List.Entries.at(index);
-  return common::Win1252ToUtf8(entry.Caption) + "   " + FirstWords(entry.Question->Text);
+  return htmlviewer::Win1252ToUtf8Letters(entry.Caption) + "   " + FirstWords(entry.Question->Text);
 }
 
 }  // namespace editor
@@ -579,7 +570,7 @@ TToolsMenuState TEditController::ToolsMenuState() const {
 // "Question 12, Answer C": the text of tab `tab` of entry `index`, or of the new question.
 std::string TEditController::CheckedTextName(size_t index, int tab) const {
   const std::string question = EditMode == emNew      ? common::Tr("EditController", "New question")
-                               : index < List.Count() ? common::Win1252ToUtf8(List.Entries[index].Caption)
+                               : index < List.Count() ? htmlviewer::Win1252ToUtf8Letters(List.Entries[index].Caption)
                                                       : std::string();
   const std::string text = tab == 0
                                ? common::Tr("EditController", "Question text")

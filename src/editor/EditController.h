@@ -2,7 +2,6 @@
 // The main window's behaviour without any widgets: the question list, the working copy and the
 // edit mode, the edit page's state, pictures and the file commands. The window shows this state
 // and forwards the user's actions; the platform is reached only through EditorPlatform.h.
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -132,9 +131,9 @@ public:
   void QEditKeyDown(bool ctrlHeld);
   void SelectTab(int tab);  // stores the box into the old tab's text, then loads the new one
   void SetEditText(std::string text) { EditText = std::move(text); }  // the user typed
-  // The user typed: the box's own text, which may hold characters a question file cannot.
+  // The user typed: the box's own text, letters outside the code page included (EditorText.h).
   void SetBoxText(std::u16string_view text);
-  // What the text box shows: the typed text while it holds such characters, else EditText.
+  // What the text box shows: EditText with its letters (EditorText.h).
   std::u16string BoxText() const;
   void SetAnswerSelection(int answer) { AnswerIndex = answer; }
   void SetTopicTicked(int topic, bool ticked);
@@ -270,9 +269,6 @@ private:
   std::optional<fs::path> lockedBank_;           // the bank whose lock this editor holds
   size_t workSlots_ = questions::DefaultAnswerSlots;  // answer slots of the question being edited
   questions::TFileState stateBeforeEdit_ = questions::dsUntitled;  // what Cancel goes back to
-  // The typed texts of the working copy's slots that hold characters outside Windows-1252; empty
-  // for the others.
-  std::array<std::u16string, TextTabCount> wideTexts_;
   std::optional<TPendingPicture> pendingPicture_;
   questions::TMechQuestion workStart_;  // the working copy as the edit began, controls applied
   std::optional<TCancelledEdit> cancelledEdit_;
@@ -322,7 +318,6 @@ private:
   // picture and stores it. False, with the editor still editing, when something stops it.
   bool StoreWorkQuestion(bool answerRequired);
   bool CheckCorrectAnswer(bool answerRequired);
-  bool StoreUnstorableCharacters(questions::TMechQuestion& question);
   bool ResolveMisreadMarkup(questions::TMechQuestion& question);
   bool CopyPendingPicture(questions::TMechQuestion& question);
   size_t PictureUses(const std::string& name) const;

@@ -11,13 +11,9 @@ namespace editor {
 namespace {
 
 std::string TimeText(int64_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  char date[16], clock[16];
-  if (!localtime_r(&time, &local) || !std::strftime(date, sizeof date, "%Y-%m-%d", &local) ||
-      !std::strftime(clock, sizeof clock, "%H:%M:%S", &local))
-    return common::Tr("EditRecovery", "at an unknown time");
-  return common::Args(common::Tr("EditRecovery", "on %1 at %2", "a date and a time of day"), {date, clock});
+  const std::optional<common::TDateTimeText> moment = common::LocalDateTime(seconds);
+  if (!moment) return common::Tr("EditRecovery", "at an unknown time");
+  return common::Args(common::Tr("EditRecovery", "on %1 at %2", "a date and a time of day"), {moment->Date, moment->Time});
 }
 
 }  // namespace

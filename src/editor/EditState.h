@@ -1,7 +1,6 @@
 #pragma once
 // An edit in progress, as far as it can be written down and taken up again: the working copy, the
 // page's controls and what was typed that a question file cannot hold yet.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,7 +23,6 @@ struct TEditState {
   std::string EditText;               // the text box, as record text
   int AnswerIndex = -1;
   uint16_t TopicTicks = 0;
-  std::array<std::u16string, TextTabCount> WideTexts;  // typed texts a question file cannot hold
   std::filesystem::path PictureSource;  // a picture chosen but not yet copied to the images folder
   bool ReplacePicture = false;          // it replaces the images folder's file of the same name
   bool ThumbnailTicked = true;

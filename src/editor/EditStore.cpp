@@ -1,9 +1,7 @@
 // Update: what is checked before the working copy goes into the list, so that nothing is stored
 // other than as the teacher typed it without the teacher being asked first.
-#include "common/CodePage1252.h"
 #include "common/Translate.h"
 #include "editor/EditController.h"
-#include "editor/EditorText.h"
 #include "editor/MarkupCheck.h"
 
 namespace editor {
@@ -28,19 +26,13 @@ void SetSlotText(TMechQuestion& question, int slot, std::string text) {
   else question.SetAnswer(slot - 1, std::move(text));
 }
 
-std::string Utf8(char32_t ch) {
-  char16_t units[2];
-  const int count = common::ToUtf16Units(ch, units);
-  return common::Utf16ToUtf8(std::u16string_view(units, static_cast<size_t>(count)));
-}
-
 }  // namespace
 
 bool TEditController::StoreWorkQuestion(bool answerRequired) {
   StoreControls();
   if (!CheckCorrectAnswer(answerRequired)) return false;
   TMechQuestion question = WorkQuestion;
-  if (!StoreUnstorableCharacters(question) || !ResolveMisreadMarkup(question)) return false;
+  if (!ResolveMisreadMarkup(question)) return false;
   // Replacing a picture resizes the other questions that show it: one step with the update.
   history_.Begin(EditMode == emNew ? common::Tr("EditStore", "New question", "the name of a change, after Undo")
                                    : common::Tr("EditStore", "Update", "the name of a change, after Undo"),
@@ -75,34 +67,6 @@ bool TEditController::CheckCorrectAnswer(bool answerRequired) {
                    {letter}),
       TMsgIcon::Information, TMsgButtons::OK);
   return false;
-}
-
-bool TEditController::StoreUnstorableCharacters(TMechQuestion& question) {
-  std::u32string characters;
-  std::string where;
-  for (int slot = 0; slot < TextTabCount; ++slot) {
-    const std::u16string& wide = wideTexts_[static_cast<size_t>(slot)];
-    if (wide.empty()) continue;
-    for (char32_t ch : UnstorableCharacters(wide))
-      if (characters.find(ch) == std::u32string::npos) characters += ch;
-    where += (where.empty() ? "" : ", ") + SlotName(slot);
-  }
-  if (characters.empty()) return true;
-  std::string shown;
-  for (char32_t ch : characters) shown += (shown.empty() ? "" : " ") + Utf8(ch);
-  const std::string text =
-      common::Args(common::Tr("EditStore",
-                              "A question file cannot hold these characters: %1 (in %2).\r\n\r\nStore them as "
-                              "HTML character references? The pages then show them exactly; the text box shows "
-                              "the references.\r\n\r\nNo goes back to editing.",
-                              "%2 names the text boxes, as \"Question text, Answer B\""),
-                   {shown, where});
-  if (Ask(text, TMsgIcon::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) return false;
-  for (int slot = 0; slot < TextTabCount; ++slot) {
-    const std::u16string& wide = wideTexts_[static_cast<size_t>(slot)];
-    if (!wide.empty()) SetSlotText(question, slot, BoxTextToRecord(wide, TUnstorable::usReference));
-  }
-  return true;
 }
 
 bool TEditController::ResolveMisreadMarkup(TMechQuestion& question) {

@@ -89,6 +89,7 @@ void TEditorSession::Load(const common::TRegistryStore& store) {
       lastFolders_[name.substr(FolderPrefix.size())] = value;
   if (store.ReadString(Key, "WindowGeometry", value)) WindowGeometry = value;
   if (store.ReadString(Key, "Splitters", value)) Splitters = value;
+  if (store.ReadString(Key, "Language", value)) Language = value;
   LoadPrintChoices(store, Print);
 }
 
@@ -101,6 +102,7 @@ void TEditorSession::Save(common::TRegistryStore& store) const {
     if (Storable(folder)) store.WriteString(Key, std::string(FolderPrefix) + dialog, folder.string());
   store.WriteString(Key, "WindowGeometry", WindowGeometry);
   store.WriteString(Key, "Splitters", Splitters);
+  if (!Language.empty()) store.WriteString(Key, "Language", Language);
   SavePrintChoices(store, Print);
 }
 

@@ -44,6 +44,7 @@ public:
   TRecentFiles Recent;
   std::string WindowGeometry, Splitters;  // as the window writes them
   TPrintChoices Print;                    // of the last print (a new seed for every print)
+  std::string Language;                   // chosen in Options ("de", "pt_BR"); empty: the desktop's
   // Why the settings file could not be read (empty when it could): then nothing of this session
   // is kept, and the user is told once.
   std::string SettingsProblem;

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view Magic = "DUZRECOVERY1\n";
+// 2: the typed texts beside the record texts are gone (the record holds every letter).
+constexpr std::string_view Magic = "DUZRECOVERY2\n";
 // Beyond any real document: a damaged count cannot claim more memory than the data could hold.
 constexpr uint32_t MaxEntries = static_cast<uint32_t>(questions::MaxQuestionCount);
 
@@ -71,8 +72,6 @@ void WriteEdit(common::TByteWriter& out, const TEditState& edit) {
   WriteText(out, edit.EditText);
   out.WriteI32(edit.AnswerIndex);
   out.WriteU16(edit.TopicTicks);
-  for (const std::u16string& wide : edit.WideTexts)
-    WriteText(out, std::string_view(reinterpret_cast<const char*>(wide.data()), wide.size() * 2));
   const std::u8string source = edit.PictureSource.u8string();
   WriteText(out, std::string_view(reinterpret_cast<const char*>(source.data()), source.size()));
   out.WriteU8(edit.ReplacePicture);
@@ -95,12 +94,6 @@ TEditState ReadEdit(common::TByteReader& in, size_t entries) {
   edit.EditText = ReadText(in);
   edit.AnswerIndex = ReadIndex(in, -1, questions::DefaultAnswerSlots - 1);
   edit.TopicTicks = in.ReadU16();
-  for (std::u16string& wide : edit.WideTexts) {
-    const std::string bytes = ReadText(in);
-    if (bytes.size() % 2) throw EBadRecoveryFile(common::Tr("RecoveryFile", "The recovery copy holds a broken text."));
-    wide.resize(bytes.size() / 2);
-    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(wide.data()));
-  }
   const std::string source = ReadText(in);
   edit.PictureSource = std::filesystem::path(std::u8string(source.begin(), source.end()));
   edit.ReplacePicture = in.ReadU8() != 0;

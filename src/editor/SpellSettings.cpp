@@ -1,6 +1,7 @@
 #include "editor/SpellSettings.h"
 
 #include "common/Translate.h"
+#include "editor/LanguageChoice.h"
 #include "spell/core/IgnoreRules.h"
 #include "spell/core/SpellDialogController.h"
 
@@ -13,7 +14,7 @@ std::vector<std::string> EditorDictionaryFolders(const common::TProgramFolders& 
   return {(folders.UserData / "Spell").string(), (folders.Data / "Spell").string()};
 }
 
-TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders) {
+TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders, std::string_view language) {
   TConfigProperties properties;
   properties.ConfigStorage = csRegistry;
   properties.ConfigID = "%UserName%";
@@ -26,7 +27,7 @@ TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders)
   properties.ConfigUserOption1 = common::Tr("SpellSettings", "Order suggestions by typing closeness");
   properties.ConfigUserOption2 = common::Tr("SpellSettings", "Mark repeated words while typing");
   properties.ConfigUseMSWordCustom = true;
-  properties.ConfigDefaultMain = {EditorMainDictionary};
+  properties.ConfigDefaultMain = {DefaultMainDictionary(language)};
   properties.ConfigDefaultCustom = {EditorCustomDictionary};
   properties.ConfigDefaultActiveCustom = EditorCustomDictionary;
   properties.ConfigDefaultOptions = EditorDefaultOptions;

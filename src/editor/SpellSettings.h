@@ -36,8 +36,10 @@ spell::TSuggestionOrder EditorSuggestionOrder(spell::TSpellOptions options);
 // Spell folder ("%AppDir%\Spell") run from its build folder; installed, the user's Spell folder
 // and then the shipped one.
 std::vector<std::string> EditorDictionaryFolders(const common::TProgramFolders& folders);
-// Where the editor keeps its users' spelling settings, and their defaults.
-spell::TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders = {});
+// Where the editor keeps its users' spelling settings, and their defaults: the main dictionary of
+// the program's language (its code; empty: English) on a first run.
+spell::TConfigProperties EditorConfigProperties(const common::TProgramFolders& folders = {},
+                                                std::string_view language = {});
 // The editor's dictionaries on a first run.
 spell::TDictionaryNames EditorDictionaryNames();
 // The editor's checking and suggestion settings.

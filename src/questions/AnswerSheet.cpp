@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "common/CodePage1252.h"
+#include "common/Translate.h"
+
 namespace questions {
 
 std::string NameLineHtml() {
-  return "<p>Name: ________________________________ &nbsp; &nbsp; Date: ________________</p>";
+  return "<p>" + common::Utf8ToWin1252Html(common::Tr("QuestionPages", "Name:", "on a printed test, before a line")) +
+         " ________________________________ &nbsp; &nbsp; " +
+         common::Utf8ToWin1252Html(common::Tr("QuestionPages", "Date:", "on a printed test, before a line")) +
+         " ________________</p>";
 }
 
 namespace {
@@ -39,8 +45,11 @@ std::string AnswerSheetHtml(char version, size_t firstNumber, const std::vector<
   out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td height=\"" + Px(G::HeadHeight) +
          "\" valign=\"top\">";
   if (nameLine) out += NameLineHtml();
-  out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td valign=\"top\"><b>Answer "
-         "sheet</b></td><td align=\"right\" valign=\"top\"><font size=\"2\">Version</font><br><font size=\"7\"><b>";
+  out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr><td valign=\"top\"><b>" +
+         common::Utf8ToWin1252Html(common::Tr("QuestionPages", "Answer sheet")) +
+         "</b></td><td align=\"right\" valign=\"top\"><font size=\"2\">" +
+         common::Utf8ToWin1252Html(common::Tr("QuestionPages", "Version", "above the letter of a test's version")) +
+         "</font><br><font size=\"7\"><b>";
   out += version;
   out += "</b></font></td></tr></table></td></tr></table>";
   // The grid: a row for every place, filled or not.

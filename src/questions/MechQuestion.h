@@ -74,6 +74,8 @@ private:
 // no folder part, no ".." and no control characters. The pages escape what HTML would read as
 // markup.
 bool IsPlainPictureName(std::string_view name);
+// "Question 3" above a question in the pages, in the program's language (Windows-1252 HTML).
+std::string QuestionHeading(size_t number);
 // How a screen reader names the button of an answer on the preview page: "Answer A: " and the
 // answer as the page shows it. Empty for a link target that is not an answer's letter.
 std::u16string AnswerButtonName(std::string_view target, std::u16string_view answer);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/CodePage1252.h"
+#include "common/Translate.h"
 #include "questions/AnswerSheet.h"
 
 namespace questions {
@@ -58,7 +60,8 @@ std::string TPrintedBank::Html(size_t first, size_t count) const {
 
 std::string TPrintedBank::VersionLabel(size_t item) const {
   if (versions_.Versions.size() < 2 || item >= Count()) return {};
-  return std::string("Version ") + versions_.Versions[SegmentOf(item).Version].Letter;
+  return common::Args(common::Tr("QuestionPages", "Version %1", "%1 is the letter of a test's version"),
+                      {std::string(1, versions_.Versions[SegmentOf(item).Version].Letter)});
 }
 
 void TPrintedBank::AppendItem(std::string& out, size_t item) const {
@@ -90,19 +93,26 @@ void TPrintedBank::AppendItem(std::string& out, size_t item) const {
 
 void TPrintedBank::AppendQuestion(std::string& out, const TTestVersion& version, size_t position) const {
   const TVersionQuestion& printed = version.Questions[position];
-  out += "<p style=\"page-break-after: avoid\"><b>Question ";
-  out += std::to_string(position + 1);
+  out += "<p style=\"page-break-after: avoid\"><b>";
+  out += QuestionHeading(position + 1);
   out += "</b></p>";
   out += printed.Printed(*sequence_[printed.Source]).PrintHtml();
 }
 
 void TPrintedBank::AppendKeyRow(std::string& out, const TTestVersion& version, size_t row) const {
   if (row == 0) {
-    out += versions_.Versions.size() < 2 ? std::string("<p><b>Answer key</b>")
-                                         : std::string("<p><b>Answer key, version ") + version.Letter + "</b>";
+    const std::string heading =
+        versions_.Versions.size() < 2
+            ? common::Tr("QuestionPages", "Answer key")
+            : common::Args(common::Tr("QuestionPages", "Answer key, version %1", "%1 is the letter of a test's version"),
+                           {std::string(1, version.Letter)});
+    out += "<p><b>" + common::Utf8ToWin1252Html(heading) + "</b>";
     // The seed prints the same versions again.
     if (options_.Versions.Shuffle != TShuffle::shNone)
-      out += "<br><font size=\"1\">Seed " + std::to_string(options_.Versions.Seed) + "</font>";
+      out += "<br><font size=\"1\">" +
+             common::Utf8ToWin1252Html(common::Args(common::Tr("QuestionPages", "Seed %1", "%1 is a number"),
+                                                    {std::to_string(options_.Versions.Seed)})) +
+             "</font>";
     out += "</p>";
   }
   out += "<table width=\"100%\"><tr>";

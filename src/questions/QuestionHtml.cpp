@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "common/CodePage1252.h"
+#include "common/Translate.h"
+
 namespace questions {
 
 namespace {
@@ -23,6 +26,12 @@ void AppendAttributeText(std::string& out, std::string_view text) {
 }
 
 }  // namespace
+
+std::string QuestionHeading(size_t number) {
+  return common::Utf8ToWin1252Html(
+      common::Args(common::Tr("QuestionPages", "Question %1", "a question's heading in the pages; %1 is its number"),
+                   {std::to_string(number)}));
+}
 
 bool IsPlainPictureName(std::string_view name) {
   if (name.empty() || name.find("..") != std::string_view::npos) return false;
@@ -54,19 +63,22 @@ void TMechQuestion::AppendBodyHtml(std::string& out) const {
 
 std::u16string AnswerButtonName(std::string_view target, std::u16string_view answer) {
   if (target.size() != 1 || target[0] < 'A' || target[0] > 'Z') return {};
-  return u"Answer " + std::u16string(1, static_cast<char16_t>(target[0])) + u": " + std::u16string(answer);
+  return common::Utf8ToUtf16(common::Args(common::Tr("QuestionPages", "Answer %1: ", "%1 is an answer's letter"),
+                                          {std::string(1, target[0])})) +
+         std::u16string(answer);
 }
 
 std::string TMechQuestion::PreviewHtml(int number) const {
   std::string out;
   out.reserve(1024 + Text.size());
   out += "<html><body ><table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-         "<td width=\"100%\" bgcolor=\"#E0E8F4\"><font color=\"#000000\"><strong>&nbsp; Question ";
-  out += std::to_string(number);
+         "<td width=\"100%\" bgcolor=\"#E0E8F4\"><font color=\"#000000\"><strong>&nbsp; ";
+  out += QuestionHeading(static_cast<size_t>(number));
   out += "</strong></font></td></tr></table>";
   AppendBodyHtml(out);
-  out += "<p><font color=\"#FF0000\">Click on one of the buttons below to select an answer</font></p>"
-         "<ol type=\"A\">";
+  out += "<p><font color=\"#FF0000\">" +
+         common::Utf8ToWin1252Html(common::Tr("QuestionPages", "Click on one of the buttons below to select an answer")) +
+         "</font></p><ol type=\"A\">";
   constexpr std::string_view Button =
       "<img border=\"0\" src=\"/Images/button.gif\" align=\"middle\" width=\"20\" height=\"18\">";
   for (size_t slot = 0; slot < Answers.size(); ++slot) {
@@ -109,8 +121,8 @@ std::string DocumentHtml(const std::vector<const TMechQuestion*>& sequence) {
   std::string out = "<html><body>";
   int number = 0;
   for (const TMechQuestion* question : sequence) {
-    out += "<p><b>Question ";
-    out += std::to_string(++number);
+    out += "<p><b>";
+    out += QuestionHeading(++number);
     out += "</b></p>";
     out += question->PrintHtml();
   }

@@ -86,7 +86,7 @@ EBadFile::EBadFile(const fs::path& file)
     : common::Exception(common::BareFileName(file) + "\r\n" +
                         common::Tr("QuestionList", "This is not a valid question file.")) {}
 
-std::string QuestionCaption(size_t number) { return "Question " + std::to_string(number); }
+std::string QuestionCaption(size_t number) { return QuestionHeading(number); }
 
 std::string WriteQuestionFile(const std::vector<const TMechQuestion*>& questions) {
   std::string data;

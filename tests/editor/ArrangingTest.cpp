@@ -151,7 +151,7 @@ TEST(QuestionFilterTest, CharactersOutsideTheCodePageMatchWhatThePagesShow) {
                                          {u"π tan", {5}},
                                          {u"ω", {}},
                                          {u"?", {4}}}) {
-    const TFilterCriteria criteria{BoxTextToRecord(c.typed, TUnstorable::usReference)};
+    const TFilterCriteria criteria{BoxTextToRecord(c.typed)};
     EXPECT_EQ(FilterEntries(bank, TQuestionFilter(criteria)), c.matches) << criteria.Words;
   }
 }

@@ -44,16 +44,35 @@ TEST(EditorTextTest, RecordTextAndBoxText) {
   EXPECT_EQ(RecordTextToBox("\x80\xA0\x81"), u"\u20AC\u00A0\u0081");
   EXPECT_EQ(BoxTextToRecord(u"one\ntwo\u2029three\u2028four"), "one\r\ntwo\r\nthree\r\nfour");
   EXPECT_EQ(BoxTextToRecord(u"\u20AC\u00A0\u0081"), "\x80\xA0\x81");
-  EXPECT_EQ(BoxTextToRecord(u"x\U0001F600y\u4E00"), "x?y?");
   const std::string record = "Gears\r\n\r\nturn \x93quickly\x94 \xE9";
   EXPECT_EQ(BoxTextToRecord(RecordTextToBox(record)), record);
 }
 
-TEST(EditorTextTest, CharactersOutsideTheCodePage) {
-  const std::u16string typed = u"\u03C0 \u2248 3, \u20AC5, \U0001F600 \u03C0?";
-  EXPECT_EQ(UnstorableCharacters(typed), U"\u03C0\u2248\U0001F600");
-  EXPECT_EQ(BoxTextToRecord(typed, TUnstorable::usReference), "&#960; &#8776; 3, \x80" "5, &#128512; &#960;?");
-  EXPECT_EQ(UnstorableCharacters(u"plain \u00E9\n\u20AC"), U"");
+// Letters outside Windows-1252 are references in the record and letters in the box; whatever the
+// user wrote as a reference of a character the code page has, or as a named one, stays as written.
+TEST(EditorTextTest, LettersOutsideTheCodePageRoundTrip) {
+  struct TCase {
+    std::string record;
+    std::u16string box;
+    std::string stored;  // the box's text stored again
+  };
+  const TCase cases[] = {
+      {"&#960; &#8776; 3, \x80" "5?", u"\u03C0 \u2248 3, \u20AC5?", "&#960; &#8776; 3, \x80" "5?"},
+      {"&#1055;&#1088;&#1080;&#1074;&#1086;&#1076;", u"\u041F\u0440\u0438\u0432\u043E\u0434", "&#1055;&#1088;&#1080;&#1074;&#1086;&#1076;"},
+      {"&#x17A;&#X10D;&#0322;", u"\u017A\u010D\u0142", "&#378;&#269;&#322;"},  // hex and zeros: the decimal form
+      {"&#128512;", u"\U0001F600", "&#128512;"},
+      {"&amp; &lt;b&gt; &theta; &#233; &#8364; &#38; &#60;", u"&amp; &lt;b&gt; &theta; &#233; &#8364; &#38; &#60;",
+       "&amp; &lt;b&gt; &theta; &#233; &#8364; &#38; &#60;"},
+      {"&#960 no end, &#55296; &#1114112; &#; &#x;", u"&#960 no end, &#55296; &#1114112; &#; &#x;",
+       "&#960 no end, &#55296; &#1114112; &#; &#x;"},
+      {"&#960;\r\n&#952;", u"\u03C0\n\u03B8", "&#960;\r\n&#952;"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(RecordTextToBox(c.record), c.box) << c.record;
+    EXPECT_EQ(BoxTextToRecord(c.box), c.stored) << c.record;
+  }
+  // A reference typed as text is the letter on the page, and the box shows it so from then on.
+  EXPECT_EQ(RecordTextToBox(BoxTextToRecord(u"&#960;")), u"\u03C0");
 }
 
 TEST(MarkupCheckTest, FindsWhatThePagesWouldMisread) {
@@ -446,28 +465,22 @@ TEST_F(EditControllerTest, QuestionsMenu) {
   EXPECT_EQ(state(), (std::vector<bool>{false, false, false}));
 }
 
-TEST_F(EditControllerTest, CharactersOutsideTheCodePageAreNeverStoredSilently) {
+TEST_F(EditControllerTest, LettersOutsideTheCodePageAreStoredAsReferencesAndShownAsLetters) {
   TEditController& e = StartWith({"one"});
   e.SetEditStatus(ebEdit);
-  e.SetBoxText(u"Ratio \u03C0 \u2248 3");
+  e.SetBoxText(u"\u041F\u0440\u0438\u0432\u043E\u0434 \u03C0 \u2248 3");
   e.SelectTab(2);
   e.SetBoxText(u"\u221A2 \U0001F600");
   e.SelectTab(0);
-  EXPECT_EQ(e.BoxText(), u"Ratio \u03C0 \u2248 3");  // the box keeps what was typed
-  messages.Answers = {TMsgResult::No};
+  EXPECT_EQ(e.BoxText(), u"\u041F\u0440\u0438\u0432\u043E\u0434 \u03C0 \u2248 3");
   e.SetEditStatus(ebUpdate);
-  EXPECT_NE(messages.Shown.back().find("\u03C0 \u2248 \u221A \U0001F600 (in Question text, Answer B)"), std::string::npos)
-      << messages.Shown.back();
-  EXPECT_EQ(e.EditMode, emEdit);  // No goes back to editing
-  EXPECT_EQ(e.List.Question(0).Text, "one");
-  EXPECT_EQ(e.BoxText(), u"Ratio \u03C0 \u2248 3");
-
-  messages.Answers = {TMsgResult::Yes};
-  e.SetEditStatus(ebUpdate);
+  EXPECT_TRUE(messages.Shown.empty());  // nothing is lost, so nothing is asked
   EXPECT_EQ(e.EditMode, emBrowse);
-  EXPECT_EQ(e.List.Question(0).Text, "Ratio &#960; &#8776; 3");
+  EXPECT_EQ(e.List.Question(0).Text, "&#1055;&#1088;&#1080;&#1074;&#1086;&#1076; &#960; &#8776; 3");
   EXPECT_EQ(e.List.Question(0).GetAnswer(1), "&#8730;2 &#128512;");
-  EXPECT_EQ(e.BoxText(), u"Ratio &#960; &#8776; 3");
+  EXPECT_EQ(e.BoxText(), u"\u041F\u0440\u0438\u0432\u043E\u0434 \u03C0 \u2248 3");
+  e.SelectTab(2);
+  EXPECT_EQ(e.BoxText(), u"\u221A2 \U0001F600");
 }
 
 TEST_F(EditControllerTest, TheCorrectAnswerMustHaveText) {

@@ -34,6 +34,7 @@
 #include "EditorTestSupport.h"
 #include "common/RegistryStore.h"
 #include "editor/qt/AboutFrm.h"
+#include "editor/LanguageChoice.h"
 #include "editor/SpellSettings.h"
 #include "editor/qt/EditFrm.h"
 #include "editor/qt/PrintOptionsTab.h"
@@ -205,7 +206,7 @@ TEST_F(EditFrmTest, ToolBarIconsAreDrawnForTheScreensScale) {
   }
 }
 
-TEST_F(EditFrmTest, TypedCharactersOutsideTheCodePageAreAskedAboutOnUpdate) {
+TEST_F(EditFrmTest, TypedLettersOutsideTheCodePageAreStoredAsReferencesAndStayLetters) {
   WriteBank(Questions() / "Test.vk", {"one"});
   auto w = Window();
   Child<QToolButton>(*w, "EditBtn")->click();
@@ -214,11 +215,45 @@ TEST_F(EditFrmTest, TypedCharactersOutsideTheCodePageAreAskedAboutOnUpdate) {
   Child<QTabBar>(*w, "QTab")->setCurrentIndex(1);
   Child<QTabBar>(*w, "QTab")->setCurrentIndex(0);
   EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("Speed \u2248 \u03C9r"));
-  messages.Answers = {TMsgResult::Yes};
   Child<QToolButton>(*w, "UpdateBtn")->click();
-  ASSERT_FALSE(messages.Shown.empty());
-  EXPECT_EQ(messages.Shown.back().rfind("A question file cannot hold these characters: \u2248 \u03C9", 0), 0u);
+  EXPECT_TRUE(messages.Shown.empty());
   EXPECT_EQ(w->Controller().List.Question(0).Text, "Speed &#8776; &#969;r");
+  EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("Speed \u2248 \u03C9r"));
+}
+
+// Options, Language: the desktop's language or one of fourteen, each in its own language, kept in
+// the settings for the next start, as the message says.
+TEST_F(EditFrmTest, TheLanguageItemStoresTheChoiceForTheNextStart) {
+  auto w = Window();
+  QMenu* languages = MenuItem(*w, "&Options", "&Language")->menu();
+  ASSERT_TRUE(languages);
+  emit languages->aboutToShow();
+  QStringList names;
+  for (QAction* item : languages->actions())
+    if (!item->isSeparator()) names << QString(item->text()).remove('&');
+  ASSERT_EQ(names.size(), 15);
+  EXPECT_EQ(names.front(), "The desktop's language");
+  EXPECT_TRUE(languages->actions().front()->isChecked());
+  EXPECT_TRUE(names.contains("Deutsch"));
+  EXPECT_TRUE(names.contains(QString::fromUtf8("\u0420\u0443\u0441\u0441\u043A\u0438\u0439")));
+  EXPECT_TRUE(names.contains(QString::fromUtf8("Portugu\u00EAs (Brasil)")));
+
+  for (QAction* item : languages->actions())
+    if (QString(item->text()).remove('&') == "Deutsch") item->trigger();
+  ASSERT_FALSE(messages.Shown.empty());
+  EXPECT_EQ(messages.Shown.back(), "The program will speak Deutsch from its next start.");
+  std::string stored;
+  EXPECT_TRUE(common::TRegistryStore(dir / "registry.ini").ReadString(TEditorSession::Key, "Language", stored));
+  EXPECT_EQ(stored, "de");
+  w.reset();
+
+  auto again = Window();
+  languages = MenuItem(*again, "&Options", "&Language")->menu();
+  emit languages->aboutToShow();
+  for (QAction* item : languages->actions())
+    EXPECT_EQ(item->isChecked(), QString(item->text()).remove('&') == "Deutsch") << item->text().toStdString();
+  EXPECT_EQ(LanguagesToLoad(stored, [](const char*) -> const char* { return "ru_RU.UTF-8"; }),
+            (std::vector<std::string>{"de"}));
 }
 
 TEST_F(EditFrmTest, TheQuestionsMenuShowsTheCommandsAndTheirKeys) {
@@ -759,6 +794,39 @@ TEST_F(EditFrmSpellingTest, TheDialogTakesTheKeyboardAndItsChangesAreUndoneInThe
   EXPECT_EQ(box->toPlainText(), "the lever\nturns");
   box->undo();
   EXPECT_EQ(box->toPlainText(), "teh lever\nturns");
+}
+
+// In Russian, the spelling dialogs speak Russian and a first run checks with the Russian
+// dictionary; a question's letters, stored as references, are checked as words and stay references.
+TEST_F(EditFrmSpellingTest, ARussianQuestionIsCheckedAsWordsWithTheDictionaryOfTheLanguage) {
+  fs::create_directories(base / "Spell");
+  fs::copy_file(testsupport::BuiltProgram("Spell/Russian.adm"), base / "Spell" / "Russian.adm");
+  // рычаг рычак: the second is a slip.
+  const std::string text = "&#1088;&#1099;&#1095;&#1072;&#1075; &#1088;&#1099;&#1095;&#1072;&#1082;";
+  {
+    questions::TQuestionList bank;
+    auto question = std::make_unique<questions::TMechQuestion>(QuestionWithText(text));
+    question->Answers = {"&#1074;&#1072;&#1083;"};  // вал
+    bank.Add("", std::move(question));
+    bank.SaveQuestionFile(Questions() / "Test.vk");
+  }
+  TEditFrmOptions options{base, &messages, &dialogs, dir / "registry.ini"};
+  options.Language = "ru";
+  auto w = std::make_unique<TEditFrm>(options);
+  w->show();
+  EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(),
+            QString::fromUtf8("\u0440\u044B\u0447\u0430\u0433 \u0440\u044B\u0447\u0430\u043A"));
+  QString notFound;
+  QTimer::singleShot(0, w.get(), [&] {
+    auto* dialog = w->findChild<QWidget*>("SpellDialog");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    notFound = Child<QLineEdit>(*dialog, "NotFoundEdit")->text();
+    Child<QAbstractButton>(*dialog, "IgnoreButton")->click();
+  });
+  MenuItem(*w, "&Tools", "Spell check current question")->trigger();
+  EXPECT_EQ(notFound, QString::fromUtf8("\u0440\u044B\u0447\u0430\u043A"));
+  EXPECT_EQ(messages.Titles.back(), spell::SpellLanguageText(spell::lsSpelling, spell::ltRussian));
+  EXPECT_EQ(w->Controller().List.Question(0).Text, text);
 }
 
 // Question texts are pieces of pages: no part of a character reference is marked.

@@ -1,6 +1,7 @@
 #include "editor/EditorSession.h"
 
 #include "EditorTestSupport.h"
+#include "editor/LanguageChoice.h"
 
 using namespace editortest;
 
@@ -26,6 +27,7 @@ TEST(EditorSession, WhatIsSavedComesBackAndRemovedFilesStayRemoved) {
   session.SetLastFolder("Open a question file", "/banks");
   session.WindowGeometry = "AdnQywADAAA=";
   session.Splitters = "AAAA,BBBB";
+  session.Language = "pt_BR";
   {
     common::TRegistryStore store(dir / "registry.ini");
     session.Save(store);
@@ -44,6 +46,30 @@ TEST(EditorSession, WhatIsSavedComesBackAndRemovedFilesStayRemoved) {
   EXPECT_EQ(loaded.LastFolder("Save the question file"), std::nullopt);
   EXPECT_EQ(loaded.WindowGeometry, "AdnQywADAAA=");
   EXPECT_EQ(loaded.Splitters, "AAAA,BBBB");
+  EXPECT_EQ(loaded.Language, "pt_BR");
+}
+
+// The chosen language overrides the desktop's; the spelling dialogs and the first-run dictionary
+// go with the language the program speaks.
+TEST(EditorSession, TheLanguageChosenOverridesTheDesktopsAndTheSpellingFollows) {
+  const auto desktop = [](const char* name) -> const char* { return std::string_view(name) == "LANG" ? "cs_CZ.UTF-8" : nullptr; };
+  EXPECT_EQ(LanguagesToLoad("", desktop), (std::vector<std::string>{"cs_CZ", "cs"}));
+  EXPECT_EQ(LanguagesToLoad("pl", desktop), (std::vector<std::string>{"pl"}));
+  EXPECT_EQ(LanguagesToLoad("en", desktop), (std::vector<std::string>{"en"}));
+  EXPECT_EQ(LanguagesToLoad("../../etc/x", desktop), (std::vector<std::string>{"cs_CZ", "cs"}));  // none of ours
+  EXPECT_EQ(ProgramLanguageItems().size(), 14u);
+  EXPECT_EQ(ProgramLanguageItems()[2].Code, "pt_BR");
+  struct TCase {
+    const char* code;
+    spell::TSpellLanguageType dialogs;
+    const char* dictionary;
+  } cases[] = {{"", spell::ltEnglish, "British.adm"},     {"de", spell::ltGerman, "German.adm"},
+               {"pt_BR", spell::ltBrPort, "BrazilianPortuguese.adm"}, {"nb", spell::ltNorwegianBok, "NorwegianBokmal.adm"},
+               {"ja", spell::ltEnglish, "British.adm"}};
+  for (const TCase& c : cases) {
+    EXPECT_EQ(SpellInterfaceLanguage(c.code), c.dialogs) << c.code;
+    EXPECT_EQ(DefaultMainDictionary(c.code), c.dictionary) << c.code;
+  }
 }
 
 TEST(EditorSession, ANameThatASettingCannotHoldIsNotKept) {

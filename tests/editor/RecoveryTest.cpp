@@ -72,7 +72,6 @@ TEST_F(RecoveryTest, AnEditInProgressIsKeptAsideAndRestoredAfterACrash) {
   EXPECT_EQ(r.List.FileState, questions::dsSavedModified);
   EXPECT_EQ(r.Title, std::string(WindowCaption) + (Questions() / "Test.vk").string());
   // Stored and saved, the work is safe in the bank and the copy goes.
-  messages.Answers = {Y::Yes};  // the typed theta, as a character reference
   r.SetEditStatus(ebUpdate);
   EXPECT_EQ(r.List.Question(0).GetAnswer(1), "typed into B");
   EXPECT_EQ(r.List.Question(0).GetAnswer(2), "typed &#952; into C");
@@ -164,7 +163,7 @@ TEST_F(RecoveryTest, EachEditorKeepsItsOwnCopyAndOnlyEndedEditorsCopiesAreOffere
 
 TEST_F(RecoveryTest, ADamagedCopyIsReportedAndKeptAside) {
   fs::create_directories(recovery);
-  testsupport::WriteFile(Copy(), "DUZRECOVERY1\nxx");
+  testsupport::WriteFile(Copy(), "DUZRECOVERY2\nxx");
   TEditController& e = Start();
   EXPECT_FALSE(e.OfferRecovery());
   ASSERT_EQ(messages.Shown.size(), 1u);
@@ -176,7 +175,7 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedAndKeptAside) {
 
 TEST_F(RecoveryTest, EachDamagedCopyIsKeptUnderItsOwnName) {
   fs::create_directories(recovery);
-  const std::string copies[] = {"DUZRECOVERY1\nfirst", "DUZRECOVERY1\nsecond", "not a copy at all"};
+  const std::string copies[] = {"DUZRECOVERY2\nfirst", "DUZRECOVERY1\nsecond", "not a copy at all"};
   for (const std::string& copy : copies) {
     testsupport::WriteFile(Copy(), copy);
     messages.Shown.clear();
@@ -265,8 +264,7 @@ TEST(RecoveryFileTest, EveryCutOrChangedByteIsAClearErrorOrAWholeCopy) {
   edit.ItemIndex = 1;
   edit.Work = QuestionWithText("four, edited");
   edit.TabIndex = 2;
-  edit.EditText = "b typed";
-  edit.WideTexts[2] = u"b \u03B8";
+  edit.EditText = "b typed &#952;";
   edit.PictureSource = "/home/t/gear.png";
   copy.Edit = edit;
   const std::string data = RecoveryBytes(copy, entries);
@@ -280,7 +278,7 @@ TEST(RecoveryFileTest, EveryCutOrChangedByteIsAClearErrorOrAWholeCopy) {
   EXPECT_TRUE(back.Entries[0].Checked);
   ASSERT_TRUE(back.Edit);
   EXPECT_EQ(back.Edit->Work.Text, "four, edited");
-  EXPECT_EQ(back.Edit->WideTexts[2], u"b \u03B8");
+  EXPECT_EQ(back.Edit->EditText, "b typed &#952;");
   EXPECT_EQ(back.Edit->PictureSource, fs::path("/home/t/gear.png"));
 
   for (size_t length = 0; length < data.size(); ++length)

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+
+#include "common/Translate.h"
 
 namespace {
 
@@ -105,6 +108,31 @@ TEST(PrintedBankTest, VersionsEachStartAPageAndNameTheirItems) {
   const TPrintedBank keyed(sequence, {TAnswerKey::akAlone, false, three});
   EXPECT_EQ(Occurrences(keyed.Html(0, keyed.Count()), "Seed 42"), 3u);
   EXPECT_EQ(keyed.Html(0, 1).find("<html><body><div class=\"question\"><p><b>Answer key, version A</b>"), 0u);
+}
+
+// The pages' headings in Russian: their letters go into the Windows-1252 page as references.
+std::string Russian(const char* context, const char* source, const char*, int) {
+  static const std::map<std::string, std::string> texts = {
+      {"Name:", "\u0418\u043C\u044F:"},           // Имя:
+      {"Question %1", "\u0412\u043E\u043F\u0440\u043E\u0441 %1"},  // Вопрос %1
+      {"Answer key, version %1", "\u041A\u043B\u044E\u0447, \u0432\u0430\u0440\u0438\u0430\u043D\u0442 %1"},
+      {"Version %1", "\u0412\u0430\u0440\u0438\u0430\u043D\u0442 %1"}};
+  const auto found = texts.find(source);
+  return std::strcmp(context, "QuestionPages") == 0 && found != texts.end() ? found->second : std::string();
+}
+
+TEST(PrintedBankTest, TranslatedHeadingsAreWrittenAsReferencesWhereTheCodePageLacksTheirLetters) {
+  const TMechQuestion q = Question("q", {"a", "b"}, 0);
+  common::SetTranslator(Russian);
+  const TPrintedBank printed({&q}, {TAnswerKey::akAfterQuestions, true, {2, TShuffle::shNone, false, 1}});
+  const std::string all = printed.Html(0, printed.Count());
+  const std::string label = printed.VersionLabel(1);
+  common::SetTranslator(nullptr);
+  EXPECT_NE(all.find("<p>&#1048;&#1084;&#1103;: ____"), std::string::npos) << all;
+  EXPECT_NE(all.find("<b>&#1042;&#1086;&#1087;&#1088;&#1086;&#1089; 1</b>"), std::string::npos) << all;
+  EXPECT_NE(all.find("&#1050;&#1083;&#1102;&#1095;, &#1074;&#1072;&#1088;&#1080;&#1072;&#1085;&#1090; B"), std::string::npos);
+  EXPECT_NE(all.find("Date: ____"), std::string::npos);  // a text not translated stays English
+  EXPECT_EQ(label, "\u0412\u0430\u0440\u0438\u0430\u043D\u0442 A");  // the header is UTF-8
 }
 
 }  // namespace

@@ -62,6 +62,22 @@ TEST(Vktool, InfoJson) {
   EXPECT_NE(r.out.find("\"gamma \xC3\xA9\""), std::string::npos);
 }
 
+TEST(Vktool, InfoShowsLettersOutsideWindows1252AsLetters) {
+  TTempDir dir;
+  questions::TQuestionList list;
+  auto q = std::make_unique<TMechQuestion>();
+  q->Text = "&#1056;&#1099;&#1095;&#1072;&#1075; &amp; &#233;";  // the stored form of a Russian word
+  q->Answers = {"&#x3C0;", "", "", "", ""};
+  list.Add("", std::move(q));
+  list.SaveQuestionFile(dir / "ru.vk");
+  TRunResult r = Vktool({"info", (dir / "ru.vk").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Text: \u0420\u044B\u0447\u0430\u0433 &amp; &#233;\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("A: \u03C0\n"), std::string::npos) << r.out;
+  r = Vktool({"info", (dir / "ru.vk").string(), "--json"});
+  EXPECT_NE(r.out.find("\"text\":\"\u0420\u044B\u0447\u0430\u0433 &amp; &#233;\""), std::string::npos) << r.out;
+}
+
 TEST(Vktool, PreviewAndDocument) {
   TBanks banks;
   TRunResult r = Vktool({"preview", banks.three.string(), "2"});

@@ -1,6 +1,8 @@
 // vktool's spelling commands, run as a user would run them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "questions/QuestionList.h"
 #include "spell/core/CustomDictionary.h"
 #include "support/TestSupport.h"
@@ -162,6 +164,26 @@ TEST(VktoolSpell, ChecksEveryQuestionOfABankForAScript) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(Vktool({"spell", "--bank", clean, "more.txt"}).exitCode, 2);
   EXPECT_EQ(Vktool({"spell", "--bank", (dir / "words.txt").string()}).exitCode, 1);  // not a question file
+}
+
+// A Russian question is stored with references for its letters; it is checked as its words.
+TEST(VktoolSpell, ChecksTheLettersOfABanksReferencesAsWords) {
+  TTempDir dir;
+  WriteFile(dir / "ru.txt", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\n\xD0\xB2\xD0\xB0\xD0\xBB\n");  // рычаг, вал
+  ASSERT_EQ(Vktool({"dict", "compile", (dir / "ru.txt").string(), "-o", (dir / "Russian.adm").string(), "--language", "ru"})
+                .exitCode,
+            0);
+  questions::TQuestionList list;
+  auto question = std::make_unique<questions::TMechQuestion>();
+  question->Text = "&#1088;&#1099;&#1095;&#1072;&#1075; &#1074;&#1072;&#1083; &#1074;&#1080;&#1083;&#1082;&#1072;";
+  list.Add("", std::move(question));
+  list.SaveQuestionFile(dir / "ru.vk");
+  const auto result =
+      Vktool({"spell", "--bank", (dir / "ru.vk").string(), "--dict-dir", dir.path().string(), "--language", "ru"});
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  // Only "вилка", at its place among the letters as the editor shows them.
+  EXPECT_EQ(result.out.rfind("1\ttext\t1\t11\t\xD0\xB2\xD0\xB8\xD0\xBB\xD0\xBA\xD0\xB0", 0), 0u) << result.out;
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
 }
 
 TEST(VktoolSpell, ReportsRepeatedWordsInText) {

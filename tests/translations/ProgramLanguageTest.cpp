@@ -1,8 +1,11 @@
 // The program loads the translation of the first language the desktop asks for that it has, and
 // Qt's own for its dialogs, from the folder the build and the install put them in.
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <gtest/gtest.h>
 
+#include "common/Translate.h"
 #include "editor/qt/ProgramLanguage.h"
 
 namespace {
@@ -21,6 +24,26 @@ TEST(ProgramLanguage, TheFirstLanguageWithATranslationIsLoadedWithQtsOwn) {
   EXPECT_EQ("de", language.Code);
   EXPECT_TRUE(language.QtDialogsTranslated);  // qtbase_de.qm of qt6-translations-l10n
   EXPECT_EQ("pt_BR", editor::LoadProgramLanguage(Folder, {"pt_BR", "pt"}).Code);
+}
+
+// Dates and times written without Qt follow the locale once the program asks for it.
+TEST(ProgramLanguage, DatesAndTimesFollowTheLocale) {
+  const int64_t moment = 1765700000;  // 14 December 2025, about 8 o'clock UTC
+  const std::optional<common::TDateTimeText> iso = common::LocalDateTime(moment);
+  ASSERT_TRUE(iso);
+  EXPECT_EQ(iso->Date.size(), 10u);  // 2025-12-14 in the local time zone
+  EXPECT_EQ(iso->Time.size(), 5u);
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  editor::UseLocaleForDates();
+  const std::optional<common::TDateTimeText> german = common::LocalDateTime(moment);
+  common::SetDateTimeFormatter(nullptr);
+  QLocale::setDefault(QLocale::c());
+  ASSERT_TRUE(german);
+  EXPECT_EQ(german->Date, QLocale(QLocale::German, QLocale::Germany)
+                              .toString(QDateTime::fromSecsSinceEpoch(moment).date(), QLocale::ShortFormat)
+                              .toStdString());
+  EXPECT_NE(german->Date.find('.'), std::string::npos) << german->Date;  // "14.12.25"
+  EXPECT_EQ(german->Time.substr(german->Time.size() - 3, 1), ":");
 }
 
 }  // namespace

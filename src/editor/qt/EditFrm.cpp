@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "common/Exception.h"
+#include "editor/LanguageChoice.h"
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/EditToolBar.h"
@@ -57,6 +58,7 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, QKeyCombination 
 TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   IMessages* messages = options.Messages;
   if (!messages) messages = (ownMessages_ = std::make_unique<TQtMessages>(this)).get();
+  messages_ = messages;
   IFileDialogs* dialogs = options.Dialogs;
   if (!dialogs) dialogs = (ownDialogs_ = std::make_unique<TQtFileDialogs>(this)).get();
   // Pictures are reduced to the palette of a display of 256 colours or fewer.
@@ -131,7 +133,8 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   SetTabOrder();
 
   printer_ = std::make_unique<TQtPrinter>(this, (options.Folders.UserData / "HTML").string(), viewerSettings);
-  spelling_ = std::make_unique<TEditorSpelling>(*TextTabs->QEdit, *messages, options.Folders, options.RegistryFile);
+  spelling_ = std::make_unique<TEditorSpelling>(*TextTabs->QEdit, *messages, options.Folders, options.RegistryFile,
+                                                options.Language);
   spelling_->BeforeCheck = [this] { SyncFromController(); };  // the text, its tab and its question show
   spelling_->OnHelp = [this](int context) { help_->Context(context); };
   progressView_ = std::make_unique<TQtProgressView>(this);
@@ -318,6 +321,27 @@ void TEditFrm::CreateMenus() {
   AutoSaveItem = options->addAction(tr("&Auto save"));
   AutoSaveItem->setCheckable(true);
   command(AutoSaveItem, [](auto& c) { c.ToggleAutoSave(); });
+  // The program's language: the desktop's, or one of the spell checker's fourteen, each named in
+  // its own language. It takes effect at the next start.
+  QMenu* languages = options->addMenu(tr("&Language"));
+  languages->setObjectName("LanguageMenu");
+  auto* languageGroup = new QActionGroup(languages);
+  TAccessKeys languageKeys;
+  const auto addLanguage = [&](const QString& name, const std::string& code) {
+    QAction* item = languages->addAction(languageKeys.Mark(name));
+    item->setCheckable(true);
+    item->setData(QString::fromStdString(code));
+    languageGroup->addAction(item);
+    connect(item, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
+  };
+  addLanguage(tr("The desktop's language"), {});
+  languages->addSeparator();
+  for (const TLanguageItem& language : ProgramLanguageItems())
+    addLanguage(QString::fromUtf8(language.Name.data(), static_cast<qsizetype>(language.Name.size())), language.Code);
+  connect(languages, &QMenu::aboutToShow, this, [this, languages] {
+    for (QAction* item : languages->actions())
+      if (item->isCheckable()) item->setChecked(item->data().toString().toStdString() == session_.Language);
+  });
 
   QMenu* tools = menuBar()->addMenu(tr("&Tools"));
   SpellAllItem = tools->addAction(tr("Spell check &all questions"));
@@ -327,22 +351,6 @@ void TEditFrm::CreateMenus() {
   tools->addSeparator();
   SpellOptionsItem = tools->addAction(tr("Spelling &options..."));
   connect(SpellOptionsItem, &QAction::triggered, this, [this] { spelling_->ShowOptions(); });
-  // The spelling dialogs and menus speak any of the spell checker's languages.
-  QMenu* languages = tools->addMenu(tr("Spelling &language"));
-  languages->setObjectName("SpellLanguageMenu");
-  auto* languageGroup = new QActionGroup(languages);
-  TAccessKeys languageKeys;
-  for (int language = 0; language < spell::SpellLanguageCount; ++language) {
-    const std::string_view name = spell::SpellLanguageName(language);
-    QAction* item = languages->addAction(languageKeys.Mark(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
-    item->setCheckable(true);
-    languageGroup->addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, language] { spelling_->SetLanguage(static_cast<spell::TSpellLanguageType>(language)); });
-  }
-  connect(languages, &QMenu::aboutToShow, this, [this, languages] {
-    languages->actions().at(spelling_->Language())->setChecked(true);
-  });
   connect(tools, &QMenu::aboutToShow, this, [this] {
     const TToolsMenuState s = controller_->ToolsMenuState();
     SpellAllItem->setEnabled(s.SpellCheckAll);
@@ -412,6 +420,19 @@ void TEditFrm::ShowAbout() {
   TAboutFrm about(this, folders_.Data);
   about.exec();
   if (about.HelpLinkClicked) Command([this](auto&) { help_->Context(hcAbout); });
+}
+
+// The menus, panels and dialogs were built in the language loaded at start, and the spelling
+// dictionary follows it on a first run: a new language takes effect at the next start, as said.
+void TEditFrm::ChooseLanguage(const std::string& code) {
+  if (code == session_.Language) return;
+  session_.Language = code;
+  SaveSession();
+  QString name = tr("the desktop's language");
+  for (const TLanguageItem& language : ProgramLanguageItems())
+    if (language.Code == code) name = QString::fromUtf8(language.Name.data(), static_cast<qsizetype>(language.Name.size()));
+  messages_->Show(tr("The program will speak %1 from its next start.").arg(name).toStdString(),
+                  TMsgIcon::Information, TMsgButtons::OK);
 }
 
 void TEditFrm::PlaceWindow() {

@@ -44,6 +44,7 @@ struct TEditFrmOptions {
   // Starts another editor on a recovery copy; none: copies this window cannot take wait for the
   // next start.
   std::function<void(const fs::path& copy)> RestoreInNewWindow{};
+  std::string Language{};  // the language the program speaks ("de"); empty: English
 };
 
 class TEditFrm : public QMainWindow, private IPanelHost {
@@ -61,6 +62,8 @@ public:
   void ContextHelp();
   void ContextPopup();
   void ShowAbout();
+  // Options, Language: stores the language chosen ("de"; empty: the desktop's) for the next start.
+  void ChooseLanguage(const std::string& code);
   // Puts the controller's state into the widgets.
   void SyncFromController();
 
@@ -72,6 +75,7 @@ protected:
 
 private:
   std::unique_ptr<IMessages> ownMessages_;
+  IMessages* messages_ = nullptr;
   std::unique_ptr<IFileDialogs> ownDialogs_;
   std::unique_ptr<IProgressView> progressView_;  // long imports and exports
   std::unique_ptr<IReportView> reportView_;      // an import's report

@@ -8,12 +8,13 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <charconv>
 
 #include "common/CodePage1252.h"
 #include "editor/EditorHelp.h"
 #include "editor/EditorText.h"
+#include "editor/LanguageChoice.h"
 #include "editor/SpellSettings.h"
+#include "htmlviewer/parse/CharacterReference.h"
 #include "spell/core/DictionaryEditController.h"
 #include "spell/core/DictionaryListController.h"
 #include "spell/core/SpellOptionsController.h"
@@ -26,15 +27,10 @@
 #include "spell/qt/TextBoxParser.h"
 
 namespace editor {
-namespace {
-
-// Where the user's choice of language for the spelling dialogs is kept.
-constexpr const char* LanguageValue = "InterfaceLanguage";
-
-}  // namespace
 
 TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
-                                 const common::TProgramFolders& folders, const fs::path& registryFile)
+                                 const common::TProgramFolders& folders, const fs::path& registryFile,
+                                 std::string_view language)
     : spell::TQtSpellHost(box.window()),
       box_(&box),
       messages_(messages),
@@ -47,7 +43,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   macros.appDir = folders.Data.string();
   config_.SetMacroValues(macros);
   if (!registryFile.empty()) config_.SetRegistryFile(registryFile);
-  config_.SetProperties(EditorConfigProperties(folders));
+  config_.SetProperties(EditorConfigProperties(folders, language));
   ApplyEditorSettings(engine_);
   ApplyEditorSettings(dialogController_);
   engine_.Host = this;
@@ -87,24 +83,10 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   };
   dialogController_.Help = engine_.DialogHelp(engine_.HelpCtxSpellDialog);
   live_.OnGetString = TextHook();
-
-  int language = spell::ltEnglish;
-  const std::string stored = config_.GetUserValue(LanguageValue);
-  std::from_chars(stored.data(), stored.data() + stored.size(), language);
-  engine_.UILanguage = live_.UILanguage =
-      static_cast<spell::TSpellLanguageType>(std::clamp(language, 0, spell::SpellLanguageCount - 1));
+  engine_.UILanguage = live_.UILanguage = SpellInterfaceLanguage(language);
 }
 
 QWidget* TEditorSpelling::Owner() const { return box_ ? box_->window() : nullptr; }
-
-void TEditorSpelling::SetLanguage(spell::TSpellLanguageType language) {
-  engine_.UILanguage = language;
-  live_.UILanguage = language;
-  const std::string value = std::to_string(language);
-  if (config_.GetUserValue(LanguageValue) == value) return;
-  config_.SetUserValue(LanguageValue, value);
-  SaveSettings();
-}
 
 void TEditorSpelling::SaveSettings() {
   if (config_.Save() || saveFailureTold_) return;
@@ -207,11 +189,11 @@ std::string TEditorSpelling::CheckText(const std::string& text, const std::strin
   if (!box_ || engine_.Checking()) return text;
   dialogController_.TextName = name;
   const auto forget = qScopeGuard([this] { dialogController_.TextName.clear(); });
-  // The record's text in the code page of the dictionary it is checked with.
+  // The record's text in the code page of the dictionary it is checked with, its references of
+  // letters read as the letters, as the box shows them: a Russian text is checked as words.
   checker_.Prepare(config_);
   const common::TCodePageTables& letters = checker_.Letters();
-  const std::string checked =
-      letters.CodePage() == common::TCodePage::Windows1252 ? text : letters.FromUtf16(common::Win1252ToUtf16(text));
+  const std::string checked = letters.FromUtf16(htmlviewer::Win1252ToUtf16Letters(text));
   textParser_.Load(checked, letters, [&] {
     show();
     if (BeforeCheck) BeforeCheck();

@@ -28,8 +28,10 @@ class TEditorSpelling : public ISpellService, private spell::TQtSpellHost {
 
 public:
   // The dictionaries come from the folders' Spell folders; registryFile empty: the user's own store.
+  // The dialogs speak the program's language (its code; empty: English), whose dictionary is the
+  // first-run main dictionary.
   TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages, const common::TProgramFolders& folders,
-                  const fs::path& registryFile);
+                  const fs::path& registryFile, std::string_view language = {});
   ~TEditorSpelling() override;
 
   // ISpellService
@@ -55,9 +57,8 @@ public:
   // The options dialog and the custom dictionaries dialog, modal over the window.
   void ShowOptions();
   void ShowDictionaries();
-  // The language of the spelling dialogs and menus, kept with the user's settings.
+  // The language of the spelling dialogs and menus: the program's.
   spell::TSpellLanguageType Language() const { return engine_.UILanguage; }
-  void SetLanguage(spell::TSpellLanguageType language);
   spell::TSpellConfig& Config() { return config_; }
   // The user was told that the settings are not kept (their file could not be read): a save that
   // fails is not told again.

@@ -1,6 +1,8 @@
 #include "editor/qt/ProgramLanguage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -31,7 +33,17 @@ void Install(QTranslator& translator) {
   if (QCoreApplication::instance()) QCoreApplication::installTranslator(&translator);
 }
 
+std::optional<common::TDateTimeText> LocaleDateTime(int64_t seconds) {
+  const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds);
+  if (!moment.isValid()) return std::nullopt;
+  const QLocale locale;
+  return common::TDateTimeText{locale.toString(moment.date(), QLocale::ShortFormat).toStdString(),
+                               locale.toString(moment.time(), QLocale::ShortFormat).toStdString()};
+}
+
 }  // namespace
+
+void UseLocaleForDates() { common::SetDateTimeFormatter(LocaleDateTime); }
 
 std::filesystem::path TranslationFile(const std::filesystem::path& folder, const std::string& code) {
   return folder / ("duzoruvuro_" + code + ".qm");

@@ -21,4 +21,8 @@ std::filesystem::path TranslationFile(const std::filesystem::path& folder, const
 // translation are passed over; with none, the program stays in English.
 TProgramLanguage LoadProgramLanguage(const std::filesystem::path& folder, const std::vector<std::string>& codes);
 
+// Dates and times the libraries without Qt write (common::LocalDateTime) follow QLocale's default
+// from now on: the desktop's locale, or the one the program set for the language chosen.
+void UseLocaleForDates();
+
 }  // namespace editor

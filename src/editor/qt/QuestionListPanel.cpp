@@ -114,7 +114,7 @@ void TQuestionListPanel::ApplyFilter() {
   if (host_.Showing()) return;
   TFilterCriteria criteria;
   // A character outside the code page is looked for as the questions store it, as a reference.
-  criteria.Words = BoxTextToRecord(FilterBox->text().toStdU16String(), TUnstorable::usReference);
+  criteria.Words = BoxTextToRecord(FilterBox->text().toStdU16String());
   for (int i = 0; i < questions::TopicCount; ++i)
     if (FilterTopics[i]->isChecked()) criteria.Topics |= static_cast<uint16_t>(1u << i);
   criteria.HasPicture = FilterPictureItem->isChecked();

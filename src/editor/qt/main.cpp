@@ -2,15 +2,18 @@
 // manager passes it) or else the sample bank.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QProcess>
 
 #include <csignal>
 #include <cstdlib>
 #include <optional>
 
-#include "common/DesktopLanguage.h"
 #include "common/ProgramFolders.h"
+#include "common/RegistryStore.h"
 #include "editor/About.h"
+#include "editor/EditorSession.h"
+#include "editor/LanguageChoice.h"
 #include "editor/qt/EditFrm.h"
 #include "editor/qt/ProgramLanguage.h"
 
@@ -19,7 +22,14 @@ int main(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   const common::TProgramFolders folders = common::ProgramFolders();
-  editor::LoadProgramLanguage(folders.Data / "translations", common::DesktopLanguages(std::getenv));
+  editor::TEditorSession session;
+  session.Load(common::TRegistryStore(common::TRegistryStore::DefaultFile()));
+  const editor::TProgramLanguage language =
+      editor::LoadProgramLanguage(folders.Data / "translations", editor::LanguagesToLoad(session.Language, std::getenv));
+  // Numbers and dates the program formats: the desktop's locale, or the chosen language's.
+  if (!session.Language.empty())
+    QLocale::setDefault(language.Code.empty() ? QLocale(QLocale::English) : QLocale(QString::fromStdString(language.Code)));
+  editor::UseLocaleForDates();
   QApplication::setApplicationName(QCoreApplication::translate("EditorMain", "Duzoruvuro question editor"));
   QApplication::setApplicationVersion(QString::fromStdString(editor::ProgramVersion()));
   QApplication::setDesktopFileName("duzoruvuro");
@@ -42,6 +52,7 @@ int main(int argc, char* argv[]) {
   arguments.process(app);
 
   editor::TEditFrmOptions options{folders};
+  options.Language = language.Code;
   if (!arguments.positionalArguments().isEmpty())
     options.Bank = std::filesystem::path(arguments.positionalArguments().front().toStdString());
   options.RecoveryFolder = common::UserDataHome();

@@ -359,8 +359,11 @@ void DrawPageNumberFooter(TPrintPageInfo& info) {
   const TFontId font = MarginFont(info.Canvas);
   const TFontMetrics& metrics = info.Canvas.Measurer().Metrics(font);
   if (info.Height < metrics.Height + 8) return;
-  std::string text = "Page " + std::to_string(info.Page);
-  if (info.PageCount > 0) text += " of " + std::to_string(info.PageCount);
+  const std::string text =
+      info.PageCount > 0
+          ? common::Args(common::Tr("PrintJob", "Page %1 of %2", "a printed page's footer"),
+                         {std::to_string(info.Page), std::to_string(info.PageCount)})
+          : common::Args(common::Tr("PrintJob", "Page %1", "a printed page's footer"), {std::to_string(info.Page)});
   const std::u16string wide = common::Utf8ToUtf16(text);
   const int32_t width = info.Canvas.Measurer().TextWidth(font, wide);
   info.Canvas.Text((info.Left + info.Right - width) / 2, 8 + metrics.Ascent, font, wide, 0, NoColor);

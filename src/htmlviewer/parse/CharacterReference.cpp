@@ -45,4 +45,28 @@ std::optional<TCharacterReference> ReadCharacterReference(std::string_view text,
   return TCharacterReference{code, at};
 }
 
+std::u16string Win1252ToUtf16Letters(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '#') {
+      const auto reference = ReadCharacterReference(text, i);
+      const char32_t code = reference ? reference->Code : 0;
+      const bool lacking = code > 0xFFFF ? code <= MaxCodePoint
+                                         : code >= 0xA0 && (code < 0xD800 || code > 0xDFFF) &&
+                                               common::Char16ToWin1252(static_cast<char16_t>(code)) == '?';
+      if (lacking && text[reference->End - 1] == ';') {
+        char16_t units[2];
+        out.append(units, static_cast<size_t>(common::ToUtf16Units(code, units)));
+        i = reference->End - 1;
+        continue;
+      }
+    }
+    out += common::Win1252ToChar16(static_cast<unsigned char>(text[i]));
+  }
+  return out;
+}
+
+std::string Win1252ToUtf8Letters(std::string_view text) { return common::Utf16ToUtf8(Win1252ToUtf16Letters(text)); }
+
 }  // namespace htmlviewer

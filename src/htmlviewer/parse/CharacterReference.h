@@ -4,6 +4,7 @@
 // that code page.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace htmlviewer {
@@ -15,5 +16,13 @@ struct TCharacterReference {
 
 // The reference that starts at text[pos] ('&'), or nothing when none does.
 std::optional<TCharacterReference> ReadCharacterReference(std::string_view text, size_t pos);
+
+// Windows-1252 text as UTF-16 with each numeric reference of a character the code page lacks
+// ("&#960;", "&#x3C0;", ";" included) read as that character: a question's text as the editor
+// shows it, the letters the pages show. Every other reference ("&amp;", "&#233;", "&#960" without
+// ";") and line breaks stay as they are written.
+std::u16string Win1252ToUtf16Letters(std::string_view text);
+// The same as UTF-8, for labels and titles.
+std::string Win1252ToUtf8Letters(std::string_view text);
 
 }  // namespace htmlviewer

@@ -9,6 +9,7 @@
 #include "common/Files.h"
 #include "common/ProgramFolders.h"
 #include "common/Translate.h"
+#include "htmlviewer/parse/CharacterReference.h"
 #include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionSource.h"
@@ -45,8 +46,8 @@ std::string AnswerLetter(int32_t correct) {
   return "slot " + std::to_string(correct);
 }
 
-// Multi-line texts are shown indented under their label.
-std::string Indented(const std::string& win1252) { return PlainLines(common::Win1252ToUtf8(win1252), "      "); }
+// Multi-line texts are shown indented under their label, their letters as the editor shows them.
+std::string Indented(const std::string& win1252) { return PlainLines(htmlviewer::Win1252ToUtf8Letters(win1252), "      "); }
 
 void PrintQuestionText(const TMechQuestion& q, size_t position, const std::string& caption) {
   std::cout << caption << " (position " << position << ")\n";
@@ -65,10 +66,10 @@ void PrintQuestionText(const TMechQuestion& q, size_t position, const std::strin
 }
 
 std::string QuestionJson(const TMechQuestion& q) {
-  std::string json = "{\"text\":" + JsonString(common::Win1252ToUtf8(q.Text)) + ",\"answers\":[";
+  std::string json = "{\"text\":" + JsonString(htmlviewer::Win1252ToUtf8Letters(q.Text)) + ",\"answers\":[";
   for (size_t slot = 0; slot < q.Answers.size(); ++slot) {
     if (slot) json += ",";
-    json += JsonString(common::Win1252ToUtf8(q.Answers[slot]));
+    json += JsonString(htmlviewer::Win1252ToUtf8Letters(q.Answers[slot]));
   }
   json += "],\"correct\":" + std::to_string(q.CorrectAnswer) + ",\"topics\":" + std::to_string(q.Topics) +
           ",\"picture\":" + JsonString(common::Win1252ToUtf8(q.PictureName)) +

@@ -11,6 +11,7 @@
 #include "common/ProgramFolders.h"
 #include "common/Translate.h"
 #include "editor/SpellSettings.h"
+#include "htmlviewer/parse/CharacterReference.h"
 #include "questions/QuestionList.h"
 #include "spell/core/CheckEngine.h"
 #include "spell/core/CustomDictionary.h"
@@ -308,9 +309,10 @@ int RunSpellBank(TArgs& args, const std::string& bank) {
   for (size_t i = 0; i < list.Count(); ++i) {
     const questions::TMechQuestion& question = list.Question(i);
     for (int field = 0; field < 6; ++field) {
-      // Question texts are Windows-1252; the letters the dictionary's code page shares are kept.
+      // Question texts are Windows-1252, their other letters references: checked as the editor's
+      // box shows them, in the dictionary's code page.
       const std::string bankText = field == 0 ? question.Text : question.GetAnswer(field - 1);
-      const std::string text = check.Letters().FromUtf16(common::Win1252ToUtf16(bankText));
+      const std::string text = check.Letters().FromUtf16(htmlviewer::Win1252ToUtf16Letters(bankText));
       const std::string name = field == 0 ? "text" : std::string(1, static_cast<char>('A' + field - 1));
       const std::string lines =
           FindingLines(text, check.Check(text), std::to_string(i + 1) + "\t" + name + "\t", check.Letters());
