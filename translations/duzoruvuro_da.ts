@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+112"/>
+        <location filename="../src/common/BankLock.cpp" line="+107"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 kl. %2</translation>
@@ -143,18 +143,18 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+116"/>
+        <location filename="../src/editor/EditController.cpp" line="+117"/>
         <source>Discard the changes to this question?</source>
         <translation>Vil du kassere ændringerne i dette spørgsmål?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Filnavn: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Question %1 of %2</source>
         <translation>Spørgsmål %1 af %2</translation>
     </message>
@@ -232,7 +232,7 @@ Det er ikke en svarknap, så det vælger intet svar.</translation>
         <translation>Vil du skifte til redigeringstilstand?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
         <translation>annulleret redigering</translation>
@@ -690,7 +690,7 @@ Nej beholder begge: det nye billede gemmes som %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
         <source>at an unknown time</source>
         <translation>på et ukendt tidspunkt</translation>
     </message>
@@ -851,7 +851,7 @@ Vil du indlæse den nye version?</translation>
 <context>
     <name>EditStore</name>
     <message>
-        <location filename="../src/editor/EditStore.cpp" line="+17"/>
+        <location filename="../src/editor/EditStore.cpp" line="+15"/>
         <source>Question text</source>
         <translation>Spørgsmålstekst</translation>
     </message>
@@ -862,7 +862,7 @@ Vil du indlæse den nye version?</translation>
         <translation>Svar %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>nyt spørgsmål</translation>
@@ -886,22 +886,8 @@ Type answer %1 or choose another correct answer.</source>
         <translation>Svar %1 er tomt, så det kan ikke være det korrekte svar.<byte value="xd"/>
 Skriv svar %1, eller vælg et andet korrekt svar.</translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <source>A question file cannot hold these characters: %1 (in %2).<byte value="xd"/>
-<byte value="xd"/>
-Store them as HTML character references? The pages then show them exactly; the text box shows the references.<byte value="xd"/>
-<byte value="xd"/>
-No goes back to editing.</source>
-        <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation>En spørgsmålsfil kan ikke indeholde disse tegn: %1 (i %2).<byte value="xd"/>
-<byte value="xd"/>
-Vil du gemme dem som HTML-tegnreferencer? Siderne viser dem så nøjagtigt; tekstfeltet viser referencerne.<byte value="xd"/>
-<byte value="xd"/>
-Nej går tilbage til redigeringen.</translation>
-    </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+23"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
         <translation>
@@ -923,7 +909,7 @@ Nej går tilbage til redigeringen.</translation>
 <context>
     <name>EditorMain</name>
     <message>
-        <location filename="../src/editor/qt/main.cpp" line="+23"/>
+        <location filename="../src/editor/qt/main.cpp" line="+33"/>
         <source>Duzoruvuro question editor</source>
         <translation>Duzoruvuro spørgsmålseditor</translation>
     </message>
@@ -1175,7 +1161,7 @@ Nej går tilbage til redigeringen.</translation>
         <translation>alle svar er markeret som forkerte</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
         <source>the page says so when an answer is chosen</source>
         <translation>siden siger det, når et svar vælges</translation>
     </message>
@@ -1219,7 +1205,7 @@ Nej går tilbage til redigeringen.</translation>
 <context>
     <name>GifDecoder</name>
     <message>
-        <location filename="../src/images/GifDecoder.cpp" line="+16"/>
+        <location filename="../src/images/GifDecoder.cpp" line="+17"/>
         <source>Invalid GIF Signature Code</source>
         <translation>Ugyldig GIF-signaturkode</translation>
     </message>
@@ -1675,6 +1661,18 @@ Nej går tilbage til redigeringen.</translation>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
         <translation>Margenerne efterlader for lidt af papiret at udskrive på: højst %1 mm i bredden og %2 mm i højden må gå til margener.</translation>
     </message>
+    <message>
+        <location line="+289"/>
+        <source>Page %1 of %2</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Qti12</name>
@@ -1786,14 +1784,80 @@ Nej går tilbage til redigeringen.</translation>
     </message>
 </context>
 <context>
+    <name>QuestionPages</name>
+    <message>
+        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <source>Name:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Answer sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
+        <source>Version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer key, version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seed %1</source>
+        <comment>%1 is a number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading in the pages; %1 is its number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Answer %1: </source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click on one of the buttons below to select an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryFile</name>
     <message>
-        <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
+        <location filename="../src/editor/RecoveryFile.cpp" line="+61"/>
         <source>The recovery copy holds a value out of range.</source>
         <translation>Gendannelseskopien indeholder en værdi uden for området.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>The recovery copy holds an unknown edit mode.</source>
         <translation>Gendannelseskopien indeholder en ukendt redigeringstilstand.</translation>
     </message>
@@ -1803,12 +1867,7 @@ Nej går tilbage til redigeringen.</translation>
         <translation>Gendannelseskopien redigerer intet spørgsmål.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The recovery copy holds a broken text.</source>
-        <translation>Gendannelseskopien indeholder en ødelagt tekst.</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>This is not a recovery copy of this program.</source>
         <translation>Dette er ikke en gendannelseskopi fra dette program.</translation>
     </message>
@@ -1863,7 +1922,7 @@ Nej går tilbage til redigeringen.</translation>
 <context>
     <name>SpellSettings</name>
     <message>
-        <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
+        <location filename="../src/editor/SpellSettings.cpp" line="+27"/>
         <source>Order suggestions by typing closeness</source>
         <translation>Sortér forslag efter nærhed ved indtastning</translation>
     </message>
@@ -1901,7 +1960,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
         <source>Question preview</source>
         <translation>Visning af spørgsmål</translation>
     </message>
@@ -1916,7 +1975,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Denne bank kan kun gemmes under et andet navn (Filer, Gem som).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
         <translation>Editoren starter med sine sædvanlige indstillinger, og indstillingerne fra denne session bevares ikke, så filen forbliver, som den er.</translation>
     </message>
@@ -2082,18 +2141,18 @@ Spørgsmål om mekanismer til lærere</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+216"/>
+        <location line="+234"/>
         <source>Und&amp;o</source>
         <translation>Fortr&amp;yd</translation>
     </message>
     <message>
-        <location line="-215"/>
-        <location line="+218"/>
+        <location line="-233"/>
+        <location line="+236"/>
         <source>&amp;Redo</source>
         <translation>&amp;Gentag</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-233"/>
         <source>&amp;Find...</source>
         <translation>&amp;Find...</translation>
     </message>
@@ -2123,7 +2182,17 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>&amp;Gem automatisk</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Tools</source>
         <translation>&amp;Værktøjer</translation>
     </message>
@@ -2143,12 +2212,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>&amp;Indstillinger for stavekontrol...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Spelling &amp;language</source>
-        <translation>&amp;Sprog for stavekontrol</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Hjælp</translation>
     </message>
@@ -2168,7 +2232,17 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>&amp;Om...</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+67"/>
+        <source>the desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program will speak %1 from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>(&amp;none)</source>
         <translation>(&amp;ingen)</translation>
     </message>
@@ -2267,7 +2341,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TEditorSpelling</name>
     <message>
-        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
+        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>Indstillingerne for stavekontrol kunne ikke gemmes. De bevares, og der forsøges at gemme igen senere.</translation>
     </message>
@@ -2685,7 +2759,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Emneområde</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+26"/>
+        <source>  Correct answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Select the correct answer for the question</source>
         <translation>Vælg det korrekte svar på spørgsmålet</translation>
     </message>
@@ -2756,9 +2835,59 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>spørgsmål %1: billedet %2 er ikke et BMP-, GIF-, JPEG- eller PNG-billede; spørgsmålet blev skrevet uden billedet</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Picture for question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The correct answer is not set for this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answered: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not correct: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check my answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 correct</source>
+        <comment>%1 answers right of %2 questions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Questions</source>
+        <comment>the page&apos;s title when the bank has no name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>en</source>
+        <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2967,7 +3096,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>ukendt kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export kræver --only med de positioner, der skal eksporteres, eller --format</translation>
     </message>
@@ -2995,7 +3124,7 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>der kræves en outputfil: -o %1</translation>
     </message>

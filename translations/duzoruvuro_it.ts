@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+112"/>
+        <location filename="../src/common/BankLock.cpp" line="+107"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 alle %2</translation>
@@ -143,18 +143,18 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+116"/>
+        <location filename="../src/editor/EditController.cpp" line="+117"/>
         <source>Discard the changes to this question?</source>
         <translation>Abbandonare le modifiche a questa domanda?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Nome file: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Question %1 of %2</source>
         <translation>Domanda %1 di %2</translation>
     </message>
@@ -232,7 +232,7 @@ Non è un pulsante di risposta, quindi non seleziona alcuna risposta.</translati
         <translation>Passare alla modalità modifica?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Abbandono</translation>
@@ -690,7 +690,7 @@ No le tiene entrambe: la nuova immagine viene salvata come %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
         <source>at an unknown time</source>
         <translation>a un&apos;ora sconosciuta</translation>
     </message>
@@ -851,7 +851,7 @@ Caricare la nuova versione?</translation>
 <context>
     <name>EditStore</name>
     <message>
-        <location filename="../src/editor/EditStore.cpp" line="+17"/>
+        <location filename="../src/editor/EditStore.cpp" line="+15"/>
         <source>Question text</source>
         <translation>Testo della domanda</translation>
     </message>
@@ -862,7 +862,7 @@ Caricare la nuova versione?</translation>
         <translation>Risposta %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Nuova domanda</translation>
@@ -886,22 +886,8 @@ Type answer %1 or choose another correct answer.</source>
         <translation>La risposta %1 è vuota, quindi non può essere la risposta corretta.<byte value="xd"/>
 Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <source>A question file cannot hold these characters: %1 (in %2).<byte value="xd"/>
-<byte value="xd"/>
-Store them as HTML character references? The pages then show them exactly; the text box shows the references.<byte value="xd"/>
-<byte value="xd"/>
-No goes back to editing.</source>
-        <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation>Un file di domande non può contenere questi caratteri: %1 (in %2).<byte value="xd"/>
-<byte value="xd"/>
-Salvarli come riferimenti a caratteri HTML? Le pagine li mostrano allora esattamente; la casella di testo mostra i riferimenti.<byte value="xd"/>
-<byte value="xd"/>
-No torna alla modifica.</translation>
-    </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+23"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
         <translation>
@@ -923,7 +909,7 @@ No torna alla modifica.</translation>
 <context>
     <name>EditorMain</name>
     <message>
-        <location filename="../src/editor/qt/main.cpp" line="+23"/>
+        <location filename="../src/editor/qt/main.cpp" line="+33"/>
         <source>Duzoruvuro question editor</source>
         <translation>Editor di domande Duzoruvuro</translation>
     </message>
@@ -1175,7 +1161,7 @@ No torna alla modifica.</translation>
         <translation>tutte le risposte sono segnate come errate</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
         <source>the page says so when an answer is chosen</source>
         <translation>la pagina lo indica quando si sceglie una risposta</translation>
     </message>
@@ -1219,7 +1205,7 @@ No torna alla modifica.</translation>
 <context>
     <name>GifDecoder</name>
     <message>
-        <location filename="../src/images/GifDecoder.cpp" line="+16"/>
+        <location filename="../src/images/GifDecoder.cpp" line="+17"/>
         <source>Invalid GIF Signature Code</source>
         <translation>Firma GIF non valida</translation>
     </message>
@@ -1675,6 +1661,18 @@ No torna alla modifica.</translation>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
         <translation>I margini lasciano troppo poco spazio sul foglio per stampare: ai margini possono andare al massimo %1 mm in larghezza e %2 mm in altezza.</translation>
     </message>
+    <message>
+        <location line="+289"/>
+        <source>Page %1 of %2</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Qti12</name>
@@ -1786,14 +1784,80 @@ No torna alla modifica.</translation>
     </message>
 </context>
 <context>
+    <name>QuestionPages</name>
+    <message>
+        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <source>Name:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Answer sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
+        <source>Version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer key, version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seed %1</source>
+        <comment>%1 is a number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading in the pages; %1 is its number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Answer %1: </source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click on one of the buttons below to select an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryFile</name>
     <message>
-        <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
+        <location filename="../src/editor/RecoveryFile.cpp" line="+61"/>
         <source>The recovery copy holds a value out of range.</source>
         <translation>La copia di ripristino contiene un valore fuori intervallo.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>The recovery copy holds an unknown edit mode.</source>
         <translation>La copia di ripristino contiene una modalità di modifica sconosciuta.</translation>
     </message>
@@ -1803,12 +1867,7 @@ No torna alla modifica.</translation>
         <translation>La copia di ripristino non modifica alcuna domanda.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The recovery copy holds a broken text.</source>
-        <translation>La copia di ripristino contiene un testo danneggiato.</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>This is not a recovery copy of this program.</source>
         <translation>Questa non è una copia di ripristino di questo programma.</translation>
     </message>
@@ -1863,7 +1922,7 @@ No torna alla modifica.</translation>
 <context>
     <name>SpellSettings</name>
     <message>
-        <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
+        <location filename="../src/editor/SpellSettings.cpp" line="+27"/>
         <source>Order suggestions by typing closeness</source>
         <translation>Ordina i suggerimenti per vicinanza dei tasti</translation>
     </message>
@@ -1901,7 +1960,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
         <source>Question preview</source>
         <translation>Anteprima della domanda</translation>
     </message>
@@ -1916,7 +1975,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>Questo archivio si può salvare solo con un altro nome (File, Salva con nome).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
         <translation>L&apos;editor si avvia con le impostazioni abituali e le impostazioni di questa sessione non vengono conservate, così il file resta com&apos;è.</translation>
     </message>
@@ -2082,18 +2141,18 @@ Domande di meccanica per insegnanti</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+216"/>
+        <location line="+234"/>
         <source>Und&amp;o</source>
         <translation>Annu&amp;lla</translation>
     </message>
     <message>
-        <location line="-215"/>
-        <location line="+218"/>
+        <location line="-233"/>
+        <location line="+236"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-233"/>
         <source>&amp;Find...</source>
         <translation>&amp;Trova...</translation>
     </message>
@@ -2123,7 +2182,17 @@ Domande di meccanica per insegnanti</translation>
         <translation>Salvataggio &amp;automatico</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Tools</source>
         <translation>&amp;Strumenti</translation>
     </message>
@@ -2143,12 +2212,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>&amp;Opzioni ortografia...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Spelling &amp;language</source>
-        <translation>&amp;Lingua ortografia</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Guida</translation>
     </message>
@@ -2168,7 +2232,17 @@ Domande di meccanica per insegnanti</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+67"/>
+        <source>the desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program will speak %1 from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>(&amp;none)</source>
         <translation>(&amp;nessuno)</translation>
     </message>
@@ -2267,7 +2341,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TEditorSpelling</name>
     <message>
-        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
+        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>Non è stato possibile salvare le impostazioni dell&apos;ortografia. Vengono conservate e il salvataggio sarà ritentato più tardi.</translation>
     </message>
@@ -2685,7 +2759,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>Argomento</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+26"/>
+        <source>  Correct answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Select the correct answer for the question</source>
         <translation>Selezionare la risposta corretta alla domanda</translation>
     </message>
@@ -2756,9 +2835,59 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>domanda %1: la sua immagine %2 non è un&apos;immagine BMP, GIF, JPEG o PNG; la domanda è stata scritta senza di essa</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Picture for question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The correct answer is not set for this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answered: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not correct: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check my answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 correct</source>
+        <comment>%1 answers right of %2 questions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Questions</source>
+        <comment>the page&apos;s title when the bank has no name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>en</source>
+        <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2967,7 +3096,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>comando sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export richiede --only con le posizioni da esportare, oppure --format</translation>
     </message>
@@ -2995,7 +3124,7 @@ Domande di meccanica per insegnanti</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>serve un file di output: -o %1</translation>
     </message>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+112"/>
+        <location filename="../src/common/BankLock.cpp" line="+107"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 om %2</translation>
@@ -143,18 +143,18 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+116"/>
+        <location filename="../src/editor/EditController.cpp" line="+117"/>
         <source>Discard the changes to this question?</source>
         <translation>De wijzigingen in deze vraag verwerpen?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Bestandsnaam: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Question %1 of %2</source>
         <translation>Vraag %1 van %2</translation>
     </message>
@@ -232,7 +232,7 @@ Het is geen antwoordknop, dus er wordt geen antwoord geselecteerd.</translation>
         <translation>Naar de bewerkmodus overschakelen?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Annuleren</translation>
@@ -690,7 +690,7 @@ Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
         <source>at an unknown time</source>
         <translation>op een onbekend tijdstip</translation>
     </message>
@@ -851,7 +851,7 @@ De nieuwe versie laden?</translation>
 <context>
     <name>EditStore</name>
     <message>
-        <location filename="../src/editor/EditStore.cpp" line="+17"/>
+        <location filename="../src/editor/EditStore.cpp" line="+15"/>
         <source>Question text</source>
         <translation>Vraagtekst</translation>
     </message>
@@ -862,7 +862,7 @@ De nieuwe versie laden?</translation>
         <translation>Antwoord %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Nieuwe vraag</translation>
@@ -886,22 +886,8 @@ Type answer %1 or choose another correct answer.</source>
         <translation>Antwoord %1 is leeg en kan dus niet het juiste antwoord zijn.<byte value="xd"/>
 Typ antwoord %1 of kies een ander juist antwoord.</translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <source>A question file cannot hold these characters: %1 (in %2).<byte value="xd"/>
-<byte value="xd"/>
-Store them as HTML character references? The pages then show them exactly; the text box shows the references.<byte value="xd"/>
-<byte value="xd"/>
-No goes back to editing.</source>
-        <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation>Een vragenbestand kan deze tekens niet bevatten: %1 (in %2).<byte value="xd"/>
-<byte value="xd"/>
-Ze opslaan als HTML-tekenverwijzingen? De pagina&apos;s tonen ze dan precies; het tekstvak toont de verwijzingen.<byte value="xd"/>
-<byte value="xd"/>
-Nee gaat terug naar het bewerken.</translation>
-    </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+23"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
         <translation>
@@ -923,7 +909,7 @@ Nee gaat terug naar het bewerken.</translation>
 <context>
     <name>EditorMain</name>
     <message>
-        <location filename="../src/editor/qt/main.cpp" line="+23"/>
+        <location filename="../src/editor/qt/main.cpp" line="+33"/>
         <source>Duzoruvuro question editor</source>
         <translation>Duzoruvuro-vrageneditor</translation>
     </message>
@@ -1175,7 +1161,7 @@ Nee gaat terug naar het bewerken.</translation>
         <translation>elk antwoord is als fout gemarkeerd</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
         <source>the page says so when an answer is chosen</source>
         <translation>de pagina meldt het wanneer een antwoord wordt gekozen</translation>
     </message>
@@ -1219,7 +1205,7 @@ Nee gaat terug naar het bewerken.</translation>
 <context>
     <name>GifDecoder</name>
     <message>
-        <location filename="../src/images/GifDecoder.cpp" line="+16"/>
+        <location filename="../src/images/GifDecoder.cpp" line="+17"/>
         <source>Invalid GIF Signature Code</source>
         <translation>Ongeldige GIF-handtekening</translation>
     </message>
@@ -1675,6 +1661,18 @@ Nee gaat terug naar het bewerken.</translation>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
         <translation>De marges laten te weinig papier over om op af te drukken: ten hoogste %1 mm in de breedte en %2 mm in de hoogte mag naar marges gaan.</translation>
     </message>
+    <message>
+        <location line="+289"/>
+        <source>Page %1 of %2</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Qti12</name>
@@ -1786,14 +1784,80 @@ Nee gaat terug naar het bewerken.</translation>
     </message>
 </context>
 <context>
+    <name>QuestionPages</name>
+    <message>
+        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <source>Name:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Answer sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
+        <source>Version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer key, version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seed %1</source>
+        <comment>%1 is a number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading in the pages; %1 is its number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Answer %1: </source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click on one of the buttons below to select an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryFile</name>
     <message>
-        <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
+        <location filename="../src/editor/RecoveryFile.cpp" line="+61"/>
         <source>The recovery copy holds a value out of range.</source>
         <translation>De herstelkopie bevat een waarde buiten bereik.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>The recovery copy holds an unknown edit mode.</source>
         <translation>De herstelkopie bevat een onbekende bewerkmodus.</translation>
     </message>
@@ -1803,12 +1867,7 @@ Nee gaat terug naar het bewerken.</translation>
         <translation>De herstelkopie bewerkt geen vraag.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The recovery copy holds a broken text.</source>
-        <translation>De herstelkopie bevat een beschadigde tekst.</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>This is not a recovery copy of this program.</source>
         <translation>Dit is geen herstelkopie van dit programma.</translation>
     </message>
@@ -1863,7 +1922,7 @@ Nee gaat terug naar het bewerken.</translation>
 <context>
     <name>SpellSettings</name>
     <message>
-        <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
+        <location filename="../src/editor/SpellSettings.cpp" line="+27"/>
         <source>Order suggestions by typing closeness</source>
         <translation>Suggesties ordenen op nabijheid op het toetsenbord</translation>
     </message>
@@ -1901,7 +1960,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
         <source>Question preview</source>
         <translation>Vraagvoorbeeld</translation>
     </message>
@@ -1916,7 +1975,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>Deze vragenbank kan alleen onder een andere naam worden opgeslagen (Bestand, Opslaan als).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
         <translation>De editor start met de gebruikelijke instellingen en de instellingen van deze sessie worden niet bewaard, zodat het bestand blijft zoals het is.</translation>
     </message>
@@ -2082,18 +2141,18 @@ Vragen over mechanismen voor docenten</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+216"/>
+        <location line="+234"/>
         <source>Und&amp;o</source>
         <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
-        <location line="-215"/>
-        <location line="+218"/>
+        <location line="-233"/>
+        <location line="+236"/>
         <source>&amp;Redo</source>
         <translation>O&amp;pnieuw</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-233"/>
         <source>&amp;Find...</source>
         <translation>&amp;Zoeken...</translation>
     </message>
@@ -2123,7 +2182,17 @@ Vragen over mechanismen voor docenten</translation>
         <translation>&amp;Automatisch opslaan</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtra</translation>
     </message>
@@ -2143,12 +2212,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>Spelling&amp;opties...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Spelling &amp;language</source>
-        <translation>Spelling&amp;taal</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -2168,7 +2232,17 @@ Vragen over mechanismen voor docenten</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+67"/>
+        <source>the desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program will speak %1 from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>(&amp;none)</source>
         <translation>(&amp;geen)</translation>
     </message>
@@ -2267,7 +2341,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TEditorSpelling</name>
     <message>
-        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
+        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>De spellinginstellingen konden niet worden opgeslagen. Ze blijven bewaard en later wordt opnieuw geprobeerd ze op te slaan.</translation>
     </message>
@@ -2685,7 +2759,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>Onderwerpgebied</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+26"/>
+        <source>  Correct answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Select the correct answer for the question</source>
         <translation>Selecteer het juiste antwoord op de vraag</translation>
     </message>
@@ -2756,9 +2835,59 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>vraag %1: de afbeelding %2 is geen BMP-, GIF-, JPEG- of PNG-afbeelding; de vraag is zonder de afbeelding geschreven</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Picture for question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The correct answer is not set for this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answered: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not correct: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check my answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 correct</source>
+        <comment>%1 answers right of %2 questions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Questions</source>
+        <comment>the page&apos;s title when the bank has no name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>en</source>
+        <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2967,7 +3096,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>onbekende opdracht &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export heeft --only nodig met de te exporteren posities, of --format</translation>
     </message>
@@ -2995,7 +3124,7 @@ Vragen over mechanismen voor docenten</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>er is een uitvoerbestand nodig: -o %1</translation>
     </message>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+112"/>
+        <location filename="../src/common/BankLock.cpp" line="+107"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1, godz. %2</translation>
@@ -143,18 +143,18 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+116"/>
+        <location filename="../src/editor/EditController.cpp" line="+117"/>
         <source>Discard the changes to this question?</source>
         <translation>Odrzucić zmiany w tym pytaniu?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Nazwa pliku: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Question %1 of %2</source>
         <translation>Pytanie %1 z %2</translation>
     </message>
@@ -232,7 +232,7 @@ Nie jest to przycisk odpowiedzi, więc nie wybiera żadnej odpowiedzi.</translat
         <translation>Przełączyć w tryb edycji?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
         <translation>anulowanie edycji</translation>
@@ -706,7 +706,7 @@ Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytań w
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
         <source>at an unknown time</source>
         <translation>w nieznanym czasie</translation>
     </message>
@@ -867,7 +867,7 @@ Wczytać nową wersję?</translation>
 <context>
     <name>EditStore</name>
     <message>
-        <location filename="../src/editor/EditStore.cpp" line="+17"/>
+        <location filename="../src/editor/EditStore.cpp" line="+15"/>
         <source>Question text</source>
         <translation>Treść pytania</translation>
     </message>
@@ -878,7 +878,7 @@ Wczytać nową wersję?</translation>
         <translation>Odpowiedź %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>dodanie pytania</translation>
@@ -902,22 +902,8 @@ Type answer %1 or choose another correct answer.</source>
         <translation>Odpowiedź %1 jest pusta, więc nie może być poprawna.<byte value="xd"/>
 Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <source>A question file cannot hold these characters: %1 (in %2).<byte value="xd"/>
-<byte value="xd"/>
-Store them as HTML character references? The pages then show them exactly; the text box shows the references.<byte value="xd"/>
-<byte value="xd"/>
-No goes back to editing.</source>
-        <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation>Plik pytań nie może zawierać tych znaków: %1 (w: %2).<byte value="xd"/>
-<byte value="xd"/>
-Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; pole tekstowe pokazuje odwołania.<byte value="xd"/>
-<byte value="xd"/>
-&quot;Nie&quot; wraca do edycji.</translation>
-    </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+23"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
         <translation>
@@ -940,7 +926,7 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
 <context>
     <name>EditorMain</name>
     <message>
-        <location filename="../src/editor/qt/main.cpp" line="+23"/>
+        <location filename="../src/editor/qt/main.cpp" line="+33"/>
         <source>Duzoruvuro question editor</source>
         <translation>Duzoruvuro – edytor pytań</translation>
     </message>
@@ -1198,7 +1184,7 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
         <translation>każda odpowiedź jest oznaczona jako błędna</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
         <source>the page says so when an answer is chosen</source>
         <translation>strona informuje o tym po wybraniu odpowiedzi</translation>
     </message>
@@ -1242,7 +1228,7 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
 <context>
     <name>GifDecoder</name>
     <message>
-        <location filename="../src/images/GifDecoder.cpp" line="+16"/>
+        <location filename="../src/images/GifDecoder.cpp" line="+17"/>
         <source>Invalid GIF Signature Code</source>
         <translation>Nieprawidłowy kod sygnatury GIF</translation>
     </message>
@@ -1709,6 +1695,18 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
         <translation>Marginesy zostawiają za mało papieru do druku: na marginesy może przypaść najwyżej %1 mm w poziomie i %2 mm w pionie.</translation>
     </message>
+    <message>
+        <location line="+289"/>
+        <source>Page %1 of %2</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Qti12</name>
@@ -1820,14 +1818,80 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
     </message>
 </context>
 <context>
+    <name>QuestionPages</name>
+    <message>
+        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <source>Name:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Answer sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
+        <source>Version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer key, version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seed %1</source>
+        <comment>%1 is a number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading in the pages; %1 is its number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Answer %1: </source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click on one of the buttons below to select an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryFile</name>
     <message>
-        <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
+        <location filename="../src/editor/RecoveryFile.cpp" line="+61"/>
         <source>The recovery copy holds a value out of range.</source>
         <translation>Kopia odzyskiwania zawiera wartość spoza zakresu.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>The recovery copy holds an unknown edit mode.</source>
         <translation>Kopia odzyskiwania zawiera nieznany tryb edycji.</translation>
     </message>
@@ -1837,12 +1901,7 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
         <translation>Kopia odzyskiwania nie edytuje żadnego pytania.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The recovery copy holds a broken text.</source>
-        <translation>Kopia odzyskiwania zawiera uszkodzony tekst.</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>This is not a recovery copy of this program.</source>
         <translation>To nie jest kopia odzyskiwania tego programu.</translation>
     </message>
@@ -1897,7 +1956,7 @@ Zapisać je jako odwołania znakowe HTML? Strony pokażą je wtedy dokładnie; p
 <context>
     <name>SpellSettings</name>
     <message>
-        <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
+        <location filename="../src/editor/SpellSettings.cpp" line="+27"/>
         <source>Order suggestions by typing closeness</source>
         <translation>Porządkuj sugestie według typowych literówek</translation>
     </message>
@@ -1935,7 +1994,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
         <source>Question preview</source>
         <translation>Podgląd pytania</translation>
     </message>
@@ -1950,7 +2009,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>Ten bank można zapisać tylko pod inną nazwą (Plik, Zapisz jako).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
         <translation>Edytor uruchamia się z ustawieniami domyślnymi, a ustawienia tej sesji nie są zachowywane, aby plik pozostał bez zmian.</translation>
     </message>
@@ -2116,18 +2175,18 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+216"/>
+        <location line="+234"/>
         <source>Und&amp;o</source>
         <translation>&amp;Cofnij</translation>
     </message>
     <message>
-        <location line="-215"/>
-        <location line="+218"/>
+        <location line="-233"/>
+        <location line="+236"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ponów</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-233"/>
         <source>&amp;Find...</source>
         <translation>&amp;Znajdź...</translation>
     </message>
@@ -2157,7 +2216,17 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&amp;Automatyczny zapis</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Tools</source>
         <translation>&amp;Narzędzia</translation>
     </message>
@@ -2177,12 +2246,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&amp;Opcje pisowni...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Spelling &amp;language</source>
-        <translation>&amp;Język pisowni</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
@@ -2202,7 +2266,17 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+67"/>
+        <source>the desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program will speak %1 from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>(&amp;none)</source>
         <translation>(&amp;brak)</translation>
     </message>
@@ -2301,7 +2375,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TEditorSpelling</name>
     <message>
-        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
+        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>Nie można zapisać ustawień pisowni. Zostają zachowane, a zapis zostanie ponowiony później.</translation>
     </message>
@@ -2721,7 +2795,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>Dział tematyczny</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+26"/>
+        <source>  Correct answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Select the correct answer for the question</source>
         <translation>Wybierz poprawną odpowiedź na pytanie</translation>
     </message>
@@ -2792,9 +2871,59 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>pytanie %1: obraz %2 nie jest obrazem BMP, GIF, JPEG ani PNG; pytanie zapisano bez niego</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Picture for question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The correct answer is not set for this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answered: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not correct: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check my answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 correct</source>
+        <comment>%1 answers right of %2 questions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Questions</source>
+        <comment>the page&apos;s title when the bank has no name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>en</source>
+        <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3003,7 +3132,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>nieznane polecenie &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export wymaga --only z pozycjami do eksportu albo --format</translation>
     </message>
@@ -3031,7 +3160,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>potrzebny jest plik wyjściowy: -o %1</translation>
     </message>

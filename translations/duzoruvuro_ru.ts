@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+112"/>
+        <location filename="../src/common/BankLock.cpp" line="+107"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 в %2</translation>
@@ -143,18 +143,18 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+116"/>
+        <location filename="../src/editor/EditController.cpp" line="+117"/>
         <source>Discard the changes to this question?</source>
         <translation>Отказаться от изменений в этом вопросе?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+93"/>
         <source>FileName: %1</source>
         <comment>%1 is the picture&apos;s file name</comment>
         <translation>Имя файла: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Question %1 of %2</source>
         <translation>Вопрос %1 из %2</translation>
     </message>
@@ -232,7 +232,7 @@ It is not an answer button, so it selects no answer.</source>
         <translation>Перейти в режим правки?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+43"/>
         <source>Cancel</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Отмена правки</translation>
@@ -706,7 +706,7 @@ No keeps both: the new picture is stored as %2.</source>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+19"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
         <source>at an unknown time</source>
         <translation>в неизвестное время</translation>
     </message>
@@ -867,7 +867,7 @@ Load the new version?</source>
 <context>
     <name>EditStore</name>
     <message>
-        <location filename="../src/editor/EditStore.cpp" line="+17"/>
+        <location filename="../src/editor/EditStore.cpp" line="+15"/>
         <source>Question text</source>
         <translation>Текст вопроса</translation>
     </message>
@@ -878,7 +878,7 @@ Load the new version?</source>
         <translation>Ответ %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+21"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Новый вопрос</translation>
@@ -902,22 +902,8 @@ Type answer %1 or choose another correct answer.</source>
         <translation>Ответ %1 пуст, поэтому не может быть правильным.<byte value="xd"/>
 Введите ответ %1 или выберите другой правильный ответ.</translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <source>A question file cannot hold these characters: %1 (in %2).<byte value="xd"/>
-<byte value="xd"/>
-Store them as HTML character references? The pages then show them exactly; the text box shows the references.<byte value="xd"/>
-<byte value="xd"/>
-No goes back to editing.</source>
-        <comment>%2 names the text boxes, as &quot;Question text, Answer B&quot;</comment>
-        <translation>В файле вопросов нельзя хранить эти символы: %1 (в полях: %2).<byte value="xd"/>
-<byte value="xd"/>
-Записать их как символьные ссылки HTML? Тогда страницы покажут их точно, а в поле ввода будут видны ссылки.<byte value="xd"/>
-<byte value="xd"/>
-«Нет» — вернуться к правке.</translation>
-    </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+23"/>
         <source>... and %n more</source>
         <comment>lines of a list not shown</comment>
         <translation>
@@ -940,7 +926,7 @@ No goes back to editing.</source>
 <context>
     <name>EditorMain</name>
     <message>
-        <location filename="../src/editor/qt/main.cpp" line="+23"/>
+        <location filename="../src/editor/qt/main.cpp" line="+33"/>
         <source>Duzoruvuro question editor</source>
         <translation>Редактор вопросов Duzoruvuro</translation>
     </message>
@@ -1198,7 +1184,7 @@ No goes back to editing.</source>
         <translation>все ответы отмечены как неправильные</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+244"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
         <source>the page says so when an answer is chosen</source>
         <translation>страница сообщит об этом при выборе ответа</translation>
     </message>
@@ -1242,7 +1228,7 @@ No goes back to editing.</source>
 <context>
     <name>GifDecoder</name>
     <message>
-        <location filename="../src/images/GifDecoder.cpp" line="+16"/>
+        <location filename="../src/images/GifDecoder.cpp" line="+17"/>
         <source>Invalid GIF Signature Code</source>
         <translation>Неверная сигнатура GIF</translation>
     </message>
@@ -1709,6 +1695,18 @@ No goes back to editing.</source>
         <source>The margins leave too little of the paper to print on: at most %1 mm across and %2 mm down may go to margins.</source>
         <translation>Поля оставляют слишком мало места на бумаге: на поля может уйти не более %1 мм по ширине и %2 мм по высоте.</translation>
     </message>
+    <message>
+        <location line="+289"/>
+        <source>Page %1 of %2</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1</source>
+        <comment>a printed page&apos;s footer</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Qti12</name>
@@ -1820,14 +1818,80 @@ No goes back to editing.</source>
     </message>
 </context>
 <context>
+    <name>QuestionPages</name>
+    <message>
+        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <source>Name:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date:</source>
+        <comment>on a printed test, before a line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Answer sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
+        <source>Version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer key, version %1</source>
+        <comment>%1 is the letter of a test&apos;s version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Seed %1</source>
+        <comment>%1 is a number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading in the pages; %1 is its number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Answer %1: </source>
+        <comment>%1 is an answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Click on one of the buttons below to select an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecoveryFile</name>
     <message>
-        <location filename="../src/editor/RecoveryFile.cpp" line="+60"/>
+        <location filename="../src/editor/RecoveryFile.cpp" line="+61"/>
         <source>The recovery copy holds a value out of range.</source>
         <translation>Копия для восстановления содержит значение вне допустимого диапазона.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>The recovery copy holds an unknown edit mode.</source>
         <translation>Копия для восстановления содержит неизвестный режим правки.</translation>
     </message>
@@ -1837,12 +1901,7 @@ No goes back to editing.</source>
         <translation>Копия для восстановления не относится ни к одному вопросу.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The recovery copy holds a broken text.</source>
-        <translation>Копия для восстановления содержит повреждённый текст.</translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>This is not a recovery copy of this program.</source>
         <translation>Это не копия для восстановления этой программы.</translation>
     </message>
@@ -1897,7 +1956,7 @@ No goes back to editing.</source>
 <context>
     <name>SpellSettings</name>
     <message>
-        <location filename="../src/editor/SpellSettings.cpp" line="+26"/>
+        <location filename="../src/editor/SpellSettings.cpp" line="+27"/>
         <source>Order suggestions by typing closeness</source>
         <translation>Упорядочивать варианты по вероятности опечатки</translation>
     </message>
@@ -1935,7 +1994,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+93"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
         <source>Question preview</source>
         <translation>Просмотр вопроса</translation>
     </message>
@@ -1950,7 +2009,7 @@ Questions on mechanisms for teachers</source>
         <translation>Этот банк можно сохранить только под другим именем (Файл, Сохранить как).</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The editor starts with its usual settings, and the settings of this session are not kept, so that the file stays as it is.</source>
         <translation>Редактор запускается с обычными настройками, а настройки этого сеанса не сохраняются, чтобы файл остался без изменений.</translation>
     </message>
@@ -2116,18 +2175,18 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+216"/>
+        <location line="+234"/>
         <source>Und&amp;o</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location line="-215"/>
-        <location line="+218"/>
+        <location line="-233"/>
+        <location line="+236"/>
         <source>&amp;Redo</source>
         <translation>Ве&amp;рнуть</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-233"/>
         <source>&amp;Find...</source>
         <translation>Н&amp;айти...</translation>
     </message>
@@ -2157,7 +2216,17 @@ Questions on mechanisms for teachers</source>
         <translation>&amp;Автосохранение</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&amp;Tools</source>
         <translation>С&amp;ервис</translation>
     </message>
@@ -2177,12 +2246,7 @@ Questions on mechanisms for teachers</source>
         <translation>&amp;Параметры орфографии...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Spelling &amp;language</source>
-        <translation>&amp;Язык проверки</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
@@ -2202,7 +2266,17 @@ Questions on mechanisms for teachers</source>
         <translation>&amp;О программе...</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+67"/>
+        <source>the desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program will speak %1 from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>(&amp;none)</source>
         <translation>(&amp;нет)</translation>
     </message>
@@ -2301,7 +2375,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TEditorSpelling</name>
     <message>
-        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+113"/>
+        <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>Не удалось сохранить параметры орфографии. Они не потеряны, и сохранение будет повторено позже.</translation>
     </message>
@@ -2721,7 +2795,12 @@ Questions on mechanisms for teachers</source>
         <translation>Темы</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+26"/>
+        <source>  Correct answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Select the correct answer for the question</source>
         <translation>Выберите правильный ответ на вопрос</translation>
     </message>
@@ -2792,9 +2871,59 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-84"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>вопрос %1: рисунок %2 не в формате BMP, GIF, JPEG или PNG; вопрос записан без него</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Picture for question %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The correct answer is not set for this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answered: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not correct: the answer is %1</source>
+        <comment>%1 is the right answer&apos;s letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check my answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 correct</source>
+        <comment>%1 answers right of %2 questions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Questions</source>
+        <comment>the page&apos;s title when the bank has no name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>en</source>
+        <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3003,7 +3132,7 @@ Questions on mechanisms for teachers</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>для export нужен --only с позициями для экспорта или --format</translation>
     </message>
@@ -3031,7 +3160,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+95"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>

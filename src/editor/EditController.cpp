@@ -11,6 +11,12 @@
 
 namespace editor {
 
+std::string WindowCaption() { return common::Tr("EditController", "Duzoruvuro - Question Editor"); }
+
+std::string TEditController::ReadOnlyMark() {
+  return common::Tr("EditController", " (read-only)", "follows the file name in the window's caption");
+}
+
 using questions::TMechQuestion;
 
 TEditController::TEditController(TEditorServices services, const common::TProgramFolders& folders,
@@ -47,7 +53,7 @@ void TEditController::Startup(const std::optional<fs::path>& bank) {
     }
   }
   ShowFirstQuestion();
-  Title = WindowCaption;  // the file name appears with the next New, Open or Save As
+  Title = WindowCaption();  // the file name appears with the next New, Open or Save As
 }
 
 void TEditController::Run(const std::function<void()>& command) {

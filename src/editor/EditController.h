@@ -24,7 +24,8 @@ namespace editor {
 
 enum TEditButton { ebNew, ebEdit, ebUpdate, ebCancel };
 
-inline constexpr const char* WindowCaption = "Duzoruvuro - Question Editor";
+// The main window's caption, which the bank's file name follows.
+std::string WindowCaption();
 inline constexpr const char* Untitled = "untitled";
 
 // What UpdateControls enables, and the mode text.
@@ -219,7 +220,7 @@ public:
   // The bank is saved only under another name: opened read-only, or its file or folder cannot be
   // written.
   bool ReadOnly = false;
-  std::string Title = WindowCaption;
+  std::string Title = WindowCaption();
   bool AutoSave = false;
   fs::path QuestionsDir, ImagesDir, PictureDir, HtmlRoot;
   fs::path BanksDir;  // where the question file dialogs start
@@ -327,7 +328,8 @@ private:
   // edit in progress and saves first (stopping when that fails), Cancel stops.
   bool AskToSave(const std::string& question);
   void SaveListTo(const fs::path& path);
-  void SetTitle() { Title = WindowCaption + FileName + (ReadOnly ? " (read-only)" : ""); }
+  static std::string ReadOnlyMark();
+  void SetTitle() { Title = WindowCaption() + FileName + (ReadOnly ? ReadOnlyMark() : std::string()); }
   // How a bank is opened, when another editor may have it open.
   enum class TOpenAs { oaAsUsual, oaReadOnly, oaCopy, oaCancel };
   // Says who has the bank open, when another editor that still runs does, and asks how to open it.

@@ -70,7 +70,7 @@ TEST_F(RecoveryTest, AnEditInProgressIsKeptAsideAndRestoredAfterACrash) {
   EXPECT_EQ(r.BoxText(), u"typed \u03B8 into C");
   EXPECT_EQ(r.AnswerIndex, 2);
   EXPECT_EQ(r.List.FileState, questions::dsSavedModified);
-  EXPECT_EQ(r.Title, std::string(WindowCaption) + (Questions() / "Test.vk").string());
+  EXPECT_EQ(r.Title, WindowCaption() + (Questions() / "Test.vk").string());
   // Stored and saved, the work is safe in the bank and the copy goes.
   r.SetEditStatus(ebUpdate);
   EXPECT_EQ(r.List.Question(0).GetAnswer(1), "typed into B");

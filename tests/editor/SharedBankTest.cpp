@@ -77,7 +77,7 @@ TEST_F(SharedBankTest, AnotherEditorsLockNamesItAndOffersReadOnlyACopyOrAnyway) 
     switch (c.choice) {
       case 0:  // read-only: the title says so, Save asks for another name, the colleague keeps the lock
         EXPECT_TRUE(e.ReadOnly);
-        EXPECT_EQ(e.Title, std::string(WindowCaption) + bank.string() + " (read-only)");
+        EXPECT_EQ(e.Title, WindowCaption() + bank.string() + " (read-only)");
         e.MarkModified();
         dialogs.Saves = {std::nullopt};
         EXPECT_FALSE(e.Save());

@@ -497,7 +497,7 @@ void TEditFrm::SaveSession() {
 }
 
 void TEditFrm::SetUiTexts() {
-  setWindowTitle(WindowCaption);
+  setWindowTitle(Qt8(WindowCaption()));
   ToolBar->SetUiTexts();
   ListPanel->SetUiTexts();
   TopicAnswer->SetUiTexts();
