@@ -143,7 +143,18 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+117"/>
+        <location filename="../src/editor/EditController.cpp" line="+14"/>
+        <source>Duzoruvuro - Question Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> (read-only)</source>
+        <comment>follows the file name in the window&apos;s caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Discard the changes to this question?</source>
         <translation>Vil du kassere ændringerne i dette spørgsmål?</translation>
     </message>
