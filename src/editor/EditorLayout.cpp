@@ -1,5 +1,7 @@
 #include "editor/EditorLayout.h"
 
+#include <algorithm>
+
 #include "common/MulDiv.h"
 
 namespace editor {
@@ -20,16 +22,19 @@ int TopPanelHeight(int clientHeight, int toolBarHeight, int statusBarHeight) {
   return (clientHeight - toolBarHeight - statusBarHeight) / 2;
 }
 
-TToolButtons ToolButtonLayout(int mWidth) {
-  constexpr int FirstEditButton = 120, NarrowButton = 46;
+TToolButtons ToolButtonLayout(int mWidth, const TToolCaptionWidths& captions) {
+  constexpr int FirstEditButton = 120, NarrowButton = 46, CaptionMargin = 8, SeparatorGap = 7;
+  const auto width = [](int designed, int caption) { return std::max(designed, caption + CaptionMargin); };
   TToolButtons b;
-  b.Open = {1, 0, 4 * mWidth, 0};
-  b.Save = {49, 0, 4 * mWidth, 0};
-  b.New = {FirstEditButton, 0, NarrowButton, 0};
-  b.Edit = {b.New.Left + b.New.Width, 0, NarrowButton, 0};
-  b.Update = {b.Edit.Left + b.Edit.Width, 0, 6 * mWidth, 0};
-  b.Cancel = {b.Update.Left + b.Update.Width, 0, 6 * mWidth, 0};
-  b.Html = {b.Cancel.Left + b.Cancel.Width, 0, NarrowButton, 0};
+  b.Open = {1, 0, width(4 * mWidth, captions.Open), 0};
+  b.Save = {std::max(49, b.Open.Left + b.Open.Width), 0, width(4 * mWidth, captions.Save), 0};
+  const int saveEnd = b.Save.Left + b.Save.Width;
+  b.New = {std::max(FirstEditButton, saveEnd + 2 * SeparatorGap), 0, width(NarrowButton, captions.New), 0};
+  b.Separator = std::max(b.Separator, saveEnd + SeparatorGap - 1);
+  b.Edit = {b.New.Left + b.New.Width, 0, width(NarrowButton, captions.Edit), 0};
+  b.Update = {b.Edit.Left + b.Edit.Width, 0, width(6 * mWidth, captions.Update), 0};
+  b.Cancel = {b.Update.Left + b.Update.Width, 0, width(6 * mWidth, captions.Cancel), 0};
+  b.Html = {b.Cancel.Left + b.Cancel.Width, 0, width(NarrowButton, captions.Html), 0};
   return b;
 }
 

@@ -30,10 +30,15 @@ TWindowPlacement PlaceWindow(int screenWidth, int screenHeight, std::optional<TB
 // The edit page's top panel gets half of what the tool bar and the status bar leave.
 int TopPanelHeight(int clientHeight, int toolBarHeight, int statusBarHeight);
 
-// Left edges and widths of the tool bar buttons for an "m" of the given width.
+// Left edges and widths of the tool bar buttons for an "m" of the given width. A caption wider
+// than its button's place (in another language) widens the button and moves those after it.
 struct TToolButtons {
   TBounds Open, Save, New, Edit, Update, Cancel, Html;  // Top and Height are 0: the bar places them
+  int Separator = 105;                                   // the line between the file and the edit buttons
 };
-TToolButtons ToolButtonLayout(int mWidth);
+struct TToolCaptionWidths {
+  int Open = 0, Save = 0, New = 0, Edit = 0, Update = 0, Cancel = 0, Html = 0;
+};
+TToolButtons ToolButtonLayout(int mWidth, const TToolCaptionWidths& captions = {});
 
 }  // namespace editor

@@ -37,6 +37,14 @@ TEST(EditorLayoutTest, ToolButtonsFollowEachOther) {
   EXPECT_EQ(b.Save.Left, 49);
   EXPECT_EQ((std::vector<int>{b.New.Left, b.Edit.Left, b.Update.Left, b.Cancel.Left, b.Html.Left}),
             (std::vector<int>{120, 166, 212, 266, 320}));
+  // A longer caption widens its button and moves the ones after it; the line stays between.
+  const TToolButtons german = ToolButtonLayout(9, {.Open = 40, .Save = 70, .Edit = 70, .Update = 80});
+  EXPECT_EQ(german.Save.Width, 78);
+  EXPECT_EQ(german.New.Left, german.Save.Left + 78 + 14);
+  EXPECT_GT(german.Separator, german.Save.Left + german.Save.Width);
+  EXPECT_LT(german.Separator + 2, german.New.Left);
+  EXPECT_EQ(german.Update.Left, german.Edit.Left + 78);
+  EXPECT_EQ(german.Cancel.Left, german.Update.Left + 88);
 }
 
 TEST(EditorTextTest, RecordTextAndBoxText) {

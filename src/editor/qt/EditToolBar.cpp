@@ -37,7 +37,7 @@ TEditToolBar::TEditToolBar(QWidget* parent, IPanelHost& host) : QFrame(parent), 
 
   FileOpenBtn = ToolButton(this, "FileOpenBtn", TToolIcon::tiOpen);
   FileSaveBtn = ToolButton(this, "FileSaveBtn", TToolIcon::tiSave);
-  VerticalLine(this)->setGeometry(105, 2, 2, ButtonHeight);
+  separator_ = VerticalLine(this);
   NewBtn = ToolButton(this, "NewBtn", TToolIcon::tiNew);
   EditBtn = ToolButton(this, "EditBtn", TToolIcon::tiEdit);
   UpdateBtn = ToolButton(this, "UpdateBtn", TToolIcon::tiUpdate);
@@ -82,7 +82,12 @@ void TEditToolBar::SetUiTexts() {
     b.button->setText(b.caption);
     SetHint(b.button, b.hint);
   }
-  const TToolButtons layout = ToolButtonLayout(QFontMetrics(font()).horizontalAdvance(u'm'));
+  const QFontMetrics metrics(font());
+  const auto caption = [&](const QToolButton* button) { return metrics.horizontalAdvance(button->text()); };
+  const TToolButtons layout = ToolButtonLayout(
+      metrics.horizontalAdvance(u'm'), {caption(FileOpenBtn), caption(FileSaveBtn), caption(NewBtn), caption(EditBtn),
+                                        caption(UpdateBtn), caption(CancelBtn), caption(HTMLBtn)});
+  separator_->setGeometry(layout.Separator, 2, 2, ButtonHeight);
   constexpr int top = 2;
   auto place = [](QToolButton* button, const TBounds& b) { button->setGeometry(b.Left, top, b.Width, ButtonHeight); };
   place(FileOpenBtn, layout.Open);

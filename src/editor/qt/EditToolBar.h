@@ -29,6 +29,7 @@ public:
 
 private:
   IPanelHost& host_;
+  QFrame* separator_ = nullptr;  // the line between the file buttons and the edit buttons
 };
 
 }  // namespace editor
