@@ -145,13 +145,13 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
         <source>Duzoruvuro - Question Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro - Editor otázek</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (read-only)</source>
         <comment>follows the file name in the window&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation> (jen pro čtení)</translation>
     </message>
     <message>
         <location line="+106"/>
@@ -1710,13 +1710,13 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <location line="+289"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strana %1 z %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strana %1</translation>
     </message>
 </context>
 <context>
@@ -1834,64 +1834,64 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jméno:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpovědní list</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
         <source>Version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč odpovědí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer key, version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klíč odpovědí, verze %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seed %1</source>
         <comment>%1 is a number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Semínko %1</translation>
     </message>
     <message>
         <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
         <source>Question %1</source>
         <comment>a question&apos;s heading in the pages; %1 is its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otázka %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Answer %1: </source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odpověď %1: </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Click on one of the buttons below to select an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím na jedno z tlačítek níže vyberte odpověď</translation>
     </message>
 </context>
 <context>
@@ -2229,12 +2229,12 @@ Otázky o mechanismech pro učitele</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jazyk</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk pracovního prostředí</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2279,12 +2279,12 @@ Otázky o mechanismech pro učitele</translation>
     <message>
         <location line="+67"/>
         <source>the desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>jazyk pracovního prostředí</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The program will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program bude od příštího spuštění používat %1.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2808,7 +2808,7 @@ Otázky o mechanismech pro učitele</translation>
     <message>
         <location line="+26"/>
         <source>  Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>  Správná odpověď</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2889,52 +2889,52 @@ Otázky o mechanismech pro učitele</translation>
     <message>
         <location line="+14"/>
         <source>Picture for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek k otázce %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The correct answer is not set for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správná odpověď u této otázky není nastavena.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not answered: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nezodpovězeno: správná odpověď je %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Správně</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not correct: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Špatně: správná odpověď je %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check my answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat odpovědi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 correct</source>
         <comment>%1 answers right of %2 questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Správně %1 z %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Questions</source>
         <comment>the page&apos;s title when the bank has no name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otázky</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>en</source>
         <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
-        <translation type="unfinished"></translation>
+        <translation>cs</translation>
     </message>
 </context>
 <context>

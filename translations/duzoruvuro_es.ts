@@ -145,13 +145,13 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
         <source>Duzoruvuro - Question Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro - Editor de preguntas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (read-only)</source>
         <comment>follows the file name in the window&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation> (solo lectura)</translation>
     </message>
     <message>
         <location line="+106"/>
@@ -1676,13 +1676,13 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <location line="+289"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
@@ -1800,64 +1800,64 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de respuestas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
         <source>Version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de respuestas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer key, version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clave de respuestas, versión %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seed %1</source>
         <comment>%1 is a number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Semilla %1</translation>
     </message>
     <message>
         <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
         <source>Question %1</source>
         <comment>a question&apos;s heading in the pages; %1 is its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Answer %1: </source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta %1: </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Click on one of the buttons below to select an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en uno de los botones de abajo para seleccionar una respuesta</translation>
     </message>
 </context>
 <context>
@@ -2195,12 +2195,12 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del escritorio</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2245,12 +2245,12 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+67"/>
         <source>the desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>el idioma del escritorio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The program will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa usará %1 a partir del próximo inicio.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2772,7 +2772,7 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+26"/>
         <source>  Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>  Respuesta correcta</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2853,52 +2853,52 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+14"/>
         <source>Picture for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de la pregunta %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The correct answer is not set for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta correcta no está establecida para esta pregunta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not answered: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin responder: la respuesta es %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not correct: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecta: la respuesta es %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check my answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar mis respuestas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 correct</source>
         <comment>%1 answers right of %2 questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 correctas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Questions</source>
         <comment>the page&apos;s title when the bank has no name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>en</source>
         <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
-        <translation type="unfinished"></translation>
+        <translation>es</translation>
     </message>
 </context>
 <context>

@@ -145,13 +145,13 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
         <source>Duzoruvuro - Question Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro - Éditeur de questions</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (read-only)</source>
         <comment>follows the file name in the window&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation> (lecture seule)</translation>
     </message>
     <message>
         <location line="+106"/>
@@ -1676,13 +1676,13 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <location line="+289"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -1800,64 +1800,64 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de réponses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
         <source>Version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer key, version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé, version %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seed %1</source>
         <comment>%1 is a number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Graine %1</translation>
     </message>
     <message>
         <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
         <source>Question %1</source>
         <comment>a question&apos;s heading in the pages; %1 is its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Question %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Answer %1: </source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réponse %1 : </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Click on one of the buttons below to select an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;un des boutons ci-dessous pour choisir une réponse</translation>
     </message>
 </context>
 <context>
@@ -2195,12 +2195,12 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du bureau</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2245,12 +2245,12 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+67"/>
         <source>the desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>la langue du bureau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The program will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme utilisera %1 à partir du prochain démarrage.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2772,7 +2772,7 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+26"/>
         <source>  Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>  Bonne réponse</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2853,52 +2853,52 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+14"/>
         <source>Picture for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la question %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The correct answer is not set for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonne réponse n&apos;est pas définie pour cette question.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not answered: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sans réponse : la réponse est %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not correct: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect : la réponse est %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check my answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier mes réponses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 correct</source>
         <comment>%1 answers right of %2 questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bonnes réponses sur %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Questions</source>
         <comment>the page&apos;s title when the bank has no name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>en</source>
         <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
-        <translation type="unfinished"></translation>
+        <translation>fr</translation>
     </message>
 </context>
 <context>

@@ -145,13 +145,13 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
         <source>Duzoruvuro - Question Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro - Edytor pytań</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (read-only)</source>
         <comment>follows the file name in the window&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation> (tylko do odczytu)</translation>
     </message>
     <message>
         <location line="+106"/>
@@ -1710,13 +1710,13 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <location line="+289"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1</translation>
     </message>
 </context>
 <context>
@@ -1834,64 +1834,64 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imię i nazwisko:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz odpowiedzi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
         <source>Version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz odpowiedzi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer key, version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klucz odpowiedzi, wersja %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seed %1</source>
         <comment>%1 is a number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziarno %1</translation>
     </message>
     <message>
         <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
         <source>Question %1</source>
         <comment>a question&apos;s heading in the pages; %1 is its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Answer %1: </source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź %1: </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Click on one of the buttons below to select an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij jeden z przycisków poniżej, aby wybrać odpowiedź</translation>
     </message>
 </context>
 <context>
@@ -2229,12 +2229,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język pulpitu</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2279,12 +2279,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+67"/>
         <source>the desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>język pulpitu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The program will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano: %1. Zmiana nastąpi przy następnym uruchomieniu programu.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2808,7 +2808,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+26"/>
         <source>  Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>  Poprawna odpowiedź</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2889,52 +2889,52 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+14"/>
         <source>Picture for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz do pytania %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The correct answer is not set for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla tego pytania nie ustawiono poprawnej odpowiedzi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not answered: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi: poprawna to %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawnie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not correct: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niepoprawnie: poprawna to %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check my answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź moje odpowiedzi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 correct</source>
         <comment>%1 answers right of %2 questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Poprawne: %1 z %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Questions</source>
         <comment>the page&apos;s title when the bank has no name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pytania</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>en</source>
         <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
-        <translation type="unfinished"></translation>
+        <translation>pl</translation>
     </message>
 </context>
 <context>

@@ -145,13 +145,13 @@
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
         <source>Duzoruvuro - Question Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Duzoruvuro - Редактор вопросов</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (read-only)</source>
         <comment>follows the file name in the window&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation> (только чтение)</translation>
     </message>
     <message>
         <location line="+106"/>
@@ -1710,13 +1710,13 @@ Type answer %1 or choose another correct answer.</source>
         <location line="+289"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1 из %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1</source>
         <comment>a printed page&apos;s footer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1</translation>
     </message>
 </context>
 <context>
@@ -1834,64 +1834,64 @@ Type answer %1 or choose another correct answer.</source>
         <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Бланк ответов</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вариант</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
         <source>Version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вариант %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ ответов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Answer key, version %1</source>
         <comment>%1 is the letter of a test&apos;s version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ключ ответов, вариант %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seed %1</source>
         <comment>%1 is a number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Начальное число %1</translation>
     </message>
     <message>
         <location filename="../src/questions/QuestionHtml.cpp" line="+32"/>
         <source>Question %1</source>
         <comment>a question&apos;s heading in the pages; %1 is its number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос %1</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Answer %1: </source>
         <comment>%1 is an answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ответ %1: </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Click on one of the buttons below to select an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите одну из кнопок ниже, чтобы выбрать ответ</translation>
     </message>
 </context>
 <context>
@@ -2229,12 +2229,12 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+5"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык рабочего стола</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2279,12 +2279,12 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+67"/>
         <source>the desktop&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>язык рабочего стола</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The program will speak %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа будет использовать %1 со следующего запуска.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2808,7 +2808,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+26"/>
         <source>  Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>  Правильный ответ</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2889,52 +2889,52 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+14"/>
         <source>Picture for question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисунок к вопросу %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The correct answer is not set for this question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого вопроса не задан правильный ответ.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not answered: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа: правильный ответ — %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Верно</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not correct: the answer is %1</source>
         <comment>%1 is the right answer&apos;s letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Неверно: правильный ответ — %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check my answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить ответы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 correct</source>
         <comment>%1 answers right of %2 questions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Верно: %1 из %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Questions</source>
         <comment>the page&apos;s title when the bank has no name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вопросы</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>en</source>
         <comment>the language of the page, as its code: de, fr, pt-BR...</comment>
-        <translation type="unfinished"></translation>
+        <translation>ru</translation>
     </message>
 </context>
 <context>
