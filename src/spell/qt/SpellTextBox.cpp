@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QTextBlock>
@@ -175,19 +176,24 @@ bool TSpellTextBox::HostShowsMenu(const QTextCursor& at) {
   return handled;
 }
 
-// The box's own editing commands follow the spelling items, as in its standard menu.
+// The box's own editing commands follow the spelling items, as in its standard menu, and in Qt's
+// words for them in the program's language (Qt's own translations hold them; the context is not
+// written out as a literal, so that our translation sources do not collect them again).
 void TSpellTextBox::AddEditItems(QMenu& menu) {
+  static const char* const QtTextControl = "QWidgetTextControl";
   const bool selected = textCursor().hasSelection();
   menu.addSeparator();
-  const auto add = [&](const char* caption, bool enabled, void (QPlainTextEdit::*run)()) {
-    QAction* action = menu.addAction(QString::fromLatin1(caption));
+  // ours: the English caption; qt: Qt's own text for the command, which its translations hold.
+  const auto add = [&](const char* ours, const char* qt, bool enabled, void (QPlainTextEdit::*run)()) {
+    const QString translated = QCoreApplication::translate(QtTextControl, qt);
+    QAction* action = menu.addAction(translated == QLatin1String(qt) ? QString::fromLatin1(ours) : translated);
     action->setEnabled(enabled);
     connect(action, &QAction::triggered, this, run);
   };
-  add("Cu&t", selected && !isReadOnly(), &QPlainTextEdit::cut);
-  add("&Copy", selected, &QPlainTextEdit::copy);
-  add("&Paste", !isReadOnly() && canPaste(), &QPlainTextEdit::paste);
-  add("Select &All", !document()->isEmpty(), &QPlainTextEdit::selectAll);
+  add("Cu&t", "Cu&t", selected && !isReadOnly(), &QPlainTextEdit::cut);
+  add("&Copy", "&Copy", selected, &QPlainTextEdit::copy);
+  add("&Paste", "&Paste", !isReadOnly() && canPaste(), &QPlainTextEdit::paste);
+  add("Select &All", "Select All", !document()->isEmpty(), &QPlainTextEdit::selectAll);
 }
 
 void TSpellTextBox::contextMenuEvent(QContextMenuEvent* event) {
