@@ -48,14 +48,18 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
   });
 
   auto* answers = new QWidget(this);
-  answers->setFixedWidth(96);
   row->addWidget(VerticalLine(this));
   auto* answerLabel = new QLabel(tr("  Correct answer"), answers);
   answerLabel->setObjectName("AnswerLabel");
-  answerLabel->setGeometry(0, 0, 96, 16);
+  // The column is 96 pixels wide, or as wide as a longer label in another language needs; the
+  // answers stay centred under the label.
+  constexpr int ColumnWidth = 96;
+  const int width = std::max(ColumnWidth, answerLabel->fontMetrics().horizontalAdvance(answerLabel->text()) + 4);
+  answers->setFixedWidth(width);
+  answerLabel->setGeometry(0, 0, width, 16);
   AnswerBox = new QGroupBox(answers);
   AnswerBox->setObjectName("AnswerRG");
-  AnswerBox->setGeometry(16, 20, 64, 182);
+  AnswerBox->setGeometry(16 + (width - ColumnWidth) / 2, 20, 64, 182);
   auto* radios = new QVBoxLayout(AnswerBox);
   AnswerRG = new QButtonGroup(this);
   for (int i = 0; i < questions::DefaultAnswerSlots; ++i) {
