@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "spell/qt/DialogFonts.h"
 #include "spell/qt/Utf8Text.h"
@@ -124,11 +125,30 @@ void TSpellDialog::Refresh() {
     b.widget->setEnabled(b.state.Enabled);
   }
   UndoButton->move(8, c.UndoInOptionsPlace ? 138 : 111);
+  FitButtonColumns();
   if (focusReplaceWith_ && ReplaceWithEdit->isEnabled()) {
     focusReplaceWith_ = false;
     ReplaceWithEdit->setFocus(Qt::ActiveWindowFocusReason);
   }
   refreshing_ = false;
+}
+
+// The two columns of buttons keep their places and widths unless a caption in another language
+// needs more; then the column, and the dialog with it, grows.
+void TSpellDialog::FitButtonColumns() {
+  const auto widest = [](std::initializer_list<QPushButton*> column) {
+    int width = ButtonWidth;
+    for (const QPushButton* b : column)
+      width = std::max(width, b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 12);
+    return width;
+  };
+  const int first = widest({IgnoreButton, ChangeButton, AddButton, HelpButton});
+  const int second = widest({IgnoreAllButton, ChangeAllButton, AutoCorrectButton, CancelButton});
+  constexpr int FirstLeft = 252, Gap = 3;
+  for (QPushButton* b : {IgnoreButton, ChangeButton, AddButton, HelpButton}) b->setGeometry(FirstLeft, b->y(), first, ButtonHeight);
+  for (QPushButton* b : {IgnoreAllButton, ChangeAllButton, AutoCorrectButton, CancelButton})
+    b->setGeometry(FirstLeft + first + Gap, b->y(), second, ButtonHeight);
+  setFixedSize(std::max(432, FirstLeft + first + Gap + second + 7), 167);
 }
 
 void TSpellDialog::ShowAt(int left, int top) {

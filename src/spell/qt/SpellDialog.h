@@ -32,6 +32,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void FitButtonColumns();
   TSpellDialogController& controller_;
   bool refreshing_ = false;
   bool wasActive_ = false;

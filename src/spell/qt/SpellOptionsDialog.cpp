@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 #include <utility>
 
 #include "common/CodePage1252.h"
@@ -103,18 +104,36 @@ void TSpellOptionsDialog::Refresh() {
   // Unused option boxes go, and the dialog is as much shorter.
   const int shorter = c.HeightReduction();
   const TSpellOptionsController::TLayout layout = c.Layout();
-  setFixedSize(320, layout.dialogHeight);
-  OptionsGroup->setGeometry(8, 8, 305, 185 - shorter);
+  ResetButton->setText(Qt8(c.ResetButton));
+  OK->setText(Qt8(c.OKButton));
+  CancelButton->setText(Qt8(c.CancelButton));
+  HelpButton->setText(Qt8(c.HelpButton));
+  // The buttons keep their places and sizes unless a caption in another language needs more;
+  // then the row, and the dialog with it, grows.
+  const auto widthFor = [](const QPushButton* button, int designed) {
+    return std::max(designed, button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) + 12);
+  };
+  const int resetWidth = widthFor(ResetButton, 94), okWidth = widthFor(OK, 65), cancelWidth = widthFor(CancelButton, 65),
+            helpWidth = widthFor(HelpButton, 65);
+  const int okLeft = 8 + resetWidth + 6, cancelLeft = okLeft + okWidth + 5, helpLeft = cancelLeft + cancelWidth + 5;
+  // An option's caption in another language may be wider than its box: the dialog grows to it too.
+  int widestOption = 0;
+  for (const auto& option : c.Options)
+    widestOption = std::max(widestOption, OptionBoxes.front()->fontMetrics().horizontalAdvance(Qt8(option.caption)));
+  const int dialogWidth = std::max({320, helpLeft + helpWidth + 7, widestOption + 56}), groupWidth = dialogWidth - 15;
+  setFixedSize(dialogWidth, layout.dialogHeight);
+  OptionsGroup->setGeometry(8, 8, groupWidth, 185 - shorter);
   OptionsGroup->setTitle(Qt8(c.OptionsLabel));
   for (size_t i = 0; i < OptionBoxes.size(); ++i) {
     const bool used = i < c.Options.size();
     OptionBoxes[i]->setVisible(used);
     if (!used) continue;
     OptionBoxes[i]->setText(Qt8(c.Options[i].caption));
+    OptionBoxes[i]->resize(groupWidth - 16, OptionBoxes[i]->height());
     OptionBoxes[i]->setChecked(c.Options[i].checked);
   }
-  DictionariesGroup->setGeometry(8, layout.groupTop, 305, layout.groupHeight);
-  MainDictionaries->setGeometry(8, 18, 289, layout.mainListHeight);
+  DictionariesGroup->setGeometry(8, layout.groupTop, groupWidth, layout.groupHeight);
+  MainDictionaries->setGeometry(8, 18, groupWidth - 16, layout.mainListHeight);
   DictionariesGroup->setTitle(Qt8(c.DictionariesLabel));
   MainDictionaries->setHeaderLabels({Qt8(c.NameColumn), Qt8(c.FileColumn)});
   CustomLabel->setText(Qt8(c.CustomLabel));
@@ -128,20 +147,16 @@ void TSpellOptionsDialog::Refresh() {
   DictionariesButton->setVisible(c.CommandsVisible.Has(sdcCustomDictionaries));
   DictionariesButton->setEnabled(c.CommandsEnabled.Has(sdcCustomDictionaries));
   CustomCombo->setEnabled(c.CommandsEnabled.Has(sdcCustomDictionary));
-  ResetButton->setText(Qt8(c.ResetButton));
   // Reset on the left; OK, Cancel and Help on the right.
-  ResetButton->setGeometry(8, layout.buttonTop, 94, 23);
+  ResetButton->setGeometry(8, layout.buttonTop, resetWidth, 23);
   ResetButton->setVisible(c.CommandsVisible.Has(sdcResetDefaults));
   ResetButton->setEnabled(c.CommandsEnabled.Has(sdcResetDefaults));
-  OK->setText(Qt8(c.OKButton));
-  OK->setGeometry(108, layout.buttonTop, 65, 23);
+  OK->setGeometry(okLeft, layout.buttonTop, okWidth, 23);
   OK->setVisible(c.OKVisible());
   OK->setEnabled(c.CommandsEnabled.Has(sdcConfigOK));
-  CancelButton->setText(Qt8(c.CancelButton));
-  CancelButton->setGeometry(178, layout.buttonTop, 65, 23);
+  CancelButton->setGeometry(cancelLeft, layout.buttonTop, cancelWidth, 23);
   CancelButton->setVisible(c.OKVisible());  // the two close the dialog together
-  HelpButton->setText(Qt8(c.HelpButton));
-  HelpButton->setGeometry(248, layout.buttonTop, 65, 23);
+  HelpButton->setGeometry(helpLeft, layout.buttonTop, helpWidth, 23);
   HelpButton->setVisible(c.HelpVisible());
   HelpButton->setEnabled(c.CommandsEnabled.Has(sdcHelp));
   refreshing_ = false;
