@@ -24,6 +24,8 @@ TEST(ProgramLanguage, TheFirstLanguageWithATranslationIsLoadedWithQtsOwn) {
   EXPECT_EQ("de", language.Code);
   EXPECT_TRUE(language.QtDialogsTranslated);  // qtbase_de.qm of qt6-translations-l10n
   EXPECT_EQ("pt_BR", editor::LoadProgramLanguage(Folder, {"pt_BR", "pt"}).Code);
+  // Qt has no Bokmål of its own: its Nynorsk serves the dialogs.
+  EXPECT_TRUE(editor::LoadProgramLanguage(Folder, {"nb_NO", "nb"}).QtDialogsTranslated);
 }
 
 // Dates and times written without Qt follow the locale once the program asks for it.

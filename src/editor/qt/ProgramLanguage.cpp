@@ -62,9 +62,11 @@ TProgramLanguage LoadProgramLanguage(const std::filesystem::path& folder, const 
     Install(ProgramTranslator());
     common::SetTranslator(TranslateText);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    language.QtDialogsTranslated =
-        QtTranslator().load("qtbase_" + QString::fromStdString(code), qtFolder) ||
-        QtTranslator().load("qtbase_" + QString::fromStdString(code.substr(0, code.find('_'))), qtFolder);
+    // Qt ships no dialogs in Bokmål; its other written Norwegian, Nynorsk, reads closest.
+    const QString bare = QString::fromStdString(code.substr(0, code.find('_')));
+    language.QtDialogsTranslated = QtTranslator().load("qtbase_" + QString::fromStdString(code), qtFolder) ||
+                                   QtTranslator().load("qtbase_" + bare, qtFolder) ||
+                                   (bare == "nb" && QtTranslator().load("qtbase_nn", qtFolder));
     if (language.QtDialogsTranslated) Install(QtTranslator());
     break;
   }
