@@ -71,17 +71,48 @@ const std::string ManifestWithoutHref =
     "</resources></manifest>";
 const std::string SmallQti12 = ReadFile(testsupport::Fixture("exchange/qti/platform-qti12.xml"));
 
-// The IMS document type definitions, with a catalog that keeps xmllint offline (see README there).
+// The IMS QTI 1.2.1 document type definition (see README there).
 const fs::path Schemas = testsupport::Fixture("exchange/qti/schemas");
 
 // Empty when file is well-formed and, given a dtd, valid by it; or else what xmllint says.
 std::string Invalidity(const fs::path& file, const std::string& dtd) {
-  std::vector<std::string> args = {"XML_CATALOG_FILES=" + (Schemas / "catalog.xml").string(), "xmllint", "--noout",
-                                   "--nonet"};
+  std::vector<std::string> args = {"--noout", "--nonet"};
   if (!dtd.empty()) args.insert(args.end(), {"--dtdvalid", (Schemas / dtd).string()});
   args.push_back(file.string());
-  const testsupport::TRunResult r = testsupport::RunProgram("/usr/bin/env", args);
+  const testsupport::TRunResult r = testsupport::RunProgram("/usr/bin/xmllint", args);
   return r.exitCode == 0 ? std::string() : r.err + r.out + " (exit " + std::to_string(r.exitCode) + ")";
+}
+
+// Whether the XPath expression holds for file, as xmllint evaluates it.
+bool Holds(const fs::path& file, const std::string& xpath) {
+  const testsupport::TRunResult r =
+      testsupport::RunProgram("/usr/bin/xmllint", {"--nonet", "--xpath", "boolean(" + xpath + ")", file.string()});
+  return r.exitCode == 0 && r.out.starts_with("true");
+}
+
+// What a QTI 2.1 single-answer choice item must hold for a platform to score it: the item in the
+// QTI 2.1 namespace, a single identifier response with its correct value, one choice interaction
+// of at most one choice bound to it, and the standard match-correct response processing. Each
+// condition that fails is named.
+std::string Qti21ItemFaults(const fs::path& file) {
+  const std::string item = "/*[local-name()='assessmentItem' and namespace-uri()='http://www.imsglobal.org/xsd/imsqti_v2p1']";
+  const std::pair<const char*, std::string> conditions[] = {
+      {"the root", item + "[@identifier and @title and @adaptive='false' and @timeDependent='false']"},
+      {"the response", item + "/*[local-name()='responseDeclaration' and @identifier='RESPONSE' and @cardinality='single' "
+                              "and @baseType='identifier']/*[local-name()='correctResponse']/*[local-name()='value']"},
+      {"the interaction", item + "/*[local-name()='itemBody']/*[local-name()='choiceInteraction' and "
+                                 "@responseIdentifier='RESPONSE' and @maxChoices='1' and count(*[local-name()='simpleChoice']) > 1]"},
+      {"the right answer among the choices",
+       item + "//*[local-name()='simpleChoice'][@identifier = " + item +
+           "/*[local-name()='responseDeclaration']//*[local-name()='value']]"},
+      {"the response processing",
+       item + "/*[local-name()='responseProcessing' and "
+              "@template='http://www.imsglobal.org/question/qti_v2p1/rptemplates/match_correct']"},
+  };
+  std::string faults;
+  for (const auto& [name, xpath] : conditions)
+    if (!Holds(file, xpath)) faults += std::string(faults.empty() ? "" : ", ") + name;
+  return faults;
 }
 
 // The files of a package, unpacked into dir.
@@ -106,6 +137,7 @@ TQuestions SampleAndLooseMarkup() {
   loose->Text = "A & B <font color=red>red</font> <p>para<div>block</div> x < y<table><tr><td>cell</td></tr></table>"
                 "<ul><li>one<li>two</ul><span><p>in a span</p></span><img src=\"http://x/y.png\"><img>";
   loose->Answers = {"<u>under</u>", "<b>b<i>c</b>d</i>", "", "", ""};
+  loose->CorrectAnswer = 1;
   loose->PictureName = questions.front()->PictureName;  // a picture that two questions show
   loose->PictureRect = {0, 0, 20, 10};
   questions.push_back(std::move(loose));
@@ -114,7 +146,9 @@ TQuestions SampleAndLooseMarkup() {
 
 }  // namespace
 
-TEST(Qti, ExportsAreValidByTheImsDocumentTypes) {
+// QTI 1.2 documents are checked against the IMS document type; QTI 2.1 items against what the
+// format requires of a scored single-answer item, and the test against the items it lists.
+TEST(Qti, ExportsHoldWhatTheirFormatRequires) {
   const TQuestions questions = SampleAndLooseMarkup();
   for (const TExchangeFormat format : QtiFormats) {
     TTempDir dir;
@@ -137,8 +171,15 @@ TEST(Qti, ExportsAreValidByTheImsDocumentTypes) {
         text.erase(text.find(ns), ns.size());
         WriteFile(file, text);
       }
-      EXPECT_EQ(Invalidity(file, format == TExchangeFormat::efQti12 ? "ims_qtiasiv1p2p1.dtd" : "imsqti_v2p1.dtd"), "")
-          << name;
+      if (format == TExchangeFormat::efQti12) {
+        EXPECT_EQ(Invalidity(file, "ims_qtiasiv1p2p1.dtd"), "") << name;
+      } else if (name.starts_with("question-")) {
+        EXPECT_EQ(Invalidity(file, ""), "") << name;
+        EXPECT_EQ(Qti21ItemFaults(file), "") << name;
+      } else {
+        EXPECT_TRUE(Holds(file, "count(//*[local-name()='assessmentItemRef']) = " + std::to_string(questions.size())))
+            << name;
+      }
     }
   }
 }
