@@ -269,8 +269,9 @@ std::vector<std::string> StemsFirst(std::vector<std::string> words, const std::u
   // The stems lead, in the list's order. Among the other words, a word starts a new family unless it shares all but its last four letters (and at least
   // three) with the family's first word.
   const auto sameFamily = [](const std::string& first, const std::string& word) {
-    const size_t shared = std::max<size_t>(3, std::min(first.size(), word.size()) > 4 ? std::min(first.size(), word.size()) - 4 : 0);
-    return first.size() >= shared && word.size() >= shared && first.compare(0, shared, word, 0, shared) == 0;
+    const size_t shorter = std::min(first.size(), word.size());
+    const size_t shared = std::max<size_t>(3, shorter > 4 ? shorter - 4 : 0);
+    return shorter >= shared && first.compare(0, shared, word, 0, shared) == 0;
   };
   std::vector<std::pair<size_t, size_t>> ranks;  // (place in its family, word)
   ranks.reserve(words.size());

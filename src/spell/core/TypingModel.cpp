@@ -43,18 +43,14 @@ constexpr std::u16string_view CyrillicVowels = u"\u0430\u0435\u0451\u0438\u043E\
 }  // namespace
 
 // One model per language, made when first asked for.
-struct TTypingModels {
-  static const TTypingModel& Of(uint32_t languageId) {
-    static std::mutex mutex;
-    static std::map<uint32_t, std::unique_ptr<TTypingModel>> models;
-    const std::lock_guard lock(mutex);
-    std::unique_ptr<TTypingModel>& model = models[languageId & 0x3FF];
-    if (!model) model.reset(new TTypingModel(languageId));
-    return *model;
-  }
-};
-
-const TTypingModel& TTypingModel::OfLanguage(uint32_t languageId) { return TTypingModels::Of(languageId); }
+const TTypingModel& TTypingModel::OfLanguage(uint32_t languageId) {
+  static std::mutex mutex;
+  static std::map<uint32_t, std::unique_ptr<TTypingModel>> models;
+  const std::lock_guard lock(mutex);
+  std::unique_ptr<TTypingModel>& model = models[languageId & 0x3FF];
+  if (!model) model.reset(new TTypingModel(languageId));
+  return *model;
+}
 
 TTypingModel::TTypingModel(uint32_t languageId)
     : letters_(common::TCodePageTables::Of(common::CodePageOfLanguage(languageId))) {

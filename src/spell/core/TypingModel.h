@@ -27,7 +27,6 @@ public:
 
 private:
   explicit TTypingModel(uint32_t languageId);
-  friend struct TTypingModels;
 
   const common::TCodePageTables& letters_;
   std::array<bool, 256> vowel_{};
