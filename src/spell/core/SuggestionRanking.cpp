@@ -25,6 +25,20 @@ bool CaseDiffers(std::string_view typed, std::string_view candidate) {
   return false;
 }
 
+// The number of letters in which the candidate differs from the word when it differs only in their
+// accents, else 0.
+size_t AccentOnlyDifferences(std::string_view typed, std::string_view candidate, const TTypingModel& model) {
+  if (typed.size() != candidate.size()) return 0;
+  size_t differences = 0;
+  for (size_t i = 0; i < typed.size(); ++i) {
+    const auto t = static_cast<unsigned char>(typed[i]), c = static_cast<unsigned char>(candidate[i]);
+    if (t == c) continue;
+    if (!model.DiffersOnlyInAccent(t, c)) return 0;
+    ++differences;
+  }
+  return differences;
+}
+
 struct TRanked {
   double score;
   std::string word;
@@ -57,12 +71,13 @@ std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std
 }
 
 std::vector<std::string> RankByEditDistance(std::string_view typed, std::vector<std::string> candidates,
-                                            const TLearnedChoices& learned) {
+                                            const TLearnedChoices& learned, const TTypingModel& model) {
   std::vector<int> scores;
   scores.reserve(candidates.size());
   for (const std::string& candidate : candidates) {
     const bool replacement = !learned.replacement.empty() && candidate == learned.replacement;
-    int score = replacement ? 0 : 2 * EditDistance(typed, candidate);
+    const size_t accents = AccentOnlyDifferences(typed, candidate, model);
+    int score = replacement ? 0 : accents ? static_cast<int>(accents) : 2 * EditDistance(typed, candidate);
     if (learned.chosen && learned.chosen(candidate)) score -= 1;
     scores.push_back(score);
   }

@@ -83,9 +83,10 @@ TTypingModel::TTypingModel(uint32_t languageId)
   };
   for (int a = 0; a < 256; ++a)
     for (int b = 0; b < 256; ++b) {
+      accentOnly_[a][b] = bases[a] == bases[b] && chars[a] != chars[b] && bases[a] > u' ';
       double price = 1.0;
       if (a == b) price = 0;
-      else if (bases[a] == bases[b] && chars[a] != chars[b] && bases[a] > u' ') price = 0.4;  // an accent
+      else if (accentOnly_[a][b]) price = 0.4;
       else if (soundAlike(chars[a], chars[b])) price = 0.6;
       else if (vowel_[a] && vowel_[b]) price = 0.7;
       else if (adjacent[a][b]) price = 0.7;

@@ -18,6 +18,8 @@ public:
 
   // The price of typing one small letter where another was meant (1 for an arbitrary slip).
   double Substitution(unsigned char typed, unsigned char meant) const { return substitution_[typed][meant]; }
+  // Whether two letters are one letter with different accents (or one with and one without).
+  bool DiffersOnlyInAccent(unsigned char a, unsigned char b) const { return accentOnly_[a][b]; }
   bool IsVowel(unsigned char ch) const { return vowel_[ch]; }
   bool IsPlainVowel(unsigned char ch) const { return vowel_[ch] && ch != 'y'; }
   const common::TCodePageTables& Letters() const { return letters_; }
@@ -31,6 +33,7 @@ private:
   const common::TCodePageTables& letters_;
   std::array<bool, 256> vowel_{};
   std::array<std::array<float, 256>, 256> substitution_{};
+  std::array<std::array<bool, 256>, 256> accentOnly_{};
 };
 
 }  // namespace spell

@@ -337,7 +337,7 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   }
   std::vector<std::string> result = SuggestionOrder == TSuggestionOrder::sgTypingCloseness
                                         ? RankSuggestions(word, std::move(kept), learned, TypingModel())
-                                        : RankByEditDistance(word, std::move(kept), learned);
+                                        : RankByEditDistance(word, std::move(kept), learned, TypingModel());
   if (max >= 0 && result.size() > static_cast<size_t>(max)) result.resize(static_cast<size_t>(max));
   return result;
 }
