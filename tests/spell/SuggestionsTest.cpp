@@ -5,6 +5,7 @@
 
 #include "spell/SpellTestSupport.h"
 #include "spell/core/PhoneticsMap.h"
+#include "spell/core/SuggestionRanking.h"
 #include "spell/core/SuggestionsGenerator.h"
 #include "spell/core/TypingCost.h"
 #include "spell/core/WordChecker.h"
@@ -114,6 +115,32 @@ TEST(TypingCost, FollowsEachLanguagesKeyboardAndAccents) {
     EXPECT_LT(TypingCost(letters.FromUtf8(c.typed), letters.FromUtf8(c.likely), model),
               TypingCost(letters.FromUtf8(c.typed), letters.FromUtf8(c.unlikely), model))
         << c.language << " " << c.typed;
+  }
+}
+
+// By edit distance, a word typed without its accents is mended by the accented word before the
+// other words as few edits away, and before words one edit closer than its accents are many.
+TEST(RankByEditDistance, PutsAWordWithItsAccentsFirst) {
+  struct TCase {
+    uint32_t language;
+    const char* typed;  // UTF-8
+    TWords candidates;  // in the order the generator found them
+    const char* first;
+  } cases[] = {
+      {1040, "daro", {"darlo", "dar", "aro", "dare", "dar\xC3\xB2"}, "dar\xC3\xB2"},
+      {1036, "coulat", {"coulait", "coulant", "coula", "coulai", "coulas", "coul\xC3\xA2t"}, "coul\xC3\xA2t"},
+      {1036, "eleve", {"elfe", "\xC3\xA9l\xC3\xA8ve"}, "\xC3\xA9l\xC3\xA8ve"},
+      {1036, "Eleve", {"Elfe", "\xC3\x89l\xC3\xA8ve"}, "\xC3\x89l\xC3\xA8ve"},
+      {2057, "cafe", {"care", "cafes", "caf\xC3\xA9"}, "caf\xC3\xA9"},
+      {2057, "paris", {"parts", "Paris"}, "parts"},  // a capital is no accent
+  };
+  for (const TCase& c : cases) {
+    const TTypingModel& model = TTypingModel::OfLanguage(c.language);
+    const common::TCodePageTables& letters = model.Letters();
+    TWords candidates;
+    for (const std::string& candidate : c.candidates) candidates.push_back(letters.FromUtf8(candidate));
+    const TWords ranked = RankByEditDistance(letters.FromUtf8(c.typed), candidates, {}, model);
+    EXPECT_EQ(letters.ToUtf8(ranked.front()), c.first) << c.typed;
   }
 }
 
