@@ -119,6 +119,38 @@ TEST_P(LanguageDictionary, FlagsASlipAndSuggestsTheWord) {
   }
 }
 
+// Words typed without their accents, one or several, are offered with them among the first five.
+TEST(LanguageDictionaries, MendWordsTypedWithoutTheirAccents) {
+  const struct {
+    const char* code;
+    const char* typed;  // UTF-8
+    const char* meant;
+  } cases[] = {
+      {"fr", "eleve", "\xC3\xA9l\xC3\xA8ve"},           {"fr", "Eleve", "\xC3\x89l\xC3\xA8ve"},
+      {"fr", "deja", "d\xC3\xA9j\xC3\xA0"},             {"es", "cancion", "canci\xC3\xB3n"},
+      {"pt-BR", "acao", "a\xC3\xA7\xC3\xA3o"},          {"cs", "paka", "p\xC3\xA1ka"},
+      {"de", "Ubersetzung", "\xC3\x9C" "bersetzung"},
+  };
+  for (const auto& c : cases) {
+    const TDictionaryLanguage* language = FindDictionaryLanguage(c.code);
+    ASSERT_NE(language, nullptr);
+    TWordChecker checker;
+    ApplyEditorSettings(checker);
+    checker.Dictionaries().SetLearning(false);
+    checker.ApplyOptions({});
+    checker.Dictionaries().Load(
+        {{testsupport::BuiltProgram("Spell/" + std::string(language->fileStem) + ".adm").string()}, {}, "", {}});
+    const common::TCodePageTables& letters = checker.Letters();
+    for (const TSuggestionOrder order : {TSuggestionOrder::sgEditDistance, TSuggestionOrder::sgTypingCloseness}) {
+      checker.SuggestionOrder = order;
+      std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.typed));
+      if (suggestions.size() > 5) suggestions.resize(5);
+      EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(c.meant)), suggestions.end())
+          << c.typed << " in order " << static_cast<int>(order);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageDictionary, ::testing::ValuesIn(Cases),
                          [](const auto& info) {
                            std::string name = info.param.code;

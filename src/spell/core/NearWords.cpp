@@ -96,6 +96,31 @@ private:
   std::string path_, lowerPath_;
 };
 
+// Follows only the paths whose letters are the typed ones or the same letters with other accents.
+class TAccentVariantWalker : public TMainDictionary::TWalker {
+public:
+  TAccentVariantWalker(std::string_view word, const TTypingModel& model, std::vector<std::string>& found)
+      : model_(model), typed_(model.Letters().ToLower(word)), found_(found) {}
+
+  bool Enter(unsigned char ch, bool endsWord) override {
+    const size_t depth = path_.size();
+    path_.push_back(static_cast<char>(ch));
+    if (depth >= typed_.size()) return false;
+    const auto typed = static_cast<unsigned char>(typed_[depth]);
+    if (model_.Letters().Lower(ch) != typed && !model_.DiffersOnlyInAccent(typed, ch)) return false;
+    if (endsWord && depth + 1 == typed_.size()) found_.push_back(path_);
+    return true;
+  }
+
+  void Leave() override { path_.pop_back(); }
+
+private:
+  const TTypingModel& model_;
+  std::string typed_;
+  std::vector<std::string>& found_;
+  std::string path_;
+};
+
 std::string InCaseOf(const std::string& typed, std::string word, const common::TCodePageTables& letters) {
   if (typed.size() > 1 && IsAllUpper(typed, letters)) return letters.ToUpper(word);
   if (!typed.empty() && !word.empty() && letters.IsUpper(static_cast<unsigned char>(typed[0])))
@@ -123,6 +148,20 @@ std::vector<TNearWord> FindNearWords(TMainDictionary& dictionary, std::string_vi
                                    [&](const TNearWord& w) { return w.cost > found.front().cost + spread; });
   found.erase(beyond, found.end());
   return found;
+}
+
+void AddAccentVariants(TMainDictionary& dictionary, const std::string& word, const TAcceptWord& accept,
+                       std::vector<std::string>& list) {
+  if (word.empty() || word.size() > MaxSearchedLength) return;
+  std::vector<std::string> found;
+  TAccentVariantWalker walker(word, TTypingModel::OfLanguage(dictionary.Language()), found);
+  dictionary.Walk(walker);
+  const common::TCodePageTables& letters = dictionary.Letters();
+  for (const std::string& variant : found) {
+    const std::string offered = InCaseOf(word, variant, letters);
+    if (offered != word && std::find(list.begin(), list.end(), offered) == list.end() && accept(offered))
+      list.push_back(offered);
+  }
 }
 
 void AddNearWords(TMainDictionary& dictionary, const std::string& word, const TAcceptWord& accept, double spread,

@@ -31,4 +31,10 @@ std::vector<TNearWord> FindNearWords(TMainDictionary& dictionary, std::string_vi
 void AddNearWords(TMainDictionary& dictionary, const std::string& word, const TAcceptWord& accept, double spread,
                   std::vector<std::string>& list);
 
+// Adds to list, unless it already holds them, the words that differ from `word` only in their
+// accents (any number of them) and that `accept` passes, in the letter case of word: "eleve" finds
+// "élève", two edits away.
+void AddAccentVariants(TMainDictionary& dictionary, const std::string& word, const TAcceptWord& accept,
+                       std::vector<std::string>& list);
+
 }  // namespace spell

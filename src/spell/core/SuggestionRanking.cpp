@@ -25,18 +25,14 @@ bool CaseDiffers(std::string_view typed, std::string_view candidate) {
   return false;
 }
 
-// The number of letters in which the candidate differs from the word when it differs only in their
-// accents, else 0.
-size_t AccentOnlyDifferences(std::string_view typed, std::string_view candidate, const TTypingModel& model) {
-  if (typed.size() != candidate.size()) return 0;
-  size_t differences = 0;
+// Whether the candidate is the word with other accents on some of its letters.
+bool DiffersOnlyInAccents(std::string_view typed, std::string_view candidate, const TTypingModel& model) {
+  if (typed.size() != candidate.size() || typed == candidate) return false;
   for (size_t i = 0; i < typed.size(); ++i) {
     const auto t = static_cast<unsigned char>(typed[i]), c = static_cast<unsigned char>(candidate[i]);
-    if (t == c) continue;
-    if (!model.DiffersOnlyInAccent(t, c)) return 0;
-    ++differences;
+    if (t != c && !model.DiffersOnlyInAccent(t, c)) return false;
   }
-  return differences;
+  return true;
 }
 
 struct TRanked {
@@ -76,8 +72,9 @@ std::vector<std::string> RankByEditDistance(std::string_view typed, std::vector<
   scores.reserve(candidates.size());
   for (const std::string& candidate : candidates) {
     const bool replacement = !learned.replacement.empty() && candidate == learned.replacement;
-    const size_t accents = AccentOnlyDifferences(typed, candidate, model);
-    int score = replacement ? 0 : accents ? static_cast<int>(accents) : 2 * EditDistance(typed, candidate);
+    int score = replacement                                     ? 0
+                : DiffersOnlyInAccents(typed, candidate, model) ? 1
+                                                                : 2 * EditDistance(typed, candidate);
     if (learned.chosen && learned.chosen(candidate)) score -= 1;
     scores.push_back(score);
   }

@@ -33,10 +33,10 @@ std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std
 
 // Best first by edit distance: twice the distance, the replacement learned for this very word at
 // 0, one less for a word the user chose before (so that it wins a tie). A candidate that differs
-// from the word only in accents scores its differing letters once, not twice: leaving out an accent
-// is the commonest slip where words carry them. Candidates are ordered by exchanges: each position
-// in turn takes any later candidate that scores lower than it, which decides the order of equal
-// scores.
+// from the word only in accents, on one letter or on several, scores 1: typing without accents is
+// the commonest slip where words carry them, and one habit however many letters it touches.
+// Candidates are ordered by exchanges: each position in turn takes any later candidate that scores
+// lower than it, which decides the order of equal scores.
 std::vector<std::string> RankByEditDistance(std::string_view typed, std::vector<std::string> candidates,
                                             const TLearnedChoices& learned, const TTypingModel& model);
 

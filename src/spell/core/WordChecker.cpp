@@ -305,6 +305,8 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   std::vector<std::string> list;
   const TAcceptWord accept = [this](const std::string& candidate) { return AcceptCandidate(candidate); };
   generator_.GenerateWithCase(word, max, accept, list);
+  // Words typed without several of their accents lie beyond the generator's single edits.
+  for (const auto& dictionary : dictionaries_.Mains()) AddAccentVariants(*dictionary, word, accept, list);
   // Ordered by typing closeness, words two or three slips away, and one slip away in another
   // letter case, come from a walk through each main dictionary.
   if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness)
