@@ -61,10 +61,17 @@ fs::path ResolveInside(const fs::path& path, const std::vector<fs::path>& roots)
 // the usual permissions, so that colleagues can read it.
 enum class TFileOwner { foUser, foProgram, foShared };
 
+// How far a save goes before it returns. Saves of documents and settings wait until the file is
+// on the disk, so that even a power failure keeps them. A file that only tells other programs
+// something while this one runs (the lock beside a bank) needs no more than every reader seeing
+// it whole: it does not wait for the disk, which on a busy or shared disk takes milliseconds.
+enum class TSaveReach { srDisk, srReaders };
+
 // Writes data to path so that the path holds either the old content or the new one, never a
 // mixture: a temporary file in the same folder is written, flushed and renamed over the target.
 // On failure the temporary file is removed, the old file is untouched, and EFileError says why.
-void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner = TFileOwner::foUser);
+void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner = TFileOwner::foUser,
+                     TSaveReach reach = TSaveReach::srDisk);
 
 // The same, for content that comes in pieces (a long document printed to a file): the temporary
 // file is made at once, so that a path that cannot be written is known before the work starts;
@@ -72,7 +79,8 @@ void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner own
 // Every call throws EFileError naming the file and the reason.
 class TAtomicFileWriter {
 public:
-  explicit TAtomicFileWriter(const fs::path& path, TFileOwner owner = TFileOwner::foUser);
+  explicit TAtomicFileWriter(const fs::path& path, TFileOwner owner = TFileOwner::foUser,
+                             TSaveReach reach = TSaveReach::srDisk);
   ~TAtomicFileWriter();
   TAtomicFileWriter(const TAtomicFileWriter&) = delete;
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
@@ -82,6 +90,7 @@ public:
 private:
   [[noreturn]] void Fail(int error);
   fs::path path_, target_, temp_;
+  TSaveReach reach_;
   int fd_ = -1;
 };
 

@@ -546,6 +546,25 @@ TEST_F(EditFrmTest, TheHtmlButtonShowsThePageAndItsAnswerButtonsReport) {
   EXPECT_NE(pages->currentWidget(), viewer);
 }
 
+// The page is laid out when the preview shows; the question chosen while the edit page showed is
+// the one it shows then.
+TEST_F(EditFrmTest, ThePreviewShowsTheQuestionChosenWhileItWasHidden) {
+  WriteBank(Questions() / "Test.vk", {"one", "two"});
+  auto w = Window();
+  auto* viewer = Child<htmlviewer::TPageViewer>(*w, "Viewer");
+  auto* html = Child<QToolButton>(*w, "HTMLBtn");
+  const auto firstAnswer = [&] {
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(viewer);
+    return page && page->childCount() > 0 ? page->child(0)->text(QAccessible::Name).toStdString() : std::string();
+  };
+  html->click();
+  EXPECT_EQ(firstAnswer(), "Answer A: a of one");
+  html->click();
+  Child<QListWidget>(*w, "Qlistbox")->setCurrentRow(1);
+  html->click();
+  EXPECT_EQ(firstAnswer(), "Answer A: a of two");
+}
+
 TEST_F(EditFrmTest, APictureNameWithHtmlCharactersShowsInTheBoxAndThePage) {
   const std::string name = "nut&bolt <M6>.png";
   fs::copy_file(testsupport::Fixture("images/rgb8.png"), Images() / name);

@@ -70,7 +70,10 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
   FilterBox = new QLineEdit(bar);
   FilterBox->setObjectName("FilterBox");
   FilterBox->setPlaceholderText(tr("Filter"));
-  FilterBox->setClearButtonEnabled(true);
+  // The clear button shows over some text only: its picture is loaded when there is text.
+  connect(FilterBox, &QLineEdit::textChanged, FilterBox, [box = FilterBox](const QString& text) {
+    if (!text.isEmpty()) box->setClearButtonEnabled(true);
+  });
   FilterBox->installEventFilter(this);
   SetHint(FilterBox, tr("Type words to list only the questions with them; Escape clears the filter"));
   row->addWidget(FilterBox, 1);
