@@ -165,6 +165,18 @@ std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
   return data;
 }
 
+void ReadRegularFileInPieces(const fs::path& path, uint64_t maxBytes, const std::function<void(std::string_view)>& take) {
+  TFileSource source(path, maxBytes);
+  std::vector<char> piece(64 << 10);
+  uint64_t total = 0;
+  for (size_t got; (got = source.Read(piece.data(), piece.size())) != 0;) {
+    total += got;
+    if (total > maxBytes)  // it grew while it was read
+      throw EFileError(Args(CannotRead(), {path.string(), TooLarge(maxBytes)}));
+    take({piece.data(), got});
+  }
+}
+
 std::string ReadRegularFileHead(const fs::path& path, size_t count, uint64_t maxBytes, uint64_t& size) {
   TFileSource source(path, maxBytes);
   size = source.Size();

@@ -2,6 +2,7 @@
 // File access the whole program shares: whole-file reads, atomic saves, and name lookup that
 // ignores letter case the way the program's Windows heritage expects.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ std::string ReadWholeFile(const fs::path& path);
 // read, since a device such as /dev/zero reads without end and a pipe can wait for ever. Throws
 // EFileError naming the file and the reason.
 std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes);
+
+// The same file handed to take a piece at a time, never held whole. Throws as ReadRegularFile does.
+void ReadRegularFileInPieces(const fs::path& path, uint64_t maxBytes, const std::function<void(std::string_view)>& take);
 
 // The first count bytes of such a file (fewer when it is shorter), with its size. Throws as
 // ReadRegularFile does.

@@ -358,6 +358,23 @@ TEST_F(EditFrmTest, StartUpOffersTheRecoveryCopyBeforeTheBank) {
   EXPECT_EQ(Text(w, "EditLabel"), "Editing question 1");
 }
 
+// A row's label is made when it is asked for, and made again when the row shows another entry.
+TEST_F(EditFrmTest, RowsShowTheLabelsOfTheEntriesTheyNowShow) {
+  WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
+  auto w = Window();
+  auto* list = Child<QListWidget>(*w, "Qlistbox");
+  const auto labels = [&] {
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
+    return all;
+  };
+  EXPECT_EQ(labels(), (QStringList{"Question 1   Which gear?", "Question 2   A lever", "Question 3   Gears and levers"}));
+  Child<QLineEdit>(*w, "FilterBox")->setText("lever");
+  EXPECT_EQ(labels(), (QStringList{"Question 2   A lever", "Question 3   Gears and levers"}));
+  Child<QLineEdit>(*w, "FilterBox")->clear();
+  EXPECT_EQ(labels(), (QStringList{"Question 1   Which gear?", "Question 2   A lever", "Question 3   Gears and levers"}));
+}
+
 TEST_F(EditFrmTest, TheFilterBoxListsTheMatchesAndCountsThem) {
   WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
   auto w = Window();

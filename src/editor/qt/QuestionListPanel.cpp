@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "common/Translate.h"
 #include "editor/EditorText.h"
@@ -18,7 +19,48 @@
 
 namespace editor {
 
-TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
+namespace {
+
+// A row of the list. Its label is made from its entry when the list first asks for it, so that a
+// bank of many questions costs labels for the rows on screen only, and kept until the row shows
+// another entry.
+class TQuestionListItem final : public QListWidgetItem {
+public:
+  static constexpr int Type = QListWidgetItem::UserType + 1;
+  static constexpr int RowHeight = 14;
+
+  TQuestionListItem(std::function<QString(size_t)> const& labels, size_t entry, Qt::CheckState state)
+      : QListWidgetItem(nullptr, Type), labels_(labels), entry_(entry) {
+    // Set before the row is in the list, so that nothing is told of it.
+    setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+    setCheckState(state);
+  }
+  void ShowEntry(size_t entry) {
+    entry_ = entry;
+    label_ = QString();
+    labelled_ = false;
+  }
+  QVariant data(int role) const override {
+    if (role == Qt::DisplayRole) {
+      if (!labelled_) label_ = labels_(entry_);
+      labelled_ = true;
+      return label_;
+    }
+    if (role == Qt::SizeHintRole) return QSize(0, RowHeight);
+    return QListWidgetItem::data(role);
+  }
+
+private:
+  const std::function<QString(size_t)>& labels_;
+  size_t entry_;
+  mutable QString label_;
+  mutable bool labelled_ = false;
+};
+
+}  // namespace
+
+TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host)
+    : QWidget(parent), host_(host), labels_([this](size_t entry) { return Qt8(host_.Controller().EntryLabel(entry)); }) {
   setMinimumWidth(30);
   auto* layout = TightLayout<QVBoxLayout>(this);
   auto* label = HeadingLabel(tr("Question list"), this);
@@ -136,16 +178,18 @@ void TQuestionListPanel::ShowRows(const TEditController& c) {
     Qlistbox->setUpdatesEnabled(false);
     while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
     for (size_t row = 0; row < visible.size(); ++row) {
-      QListWidgetItem* item = Qlistbox->item(static_cast<int>(row));
-      if (!item) {
-        item = new QListWidgetItem(Qlistbox);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
-        item->setSizeHint(QSize(0, 14));
-        item->setCheckState(Qt::Unchecked);  // an entry without a check state shows no check box
-      }
-      const QString label = Qt8(c.EntryLabel(visible[row]));
-      if (item->text() != label) item->setText(label);
+      // An entry shows a check box, ticked or not.
       const Qt::CheckState state = c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked;
+      QListWidgetItem* item = Qlistbox->item(static_cast<int>(row));
+      if (item && item->type() != TQuestionListItem::Type) {
+        delete Qlistbox->takeItem(static_cast<int>(row));  // not one of ours: made again
+        item = nullptr;
+      }
+      if (!item) {
+        Qlistbox->insertItem(static_cast<int>(row), new TQuestionListItem(labels_, visible[row], state));
+        continue;
+      }
+      static_cast<TQuestionListItem*>(item)->ShowEntry(visible[row]);
       if (item->checkState() != state) item->setCheckState(state);
     }
     Qlistbox->setUpdatesEnabled(true);

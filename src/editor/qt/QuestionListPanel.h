@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 #include "editor/qt/PanelHost.h"
 #include "questions/MechQuestion.h"
@@ -36,6 +37,8 @@ protected:
 
 private:
   IPanelHost& host_;
+  // The label of an entry, asked by the rows when they are shown.
+  const std::function<QString(size_t)> labels_;
   unsigned shownListRevision_ = ~0u;
   QAction* FilterTopics[questions::TopicCount];
   QAction *FilterPictureItem, *FilterNoAnswerItem;
