@@ -358,8 +358,9 @@ TEST_F(EditFrmTest, StartUpOffersTheRecoveryCopyBeforeTheBank) {
   EXPECT_EQ(Text(w, "EditLabel"), "Editing question 1");
 }
 
-// A row's label is made when it is asked for, and made again when the row shows another entry.
-TEST_F(EditFrmTest, RowsShowTheLabelsOfTheEntriesTheyNowShow) {
+// A row's label is made when it is asked for, and made again when the row shows another entry;
+// its tick is always its entry's.
+TEST_F(EditFrmTest, RowsShowTheLabelsAndTicksOfTheEntriesTheyNowShow) {
   WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
   auto w = Window();
   auto* list = Child<QListWidget>(*w, "Qlistbox");
@@ -369,10 +370,19 @@ TEST_F(EditFrmTest, RowsShowTheLabelsOfTheEntriesTheyNowShow) {
     return all;
   };
   EXPECT_EQ(labels(), (QStringList{"Question 1   Which gear?", "Question 2   A lever", "Question 3   Gears and levers"}));
+  const auto ticks = [&] {
+    std::vector<bool> all;
+    for (int i = 0; i < list->count(); ++i) all.push_back(list->item(i)->checkState() == Qt::Checked);
+    return all;
+  };
+  list->item(1)->setCheckState(Qt::Checked);
+  EXPECT_TRUE(w->Controller().List.Entries[1].Checked);
   Child<QLineEdit>(*w, "FilterBox")->setText("lever");
   EXPECT_EQ(labels(), (QStringList{"Question 2   A lever", "Question 3   Gears and levers"}));
+  EXPECT_EQ(ticks(), (std::vector<bool>{true, false}));
   Child<QLineEdit>(*w, "FilterBox")->clear();
   EXPECT_EQ(labels(), (QStringList{"Question 1   Which gear?", "Question 2   A lever", "Question 3   Gears and levers"}));
+  EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(EditFrmTest, TheFilterBoxListsTheMatchesAndCountsThem) {

@@ -23,36 +23,44 @@ namespace {
 
 // A row of the list. Its label is made from its entry when the list first asks for it, so that a
 // bank of many questions costs labels for the rows on screen only, and kept until the row shows
-// another entry.
+// another entry. Its tick is its entry's until the list sets one (when the user ticks the row, or
+// the tick changes), so that a row holds no value of its own until then.
 class TQuestionListItem final : public QListWidgetItem {
 public:
   static constexpr int Type = QListWidgetItem::UserType + 1;
   static constexpr int RowHeight = 14;
 
   TQuestionListItem(std::function<QString(size_t)> const& labels, size_t entry, Qt::CheckState state)
-      : QListWidgetItem(nullptr, Type), labels_(labels), entry_(entry) {
-    // Set before the row is in the list, so that nothing is told of it.
+      : QListWidgetItem(nullptr, Type), labels_(labels), entry_(entry), state_(state) {
     setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
-    setCheckState(state);
   }
-  void ShowEntry(size_t entry) {
+  void ShowEntry(size_t entry, Qt::CheckState state) {
     entry_ = entry;
+    state_ = state;
     label_ = QString();
     labelled_ = false;
   }
   QVariant data(int role) const override {
-    if (role == Qt::DisplayRole) {
-      if (!labelled_) label_ = labels_(entry_);
-      labelled_ = true;
-      return label_;
+    switch (role) {
+      case Qt::DisplayRole:
+        if (!labelled_) label_ = labels_(entry_);
+        labelled_ = true;
+        return label_;
+      case Qt::SizeHintRole:
+        return QSize(0, RowHeight);
+      case Qt::CheckStateRole: {
+        const QVariant set = QListWidgetItem::data(role);
+        return set.isValid() ? set : QVariant(state_);
+      }
+      default:
+        return QListWidgetItem::data(role);
     }
-    if (role == Qt::SizeHintRole) return QSize(0, RowHeight);
-    return QListWidgetItem::data(role);
   }
 
 private:
   const std::function<QString(size_t)>& labels_;
   size_t entry_;
+  Qt::CheckState state_;
   mutable QString label_;
   mutable bool labelled_ = false;
 };
@@ -189,8 +197,8 @@ void TQuestionListPanel::ShowRows(const TEditController& c) {
         Qlistbox->insertItem(static_cast<int>(row), new TQuestionListItem(labels_, visible[row], state));
         continue;
       }
-      static_cast<TQuestionListItem*>(item)->ShowEntry(visible[row]);
-      if (item->checkState() != state) item->setCheckState(state);
+      static_cast<TQuestionListItem*>(item)->ShowEntry(visible[row], state);
+      if (item->checkState() != state) item->setCheckState(state);  // a tick the list set earlier
     }
     Qlistbox->setUpdatesEnabled(true);
   }
