@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -185,20 +186,28 @@ void TQuestionListPanel::ShowRows(const TEditController& c) {
     shownListRevision_ = c.ListRevision;
     Qlistbox->setUpdatesEnabled(false);
     while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
-    for (size_t row = 0; row < visible.size(); ++row) {
-      // An entry shows a check box, ticked or not.
-      const Qt::CheckState state = c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked;
+    // An entry shows a check box, ticked or not.
+    const auto stateOf = [&](size_t row) { return c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked; };
+    const auto kept = static_cast<size_t>(Qlistbox->count());
+    for (size_t row = 0; row < kept; ++row) {
       QListWidgetItem* item = Qlistbox->item(static_cast<int>(row));
-      if (item && item->type() != TQuestionListItem::Type) {
-        delete Qlistbox->takeItem(static_cast<int>(row));  // not one of ours: made again
-        item = nullptr;
-      }
-      if (!item) {
-        Qlistbox->insertItem(static_cast<int>(row), new TQuestionListItem(labels_, visible[row], state));
+      if (item->type() != TQuestionListItem::Type) {  // not one of ours: made again
+        delete Qlistbox->takeItem(static_cast<int>(row));
+        Qlistbox->insertItem(static_cast<int>(row), new TQuestionListItem(labels_, visible[row], stateOf(row)));
         continue;
       }
-      static_cast<TQuestionListItem*>(item)->ShowEntry(visible[row], state);
-      if (item->checkState() != state) item->setCheckState(state);  // a tick the list set earlier
+      static_cast<TQuestionListItem*>(item)->ShowEntry(visible[row], stateOf(row));
+      if (item->checkState() != stateOf(row)) item->setCheckState(stateOf(row));  // a tick the list set earlier
+    }
+    // New rows are added while the list's model keeps quiet, and the view then starts afresh once:
+    // told of each row, a view that is not shown yet restarts a timer for every one of them.
+    if (visible.size() > kept) {
+      {
+        const QSignalBlocker quiet(Qlistbox->model());
+        for (size_t row = kept; row < visible.size(); ++row)
+          Qlistbox->addItem(new TQuestionListItem(labels_, visible[row], stateOf(row)));
+      }
+      Qlistbox->reset();
     }
     Qlistbox->setUpdatesEnabled(true);
   }
