@@ -31,7 +31,7 @@ public:
   static constexpr int Type = QListWidgetItem::UserType + 1;
   static constexpr int RowHeight = 14;
 
-  TQuestionListItem(std::function<QString(size_t)> const& labels, size_t entry, Qt::CheckState state)
+  TQuestionListItem(const std::function<QString(size_t)>& labels, size_t entry, Qt::CheckState state)
       : QListWidgetItem(nullptr, Type), labels_(labels), entry_(entry), state_(state) {
     setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
   }
@@ -106,6 +106,9 @@ TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host)
             host_.Command([from, to](auto& c) { c.MoveEntry(from, to); });
           });
 }
+
+// The rows ask labels_ for their labels as long as they exist.
+TQuestionListPanel::~TQuestionListPanel() { delete Qlistbox; }
 
 // Rows show the filter's matches: row r is entry Visible()[r].
 int TQuestionListPanel::EntryAt(int row) {
@@ -185,10 +188,9 @@ void TQuestionListPanel::ShowRows(const TEditController& c) {
   if (c.ListRevision != shownListRevision_) {
     shownListRevision_ = c.ListRevision;
     Qlistbox->setUpdatesEnabled(false);
-    while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
     // An entry shows a check box, ticked or not.
     const auto stateOf = [&](size_t row) { return c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked; };
-    const auto kept = static_cast<size_t>(Qlistbox->count());
+    const size_t kept = std::min(static_cast<size_t>(Qlistbox->count()), visible.size());
     for (size_t row = 0; row < kept; ++row) {
       QListWidgetItem* item = Qlistbox->item(static_cast<int>(row));
       if (item->type() != TQuestionListItem::Type) {  // not one of ours: made again
@@ -199,11 +201,12 @@ void TQuestionListPanel::ShowRows(const TEditController& c) {
       static_cast<TQuestionListItem*>(item)->ShowEntry(visible[row], stateOf(row));
       if (item->checkState() != stateOf(row)) item->setCheckState(stateOf(row));  // a tick the list set earlier
     }
-    // New rows are added while the list's model keeps quiet, and the view then starts afresh once:
-    // told of each row, a view that is not shown yet restarts a timer for every one of them.
-    if (visible.size() > kept) {
+    // Rows beyond those are removed or added while the list's model keeps quiet, and the view then
+    // starts afresh once: told of each row, it works for each (a view not shown yet restarts a timer).
+    if (static_cast<size_t>(Qlistbox->count()) != visible.size()) {
       {
         const QSignalBlocker quiet(Qlistbox->model());
+        while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
         for (size_t row = kept; row < visible.size(); ++row)
           Qlistbox->addItem(new TQuestionListItem(labels_, visible[row], stateOf(row)));
       }

@@ -21,6 +21,7 @@ class TQuestionListPanel : public QWidget {
 
 public:
   TQuestionListPanel(QWidget* parent, IPanelHost& host);
+  ~TQuestionListPanel() override;
   void SetUiTexts();
   void Show(const TEditController& controller, const TControlStates& states);
   // Find: the filter's words, selected so that typing replaces them.
