@@ -113,7 +113,7 @@ std::vector<std::string> Words(spell::TWordChecker& checker, std::string text) {
 // Checking a text as the program does: cut words and count those `accepted` refuses. Kept out of
 // line so that a profiler can count each side on its own.
 template <class F>
-[[gnu::noinline]] size_t CheckText(spell::TWordChecker& checker, std::string text, F&& accepted) {
+[[gnu::noinline]] size_t CheckText(spell::TWordChecker& checker, std::string& text, F&& accepted) {
   spell::TStringParser parser;
   parser.BindSource(text);
   checker.Engine().Attach(parser, spell::amWholeText);
@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
 
   // Checking: both cut the text into the same words with our word breaker.
   if (checking) {
-    const std::string text = LongText();
+    std::string text = LongText();  // read in place: nothing is replaced
     const std::vector<std::string> words = Words(checker, text);
     size_t ourUnknown = 0, peerUnknown = 0;
     const auto [ours, peer] = BestCpuSecondsInTurn(
@@ -257,9 +257,9 @@ int main(int argc, char** argv) {
         [&] { peerUnknown = CheckText(checker, text, peerTest); });
     std::printf("checking %.1f MB of English, %zu words (unknown: ours %zu, Hunspell %zu)\n", text.size() / 1e6,
                 words.size(), ourUnknown, peerUnknown);
-    // The goal: at least three times Hunspell's speed, that is at most a third of its time.
-    bench::PrintRatio("  whole text, same word breaking", ours, "Hunspell spell()", peer, "at most 0.33");
-    std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 3)\n",
+    // The goal: at least four times Hunspell's speed, that is at most a quarter of its time.
+    bench::PrintRatio("  whole text, same word breaking", ours, "Hunspell spell()", peer, "at most 0.25");
+    std::printf("  words per second: ours %.0f, Hunspell %.0f: %.2f times Hunspell's (goal: at least 4)\n",
                 words.size() / ours, words.size() / peer, peer / ours);
     const auto [ourLookups, peerLookups] = BestCpuSecondsInTurn(
         runs, [&] { for (const std::string& word : words) ourUnknown += !checker.IsAcceptable(word); },

@@ -27,6 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The settings file that the editor's runs share, as a user's starts share theirs: the first run
+// writes the defaults there, the others read them.
+constexpr const char* SettingsVariable = "DUZ_STARTUP_BENCH_SETTINGS";
+
 long PeakKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -64,7 +68,9 @@ int BareWindow(int argc, char** argv) {
 int Editor(int argc, char** argv, const std::string& bank) {
   QApplication app(argc, argv);
   editor::TEditFrmOptions options{common::TProgramFolders(fs::current_path())};
-  options.RegistryFile = fs::temp_directory_path() / ("duz-startup-bench-" + std::to_string(getpid()) + ".ini");
+  const char* settings = std::getenv(SettingsVariable);
+  if (!settings) return 2;  // never the user's own settings
+  options.RegistryFile = settings;
   if (!bank.empty()) options.Bank = fs::path(bank);
   editor::TEditFrm window(options);
   QWidget* watched = &window;
@@ -72,9 +78,7 @@ int Editor(int argc, char** argv, const std::string& bank) {
     if (auto* list = window.findChild<QListWidget*>("Qlistbox")) watched = list->viewport();
   TFirstPaint watch(watched);
   window.show();
-  const int status = app.exec();
-  fs::remove(options.RegistryFile);
-  return status;
+  return app.exec();
 }
 
 int LoadAlone(const std::string& bank) {
@@ -120,6 +124,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const fs::path settings = fs::temp_directory_path() / ("duz-startup-bench-" + std::to_string(getpid()) + ".ini");
+  setenv(SettingsVariable, settings.c_str(), 1);
   const TRun bare = Measure(self, "bare", 7);
   const TRun editor = Measure(self, "editor", 7);
   bench::PrintRatio("editor start-up, ours vs a bare Qt window", editor.Seconds, "bare window", bare.Seconds,
@@ -136,5 +142,6 @@ int main(int argc, char** argv) {
               "memory with 100000 questions, vs the file's size", shown.PeakKb / 1024.0, fileMb,
               shown.PeakKb / 1024.0 / fileMb);
   fs::remove(bank);
+  fs::remove(settings);
   return 0;
 }

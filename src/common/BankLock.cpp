@@ -92,7 +92,9 @@ void WriteBankLock(const fs::path& bank, const TBankLockOwner& owner) {
   std::string text(Magic);
   text += "\nuser=" + OneLine(owner.User) + "\nmachine=" + OneLine(owner.Machine) +
           "\nprocess=" + std::to_string(owner.Process) + "\nsince=" + std::to_string(owner.Since) + "\n";
-  WriteFileAtomic(BankLockPath(bank), text, TFileOwner::foShared);  // a link in its place is not followed
+  // A link in its place is not followed. A lock lost to a power failure is no loss: the editor
+  // that held it stopped too.
+  WriteFileAtomic(BankLockPath(bank), text, TFileOwner::foShared, TSaveReach::srReaders);
 }
 
 void RemoveBankLock(const fs::path& bank) {

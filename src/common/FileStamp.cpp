@@ -6,8 +6,11 @@ namespace common {
 
 namespace fs = std::filesystem;
 
-uint64_t ContentHash(std::string_view data) {
-  uint64_t hash = 0xCBF29CE484222325ull;  // 64-bit FNV-1a
+namespace {
+
+constexpr uint64_t EmptyHash = 0xCBF29CE484222325ull;  // 64-bit FNV-1a
+
+uint64_t HashOn(uint64_t hash, std::string_view data) {
   for (const unsigned char byte : data) {
     hash ^= byte;
     hash *= 0x100000001B3ull;
@@ -15,19 +18,25 @@ uint64_t ContentHash(std::string_view data) {
   return hash;
 }
 
-namespace {
-
 int64_t WriteTime(const fs::path& path, std::error_code& ec) {
   return static_cast<int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
 }
 
 }  // namespace
 
+uint64_t ContentHash(std::string_view data) { return HashOn(EmptyHash, data); }
+
 TFileStamp StampFile(const fs::path& path, uint64_t maxBytes) {
   std::error_code ec;
   const int64_t time = WriteTime(path, ec);  // before the read: a write meanwhile shows as a change
-  const std::string content = ReadRegularFile(path, maxBytes);
-  return {content.size(), ec ? 0 : time, ContentHash(content)};
+  TFileStamp stamp{0, 0, EmptyHash};
+  // Read in pieces: a large bank is not held in memory for its stamp.
+  ReadRegularFileInPieces(path, maxBytes, [&stamp](std::string_view piece) {
+    stamp.Size += piece.size();
+    stamp.Hash = HashOn(stamp.Hash, piece);
+  });
+  stamp.Time = ec ? 0 : time;
+  return stamp;
 }
 
 bool SameSizeAndTime(const fs::path& path, const TFileStamp& stamp) {

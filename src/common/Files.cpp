@@ -165,6 +165,18 @@ std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
   return data;
 }
 
+void ReadRegularFileInPieces(const fs::path& path, uint64_t maxBytes, const std::function<void(std::string_view)>& take) {
+  TFileSource source(path, maxBytes);
+  std::vector<char> piece(64 << 10);
+  uint64_t total = 0;
+  for (size_t got; (got = source.Read(piece.data(), piece.size())) != 0;) {
+    total += got;
+    if (total > maxBytes)  // it grew while it was read
+      throw EFileError(Args(CannotRead(), {path.string(), TooLarge(maxBytes)}));
+    take({piece.data(), got});
+  }
+}
+
 std::string ReadRegularFileHead(const fs::path& path, size_t count, uint64_t maxBytes, uint64_t& size) {
   TFileSource source(path, maxBytes);
   size = source.Size();
@@ -229,8 +241,8 @@ fs::path FollowLinks(const fs::path& path) {
 
 }  // namespace
 
-TAtomicFileWriter::TAtomicFileWriter(const fs::path& path, TFileOwner owner)
-    : path_(path), target_(owner == TFileOwner::foUser ? FollowLinks(path) : path) {
+TAtomicFileWriter::TAtomicFileWriter(const fs::path& path, TFileOwner owner, TSaveReach reach)
+    : path_(path), target_(owner == TFileOwner::foUser ? FollowLinks(path) : path), reach_(reach) {
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
   fd_ = ::mkstemp(pattern.data());
@@ -271,20 +283,21 @@ void TAtomicFileWriter::Write(std::string_view data) {
 
 void TAtomicFileWriter::Commit() {
   if (fd_ < 0) ThrowFileError(CannotSave(), path_, EBADF);
-  if (::fsync(fd_) != 0) Fail(errno);
+  if (reach_ == TSaveReach::srDisk && ::fsync(fd_) != 0) Fail(errno);
   const int closed = ::close(fd_);
   fd_ = -1;
   if (closed != 0) Fail(errno);
   if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
   temp_.clear();
+  if (reach_ == TSaveReach::srReaders) return;
   // The rename itself reaches the disk with the folder's entry.
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner) {
-  TAtomicFileWriter file(path, owner);
+void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner, TSaveReach reach) {
+  TAtomicFileWriter file(path, owner, reach);
   file.Write(data);
   file.Commit();
 }

@@ -2,6 +2,7 @@
 // File access the whole program shares: whole-file reads, atomic saves, and name lookup that
 // ignores letter case the way the program's Windows heritage expects.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ std::string ReadWholeFile(const fs::path& path);
 // EFileError naming the file and the reason.
 std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes);
 
+// The same file handed to take a piece at a time, never held whole. Throws as ReadRegularFile does.
+void ReadRegularFileInPieces(const fs::path& path, uint64_t maxBytes, const std::function<void(std::string_view)>& take);
+
 // The first count bytes of such a file (fewer when it is shorter), with its size. Throws as
 // ReadRegularFile does.
 std::string ReadRegularFileHead(const fs::path& path, size_t count, uint64_t maxBytes, uint64_t& size);
@@ -61,10 +65,17 @@ fs::path ResolveInside(const fs::path& path, const std::vector<fs::path>& roots)
 // the usual permissions, so that colleagues can read it.
 enum class TFileOwner { foUser, foProgram, foShared };
 
+// How far a save goes before it returns. Saves of documents and settings wait until the file is
+// on the disk, so that even a power failure keeps them. A file that only tells other programs
+// something while this one runs (the lock beside a bank) needs no more than every reader seeing
+// it whole: it does not wait for the disk, which on a busy or shared disk takes milliseconds.
+enum class TSaveReach { srDisk, srReaders };
+
 // Writes data to path so that the path holds either the old content or the new one, never a
 // mixture: a temporary file in the same folder is written, flushed and renamed over the target.
 // On failure the temporary file is removed, the old file is untouched, and EFileError says why.
-void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner = TFileOwner::foUser);
+void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner = TFileOwner::foUser,
+                     TSaveReach reach = TSaveReach::srDisk);
 
 // The same, for content that comes in pieces (a long document printed to a file): the temporary
 // file is made at once, so that a path that cannot be written is known before the work starts;
@@ -72,7 +83,8 @@ void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner own
 // Every call throws EFileError naming the file and the reason.
 class TAtomicFileWriter {
 public:
-  explicit TAtomicFileWriter(const fs::path& path, TFileOwner owner = TFileOwner::foUser);
+  explicit TAtomicFileWriter(const fs::path& path, TFileOwner owner = TFileOwner::foUser,
+                             TSaveReach reach = TSaveReach::srDisk);
   ~TAtomicFileWriter();
   TAtomicFileWriter(const TAtomicFileWriter&) = delete;
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
@@ -82,6 +94,7 @@ public:
 private:
   [[noreturn]] void Fail(int error);
   fs::path path_, target_, temp_;
+  TSaveReach reach_;
   int fd_ = -1;
 };
 

@@ -42,9 +42,7 @@ void TEditController::Startup(const std::optional<fs::path>& bank) {
   std::error_code ec;
   if (fs::is_regular_file(defaultFile, ec)) {
     try {
-      const common::TFileStamp stamp = common::StampFile(defaultFile, questions::MaxQuestionFileBytes);
-      List.LoadQuestionFile(defaultFile);
-      diskStamp_ = stamp;
+      LoadStamped(defaultFile);
       FileName = defaultFile.string();
       HoldBank(defaultFile, OpenAsWithoutAsking(defaultFile));
       ResetHistory();

@@ -339,6 +339,9 @@ private:
   TOpenAs OpenAsWithoutAsking(const fs::path& path);
   // The bank at path is now the document: its lock is taken, unless it is read-only.
   void HoldBank(const fs::path& path, TOpenAs how);
+  // Replaces the list with the bank's questions and stamps the bank; on failure the list stays as
+  // it was.
+  void LoadStamped(const fs::path& path);
   void ReleaseBankLock();
   void ShowFirstQuestion();
   std::optional<fs::path> AskSavePath(const TFileDialog& dialog, std::string_view ext);

@@ -1,5 +1,7 @@
 // The file commands: New, Open, Save, Save As, Import, the exports, and the prompts that keep
 // unsaved changes from being lost.
+#include <future>
+
 #include "common/FileStamp.h"
 #include "common/Files.h"
 #include "common/Translate.h"
@@ -164,14 +166,25 @@ void TEditController::Open() {
   if (chosen) OpenBank(*chosen);
 }
 
+void TEditController::LoadStamped(const fs::path& path) {
+  // The stamp reads the file on a thread of its own while the questions are read here, so that
+  // opening a large bank waits for one reading only. Its time is taken before either reads: a
+  // change made meanwhile shows as a change when saving.
+  std::future<common::TFileStamp> stamping = std::async(std::launch::async, [path] {
+    return common::StampFile(path, questions::MaxQuestionFileBytes);
+  });
+  questions::TQuestionList loaded;
+  loaded.LoadQuestionFile(path);
+  const common::TFileStamp stamp = stamping.get();
+  List = std::move(loaded);
+  diskStamp_ = stamp;
+}
+
 bool TEditController::OpenBank(const fs::path& path) {
   const TOpenAs how = AskAboutBankLock(path);
   if (how == TOpenAs::oaCancel) return false;
   try {
-    // Stamped first: a change made while the file is read shows as a change when saving.
-    const common::TFileStamp stamp = common::StampFile(path, questions::MaxQuestionFileBytes);
-    List.LoadQuestionFile(path);  // on failure the list stays as it was
-    diskStamp_ = stamp;
+    LoadStamped(path);
   } catch (const questions::EBadFile& error) {
     ShowError(common::UserMessage(error));
     return RecoverWholeQuestions(path);

@@ -152,16 +152,25 @@ THelpBook THelpBook::Load(const fs::path& folder) {
 
   for (const THelpEntry& entry : book.contents_) {
     const std::string page = PageOf(entry.Target);
-    const bool indexed = std::any_of(book.pages_.begin(), book.pages_.end(), [&](const TPageWords& p) { return p.Page == page; });
-    if (!indexed) book.IndexPage(page, entry.Title);
+    const bool listed = std::any_of(book.pages_.begin(), book.pages_.end(), [&](const TPageWords& p) { return p.Page == page; });
+    if (listed) continue;
+    // Opening the page tells whether it can be read; its words are read at the first search.
+    const common::TFileSource readable(common::ResolvePathNoCase(folder / page), MaxHelpFileSize);
+    book.pages_.push_back({page, entry.Title, {}});
   }
   return book;
 }
 
-void THelpBook::IndexPage(const std::string& page, const std::string& title) {
-  TPageWords words{page, title, {}};
-  for (const std::string& word : HelpWords(HelpPageText(ReadHelpFile(folder_ / page)))) ++words.Counts[word];
-  pages_.push_back(std::move(words));
+void THelpBook::IndexPages() const {
+  if (indexed_) return;
+  indexed_ = true;
+  for (TPageWords& page : pages_) {
+    try {
+      for (const std::string& word : HelpWords(HelpPageText(ReadHelpFile(folder_ / page.Page)))) ++page.Counts[word];
+    } catch (const common::Exception&) {
+      // A page that went away since the program started: its title can still be found.
+    }
+  }
 }
 
 std::string THelpBook::ContextTarget(int64_t context) const {
@@ -178,6 +187,7 @@ std::vector<THelpHit> THelpBook::Search(const std::string& query) const {
   constexpr int TitleWeight = 20;
   const std::vector<std::string> words = HelpWords(query);
   if (words.empty()) return {};
+  IndexPages();
   std::vector<std::pair<int, size_t>> scored;  // score, page index
   for (size_t p = 0; p < pages_.size(); ++p) {
     const TPageWords& page = pages_[p];

@@ -47,12 +47,14 @@ private:
     std::string Page, Title;
     std::map<std::string, int, std::less<>> Counts;  // lower-case word -> how often
   };
-  void IndexPage(const std::string& page, const std::string& title);
+  // The words of every page are read at the first search, not as the program starts.
+  void IndexPages() const;
   fs::path folder_;
   std::vector<THelpEntry> contents_;
   std::map<int64_t, std::string> contexts_;
   std::map<uint32_t, std::string> popups_;
-  std::vector<TPageWords> pages_;
+  mutable std::vector<TPageWords> pages_;  // each page once, in the order of the contents
+  mutable bool indexed_ = false;
 };
 
 // The words of a text, lower-cased: runs of letters and digits (Windows-1252).

@@ -21,16 +21,19 @@ size_t EntryCount(const fs::path& folder) {
 }  // namespace
 
 TEST(WriteFileAtomic, ReplacesContentAndKeepsPermissions) {
-  TTempDir dir;
-  const fs::path file = dir / "bank.vk";
-  WriteFileAtomic(file, "old");
-  ::chmod(file.c_str(), 0640);
-  WriteFileAtomic(file, "new content");
-  EXPECT_EQ(ReadWholeFile(file), "new content");
-  struct stat info {};
-  ::stat(file.c_str(), &info);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
-  EXPECT_EQ(EntryCount(dir.path()), 1u);  // no temporary file left behind
+  // A save that waits for the disk and one that only waits for readers replace the file alike.
+  for (const TSaveReach reach : {TSaveReach::srDisk, TSaveReach::srReaders}) {
+    TTempDir dir;
+    const fs::path file = dir / "bank.vk";
+    WriteFileAtomic(file, "old", TFileOwner::foUser, reach);
+    ::chmod(file.c_str(), 0640);
+    WriteFileAtomic(file, "new content", TFileOwner::foUser, reach);
+    EXPECT_EQ(ReadWholeFile(file), "new content");
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(EntryCount(dir.path()), 1u);  // no temporary file left behind
+  }
 }
 
 TEST(WriteFileAtomic, FailureLeavesTheOldFileAndSaysWhy) {

@@ -358,6 +358,33 @@ TEST_F(EditFrmTest, StartUpOffersTheRecoveryCopyBeforeTheBank) {
   EXPECT_EQ(Text(w, "EditLabel"), "Editing question 1");
 }
 
+// A row's label is made when it is asked for, and made again when the row shows another entry;
+// its tick is always its entry's.
+TEST_F(EditFrmTest, RowsShowTheLabelsAndTicksOfTheEntriesTheyNowShow) {
+  WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
+  auto w = Window();
+  auto* list = Child<QListWidget>(*w, "Qlistbox");
+  const auto labels = [&] {
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
+    return all;
+  };
+  EXPECT_EQ(labels(), (QStringList{"Question 1   Which gear?", "Question 2   A lever", "Question 3   Gears and levers"}));
+  const auto ticks = [&] {
+    std::vector<bool> all;
+    for (int i = 0; i < list->count(); ++i) all.push_back(list->item(i)->checkState() == Qt::Checked);
+    return all;
+  };
+  list->item(1)->setCheckState(Qt::Checked);
+  EXPECT_TRUE(w->Controller().List.Entries[1].Checked);
+  Child<QLineEdit>(*w, "FilterBox")->setText("lever");
+  EXPECT_EQ(labels(), (QStringList{"Question 2   A lever", "Question 3   Gears and levers"}));
+  EXPECT_EQ(ticks(), (std::vector<bool>{true, false}));
+  Child<QLineEdit>(*w, "FilterBox")->clear();
+  EXPECT_EQ(labels(), (QStringList{"Question 1   Which gear?", "Question 2   A lever", "Question 3   Gears and levers"}));
+  EXPECT_EQ(ticks(), (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(EditFrmTest, TheFilterBoxListsTheMatchesAndCountsThem) {
   WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
   auto w = Window();
@@ -544,6 +571,25 @@ TEST_F(EditFrmTest, TheHtmlButtonShowsThePageAndItsAnswerButtonsReport) {
   EXPECT_EQ(messages.Shown.back(), "Answer Cselected\r\nCorrect answer set as A");
   html->click();
   EXPECT_NE(pages->currentWidget(), viewer);
+}
+
+// The page is laid out when the preview shows; the question chosen while the edit page showed is
+// the one it shows then.
+TEST_F(EditFrmTest, ThePreviewShowsTheQuestionChosenWhileItWasHidden) {
+  WriteBank(Questions() / "Test.vk", {"one", "two"});
+  auto w = Window();
+  auto* viewer = Child<htmlviewer::TPageViewer>(*w, "Viewer");
+  auto* html = Child<QToolButton>(*w, "HTMLBtn");
+  const auto firstAnswer = [&] {
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(viewer);
+    return page && page->childCount() > 0 ? page->child(0)->text(QAccessible::Name).toStdString() : std::string();
+  };
+  html->click();
+  EXPECT_EQ(firstAnswer(), "Answer A: a of one");
+  html->click();
+  Child<QListWidget>(*w, "Qlistbox")->setCurrentRow(1);
+  html->click();
+  EXPECT_EQ(firstAnswer(), "Answer A: a of two");
 }
 
 TEST_F(EditFrmTest, APictureNameWithHtmlCharactersShowsInTheBoxAndThePage) {

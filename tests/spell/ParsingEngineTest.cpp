@@ -69,11 +69,11 @@ public:
 // Each word with the position after it.
 using TCuts = std::vector<std::pair<std::string, TTextPos>>;
 
-TCuts Cuts(TWordChecker& checker, TControlParser& parser, int rangeEnd) {
-  checker.Engine().Attach(parser, amWholeText);
+TCuts Cuts(TMainParsingEngine& engine, TControlParser& parser, int rangeEnd) {
+  engine.Attach(parser, amWholeText);
   if (rangeEnd > 0) parser.SetRangeEnd({rangeEnd, 0});
   TCuts cuts;
-  for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord())
+  for (std::string word = engine.NextWord(); !word.empty(); word = engine.NextWord())
     cuts.emplace_back(word, parser.Position());
   return cuts;
 }
@@ -82,31 +82,41 @@ TCuts Cuts(TWordChecker& checker, TControlParser& parser, int rangeEnd) {
 
 TEST(ParsingEngine, SourcesThatPassRunsAtOnceCutTheSameWords) {
   const char* const texts[] = {"The cat sat.", "  ...  e.g. end.Next --- don't 'x'", "<b>bold</b> &amp; x",
-                               "see http://a.b/c now", "", " ", "x", "two  words  ", "caf\xE9\r\n\r\nline two\n"};
+                               "see http://a.b/c now", "", " ", "x", "two  words  ", "caf\xE9\r\n\r\nline two\n",
+                               // runs longer than the 16 bytes that are read at once, letters from 0x80 on
+                               "Incomprehensibilities                  na\xEFvet\xE9s\x92 \xA0\xA0 <abbr title=\"x\">R&amp;D</abbr>"};
   // The ignore rules with hooks, and an incomplete last word, which shows where a run stopped.
   const TSpellOptions hooks{soHTML, soInternet};
   const std::pair<TSpellOptions, bool> setups[] = {{{}, false}, {{}, true}, {hooks, false}, {hooks, true}};
   for (const auto& [options, incompleteLastWord] : setups) {
     TWordChecker checker;
     checker.ApplyOptions(options);
-    checker.Engine().SetIncompleteLastWord(incompleteLastWord);
+    TMainParsingEngine& engine = checker.Engine();
+    engine.SetIncompleteLastWord(incompleteLastWord);
+    // The same hooks asked at every character: the rules' own choice of characters skips nothing.
+    TMainParsingEngine everyCharacter;
+    everyCharacter.TakeHooksFrom(engine);
+    std::array<bool, 256> all{};
+    all.fill(true);
+    everyCharacter.SetCharHookCharacters(all);
+    everyCharacter.SetIncompleteLastWord(incompleteLastWord);
     for (std::string text : texts) {
       for (int rangeEnd = 0; rangeEnd <= static_cast<int>(text.size()) + 2; ++rangeEnd) {
         SCOPED_TRACE(text + " up to " + std::to_string(rangeEnd));
         TStringParser runs;
         runs.BindSource(text);
-        const TCuts expected = Cuts(checker, runs, rangeEnd);
+        const TCuts expected = Cuts(engine, runs, rangeEnd);
         TStringParser inner;
         inner.BindSource(text);
         TPlainParser plain(inner);
-        EXPECT_EQ(Cuts(checker, plain, rangeEnd), expected);
+        EXPECT_EQ(Cuts(everyCharacter, plain, rangeEnd), expected);
       }
       TStringParser whole;
       whole.BindSource(text);
       TTextLines lines(text);
       TWords expected, fromLines;
-      for (const auto& cut : Cuts(checker, whole, 0)) expected.push_back(cut.first);
-      for (const auto& cut : Cuts(checker, lines, 0)) fromLines.push_back(cut.first);
+      for (const auto& cut : Cuts(engine, whole, 0)) expected.push_back(cut.first);
+      for (const auto& cut : Cuts(engine, lines, 0)) fromLines.push_back(cut.first);
       EXPECT_EQ(fromLines, expected) << text;
     }
   }

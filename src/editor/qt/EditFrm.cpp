@@ -103,6 +103,9 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   htmlTab->SetSettings(viewerSettings);
   MainPC->addWidget(htmlTab);
   MainPC->addWidget(new QWidget(MainPC));  // the print viewer's page, never shown
+  connect(MainPC, &QStackedWidget::currentChanged, this, [this] {
+    if (MainPC->currentWidget() == viewer_.Viewer) viewer_.Shown();
+  });
   split->addWidget(MainPC);
   split->setStretchFactor(1, 1);
   split->setSizes({140, 655});
@@ -177,6 +180,27 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   SetHelpContexts();
   SetUiTexts();
   SyncFromController();
+}
+
+void TEditFrm::TViewerAdapter::LoadHtmlText(const std::string& html) {
+  if (Viewer->isHidden()) {
+    waiting_ = html;
+    return;
+  }
+  waiting_.reset();
+  Viewer->LoadHtmlText(html);
+}
+
+void TEditFrm::TViewerAdapter::ClearDocument() {
+  waiting_.reset();
+  Viewer->ClearDocument();
+}
+
+void TEditFrm::TViewerAdapter::Shown() {
+  if (!waiting_) return;
+  const std::string html = std::move(*waiting_);
+  waiting_.reset();
+  Viewer->LoadHtmlText(html);
 }
 
 TEditFrm::~TEditFrm() {

@@ -83,13 +83,19 @@ private:
   TEditorSession session_;  // what is remembered between sessions
   std::unique_ptr<TRememberingFileDialogs> rememberingDialogs_;
   TFilePictureLoader pictureLoader_;
-  // The preview viewer, shown on the HTML page of the main area, as the controller sees it.
+  // The preview viewer, shown on the HTML page of the main area, as the controller sees it. A
+  // page is laid out when the preview shows: while the edit page shows, the latest one waits.
   class TViewerAdapter : public IPageViewer {
   public:
     htmlviewer::TPageViewer* Viewer = nullptr;
     void SetServerRoot(const fs::path& root) override { Viewer->SetServerRoot(root.string()); }
-    void LoadHtmlText(const std::string& html) override { Viewer->LoadHtmlText(html); }
-    void ClearDocument() override { Viewer->ClearDocument(); }
+    void LoadHtmlText(const std::string& html) override;
+    void ClearDocument() override;
+    // The preview has come into view: the page that waited is loaded.
+    void Shown();
+
+  private:
+    std::optional<std::string> waiting_;
   };
   TViewerAdapter viewer_;
   std::unique_ptr<IPrinter> printer_;

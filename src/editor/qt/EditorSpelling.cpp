@@ -38,7 +38,8 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
       dialogController_(engine_),
       live_(checker_, config_),
       spellChk_(checker_, config_),
-      textParser_(box, "", checker_.Letters(), nullptr) {
+      textParser_(box, "", checker_.Letters(), nullptr),
+      dialog_(dialogController_, box.window()) {
   spell::TMacroValues macros = spell::TMacroValues::FromSystem();
   macros.appDir = folders.Data.string();
   config_.SetMacroValues(macros);
@@ -47,8 +48,7 @@ TEditorSpelling::TEditorSpelling(spell::TSpellTextBox& box, IMessages& messages,
   ApplyEditorSettings(engine_);
   ApplyEditorSettings(dialogController_);
   engine_.Host = this;
-  engine_.Dialog = &dialogController_;
-  dialog_ = std::make_unique<spell::TSpellDialog>(dialogController_, box.window());
+  engine_.Dialog = &dialog_;
 
   // Changed settings reach the marks in the box at once.
   checker_.SuggestionOrder = EditorSuggestionOrder(config_.Options());
@@ -171,6 +171,28 @@ spell::TGetStringHook TEditorSpelling::TextHook() {
     if (engine_.OnGetString) engine_.OnGetString(id, text);
   };
 }
+
+TEditorSpelling::TDialogOnDemand::TDialogOnDemand(spell::TSpellDialogController& controller, QWidget* owner)
+    : controller_(controller), owner_(owner) {}
+
+TEditorSpelling::TDialogOnDemand::~TDialogOnDemand() = default;
+
+void TEditorSpelling::TDialogOnDemand::Make() {
+  if (!window_) window_ = std::make_unique<spell::TSpellDialog>(controller_, owner_);
+}
+
+void TEditorSpelling::TDialogOnDemand::Open(const spell::TControlParser& parser, bool modal, bool immediate) {
+  Make();
+  controller_.Open(parser, modal, immediate);
+}
+
+void TEditorSpelling::TDialogOnDemand::Prompt(const std::string& word, bool repeated,
+                                              const spell::TControlParser& parser) {
+  Make();
+  controller_.Prompt(word, repeated, parser);
+}
+
+void TEditorSpelling::TDialogOnDemand::Hide() { controller_.Hide(); }
 
 TEditorSpelling::~TEditorSpelling() {
   checker_.Listeners().WordIgnored.Remove(ignoredListener_);

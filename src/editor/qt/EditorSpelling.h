@@ -89,7 +89,22 @@ private:
   spell::TAutoLiveSpell spellChk_;
   // Reads each text of a check sequence in turn.
   spell::TTextBoxParser textParser_;
-  std::unique_ptr<spell::TSpellDialog> dialog_;
+  // The spelling dialog's window is made when a check first shows it, not as the editor starts.
+  class TDialogOnDemand final : public spell::ISpellDialog {
+  public:
+    TDialogOnDemand(spell::TSpellDialogController& controller, QWidget* owner);
+    ~TDialogOnDemand() override;
+    void Open(const spell::TControlParser& parser, bool modal, bool immediate) override;
+    void Prompt(const std::string& word, bool repeated, const spell::TControlParser& parser) override;
+    void Hide() override;
+
+  private:
+    void Make();
+    spell::TSpellDialogController& controller_;
+    QWidget* owner_;
+    std::unique_ptr<spell::TSpellDialog> window_;
+  };
+  TDialogOnDemand dialog_;
   spell::TEventList<spell::TWordEditState, bool>::TId ignoredListener_ = 0;
   bool saveFailureTold_ = false;  // a failing save is told once
 };

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "common/Translate.h"
 #include "editor/EditorText.h"
@@ -18,7 +20,56 @@
 
 namespace editor {
 
-TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
+namespace {
+
+// A row of the list. Its label is made from its entry when the list first asks for it, so that a
+// bank of many questions costs labels for the rows on screen only, and kept until the row shows
+// another entry. Its tick is its entry's until the list sets one (when the user ticks the row, or
+// the tick changes), so that a row holds no value of its own until then.
+class TQuestionListItem final : public QListWidgetItem {
+public:
+  static constexpr int Type = QListWidgetItem::UserType + 1;
+  static constexpr int RowHeight = 14;
+
+  TQuestionListItem(const std::function<QString(size_t)>& labels, size_t entry, Qt::CheckState state)
+      : QListWidgetItem(nullptr, Type), labels_(labels), entry_(entry), state_(state) {
+    setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+  }
+  void ShowEntry(size_t entry, Qt::CheckState state) {
+    entry_ = entry;
+    state_ = state;
+    label_ = QString();
+    labelled_ = false;
+  }
+  QVariant data(int role) const override {
+    switch (role) {
+      case Qt::DisplayRole:
+        if (!labelled_) label_ = labels_(entry_);
+        labelled_ = true;
+        return label_;
+      case Qt::SizeHintRole:
+        return QSize(0, RowHeight);
+      case Qt::CheckStateRole: {
+        const QVariant set = QListWidgetItem::data(role);
+        return set.isValid() ? set : QVariant(state_);
+      }
+      default:
+        return QListWidgetItem::data(role);
+    }
+  }
+
+private:
+  const std::function<QString(size_t)>& labels_;
+  size_t entry_;
+  Qt::CheckState state_;
+  mutable QString label_;
+  mutable bool labelled_ = false;
+};
+
+}  // namespace
+
+TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host)
+    : QWidget(parent), host_(host), labels_([this](size_t entry) { return Qt8(host_.Controller().EntryLabel(entry)); }) {
   setMinimumWidth(30);
   auto* layout = TightLayout<QVBoxLayout>(this);
   auto* label = HeadingLabel(tr("Question list"), this);
@@ -56,6 +107,9 @@ TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host) : QWid
           });
 }
 
+// The rows ask labels_ for their labels as long as they exist.
+TQuestionListPanel::~TQuestionListPanel() { delete Qlistbox; }
+
 // Rows show the filter's matches: row r is entry Visible()[r].
 int TQuestionListPanel::EntryAt(int row) {
   const auto& visible = host_.Controller().Visible();
@@ -70,7 +124,10 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
   FilterBox = new QLineEdit(bar);
   FilterBox->setObjectName("FilterBox");
   FilterBox->setPlaceholderText(tr("Filter"));
-  FilterBox->setClearButtonEnabled(true);
+  // The clear button shows over some text only: its picture is loaded when there is text.
+  connect(FilterBox, &QLineEdit::textChanged, FilterBox, [box = FilterBox](const QString& text) {
+    if (!text.isEmpty()) box->setClearButtonEnabled(true);
+  });
   FilterBox->installEventFilter(this);
   SetHint(FilterBox, tr("Type words to list only the questions with them; Escape clears the filter"));
   row->addWidget(FilterBox, 1);
@@ -131,19 +188,29 @@ void TQuestionListPanel::ShowRows(const TEditController& c) {
   if (c.ListRevision != shownListRevision_) {
     shownListRevision_ = c.ListRevision;
     Qlistbox->setUpdatesEnabled(false);
-    while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
-    for (size_t row = 0; row < visible.size(); ++row) {
+    // An entry shows a check box, ticked or not.
+    const auto stateOf = [&](size_t row) { return c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked; };
+    const size_t kept = std::min(static_cast<size_t>(Qlistbox->count()), visible.size());
+    for (size_t row = 0; row < kept; ++row) {
       QListWidgetItem* item = Qlistbox->item(static_cast<int>(row));
-      if (!item) {
-        item = new QListWidgetItem(Qlistbox);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
-        item->setSizeHint(QSize(0, 14));
-        item->setCheckState(Qt::Unchecked);  // an entry without a check state shows no check box
+      if (item->type() != TQuestionListItem::Type) {  // not one of ours: made again
+        delete Qlistbox->takeItem(static_cast<int>(row));
+        Qlistbox->insertItem(static_cast<int>(row), new TQuestionListItem(labels_, visible[row], stateOf(row)));
+        continue;
       }
-      const QString label = Qt8(c.EntryLabel(visible[row]));
-      if (item->text() != label) item->setText(label);
-      const Qt::CheckState state = c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked;
-      if (item->checkState() != state) item->setCheckState(state);
+      static_cast<TQuestionListItem*>(item)->ShowEntry(visible[row], stateOf(row));
+      if (item->checkState() != stateOf(row)) item->setCheckState(stateOf(row));  // a tick the list set earlier
+    }
+    // Rows beyond those are removed or added while the list's model keeps quiet, and the view then
+    // starts afresh once: told of each row, it works for each (a view not shown yet restarts a timer).
+    if (static_cast<size_t>(Qlistbox->count()) != visible.size()) {
+      {
+        const QSignalBlocker quiet(Qlistbox->model());
+        while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
+        for (size_t row = kept; row < visible.size(); ++row)
+          Qlistbox->addItem(new TQuestionListItem(labels_, visible[row], stateOf(row)));
+      }
+      Qlistbox->reset();
     }
     Qlistbox->setUpdatesEnabled(true);
   }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 #include "editor/qt/PanelHost.h"
 #include "questions/MechQuestion.h"
@@ -20,6 +21,7 @@ class TQuestionListPanel : public QWidget {
 
 public:
   TQuestionListPanel(QWidget* parent, IPanelHost& host);
+  ~TQuestionListPanel() override;
   void SetUiTexts();
   void Show(const TEditController& controller, const TControlStates& states);
   // Find: the filter's words, selected so that typing replaces them.
@@ -36,6 +38,8 @@ protected:
 
 private:
   IPanelHost& host_;
+  // The label of an entry, asked by the rows when they are shown.
+  const std::function<QString(size_t)> labels_;
   unsigned shownListRevision_ = ~0u;
   QAction* FilterTopics[questions::TopicCount];
   QAction *FilterPictureItem, *FilterNoAnswerItem;

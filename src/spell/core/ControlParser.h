@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "spell/core/ByteSet.h"
+
 namespace spell {
 
 struct TRect {
@@ -35,7 +37,7 @@ class TLinesParser;
 // it already is); false when a move fails first, as MoveNext does. Sources that pass runs of
 // characters at once finish with this, through their own inline moves.
 template <class TParser>
-bool MoveUntil(TParser& parser, const std::array<bool, 256>& stop) {
+bool MoveUntil(TParser& parser, const TByteSet& stop) {
   while (!stop[parser.GetChar()])
     if (!parser.MoveNext()) return false;
   return true;
@@ -63,7 +65,7 @@ public:
   // MoveNext over every character that `take` accepts, appending them to `out` (after the
   // character at the cursor itself when `withCurrent`); the answer is that of the last move,
   // taken onto the first character not accepted. Sources override it to take a run at once.
-  virtual bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) {
+  virtual bool AppendWhile(const TByteSet& take, std::string& out, bool withCurrent) {
     if (withCurrent) out.push_back(static_cast<char>(GetChar()));
     for (;;) {
       if (!MoveNext()) return false;
@@ -73,7 +75,7 @@ public:
     }
   }
   // MoveUntil; sources override it to pass a run of characters at once.
-  virtual bool SkipUntil(const std::array<bool, 256>& stop) { return MoveUntil(*this, stop); }
+  virtual bool SkipUntil(const TByteSet& stop) { return MoveUntil(*this, stop); }
   virtual void SetPosition(TTextPos position) = 0;
   // The end of the range to check: moves do not go past it. Replacements before it move it.
   virtual void SetRangeEnd(TTextPos end) = 0;
@@ -125,24 +127,24 @@ public:
     return true;
   }
   // AppendWhile of the parser: `run` gets the characters taken, in place in the text.
-  bool TakeWhile(const std::array<bool, 256>& take, bool withCurrent, std::string_view& run) {
+  bool TakeWhile(const TByteSet& take, bool withCurrent, std::string_view& run) {
     if (!OnText()) {
       run = {};
       return MoveNext();
     }
     const size_t first = static_cast<size_t>(x_) - (withCurrent ? 1 : 0);
     size_t next = static_cast<size_t>(x_);  // index of the character after the cursor
-    while (next < limit_ && take[static_cast<unsigned char>(text_[next])]) ++next;
+    next = take.FindNotIn(text_, next, limit_);
     run = std::string_view(text_ + first, next - first);
     x_ = static_cast<int>(next);  // on the last character taken (or the first character itself)
     return MoveNext();
   }
-  bool SkipUntil(const std::array<bool, 256>& stop) {
+  bool SkipUntil(const TByteSet& stop) {
     if (OnText()) {
       // Passes the characters that `stop` refuses up to the limit of moves at once, staying on
       // the last character that may be reached; the plain loop decides from there.
       size_t at = static_cast<size_t>(x_) - 1;  // index of the character at the cursor
-      while (at + 1 < limit_ && !stop[static_cast<unsigned char>(text_[at])]) ++at;
+      if (at + 1 < limit_) at = stop.FindIn(text_, at, limit_ - 1);
       x_ = static_cast<int>(at) + 1;
     }
     return MoveUntil(*this, stop);
@@ -184,7 +186,7 @@ public:
   bool MoveNext() override {
     return Move([](TStringCursor& cursor) { return cursor.MoveNext(); });
   }
-  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) override {
+  bool AppendWhile(const TByteSet& take, std::string& out, bool withCurrent) override {
     return Move([&](TStringCursor& cursor) {
       std::string_view run;
       const bool moved = cursor.TakeWhile(take, withCurrent, run);
@@ -192,7 +194,7 @@ public:
       return moved;
     });
   }
-  bool SkipUntil(const std::array<bool, 256>& stop) override {
+  bool SkipUntil(const TByteSet& stop) override {
     return Move([&](TStringCursor& cursor) { return cursor.SkipUntil(stop); });
   }
   bool MovePrevious() override {

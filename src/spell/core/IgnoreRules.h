@@ -26,6 +26,8 @@ public:
   // Whether SkipAtChar can skip anything: a rule with parse hooks that only looks after words says
   // no, and the word breaker then need not ask it at every character.
   virtual bool HasCharHook() const { return HasParseHooks(); }
+  // Whether SkipAtChar can skip at `ch`: the word breaker passes other characters without asking.
+  virtual bool SkipsAtChar(unsigned char /*ch*/) const { return HasCharHook(); }
   // Whether SkipAfterWord can discard a word followed by `behind`: the word breaker asks the rule
   // only after words followed by such a character.
   virtual bool SkipsAfterWordAt(unsigned char /*behind*/) const { return true; }
@@ -45,6 +47,7 @@ public:
 class THTMLIgnore : public TParserIgnoreBase {
 public:
   bool HasParseHooks() const override { return true; }
+  bool SkipsAtChar(unsigned char ch) const override { return ch == '<'; }
   bool SkipsAfterWordAt(unsigned char) const override { return false; }
   bool SkipAtChar(unsigned char ch, TControlParser& parser) override;
   bool IgnoreWord(const std::string& word, TControlParser* parser) override;
@@ -56,6 +59,7 @@ class TCharacterReferenceIgnore : public TParserIgnoreBase {
 public:
   static constexpr int MaxNameLength = 32;
   bool HasParseHooks() const override { return true; }
+  bool SkipsAtChar(unsigned char ch) const override { return ch == '&'; }
   bool SkipsAfterWordAt(unsigned char) const override { return false; }
   bool SkipAtChar(unsigned char ch, TControlParser& parser) override;
 };

@@ -29,21 +29,20 @@ public:
     return x_ >= 0 ? InRange() : Settle();
   }
   // A run of word characters never crosses a line's CR LF, so it is read from the current line.
-  bool AppendWhile(const std::array<bool, 256>& take, std::string& out, bool withCurrent) final {
+  bool AppendWhile(const TByteSet& take, std::string& out, bool withCurrent) final {
     if (hasEnd_ || x_ < 0 || x_ >= paragraph_ || take['\r'])
       return TControlParser::AppendWhile(take, out, withCurrent);
     const int first = withCurrent ? x_ : x_ + 1;
-    int next = x_ + 1;
-    while (next < paragraph_ && take[static_cast<unsigned char>(line_[next])]) ++next;
+    const auto next = static_cast<int>(take.FindNotIn(line_, static_cast<size_t>(x_) + 1, static_cast<size_t>(paragraph_)));
     out.append(line_ + first, static_cast<size_t>(next - first));
     x_ = next;  // on the first character not taken, at the latest the line's CR
     return true;
   }
   // Passes the characters of the current line at once, staying on its last character; the plain
   // loop then crosses the line break.
-  bool SkipUntil(const std::array<bool, 256>& stop) final {
-    if (!hasEnd_ && x_ >= 0)
-      while (x_ + 1 < paragraph_ && !stop[static_cast<unsigned char>(line_[x_])]) ++x_;
+  bool SkipUntil(const TByteSet& stop) final {
+    if (!hasEnd_ && x_ >= 0 && x_ + 1 < paragraph_)
+      x_ = static_cast<int>(stop.FindIn(line_, static_cast<size_t>(x_), static_cast<size_t>(paragraph_ - 1)));
     return MoveUntil(*this, stop);
   }
   void SetPosition(TTextPos position) final;

@@ -28,19 +28,23 @@ void TMainParsingEngine::SetFrenchApostrophes(bool on) {
   BuildTables();
 }
 
+void TMainParsingEngine::SetCharHookCharacters(const std::array<bool, 256>& characters) {
+  TParsingEngine::SetCharHookCharacters(characters);
+  BuildTables();
+}
+
 void TMainParsingEngine::BuildTables() {
-  mayBeInWord_.fill(false);
-  mayStartWord_.fill(false);
-  mayContinue_.fill(false);
+  std::array<bool, 256> mayStart{}, mayContinue{}, startOrHook{};
   strippedAtEnd_.fill(false);
-  for (const char ch : wordCharacters_) {
-    mayBeInWord_[static_cast<unsigned char>(ch)] = true;
-    mayContinue_[static_cast<unsigned char>(ch)] = true;
-  }
-  mayStartWord_ = mayBeInWord_;
-  for (const char ch : forbidStart_) mayStartWord_[static_cast<unsigned char>(ch)] = false;
-  for (const char ch : forbidMidWord_) mayContinue_[static_cast<unsigned char>(ch)] = false;
+  for (const char ch : wordCharacters_) mayStart[static_cast<unsigned char>(ch)] = true;
+  mayContinue = mayStart;
+  for (const char ch : forbidStart_) mayStart[static_cast<unsigned char>(ch)] = false;
+  for (const char ch : forbidMidWord_) mayContinue[static_cast<unsigned char>(ch)] = false;
   for (const char ch : forbidEnd_) strippedAtEnd_[static_cast<unsigned char>(ch)] = true;
+  for (size_t ch = 0; ch < startOrHook.size(); ++ch) startOrHook[ch] = mayStart[ch] || charHookAt_[ch];
+  mayStartWord_ = TByteSet(mayStart);
+  mayContinue_ = TByteSet(mayContinue);
+  startOrHook_ = TByteSet(startOrHook);
 }
 
 void TMainParsingEngine::Attach(TControlParser& parser, TAttachMode mode) {
@@ -100,7 +104,7 @@ private:
 class TStringReading : public TStringCursor {
 public:
   explicit TStringReading(TStringParser& parser) : TStringCursor(parser.Cursor()), parser_(parser) {}
-  bool AppendWhile(const std::array<bool, 256>& take, TTextPiece& word, bool withCurrent) {
+  bool AppendWhile(const TByteSet& take, TTextPiece& word, bool withCurrent) {
     std::string_view run;
     const bool moved = TakeWhile(take, withCurrent, run);
     word.Extend(run);
@@ -128,11 +132,13 @@ void TakeBack(TStringReading& reading) { reading.TakeBack(); }
 // character access is inline, the compiler builds copies without virtual calls.
 template <class TReader>
 bool TMainParsingEngine::FindWordStart(TReader& reader) {
-  // Without a hook to ask at each character, the source passes the characters between words at once.
+  // The source passes the characters between words at once, up to a word start or a character
+  // that the hook is asked about.
   if (!CharHook) return reader.SkipUntil(mayStartWord_);
   for (;;) {
+    if (!reader.SkipUntil(startOrHook_)) return false;
     const unsigned char ch = reader.GetChar();
-    if (CharHook) {
+    if (charHookAt_[ch]) {
       const TTextPos before = reader.Position();
       const bool skip = CharHook(ch, GiveBack(reader));
       TakeBack(reader);

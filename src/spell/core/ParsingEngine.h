@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "spell/core/ByteSet.h"
 #include "spell/core/ControlParser.h"
 
 namespace spell {
@@ -30,16 +31,21 @@ public:
 
   TCharHook CharHook;
   TWordHook WordHook;
+  // The characters at which CharHook may skip something; it is asked at these only. All of them
+  // unless set.
+  virtual void SetCharHookCharacters(const std::array<bool, 256>& characters) { charHookAt_ = characters; }
   // The characters after a word at which WordHook is called; all of them unless set.
   void SetWordHookCharacters(const std::array<bool, 256>& characters) { wordHookAt_ = characters; }
   // The same hooks as `other`, asked at the same characters.
   void TakeHooksFrom(const TParsingEngine& other) {
     CharHook = other.CharHook;
     WordHook = other.WordHook;
+    SetCharHookCharacters(other.charHookAt_);
     wordHookAt_ = other.wordHookAt_;
   }
 
 protected:
+  std::array<bool, 256> charHookAt_ = AllCharacters();
   std::array<bool, 256> wordHookAt_ = AllCharacters();
 
 private:
@@ -60,6 +66,7 @@ public:
   // Cuts the next word into `word`, which is empty at the end of the text.
   void CutNextWord(std::string& word);
 
+  void SetCharHookCharacters(const std::array<bool, 256>& characters) override;
   void SetWordCharacters(std::string_view characters);
   void SetFrenchApostrophes(bool on);
   bool FrenchApostrophes() const { return frenchApostrophes_; }
@@ -84,9 +91,11 @@ private:
   std::string forbidStart_ = "'\"";
   std::string forbidEnd_ = "'\".";
   std::string forbidMidWord_ = "&";
-  std::array<bool, 256> mayBeInWord_{};
-  std::array<bool, 256> mayStartWord_{};
-  std::array<bool, 256> mayContinue_{};
+  TByteSet mayStartWord_;
+  TByteSet mayContinue_;
+  // Where looking for a word start stops with a character hook: a word start, or a character the
+  // hook is asked about.
+  TByteSet startOrHook_;
   std::array<bool, 256> strippedAtEnd_{};
   bool fullStopInWord_ = true;
   bool incompleteLastWord_ = false;

@@ -109,10 +109,14 @@ void TWordChecker::ConnectParseHooks() {
       return false;
     };
   }
-  std::array<bool, 256> afterWord{};
-  for (int ch = 0; ch < 256; ++ch)
+  std::array<bool, 256> atChar{}, afterWord{};
+  for (int ch = 0; ch < 256; ++ch) {
+    for (const TParserIgnore* rule : charHookRules_)
+      atChar[ch] = atChar[ch] || rule->SkipsAtChar(static_cast<unsigned char>(ch));
     for (const TParserIgnore* rule : wordHookRules_)
       afterWord[ch] = afterWord[ch] || rule->SkipsAfterWordAt(static_cast<unsigned char>(ch));
+  }
+  engine_.SetCharHookCharacters(atChar);
   engine_.SetWordHookCharacters(afterWord);
   if (!wordHookRules_.empty()) {
     engine_.WordHook = [this](const std::string& word, TControlParser& parser) {

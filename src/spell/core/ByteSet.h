@@ -1,0 +1,100 @@
+#pragma once
+// A set of bytes that finds the first byte of a text in it, or not in it. Word breaking spends
+// its time passing runs of a few characters; the search reads 16 bytes at a time with SSE2 (the
+// x86-64 baseline) when the set's ASCII members form a few ranges, as letters and digits do, and
+// looks up the other bytes one by one. Elsewhere it reads a byte at a time.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace spell {
+
+class TByteSet {
+public:
+  TByteSet() { SetMembers({}); }
+  explicit TByteSet(const std::array<bool, 256>& members) { SetMembers(members); }
+
+  bool operator[](unsigned char ch) const { return members_[ch]; }
+  const std::array<bool, 256>& Members() const { return members_; }
+
+  // The index of the first byte of text[from, end) in the set, or `end` when there is none.
+  size_t FindIn(const char* text, size_t from, size_t end) const { return Find<true>(text, from, end); }
+  // The same for the first byte not in the set.
+  size_t FindNotIn(const char* text, size_t from, size_t end) const { return Find<false>(text, from, end); }
+
+  // The search a byte at a time, which the wide one must agree with.
+  template <bool Wanted>
+  size_t FindPlain(const char* text, size_t from, size_t end) const {
+    while (from < end && members_[static_cast<unsigned char>(text[from])] != Wanted) ++from;
+    return from;
+  }
+
+private:
+  // More ranges than this, and comparing 16 bytes with each costs more than looking them up.
+  static constexpr int MaxRanges = 6;
+
+  void SetMembers(const std::array<bool, 256>& members);
+  template <bool Wanted>
+  [[gnu::always_inline]] size_t Find(const char* text, size_t from, size_t end) const;
+  // The members among 16 bytes, one bit each; the bytes from 0x80 on are looked up.
+  uint32_t MembersOf16(const char* bytes) const;
+
+  std::array<bool, 256> members_{};
+  // The ASCII members as ranges from first_[i] for span_[i] + 1 bytes, each byte repeated 16
+  // times, as the search compares them; -1 when the set has too many ranges to be searched wide.
+  int ranges_ = -1;
+  using TRow = std::array<uint8_t, 16>;
+  alignas(16) std::array<TRow, MaxRanges> first_{};
+  alignas(16) std::array<TRow, MaxRanges> span_{};
+};
+
+}  // namespace spell
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+namespace spell {
+
+inline uint32_t TByteSet::MembersOf16(const char* bytes) const {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  __m128i in = _mm_setzero_si128();
+  for (int i = 0; i < ranges_; ++i) {
+    // In the range when the distance from its first byte, taken unsigned, is at most its span.
+    const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i*>(first_[i].data()));
+    const __m128i span = _mm_load_si128(reinterpret_cast<const __m128i*>(span_[i].data()));
+    const __m128i distance = _mm_sub_epi8(block, first);
+    const __m128i inside = _mm_cmpeq_epi8(_mm_min_epu8(distance, span), distance);
+    in = _mm_or_si128(in, inside);
+  }
+  auto mask = static_cast<uint32_t>(_mm_movemask_epi8(in));
+  // The ranges hold ASCII bytes only; the others (rare in most texts) are looked up.
+  for (auto high = static_cast<uint32_t>(_mm_movemask_epi8(block)); high != 0; high &= high - 1) {
+    const int at = __builtin_ctz(high);
+    if (members_[static_cast<unsigned char>(bytes[at])]) mask |= 1u << at;
+  }
+  return mask;
+}
+
+template <bool Wanted>
+inline size_t TByteSet::Find(const char* text, size_t from, size_t end) const {
+  if (ranges_ >= 0) {
+    for (; from + 16 <= end; from += 16) {
+      const uint32_t in = MembersOf16(text + from);
+      const uint32_t found = Wanted ? in : ~in & 0xFFFFu;
+      if (found != 0) return from + static_cast<size_t>(__builtin_ctz(found));
+    }
+  }
+  return FindPlain<Wanted>(text, from, end);
+}
+
+}  // namespace spell
+#else
+namespace spell {
+
+template <bool Wanted>
+inline size_t TByteSet::Find(const char* text, size_t from, size_t end) const {
+  return FindPlain<Wanted>(text, from, end);
+}
+
+}  // namespace spell
+#endif
