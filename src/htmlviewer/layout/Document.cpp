@@ -495,14 +495,27 @@ images::TBitmapItem* TSectionList::LoadCachedImage(const std::string& source) {
     return item ? AddToCache(key, std::move(item)) : nullptr;
   }
   // Cached by the file it names: the same relative name means another file on another page.
-  const std::string file = LocalFile(source).string();
+  const std::string& file = PictureFile(source);
   if (file.empty()) return nullptr;
   if (const int index = ImageCache->IndexOf(file); index >= 0) {
     usedImages_.push_back(file);
     return ImageCache->GetImage(index);
   }
+  if (unloadablePictures_.count(file)) return nullptr;
   auto item = images::LoadImageItem(file, false, Clock);
-  return item ? AddToCache(file, std::move(item)) : nullptr;
+  if (!item) {
+    unloadablePictures_.insert(file);
+    return nullptr;
+  }
+  return AddToCache(file, std::move(item));
+}
+
+// A page names the same few pictures again and again (every question its button): the file a
+// name leads to is looked up on the disk once per page.
+const std::string& TSectionList::PictureFile(const std::string& source) {
+  auto known = pictureFiles_.find(source);
+  if (known == pictureFiles_.end()) known = pictureFiles_.emplace(source, LocalFile(source).string()).first;
+  return known->second;
 }
 
 // Adding counts a use of its own, and so does the use it is added for.

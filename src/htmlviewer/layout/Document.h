@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -333,6 +335,7 @@ public:
 private:
   void RegisterPositions();
   images::TBitmapItem* LoadCachedImage(const std::string& source);
+  const std::string& PictureFile(const std::string& source);
   images::TBitmapItem* RequestImage(const std::string& source);
   images::TBitmapItem* AddToCache(const std::string& key, std::unique_ptr<images::TBitmapItem> item);
   std::set<std::string> awaitedImages_;  // cache keys of the pictures the host will give later
@@ -341,6 +344,8 @@ private:
   images::TBitmapItem* backgroundItem_ = nullptr;
   bool backgroundFetched_ = false;
   std::vector<std::string> usedImages_;  // one entry per use of a cached picture, given back at the end
+  std::unordered_map<std::string, std::string> pictureFiles_;  // a picture's name as written, and its file
+  std::unordered_set<std::string> unloadablePictures_;  // files that are missing or no picture, not read again
   // The copies of pictures used with TRANSP, by the picture they copy.
   std::map<const images::TBitmapItem*, std::unique_ptr<images::TBitmapItem>> lowerLeftTransparent_;
   std::vector<TSection*> textSections_;
