@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "BenchSupport.h"
 #include "SampleDocument.h"
@@ -193,10 +195,18 @@ double LiteLayout(const std::string& utf8, int width) {
 
 }  // namespace
 
+// bench_htmllayout [--layout-only [QUESTIONS [RUNS]]]: --layout-only parses and lays out the page
+// of 5,000 questions (or as many as asked) once (or RUNS times) and prints the best time, for profiling.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   TOurs ours;
+  if (argc > 1 && std::string(argv[1]) == "--layout-only") {
+    const std::string page = bench::SampleDocument(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 5000);
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 1;
+    std::printf("parse + layout, best %.3f ms\n", bench::BestSeconds(runs, [&] { ours.Layout(page, 600); }) * 1e3);
+    return 0;
+  }
   double previous = 0;
   for (size_t count : {500, 5000}) {
     const std::string page = bench::SampleDocument(count);
