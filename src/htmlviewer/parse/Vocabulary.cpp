@@ -88,7 +88,9 @@ struct TLookups {
   std::array<std::string, SymbolCount> displayNames;
   TNameTable<TElementSymbols> elements{ElementCount};
   TNameTable<HtmlSymbol> attributes{AttributeCount};
+  TNameTable<char16_t> references{NamedReferenceCount};  // letter case counts
   TLookups() {
+    for (const TNamedReference& r : NamedReferences) references.Add(r.name, static_cast<char16_t>(r.code));
     for (const TElementEntry& e : Elements()) {
       elements.Add(e.upper, TElementSymbols{e.start, e.end});
       lowerNames[e.start] = LowerCase(e.upper);
@@ -237,10 +239,8 @@ std::string_view SymbolName(HtmlSymbol symbol) {
 }
 
 std::optional<char16_t> FindNamedReference(std::string_view name) {
-  const auto it = std::lower_bound(NamedReferences.begin(), NamedReferences.end(), name,
-                                   [](const TNamedReference& r, std::string_view n) { return r.name < n; });
-  if (it == NamedReferences.end() || it->name != name) return std::nullopt;
-  return static_cast<char16_t>(it->code);
+  const char16_t* found = Lookups().references.Find(name);
+  return found ? std::optional<char16_t>(*found) : std::nullopt;
 }
 
 std::optional<TColor> ColorFromString(std::string_view text, bool hashRequired) {
