@@ -56,9 +56,9 @@ int HexDigitValue(unsigned char c) {
 }  // namespace
 
 int32_t AttributeNumber(std::string_view raw) {
-  std::string text(Trim(raw));
+  std::string_view text = Trim(raw);
   const size_t percent = text.find('%');
-  if (percent != std::string::npos && percent + 1 == text.size()) text.pop_back();
+  if (percent != std::string_view::npos && percent + 1 == text.size()) text.remove_suffix(1);
   if (text.empty()) return 0;
   const char first = text.front();
   if (first != '+' && first != '-' && first != '.' && !IsDigit(static_cast<unsigned char>(first))) return 0;
