@@ -88,6 +88,7 @@ void TCellBasic::AddSection(std::unique_ptr<TSectionBase> section) {
   }
   section->Document = Document;
   Sections.push_back(std::move(section));
+  if (Document) Document->SectionsChanged();
 }
 
 bool TCellBasic::DropLastBottomMargin() {
@@ -122,6 +123,7 @@ int32_t TCellBasic::LayOutSections(TLayoutContext& context, int32_t x, int32_t y
     } catch (const EProcessError& error) {
       Document->LayoutErrors.push_back(error.what());
       Sections.erase(Sections.begin() + static_cast<long>(i));
+      Document->SectionsChanged();
       continue;
     }
     ++i;
@@ -533,15 +535,17 @@ images::TBitmapItem* TSectionList::AddToCache(const std::string& key, std::uniqu
 namespace {
 void CollectTextSections(TCellBasic& cell, std::vector<TSection*>& out) {
   for (auto& section : cell.Sections) {
-    if (auto* text = dynamic_cast<TSection*>(section.get())) out.push_back(text);
-    section->ForEachCell([&](TCellBasic& inner) { CollectTextSections(inner, out); });
+    if (TSection* text = section->AsTextSection()) out.push_back(text);  // holds no cells
+    else section->ForEachCell([&](TCellBasic& inner) { CollectTextSections(inner, out); });
   }
 }
 }  // namespace
 
 void TSectionList::RegisterPositions() {
+  if (!textSectionsStale_) return;
   textSections_.clear();
   CollectTextSections(*this, textSections_);
+  textSectionsStale_ = false;
 }
 
 int32_t TSectionList::CharCount() const { return textSections_.empty() ? 0 : textSections_.back()->EndPos(); }

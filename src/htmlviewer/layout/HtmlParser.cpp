@@ -39,7 +39,9 @@ TParseResult HtmlParseText(TSectionList& document, std::string_view source) {
 }
 
 THtmlParser::THtmlParser(TSectionList& document, std::string_view source, const TPageEvents* events)
-    : document_(document), events_(events), scanner_(source, THtmlScanner::TBorrowed{}), stack_(document.Styles), cell_(&document) {
+    : document_(document), events_(events), scanner_(source, THtmlScanner::TBorrowed{}), stack_(document.Styles),
+      cell_(&document) {
+  document.SectionsChanged();  // the parse builds inside cells as well as adding to them
   scanner_.IdList = &document.IdNameList;
   scanner_.Document = &document;
   if (scanner_.JapaneseConverted) stack_.Last().SetCharset(128);

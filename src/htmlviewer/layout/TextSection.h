@@ -130,6 +130,7 @@ public:
   std::string TitleAt(int32_t x, int32_t y) const override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return Preformatted ? "pre" : "text"; }
+  TSection* AsTextSection() override { return this; }
 
   const TFontObj& FontAt(int32_t pos) const;
   int32_t NextFontChange(int32_t pos) const;
