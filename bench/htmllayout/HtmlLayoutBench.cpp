@@ -195,16 +195,33 @@ double LiteLayout(const std::string& utf8, int width) {
 
 }  // namespace
 
-// bench_htmllayout [--layout-only [QUESTIONS [RUNS]]]: --layout-only parses and lays out the page
-// of 5,000 questions (or as many as asked) once (or RUNS times) and prints the best time, for profiling.
+// bench_htmllayout [--layout-only|--relayout-only|--copy-only [QUESTIONS [RUNS]]]: our side alone,
+// for profiling: parse and layout, layout at a new width, or select all and copy, of the page of
+// 5,000 questions (or as many as asked), once (or RUNS times); prints the best time.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   TOurs ours;
-  if (argc > 1 && std::string(argv[1]) == "--layout-only") {
+  const std::string only = argc > 1 ? argv[1] : "";
+  if (only == "--layout-only" || only == "--relayout-only" || only == "--copy-only") {
     const std::string page = bench::SampleDocument(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 5000);
     const int runs = argc > 3 ? std::atoi(argv[3]) : 1;
-    std::printf("parse + layout, best %.3f ms\n", bench::BestSeconds(runs, [&] { ours.Layout(page, 600); }) * 1e3);
+    double best = 0;
+    if (only == "--layout-only") {
+      best = bench::BestSeconds(runs, [&] { ours.Layout(page, 600); });
+    } else {
+      THtmlPage document(ours.measurer);
+      document.LoadHtml(page);
+      document.LayOut(800);
+      TSelection selection(document);
+      int32_t width = 600;
+      if (only == "--relayout-only") best = bench::BestSeconds(runs, [&] { document.LayOut(width ^= 200); });
+      else best = bench::BestSeconds(runs, [&] {
+        selection.SelectAll();
+        (void)selection.Text();
+      });
+    }
+    std::printf("%s best %.3f ms\n", only.c_str() + 2, best * 1e3);
     return 0;
   }
   double previous = 0;
