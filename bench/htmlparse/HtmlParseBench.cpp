@@ -117,10 +117,10 @@ int main(int argc, char** argv) {
 #ifdef HAVE_LIBXML2
     const auto libxml2 = [&] { ParseWithLibxml2(page); };
     const auto [scanSeconds, peerSeconds] = bench::BestSecondsInTurn(scan, libxml2);
-    bench::PrintRatio((what + ", scanner").c_str(), scanSeconds, "libxml2 HTML", peerSeconds, "at most 0.5");
+    bench::PrintRatio((what + ", scanner").c_str(), scanSeconds, "libxml2 HTML", peerSeconds, "at most 0.3");
     const auto [styledSeconds, peerSeconds2] = bench::BestSecondsInTurn(scanAndStyle, libxml2);
     bench::PrintRatio((what + ", scanner + styles").c_str(), styledSeconds, "libxml2 HTML", peerSeconds2,
-                      "at most 1.0");
+                      "at most 0.5");
 #else
     const double scanSeconds = bench::BestSeconds(5, scan), styledSeconds = bench::BestSeconds(5, scanAndStyle);
     std::printf("libxml2 not installed: its ratios are skipped\n");
