@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,14 +25,24 @@ double BestSeconds(int runs, F&& work, P&& prepare = [] {}) {
   return best;
 }
 
+// Lets the allocator merge the small blocks the last run freed, which it otherwise does in the
+// next request of a kilobyte or more: in whichever run comes next, ours or the peer's, and on
+// its clock. (A request of that size merges them; the block comes back at once.)
+inline void SettleHeap() {
+  void* block = std::malloc(4096);
+  asm volatile("" : : "r"(block) : "memory");  // kept, not optimised away
+  std::free(block);
+}
+
 // The best times of ours and of the peer's over several runs, their runs taken in turn so that a
 // change in the load of the machine touches both alike: at least 3 runs each and about
-// totalSeconds in all.
+// totalSeconds in all. Neither pays for what the other left to the allocator.
 template <class A, class B>
 std::pair<double, double> BestSecondsInTurn(A&& ours, B&& peer, double totalSeconds = 2) {
   double best[2] = {1e300, 1e300}, total = 0;
   for (int i = 0; i < 3 || (total < totalSeconds && i < 200); ++i) {
     for (int k = 0; k < 2; ++k) {
+      SettleHeap();
       const auto start = std::chrono::steady_clock::now();
       if (k == 0)
         ours();

@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "BenchSupport.h"
 #include "SampleDocument.h"
@@ -40,14 +42,15 @@ struct TOurs {
     THtmlPage document(measurer);
     document.LoadHtml(page);
     document.LayOut(800);
-    const double relayout = bench::BestSeconds(3, [&] { document.LayOut(600); });
+    int32_t width = 800;  // every run at a new width: 600, 640, 600
+    const double relayout = bench::BestSeconds(3, [&] { document.LayOut(width = width == 600 ? 640 : 600); });
     QImage screen(600, 800, QImage::Format_RGB32);
     const double paint = bench::BestSeconds(5, [&] {
       QPainter painter(&screen);
       TQtCanvas canvas(painter, measurer);
       document.Paint(canvas, TClipRect{0, 0, 600, 800}, document.Height() / 2);
     });
-    std::printf("  ours: relayout at a new width %.2f ms (goal at most 50), painting one 600 x 800 screenful %.2f ms\n", relayout * 1e3,
+    std::printf("  ours: relayout at a new width %.2f ms (goal at most 25), painting one 600 x 800 screenful %.2f ms\n", relayout * 1e3,
                 paint * 1e3);
   }
   // The reader's queries on a page with one word at its very end, ours and QTextDocument's (hit
@@ -94,7 +97,7 @@ struct TOurs {
                 "find the last word %.2f ms (goal 20)%s\n",
                 hit * 1e6, copy * 1e3, copied, find * 1e3, found < 0 ? " NOT FOUND" : "");
     bench::PrintRatio("  hit-test, ours vs QTextDocument", hit, "QTextDocument", qtHit);
-    bench::PrintRatio("  select all + copy, ours vs QTextDocument", copy, "QTextDocument", qtCopy, "at most 1");
+    bench::PrintRatio("  select all + copy, ours vs QTextDocument", copy, "QTextDocument", qtCopy, "at most 0.5");
     bench::PrintRatio("  find the last word, ours vs QTextDocument", find, "QTextDocument", qtFind);
   }
 };
@@ -193,10 +196,35 @@ double LiteLayout(const std::string& utf8, int width) {
 
 }  // namespace
 
+// bench_htmllayout [--layout-only|--relayout-only|--copy-only [QUESTIONS [RUNS]]]: our side alone,
+// for profiling: parse and layout, layout at a new width, or select all and copy, of the page of
+// 5,000 questions (or as many as asked), once (or RUNS times); prints the best time.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   TOurs ours;
+  const std::string only = argc > 1 ? argv[1] : "";
+  if (only == "--layout-only" || only == "--relayout-only" || only == "--copy-only") {
+    const std::string page = bench::SampleDocument(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 5000);
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 1;
+    double best = 0;
+    if (only == "--layout-only") {
+      best = bench::BestSeconds(runs, [&] { ours.Layout(page, 600); });
+    } else {
+      THtmlPage document(ours.measurer);
+      document.LoadHtml(page);
+      document.LayOut(800);
+      TSelection selection(document);
+      int32_t width = 800;  // every run at a new width: 600, 640, 600, ...
+      if (only == "--relayout-only") best = bench::BestSeconds(runs, [&] { document.LayOut(width = width == 600 ? 640 : 600); });
+      else best = bench::BestSeconds(runs, [&] {
+        selection.SelectAll();
+        (void)selection.Text();
+      });
+    }
+    std::printf("%s best %.3f ms\n", only.c_str() + 2, best * 1e3);
+    return 0;
+  }
   double previous = 0;
   for (size_t count : {500, 5000}) {
     const std::string page = bench::SampleDocument(count);
@@ -204,7 +232,7 @@ int main(int argc, char** argv) {
     // Three runs each at both sizes, so that the growth compares the best of as many runs.
     const auto [mine, qt] = bench::BestSecondsInTurn([&] { ours.Layout(page, 600); }, [&] { QtLayout(qtPage, 600); }, 0);
     std::printf("DocumentHtml of %zu questions (%.2f MB), parse + layout at 600 pixels:\n", count, page.size() / 1e6);
-    bench::PrintRatio("  ours vs QTextDocument", mine, "QTextDocument", qt, count == 500 ? "at most 0.4" : "at most 0.25");
+    bench::PrintRatio("  ours vs QTextDocument", mine, "QTextDocument", qt, count == 500 ? "at most 0.2" : "at most 0.15");
 #ifdef DUZ_HAVE_LITEHTML
     const double lite = LiteLayout(common::Win1252ToUtf8(page), 600);
     bench::PrintRatio("  ours vs litehtml", mine, "litehtml", lite);

@@ -32,7 +32,7 @@ void PopTo(TPropStack& stack, std::string_view tag) {
 
 // Scans the page and computes every element's style, as the parse driver does.
 size_t ScanAndStyle(const std::string& page, TStyleList& styles) {
-  THtmlScanner scanner(page);
+  THtmlScanner scanner(page, THtmlScanner::TBorrowed{});
   TPropStack stack(styles);
   size_t symbols = 0;
   scanner.Start();
@@ -51,7 +51,7 @@ size_t ScanAndStyle(const std::string& page, TStyleList& styles) {
 }
 
 size_t ScanOnly(const std::string& page) {
-  THtmlScanner scanner(page);
+  THtmlScanner scanner(page, THtmlScanner::TBorrowed{});
   size_t symbols = 0;
   scanner.Start();
   for (; scanner.Sy != EofSym; scanner.NextSymbol()) ++symbols;
@@ -94,15 +94,17 @@ std::string DeepStyledPage(size_t repeats) {
 
 }  // namespace
 
-// bench_htmlparse [--styles-only]: --styles-only scans and styles the page of 5,000 questions once
-// and prints nothing else, for profiling under callgrind.
+// bench_htmlparse [--styles-only [QUESTIONS [RUNS]]]: --styles-only scans and styles the page of
+// 5,000 questions (or as many as asked) once (or RUNS times) and prints nothing else, for profiling.
 int main(int argc, char** argv) {
   TFakeTextMeasurer measurer;
   volatile size_t sink = 0;
   if (argc > 1 && std::string(argv[1]) == "--styles-only") {
+    const std::string page = bench::SampleDocument(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 5000);
+    const unsigned long runs = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 1;
     TStyleList styles(measurer);
-    sink = ScanAndStyle(bench::SampleDocument(5000), styles);
-    std::printf("%zu symbols\n", static_cast<size_t>(sink));
+    const double best = bench::BestSeconds(static_cast<int>(runs), [&] { sink = ScanAndStyle(page, styles); });
+    std::printf("%zu symbols, best %.3f ms\n", static_cast<size_t>(sink), best * 1e3);
     return 0;
   }
   for (size_t count : {500, 5000}) {
@@ -115,10 +117,10 @@ int main(int argc, char** argv) {
 #ifdef HAVE_LIBXML2
     const auto libxml2 = [&] { ParseWithLibxml2(page); };
     const auto [scanSeconds, peerSeconds] = bench::BestSecondsInTurn(scan, libxml2);
-    bench::PrintRatio((what + ", scanner").c_str(), scanSeconds, "libxml2 HTML", peerSeconds, "at most 0.5");
+    bench::PrintRatio((what + ", scanner").c_str(), scanSeconds, "libxml2 HTML", peerSeconds, "at most 0.3");
     const auto [styledSeconds, peerSeconds2] = bench::BestSecondsInTurn(scanAndStyle, libxml2);
     bench::PrintRatio((what + ", scanner + styles").c_str(), styledSeconds, "libxml2 HTML", peerSeconds2,
-                      "at most 1.0");
+                      "at most 0.5");
 #else
     const double scanSeconds = bench::BestSeconds(5, scan), styledSeconds = bench::BestSeconds(5, scanAndStyle);
     std::printf("libxml2 not installed: its ratios are skipped\n");

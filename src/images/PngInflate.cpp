@@ -1,9 +1,12 @@
 #include "images/PngInflate.h"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "images/PngDecoder.h"
@@ -100,10 +103,28 @@ protected:
 private:
   // Not zeroed first: the inflate writes every byte handed out, and zeroing megabytes that are
   // written over at once costs a tenth of a decode. Only the spare bytes past the end are set.
-  explicit TWholeData(uint64_t rawSize) : buffer_(new uint8_t[static_cast<size_t>(rawSize) + UnfilterSpare]) {
+  explicit TWholeData(uint64_t rawSize) : buffer_(Allocate(static_cast<size_t>(rawSize) + UnfilterSpare)) {
+    if (!buffer_) throw std::bad_alloc();
     std::memset(buffer_.get() + rawSize, 0, UnfilterSpare);
   }
-  std::unique_ptr<uint8_t[]> buffer_;
+
+  // A buffer of megabytes is fresh memory, which the system hands over a page at a time as it is
+  // first written: that took a fifth of decoding a large picture. In pages of 2 MB, where the
+  // system offers them, it takes 512 times fewer steps.
+  static constexpr size_t LargePage = size_t{2} << 20;
+  struct TGiveBack {
+    void operator()(uint8_t* block) const { std::free(block); }
+  };
+  using TBuffer = std::unique_ptr<uint8_t[], TGiveBack>;
+  static TBuffer Allocate(size_t size) {
+    if (size < 2 * LargePage) return TBuffer(static_cast<uint8_t*>(std::malloc(size)));
+    const size_t rounded = (size + LargePage - 1) / LargePage * LargePage;
+    TBuffer buffer(static_cast<uint8_t*>(std::aligned_alloc(LargePage, rounded)));
+    if (buffer) ::madvise(buffer.get(), rounded, MADV_HUGEPAGE);  // a hint: without large pages all goes on as before
+    return buffer;
+  }
+
+  TBuffer buffer_;
   size_t begin_ = 0, end_ = 0;
 };
 

@@ -210,3 +210,33 @@ TEST(PropStack, PoppedEntriesStartAfreshAndKeptOnesAreNeverReused) {
   EXPECT_TRUE(kept->SameStyle(keptBefore));
   EXPECT_EQ(kept->GetFontInfo(styles).Size, 30);
 }
+
+// Fonts are remembered by what they are made from: an element that differs from those before in
+// any one of those things, or asks again after others pushed its font out, gets its own font.
+TEST(PropStack, EveryElementGetsTheFontOfItsOwnStyle) {
+  TFakeTextMeasurer measurer;
+  TStyleList styles(measurer);
+  const std::vector<std::string> declarations = {
+      "", "font-family: arial", "font-size: 20pt", "font-style: italic", "font-weight: bold",
+      "text-decoration: underline", "color: #ff0000", "background-color: #00ff00", "font-size: 9pt",
+      "font-family: courier new", "font-weight: 700", "text-decoration: line-through"};
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& declaration : declarations) {
+      for (const uint8_t charset : {uint8_t{0}, uint8_t{204}}) {
+        TAttributeList attributes;
+        if (!declaration.empty()) attributes.Add(TAttribute{StyleAttrSym, 0, "STYLE", declaration});
+        TPropStack stack(styles);
+        stack.Last().SetCharset(charset);
+        stack.Push("span", attributes);
+        TProperties& element = stack.Last();
+        element.UpdateTextBackground();
+        const ThtFontInfo expected = element.GetFontInfo(styles);
+        const TMyFont& font = element.GetFont(styles);
+        SCOPED_TRACE(declaration + " charset " + std::to_string(charset));
+        EXPECT_EQ(font.Info, expected);
+        EXPECT_EQ(font.Background, element.TextBackground);
+        EXPECT_EQ(element.EmSize, measurer.Metrics(measurer.CreateFont(expected)).EmSize());
+      }
+    }
+  }
+}

@@ -88,6 +88,7 @@ void TCellBasic::AddSection(std::unique_ptr<TSectionBase> section) {
   }
   section->Document = Document;
   Sections.push_back(std::move(section));
+  if (Document) Document->SectionsChanged();
 }
 
 bool TCellBasic::DropLastBottomMargin() {
@@ -122,6 +123,7 @@ int32_t TCellBasic::LayOutSections(TLayoutContext& context, int32_t x, int32_t y
     } catch (const EProcessError& error) {
       Document->LayoutErrors.push_back(error.what());
       Sections.erase(Sections.begin() + static_cast<long>(i));
+      Document->SectionsChanged();
       continue;
     }
     ++i;
@@ -495,14 +497,27 @@ images::TBitmapItem* TSectionList::LoadCachedImage(const std::string& source) {
     return item ? AddToCache(key, std::move(item)) : nullptr;
   }
   // Cached by the file it names: the same relative name means another file on another page.
-  const std::string file = LocalFile(source).string();
+  const std::string& file = PictureFile(source);
   if (file.empty()) return nullptr;
   if (const int index = ImageCache->IndexOf(file); index >= 0) {
     usedImages_.push_back(file);
     return ImageCache->GetImage(index);
   }
+  if (unloadablePictures_.count(file)) return nullptr;
   auto item = images::LoadImageItem(file, false, Clock);
-  return item ? AddToCache(file, std::move(item)) : nullptr;
+  if (!item) {
+    unloadablePictures_.insert(file);
+    return nullptr;
+  }
+  return AddToCache(file, std::move(item));
+}
+
+// A page names the same few pictures again and again (every question its button): the file a
+// name leads to is looked up on the disk once per page.
+const std::string& TSectionList::PictureFile(const std::string& source) {
+  auto known = pictureFiles_.find(source);
+  if (known == pictureFiles_.end()) known = pictureFiles_.emplace(source, LocalFile(source).string()).first;
+  return known->second;
 }
 
 // Adding counts a use of its own, and so does the use it is added for.
@@ -520,15 +535,17 @@ images::TBitmapItem* TSectionList::AddToCache(const std::string& key, std::uniqu
 namespace {
 void CollectTextSections(TCellBasic& cell, std::vector<TSection*>& out) {
   for (auto& section : cell.Sections) {
-    if (auto* text = dynamic_cast<TSection*>(section.get())) out.push_back(text);
-    section->ForEachCell([&](TCellBasic& inner) { CollectTextSections(inner, out); });
+    if (TSection* text = section->AsTextSection()) out.push_back(text);  // holds no cells
+    else section->ForEachCell([&](TCellBasic& inner) { CollectTextSections(inner, out); });
   }
 }
 }  // namespace
 
 void TSectionList::RegisterPositions() {
+  if (!textSectionsStale_) return;
   textSections_.clear();
   CollectTextSections(*this, textSections_);
+  textSectionsStale_ = false;
 }
 
 int32_t TSectionList::CharCount() const { return textSections_.empty() ? 0 : textSections_.back()->EndPos(); }
@@ -572,11 +589,18 @@ std::u16string TSectionList::CopyText(int32_t from, int32_t to) const {
   if (it != textSections_.begin()) --it;
   for (; it != textSections_.end() && (*it)->StartCurs < to; ++it) {
     // The sections lie scattered over the heap, and a long selection spent most of its time waiting
-    // for them: ask for the section eight ahead, and for the text and lines of the one four ahead.
-    if (textSections_.end() - it > 8) __builtin_prefetch(it[8]);
-    if (textSections_.end() - it > 4) {
-      __builtin_prefetch(it[4]->Buff.data());
-      __builtin_prefetch(it[4]->Lines.data());
+    // for them: ask for the section sixteen ahead (its start, and the cache line after, which holds
+    // where its text and lines lie), and for the text (its first few cache lines) and the lines of
+    // the one eight ahead.
+    if (textSections_.end() - it > 16) {
+      __builtin_prefetch(it[16]);
+      __builtin_prefetch(&it[16]->Lines);
+    }
+    if (textSections_.end() - it > 8) {
+      const std::u16string& ahead = it[8]->Buff;
+      const char* bytes = reinterpret_cast<const char*>(ahead.data());
+      for (size_t at = 0; at < std::min<size_t>(2 * ahead.size(), 512); at += 64) __builtin_prefetch(bytes + at);
+      __builtin_prefetch(it[8]->Lines.data());
     }
     // Blocks break lines: a section that follows text starts on a line of its own, and one that the
     // selection leaves for the next ends its line. The line end goes in first and comes out again

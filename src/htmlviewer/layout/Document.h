@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -152,6 +154,9 @@ public:
   // The laid-out geometry as text, one line per section or box.
   virtual void Dump(std::string& out, int depth) const;
   virtual const char* Kind() const { return "section"; }
+  // The section as a text section, or nullptr: asked of every section whenever a page is laid
+  // out, where a dynamic_cast cost a third of laying out again.
+  virtual TSection* AsTextSection() { return nullptr; }
 };
 
 // An ordered list of sections that it owns.
@@ -313,6 +318,9 @@ public:
   // Queries of the laid-out page in document positions: every character of a text section has one,
   // in document order.
   const std::vector<TSection*>& TextSections() const { return textSections_; }
+  // A section was added to the page or dropped from it: the text sections are gathered again at
+  // the next layout (laying out again at a new width leaves them as they are).
+  void SectionsChanged() { textSectionsStale_ = true; }
   int32_t CharCount() const;
   // The position nearest to a point of the page; inText when the point is over characters.
   int32_t CaretFromPoint(int32_t x, int32_t y, bool* inText = nullptr) const;
@@ -333,6 +341,7 @@ public:
 private:
   void RegisterPositions();
   images::TBitmapItem* LoadCachedImage(const std::string& source);
+  const std::string& PictureFile(const std::string& source);
   images::TBitmapItem* RequestImage(const std::string& source);
   images::TBitmapItem* AddToCache(const std::string& key, std::unique_ptr<images::TBitmapItem> item);
   std::set<std::string> awaitedImages_;  // cache keys of the pictures the host will give later
@@ -341,9 +350,12 @@ private:
   images::TBitmapItem* backgroundItem_ = nullptr;
   bool backgroundFetched_ = false;
   std::vector<std::string> usedImages_;  // one entry per use of a cached picture, given back at the end
+  std::unordered_map<std::string, std::string> pictureFiles_;  // a picture's name as written, and its file
+  std::unordered_set<std::string> unloadablePictures_;  // files that are missing or no picture, not read again
   // The copies of pictures used with TRANSP, by the picture they copy.
   std::map<const images::TBitmapItem*, std::unique_ptr<images::TBitmapItem>> lowerLeftTransparent_;
   std::vector<TSection*> textSections_;
+  bool textSectionsStale_ = true;
 };
 
 }  // namespace htmlviewer

@@ -26,20 +26,22 @@ void CheckStyleSheetSize(uintmax_t size) {
 
 }  // namespace
 
-TParseResult HtmlParse(TSectionList& document, std::string source, const TPageEvents* events, int progressBase) {
-  THtmlParser parser(document, std::move(source), events);
+TParseResult HtmlParse(TSectionList& document, std::string_view source, const TPageEvents* events, int progressBase) {
+  THtmlParser parser(document, source, events);
   parser.ParseHtml(progressBase);
   return parser.Result;
 }
 
-TParseResult HtmlParseText(TSectionList& document, std::string source) {
-  THtmlParser parser(document, std::move(source));
+TParseResult HtmlParseText(TSectionList& document, std::string_view source) {
+  THtmlParser parser(document, source);
   parser.ParseText();
   return parser.Result;
 }
 
-THtmlParser::THtmlParser(TSectionList& document, std::string source, const TPageEvents* events)
-    : document_(document), events_(events), scanner_(std::move(source)), stack_(document.Styles), cell_(&document) {
+THtmlParser::THtmlParser(TSectionList& document, std::string_view source, const TPageEvents* events)
+    : document_(document), events_(events), scanner_(source, THtmlScanner::TBorrowed{}), stack_(document.Styles),
+      cell_(&document) {
+  document.SectionsChanged();  // the parse builds inside cells as well as adding to them
   scanner_.IdList = &document.IdNameList;
   scanner_.Document = &document;
   if (scanner_.JapaneseConverted) stack_.Last().SetCharset(128);

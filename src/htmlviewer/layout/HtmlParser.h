@@ -26,16 +26,17 @@ struct TParseResult {
 };
 
 // Parses source into document (which should be empty); errors end the parse and keep what was built.
+// The source is read where it lies: it must not change while the parse runs.
 // The events, when given, hear of LINK, SCRIPT and BGSOUND elements, fill include directives and
 // follow the progress of the parse up to progressBase percent.
-TParseResult HtmlParse(TSectionList& document, std::string source, const TPageEvents* events = nullptr,
+TParseResult HtmlParse(TSectionList& document, std::string_view source, const TPageEvents* events = nullptr,
                        int progressBase = 100);
 // A plain-text document: every line preformatted.
-TParseResult HtmlParseText(TSectionList& document, std::string source);
+TParseResult HtmlParseText(TSectionList& document, std::string_view source);
 
 class THtmlParser {
 public:
-  THtmlParser(TSectionList& document, std::string source, const TPageEvents* events = nullptr);
+  THtmlParser(TSectionList& document, std::string_view source, const TPageEvents* events = nullptr);
   void ParseHtml(int progressBase = 100);
   void ParseText();  // PreParser.cpp
   TParseResult Result;

@@ -93,13 +93,15 @@ public:
            const TAttributeList* attributes);
   ~TSection() override;
 
+  // The text and its lines first, in the cache lines of the positions: copying a whole page reads
+  // just these of each of its thousands of sections.
   std::u16string Buff;
+  std::vector<LineRec> Lines;
   std::vector<TBreak> Brk;  // one per character, and one more at the end
   std::vector<int32_t> SourcePos;
   std::vector<TFontRun> Fonts;
   std::vector<std::unique_ptr<TFloatingObj>> Objects;  // pictures and panels, in text order
   std::vector<TFormControlObj*> Controls;  // owned by their forms; in text order
-  std::vector<LineRec> Lines;
   TJustify Justify = jLeft;
   TClearSides Clear = clNone;
   int32_t LineHeightProp = -1;
@@ -130,6 +132,7 @@ public:
   std::string TitleAt(int32_t x, int32_t y) const override;
   void Dump(std::string& out, int depth) const override;
   const char* Kind() const override { return Preformatted ? "pre" : "text"; }
+  TSection* AsTextSection() override { return this; }
 
   const TFontObj& FontAt(int32_t pos) const;
   int32_t NextFontChange(int32_t pos) const;

@@ -22,6 +22,9 @@ public:
   TPropValue(const TPropValue& other) : kind_(other.kind_), value_(other.value_) { Hold(); }
   TPropValue(TPropValue&& other) noexcept : kind_(other.kind_), value_(other.value_) { other.kind_ = pkUnset; }
   TPropValue& operator=(const TPropValue& other) {
+    // An element mostly takes over the very texts its entry held for the element before: the
+    // counts, which are atomic and so not cheap, are then left alone.
+    if (kind_ == pkText && other.kind_ == pkText && value_.text == other.value_.text) return *this;
     const TKind kind = other.kind_;
     const auto value = other.value_;
     other.Hold();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "common/HashCombine.h"
 #include "htmlviewer/parse/TextMeasurer.h"
@@ -474,10 +475,9 @@ ThtFontInfo TProperties::GetFontInfo(const TStyleList& styles) const {
 
 const TMyFont& TProperties::GetFont(const TStyleList& styles) {
   if (!font_) {
-    font_ = TMyFont{GetFontInfo(styles), TextBackground};
-    ITextMeasurer& measurer = styles.Measurer();
-    const TFontMetrics& metrics = measurer.Metrics(measurer.CreateFont(font_->Info));
-    EmSize = metrics.EmSize();
+    const TStyleList::TElementFont& made = styles.FontOf(*this);
+    font_ = made.Font;
+    EmSize = made.EmSize;
     ExSize = EmSize / 2;
   }
   return *font_;
@@ -735,6 +735,27 @@ const std::vector<TSelectorPart>& TStyleList::KeyParts(TRules::const_iterator ru
   }
   if (parts.empty()) parts.push_back(TSelectorPart{});
   return keyParts_.emplace(rule->second.get(), std::move(parts)).first->second;
+}
+
+const TStyleList::TElementFont& TStyleList::FontOf(const TProperties& element) const {
+  // The properties GetFontInfo reads, beside the element's text background and character set.
+  constexpr std::array<int, std::tuple_size_v<decltype(TFontMade::From)>> from = {
+      piFontFamily, piFontSize, piFontStyle, piFontWeight, piTextDecoration, piColor};
+  auto madeFrom = [&](const TFontMade& known) {
+    if (known.Background != element.TextBackground || known.Charset != element.Charset) return false;
+    for (size_t k = 0; k < from.size(); ++k)
+      if (!(known.From[k] == element.Props[from[k]])) return false;
+    return true;
+  };
+  for (const std::optional<TFontMade>& known : fontsMade_)
+    if (known && madeFrom(*known)) return known->Made;
+  TMyFont font{element.GetFontInfo(*this), element.TextBackground};
+  const int32_t emSize = measurer_.Metrics(measurer_.CreateFont(font.Info)).EmSize();
+  std::optional<TFontMade>& made = fontsMade_[nextFontMade_];
+  nextFontMade_ = (nextFontMade_ + 1) % fontsMade_.size();
+  made = TFontMade{{}, element.TextBackground, element.Charset, {std::move(font), emSize}};
+  for (size_t k = 0; k < from.size(); ++k) made->From[k] = element.Props[from[k]];
+  return made->Made;
 }
 
 const std::string& TStyleList::ResolvedFamily(const std::string& families) const {

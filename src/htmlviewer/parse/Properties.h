@@ -216,6 +216,13 @@ public:
   // Computes the four link fonts of the entry at the top of ancestors (its own entry passed).
   void ComputeLinkFonts(TProperties& link, const TAncestry& below) const;
 
+  // The font of an element and its em size in pixels (measured).
+  struct TElementFont {
+    TMyFont Font;
+    int32_t EmSize = 0;
+  };
+  const TElementFont& FontOf(const TProperties& element) const;
+
 private:
   TProperties& Entry(const std::string& key);  // the first entry with this key, made when missing
 
@@ -229,6 +236,16 @@ private:
   TFontSizeTables fontSizes_;
   mutable std::map<std::string, std::string, std::less<>> resolvedFamilies_;
   mutable std::map<const TProperties*, std::vector<TSelectorPart>> keyParts_;
+  // The fonts made last, by what they were made from: an element mostly asks for a font that an
+  // element shortly before asked for, and comparing the values is cheaper than making it again.
+  struct TFontMade {
+    std::array<TPropValue, 6> From;  // see FontOf
+    TColor Background = NoColor;
+    uint8_t Charset = 0;
+    TElementFont Made;
+  };
+  mutable std::array<std::optional<TFontMade>, 8> fontsMade_;
+  mutable size_t nextFontMade_ = 0;  // the one replaced next
 };
 
 // Unit conversions. Font sizes are kept within MinFontSize..MaxFontSize points.

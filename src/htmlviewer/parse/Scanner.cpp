@@ -56,9 +56,9 @@ int HexDigitValue(unsigned char c) {
 }  // namespace
 
 int32_t AttributeNumber(std::string_view raw) {
-  std::string text(Trim(raw));
+  std::string_view text = Trim(raw);
   const size_t percent = text.find('%');
-  if (percent != std::string::npos && percent + 1 == text.size()) text.pop_back();
+  if (percent != std::string_view::npos && percent + 1 == text.size()) text.remove_suffix(1);
   if (text.empty()) return 0;
   const char first = text.front();
   if (first != '+' && first != '-' && first != '.' && !IsDigit(static_cast<unsigned char>(first))) return 0;
@@ -66,12 +66,17 @@ int32_t AttributeNumber(std::string_view raw) {
   return value ? RoundToInt(*value) : 0;
 }
 
-THtmlScanner::THtmlScanner(std::string source) : source_(std::move(source)) {
+THtmlScanner::THtmlScanner(std::string source) : own_(std::move(source)), source_(own_) { Prepare(); }
+
+THtmlScanner::THtmlScanner(std::string_view source, TBorrowed) : source_(source) { Prepare(); }
+
+void THtmlScanner::Prepare() {
   const size_t nul = source_.find('\0');
   if (nul != std::string::npos) {
-    source_.resize(nul + 1);  // the NUL stays as the last character and stops the parse there
+    source_ = source_.substr(0, nul + 1);  // the NUL stays as the last character and stops the parse there
   } else if (LooksLikeIso2022Jp(source_)) {
-    source_ = Iso2022JpToShiftJis(source_);
+    own_ = Iso2022JpToShiftJis(source_);
+    source_ = own_;
     JapaneseConverted = true;
   }
 }
@@ -417,7 +422,7 @@ std::string_view THtmlScanner::TakeSimpleRun(const std::array<bool, 256>& takes)
   SourcePos += static_cast<int32_t>(end - start);
   Ch = static_cast<unsigned char>(source_[end - 1]);
   LCh = UpperByte[Ch];
-  return std::string_view(source_).substr(start, end - start);
+  return source_.substr(start, end - start);
 }
 
 THtmlScanner::TEntity THtmlScanner::ReadEntity() {
@@ -511,7 +516,8 @@ void THtmlScanner::ReadStyleSheet(TStyleList& styles, const std::string& basePat
 
 void THtmlScanner::ConvertEucJp() {
   if (JapaneseConverted) return;
-  source_ = EucJpToShiftJis(source_);  // same length: reading goes on at the same offset
+  own_ = EucJpToShiftJis(source_);  // same length: reading goes on at the same offset
+  source_ = own_;
   JapaneseConverted = true;
 }
 

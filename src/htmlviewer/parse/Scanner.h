@@ -35,6 +35,13 @@ class THtmlScanner {
 public:
   // Prepares the source: cut after a NUL byte; ISO-2022-JP converted to Shift-JIS.
   explicit THtmlScanner(std::string source);
+  // The same over a page that the caller keeps, unchanged, for as long as the scanner reads it:
+  // a page of megabytes is then read where it lies instead of copied.
+  struct TBorrowed {};
+  THtmlScanner(std::string_view source, TBorrowed);
+  // It reads through a view, possibly into itself.
+  THtmlScanner(const THtmlScanner&) = delete;
+  THtmlScanner& operator=(const THtmlScanner&) = delete;
 
   // Hooks, all optional.
   TIncludeHandler OnInclude;
@@ -81,7 +88,7 @@ public:
   // A META declared EUC-JP: the rest is read as Shift-JIS (every byte keeps its offset).
   void ConvertEucJp();
 
-  const std::string& Source() const { return source_; }
+  std::string_view Source() const { return source_; }
 
 private:
   struct TEntity {
@@ -111,7 +118,10 @@ private:
   bool TakeSimpleChar(unsigned char stop);
   void Step();
 
-  std::string source_;
+  void Prepare();
+
+  std::string own_;          // the page when the scanner keeps it, or converted
+  std::string_view source_;  // what is read: own_ or the caller's page
   TCharCollection run_;  // the bytes of the text being read, kept to spare allocating for every run
   std::optional<EParseError> pendingError_;  // raised after the text read before it was delivered
   size_t pos_ = 0;

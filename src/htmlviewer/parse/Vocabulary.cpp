@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 #include "htmlviewer/parse/TextUtil.h"
 
@@ -40,15 +40,59 @@ const std::array<TAttributeEntry, AttributeCount>& Attributes() {
   return table;
 }
 
-// Lower-case names indexed by symbol, and the maps used by the scanner for every tag it reads.
+// A fixed set of names and their values, looked up for every tag and attribute the scanner reads:
+// open addressing over a power of two of slots, with a hash of a few multiplications, which
+// spares the general map its division and the walk along a chain of nodes.
+template <class Value>
+class TNameTable {
+public:
+  explicit TNameTable(size_t names) {
+    while (slots_.size() < 2 * names) slots_.resize(slots_.empty() ? 16 : 2 * slots_.size());
+  }
+  // The first value given for a name stays.
+  void Add(std::string_view name, Value value) {
+    for (size_t i = Hash(name);; ++i) {
+      TSlot& slot = slots_[i & (slots_.size() - 1)];
+      if (slot.name.data() == nullptr) {
+        slot = {name, value};
+        return;
+      }
+      if (slot.name == name) return;
+    }
+  }
+  const Value* Find(std::string_view name) const {
+    for (size_t i = Hash(name);; ++i) {
+      const TSlot& slot = slots_[i & (slots_.size() - 1)];
+      if (slot.name.data() == nullptr) return nullptr;
+      if (slot.name.size() == name.size() && std::memcmp(slot.name.data(), name.data(), name.size()) == 0)
+        return &slot.value;
+    }
+  }
+
+private:
+  struct TSlot {
+    std::string_view name;
+    Value value{};
+  };
+  static size_t Hash(std::string_view name) {
+    uint64_t hash = name.size() * 0x9E3779B97F4A7C15ull;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return static_cast<size_t>(hash ^ (hash >> 29));
+  }
+  std::vector<TSlot> slots_;
+};
+
+// Lower-case names indexed by symbol, and the tables used by the scanner for every tag it reads.
 struct TLookups {
   std::array<std::string, SymbolCount> lowerNames;
   std::array<std::string, SymbolCount> displayNames;
-  std::unordered_map<std::string_view, TElementSymbols> elements;
-  std::unordered_map<std::string_view, HtmlSymbol> attributes;
+  TNameTable<TElementSymbols> elements{ElementCount};
+  TNameTable<HtmlSymbol> attributes{AttributeCount};
+  TNameTable<char16_t> references{NamedReferenceCount};  // letter case counts
   TLookups() {
+    for (const TNamedReference& r : NamedReferences) references.Add(r.name, static_cast<char16_t>(r.code));
     for (const TElementEntry& e : Elements()) {
-      elements.emplace(e.upper, TElementSymbols{e.start, e.end});
+      elements.Add(e.upper, TElementSymbols{e.start, e.end});
       lowerNames[e.start] = LowerCase(e.upper);
       displayNames[e.start] = e.upper;
       if (e.end != UnknownTagSym) {
@@ -57,7 +101,7 @@ struct TLookups {
       }
     }
     for (const TAttributeEntry& a : Attributes()) {
-      attributes.emplace(a.upper, a.symbol);  // the second VALUE is not inserted: never found
+      attributes.Add(a.upper, a.symbol);  // the second VALUE is not inserted: never found
       displayNames[a.symbol] = std::string(a.upper) + "=";
     }
     displayNames[NoSym] = "None";
@@ -164,10 +208,8 @@ std::optional<TColor> HexNotation(std::string_view text, bool hashRequired) {
 }  // namespace
 
 std::optional<TElementSymbols> FindElement(std::string_view upperName) {
-  const auto& map = Lookups().elements;
-  const auto it = map.find(upperName);
-  if (it == map.end()) return std::nullopt;
-  return it->second;
+  const TElementSymbols* found = Lookups().elements.Find(upperName);
+  return found ? std::optional<TElementSymbols>(*found) : std::nullopt;
 }
 
 std::string_view ElementName(HtmlSymbol symbol) {
@@ -182,9 +224,8 @@ HtmlSymbol EndSymbolOf(HtmlSymbol start) {
 }
 
 HtmlSymbol FindAttribute(std::string_view upperName) {
-  const auto& map = Lookups().attributes;
-  const auto it = map.find(upperName);
-  return it == map.end() ? OtherAttrSym : it->second;
+  const HtmlSymbol* found = Lookups().attributes.Find(upperName);
+  return found ? *found : OtherAttrSym;
 }
 
 std::string_view AttributeName(HtmlSymbol symbol) {
@@ -198,10 +239,8 @@ std::string_view SymbolName(HtmlSymbol symbol) {
 }
 
 std::optional<char16_t> FindNamedReference(std::string_view name) {
-  const auto it = std::lower_bound(NamedReferences.begin(), NamedReferences.end(), name,
-                                   [](const TNamedReference& r, std::string_view n) { return r.name < n; });
-  if (it == NamedReferences.end() || it->name != name) return std::nullopt;
-  return static_cast<char16_t>(it->code);
+  const char16_t* found = Lookups().references.Find(name);
+  return found ? std::optional<char16_t>(*found) : std::nullopt;
 }
 
 std::optional<TColor> ColorFromString(std::string_view text, bool hashRequired) {
