@@ -168,14 +168,24 @@ void TEditController::Open() {
 
 void TEditController::LoadStamped(const fs::path& path) {
   // The stamp reads the file on a thread of its own while the questions are read here, so that
-  // opening a large bank waits for one reading only. Its time is taken before either reads: a
-  // change made meanwhile shows as a change when saving.
+  // opening a large bank waits for one reading only. A write meanwhile may reach one reading and
+  // not the other, and the stamp would then hide the change from the next save: the file's time is
+  // taken before both and after, and when it moved, the file is read again the safe way, stamped
+  // first (a change made while the questions are read then shows as a change when saving).
+  std::error_code ec;
+  const fs::file_time_type before = fs::last_write_time(path, ec);
   std::future<common::TFileStamp> stamping = std::async(std::launch::async, [path] {
     return common::StampFile(path, questions::MaxQuestionFileBytes);
   });
   questions::TQuestionList loaded;
-  loaded.LoadQuestionFile(path);
-  const common::TFileStamp stamp = stamping.get();
+  loaded.LoadQuestionFile(path);  // on failure the list stays as it was
+  common::TFileStamp stamp = stamping.get();
+  std::error_code afterError;
+  if (ec || fs::last_write_time(path, afterError) != before || afterError) {
+    stamp = common::StampFile(path, questions::MaxQuestionFileBytes);
+    loaded = questions::TQuestionList();
+    loaded.LoadQuestionFile(path);
+  }
   List = std::move(loaded);
   diskStamp_ = stamp;
 }
