@@ -69,7 +69,12 @@ private:
 }  // namespace
 
 TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host)
-    : QWidget(parent), host_(host), labels_([this](size_t entry) { return Qt8(host_.Controller().EntryLabel(entry)); }) {
+    : QWidget(parent), host_(host), labels_([this](size_t entry) {
+        // A row may be painted between a change that drops entries and the rows' update: a row
+        // whose entry is gone shows nothing until then.
+        const TEditController& c = host_.Controller();
+        return entry < c.List.Entries.size() ? Qt8(c.EntryLabel(entry)) : QString();
+      }) {
   setMinimumWidth(30);
   auto* layout = TightLayout<QVBoxLayout>(this);
   auto* label = HeadingLabel(tr("Question list"), this);
