@@ -183,8 +183,7 @@ void TEditController::LoadStamped(const fs::path& path) {
   std::error_code afterError;
   if (ec || fs::last_write_time(path, afterError) != before || afterError) {
     stamp = common::StampFile(path, questions::MaxQuestionFileBytes);
-    loaded = questions::TQuestionList();
-    loaded.LoadQuestionFile(path);
+    loaded.LoadQuestionFile(path);  // replaces what the first reading loaded
   }
   List = std::move(loaded);
   diskStamp_ = stamp;

@@ -56,17 +56,22 @@ std::string NearMiss(const std::string& word, const std::unordered_set<std::stri
   return {};
 }
 
+// A checker with the editor's settings and the shipped dictionary of the language, learning nothing.
+void LoadLanguage(TWordChecker& checker, const TDictionaryLanguage& language) {
+  ApplyEditorSettings(checker);
+  checker.Dictionaries().SetLearning(false);  // nothing is written beside the test
+  checker.ApplyOptions({});
+  checker.Dictionaries().Load(
+      {{testsupport::BuiltProgram("Spell/" + std::string(language.fileStem) + ".adm").string()}, {}, "", {}});
+}
+
 class LanguageDictionary : public ::testing::TestWithParam<TLanguageCase> {
 protected:
   void SetUp() override {
     language = FindDictionaryLanguage(GetParam().code);
     ASSERT_NE(language, nullptr);
-    ApplyEditorSettings(checker);
-    checker.Dictionaries().SetLearning(false);  // nothing is written beside the test
+    LoadLanguage(checker, *language);
     checker.AllowedCases = cmNone;  // exact lookups: "Paris" must not pass as "paris"
-    checker.ApplyOptions({});
-    checker.Dictionaries().Load(
-        {{testsupport::BuiltProgram("Spell/" + std::string(language->fileStem) + ".adm").string()}, {}, "", {}});
     ASSERT_EQ(checker.Dictionaries().Mains().size(), 1u);
   }
 
@@ -135,11 +140,7 @@ TEST(LanguageDictionaries, MendWordsTypedWithoutTheirAccents) {
     const TDictionaryLanguage* language = FindDictionaryLanguage(c.code);
     ASSERT_NE(language, nullptr);
     TWordChecker checker;
-    ApplyEditorSettings(checker);
-    checker.Dictionaries().SetLearning(false);
-    checker.ApplyOptions({});
-    checker.Dictionaries().Load(
-        {{testsupport::BuiltProgram("Spell/" + std::string(language->fileStem) + ".adm").string()}, {}, "", {}});
+    LoadLanguage(checker, *language);
     const common::TCodePageTables& letters = checker.Letters();
     for (const TSuggestionOrder order : {TSuggestionOrder::sgEditDistance, TSuggestionOrder::sgTypingCloseness}) {
       checker.SuggestionOrder = order;
