@@ -48,7 +48,7 @@ public:
   }
   std::string Text() const {
     std::u16string text;
-    for (const TSection* section : page.Document().TextSections()) text += section->Buff + u"|";
+    for (const TSection* section : page.Document().TextSections()) (text += section->Buff) += u"|";
     return Utf8(text);
   }
 

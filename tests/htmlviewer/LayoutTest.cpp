@@ -76,7 +76,7 @@ private:
       for (const TCellBasic* inner : Inner(section.get())) Collect(*inner, lines);
       if (auto* text = dynamic_cast<const TSection*>(section.get())) {
         for (const LineRec& line : text->Lines) {
-          std::u16string chars = text->Buff.substr(line.Start, line.Count);
+          const std::u16string_view chars = text->Buff.substr(line.Start, line.Count);
           lines.push_back({std::string(chars.begin(), chars.end()), text->X + line.LineIndent, line.Top,
                            line.Top + line.SpaceAbove + line.LineHeight - line.Descent, line.Total(), &line});
         }

@@ -42,6 +42,28 @@ TEST(Selection, CopiesWithLineEndsWhereLinesAndBlocksBreak) {
   EXPECT_EQ(pictures.Selected(), "a  b\nc");
 }
 
+// A paragraph longer than a block of the document's text store, between short ones, copied whole
+// at two widths: its lines change in number, from thousands to a few hundred and back to one each.
+TEST(Selection, CopiesALongParagraphWholeAtEveryWidth) {
+  constexpr int Words = 8000;
+  std::string paragraph;
+  for (int i = 0; i < Words; ++i) paragraph += "gear ";
+  const auto lines = [&](int wordsPerLine) {
+    std::string text;
+    for (int i = 0; i < Words; ++i) text += i == 0 ? "gear" : i % wordsPerLine == 0 ? "\ngear" : " gear";
+    return text;
+  };
+  TLaidOut page("<p>one two three</p><p>" + paragraph + "</p><p>four</p>", 100);
+  page.selection.SelectAll();
+  EXPECT_EQ(page.Selected(), "one two\nthree\n" + lines(2) + "\nfour");
+  page.page.LayOut(600);
+  page.selection.SelectAll();
+  EXPECT_EQ(page.Selected(), "one two three\n" + lines(16) + "\nfour");
+  page.page.LayOut(100);
+  page.selection.SelectAll();
+  EXPECT_EQ(page.Selected(), "one two\nthree\n" + lines(2) + "\nfour");
+}
+
 TEST(Selection, DragsFromAnAnchorAndShiftClickExtends) {
   TLaidOut page("<p>alpha beta gamma</p><p>delta epsilon</p>");
   const auto [bx, by] = page.PointOf(page.PosOf(u"beta"));

@@ -590,14 +590,14 @@ std::u16string TSectionList::CopyText(int32_t from, int32_t to) const {
   for (; it != textSections_.end() && (*it)->StartCurs < to; ++it) {
     // The sections lie scattered over the heap, and a long selection spent most of its time waiting
     // for them: ask for the section sixteen ahead (its start, and the cache line after, which holds
-    // where its text and lines lie), and for the text (its first few cache lines) and the lines of
-    // the one eight ahead.
+    // where its text lies and its first line), and for the text (its first few cache lines) and the
+    // further lines of the one eight ahead.
     if (textSections_.end() - it > 16) {
       __builtin_prefetch(it[16]);
       __builtin_prefetch(&it[16]->Lines);
     }
     if (textSections_.end() - it > 8) {
-      const std::u16string& ahead = it[8]->Buff;
+      const std::u16string_view ahead = it[8]->Buff;
       const char* bytes = reinterpret_cast<const char*>(ahead.data());
       for (size_t at = 0; at < std::min<size_t>(2 * ahead.size(), 512); at += 64) __builtin_prefetch(bytes + at);
       __builtin_prefetch(it[8]->Lines.data());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/ImageRequests.h"
+#include "htmlviewer/layout/TextStore.h"
 #include "htmlviewer/layout/Canvas.h"
 #include "htmlviewer/layout/Floats.h"
 #include "htmlviewer/layout/Forms.h"
@@ -265,6 +266,8 @@ public:
   // Sections that could not be built or laid out (a table of too many columns) are dropped;
   // their messages wait here for the viewer to show.
   std::vector<std::string> LayoutErrors;
+  // The text of the finished text sections.
+  TTextStore Texts;
   // The fonts of the text runs built last, most recent at the end: runs share equal fonts.
   std::vector<std::shared_ptr<const TFontObj>> RecentFonts;
   // The computed styles of the blocks, one copy of each distinct style.

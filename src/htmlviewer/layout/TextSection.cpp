@@ -77,17 +77,17 @@ TSection::~TSection() {
 }
 
 void TSection::AddChar(char16_t ch, int32_t sourcePos) {
-  Buff += Transform(ch, textTransform_);
+  building_ += Transform(ch, textTransform_);
   Brk.push_back(NoBreak || Preformatted ? brNo : brYes);
   SourcePos.push_back(sourcePos);
 }
 
 void TSection::AddTokenText(const TokenObj& token) {
   const std::u16string& text = token.GetString();
-  const size_t start = Buff.size();
-  Buff += text;
+  const size_t start = building_.size();
+  building_ += text;
   if (textTransform_ != 0)
-    for (size_t i = start; i < Buff.size(); ++i) Buff[i] = Transform(Buff[i], textTransform_);
+    for (size_t i = start; i < building_.size(); ++i) building_[i] = Transform(building_[i], textTransform_);
   Brk.insert(Brk.end(), text.size(), NoBreak || Preformatted ? brNo : brYes);
   SourcePos.insert(SourcePos.end(), token.Indices().begin(), token.Indices().end());
 }
@@ -130,13 +130,13 @@ void TSection::AddRun(TFontObj font) {
     recent.push_back(std::make_shared<const TFontObj>(std::move(font)));
   }
   std::shared_ptr<const TFontObj> shared = recent.back();
-  const auto pos = static_cast<int32_t>(Buff.size());
+  const auto pos = static_cast<int32_t>(building_.size());
   if (!Fonts.empty() && Fonts.back().Pos == pos) Fonts.back().Font = std::move(shared);
   else Fonts.push_back(TFontRun{pos, std::move(shared)});
 }
 
 TImageObj* TSection::AddImage(TAttributeList& attributes, int32_t sourcePos) {
-  auto image = std::make_unique<TImageObj>(Document, static_cast<int32_t>(Buff.size()), attributes);
+  auto image = std::make_unique<TImageObj>(Document, static_cast<int32_t>(building_.size()), attributes);
   image->InLink = Fonts.back().Font->IsLink();
   image->RegisterNames(attributes);
   TImageObj* added = image.get();
@@ -145,7 +145,7 @@ TImageObj* TSection::AddImage(TAttributeList& attributes, int32_t sourcePos) {
 }
 
 TPanelObj* TSection::AddPanel(const TAttributeList& attributes, int32_t sourcePos) {
-  auto panel = std::make_unique<TPanelObj>(Document, static_cast<int32_t>(Buff.size()), attributes);
+  auto panel = std::make_unique<TPanelObj>(Document, static_cast<int32_t>(building_.size()), attributes);
   TPanelObj* added = panel.get();
   AddObject(std::move(panel), sourcePos);
   return added;
@@ -159,7 +159,7 @@ void TSection::AddObject(std::unique_ptr<TFloatingObj> object, int32_t sourcePos
 }
 
 void TSection::AddFormControl(TFormControlObj& control, int32_t sourcePos) {
-  control.Pos = static_cast<int32_t>(Buff.size());
+  control.Pos = static_cast<int32_t>(building_.size());
   Controls.push_back(&control);
   const bool saved = NoBreak;
   AddChar(ControlChar, sourcePos);
@@ -174,24 +174,25 @@ void TSection::Finish() {
     if (std::find(keep.begin(), keep.end(), false) != keep.end()) DropCharacters(keep);
   }
   Brk.push_back(brYes);
-  Len = static_cast<int32_t>(Buff.size());
+  Len = static_cast<int32_t>(building_.size());
+  Buff = Document->Texts.Keep(building_);
   // The section is complete: what it reserved while growing goes back.
-  Buff.shrink_to_fit();
+  building_ = std::u16string();
   Brk.shrink_to_fit();
   SourcePos.shrink_to_fit();
   Fonts.shrink_to_fit();
 }
 
 std::vector<bool> TSection::KeptCharacters() const {
-  const size_t n = Buff.size();
+  const size_t n = building_.size();
   std::vector<bool> keep(n, true);
   long lastKept = -1;
   std::vector<bool> floating(n, false);
   for (const auto& image : Objects)
     if (image->Floating() && static_cast<size_t>(image->Pos) < n) floating[static_cast<size_t>(image->Pos)] = true;
   for (size_t i = 0; i < n; ++i) {
-    const char16_t ch = Buff[i];
-    const char16_t previous = lastKept >= 0 ? Buff[lastKept] : 0;
+    const char16_t ch = building_[i];
+    const char16_t previous = lastKept >= 0 ? building_[lastKept] : 0;
     if (ch == u' ' && lastKept < 0) {
       keep[i] = false;  // leading
     } else if (ch == u' ' && previous == u' ') {
@@ -213,7 +214,7 @@ std::vector<bool> TSection::KeptCharacters() const {
 
 // Removes the characters not kept, moving the font runs and pictures with the text.
 void TSection::DropCharacters(const std::vector<bool>& keep) {
-  const size_t n = Buff.size();
+  const size_t n = building_.size();
   std::vector<int32_t> newIndex(n + 1, 0);
   std::u16string buff;
   std::vector<TBreak> brk;
@@ -221,12 +222,12 @@ void TSection::DropCharacters(const std::vector<bool>& keep) {
   for (size_t i = 0; i < n; ++i) {
     newIndex[i] = static_cast<int32_t>(buff.size());
     if (!keep[i]) continue;
-    buff += Buff[i];
+    buff += building_[i];
     brk.push_back(Brk[i]);
     source.push_back(SourcePos[i]);
   }
   newIndex[n] = static_cast<int32_t>(buff.size());
-  Buff = std::move(buff);
+  building_ = std::move(buff);
   Brk = std::move(brk);
   SourcePos = std::move(source);
   for (TFontRun& run : Fonts) run.Pos = newIndex[static_cast<size_t>(run.Pos)];
@@ -236,7 +237,7 @@ void TSection::DropCharacters(const std::vector<bool>& keep) {
   std::vector<TFontRun> runs;
   for (size_t i = 0; i < Fonts.size(); ++i) {
     const bool emptied = i + 1 < Fonts.size() && Fonts[i + 1].Pos == Fonts[i].Pos;
-    const bool trailing = i > 0 && Fonts[i].Pos >= static_cast<int32_t>(Buff.size());
+    const bool trailing = i > 0 && Fonts[i].Pos >= static_cast<int32_t>(building_.size());
     if (!emptied && !trailing) runs.push_back(Fonts[i]);
   }
   if (runs.empty()) runs.push_back(Fonts.back());

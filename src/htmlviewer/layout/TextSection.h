@@ -3,6 +3,7 @@
 // broken into lines for the width between the floats at each line.
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,50 @@ struct LineRec {
   int32_t Baseline() const { return Top + SpaceAbove + LineHeight - Descent; }
 };
 
+// The lines of a text section, in order. Most sections are a single line: that one is kept in the
+// list itself, inside the section, so that walking a page's sections (copying all its text) does not
+// visit one more allocation per section. Two lines and more lie together in an array.
+class TLineList {
+public:
+  LineRec* begin() { return data(); }
+  LineRec* end() { return data() + count_; }
+  const LineRec* begin() const { return data(); }
+  const LineRec* end() const { return data() + count_; }
+  LineRec* data() { return count_ > 1 ? more_.data() : &first_; }
+  const LineRec* data() const { return count_ > 1 ? more_.data() : &first_; }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  LineRec& front() { return *begin(); }
+  const LineRec& front() const { return *begin(); }
+  LineRec& back() { return end()[-1]; }
+  const LineRec& back() const { return end()[-1]; }
+  LineRec& operator[](size_t i) { return data()[i]; }
+  const LineRec& operator[](size_t i) const { return data()[i]; }
+  const LineRec& at(size_t i) const {
+    if (i >= count_) throw std::out_of_range("no such line");
+    return data()[i];
+  }
+  // Keeps the array's room for the next layout.
+  void clear() {
+    count_ = 0;
+    more_.clear();
+  }
+  void push_back(const LineRec& line) {
+    if (count_ == 0) {
+      first_ = line;
+    } else {
+      if (count_ == 1) more_.push_back(first_);
+      more_.push_back(line);
+    }
+    ++count_;
+  }
+
+private:
+  size_t count_ = 0;
+  LineRec first_;
+  std::vector<LineRec> more_;
+};
+
 // A picture or form control inline on a line: where on the line it stands, its height and the
 // space above and below it. The line grows to hold it.
 struct TInlineBox {
@@ -94,9 +139,10 @@ public:
   ~TSection() override;
 
   // The text and its lines first, in the cache lines of the positions: copying a whole page reads
-  // just these of each of its thousands of sections.
-  std::u16string Buff;
-  std::vector<LineRec> Lines;
+  // just these of each of its thousands of sections. The text is kept in the document's store once
+  // the section is finished; until then it grows in building_.
+  std::u16string_view Buff;
+  TLineList Lines;
   std::vector<TBreak> Brk;  // one per character, and one more at the end
   std::vector<int32_t> SourcePos;
   std::vector<TFontRun> Fonts;
@@ -120,7 +166,7 @@ public:
   TPanelObj* AddPanel(const TAttributeList& attributes, int32_t sourcePos);
   void AddFormControl(TFormControlObj& control, int32_t sourcePos);
   void Finish();
-  bool IsEmpty() const { return Buff.empty() && Clear == clNone && !HoldsTarget; }
+  bool IsEmpty() const { return Buff.empty() && building_.empty() && Clear == clNone && !HoldsTarget; }
 
   int32_t LayOut(TLayoutContext& context, int32_t x, int32_t y, int32_t width, IndentManager& im,
                  int32_t& maxWidth) override;
@@ -185,6 +231,7 @@ private:
   int32_t min_ = 0, max_ = 0;
   TStyleList& styles_;
   int textTransform_ = 0;  // of the current font run: 1 upper case, 2 lower case
+  std::u16string building_;  // the text until the section is finished
 };
 
 }  // namespace htmlviewer
