@@ -43,12 +43,14 @@ void WriteString(common::TByteWriter& out, const std::string& text) {
   out.WriteBytes(text);
 }
 
-// A length field followed by that many bytes, read into target (reusing its buffer).
-// A negative length or one beyond the data is an error.
+// A length field followed by that many bytes, read into target. A negative length or one beyond
+// the data is an error. The text gets a buffer of its own size: assigned to an empty string, a
+// text a little longer than the string's inner buffer gets twice that room, which makes each short
+// answer of a large bank take half as much memory again.
 void ReadString(common::TByteReader& in, std::string& target) {
   const int32_t length = in.ReadI32();
   if (length < 0) throw common::ETruncated();
-  target.assign(in.ReadBytes(static_cast<size_t>(length)));
+  target = std::string(in.ReadBytes(static_cast<size_t>(length)));
 }
 
 }  // namespace
@@ -79,8 +81,9 @@ void TMechQuestion::LoadFromStream(common::TByteReader& in) {
   // Every answer takes at least its 4-byte length, so a count beyond that cannot be real.
   if (count < 0 || count > MaxAnswerSlots || static_cast<uint64_t>(count) > in.Remaining() / 4)
     throw common::ETruncated();
-  Answers.clear();
-  for (int32_t i = 0; i < count; ++i) ReadString(in, Answers.emplace_back());
+  // Sized once: grown one answer at a time, the slots of a large bank would take half as much again.
+  Answers.assign(static_cast<size_t>(count), std::string());
+  for (std::string& answer : Answers) ReadString(in, answer);
 }
 
 }  // namespace questions
