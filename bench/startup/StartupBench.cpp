@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -75,7 +75,7 @@ int Editor(int argc, char** argv, const std::string& bank) {
   editor::TEditFrm window(options);
   QWidget* watched = &window;
   if (!bank.empty())
-    if (auto* list = window.findChild<QListWidget*>("Qlistbox")) watched = list->viewport();
+    if (auto* list = window.findChild<QListView*>("Qlistbox")) watched = list->viewport();
   TFirstPaint watch(watched);
   window.show();
   return app.exec();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,6 +66,19 @@ protected:
     return child;
   }
   static QString Text(QWidget& window, const char* label) { return Child<QLabel>(window, label)->text(); }
+  // The question list's rows as the user sees and touches them.
+  struct TRows {
+    QListView* List;
+    QModelIndex At(int row) const { return List->model()->index(row, 0); }
+    int Count() const { return List->model()->rowCount(); }
+    QString Label(int row) const { return At(row).data().toString(); }
+    bool Ticked(int row) const { return At(row).data(Qt::CheckStateRole).toInt() == Qt::Checked; }
+    // As the check box of the row does when clicked.
+    void Tick(int row) { List->model()->setData(At(row), Qt::Checked, Qt::CheckStateRole); }
+    int Current() const { return List->currentIndex().row(); }
+    void Select(int row) { List->setCurrentIndex(At(row)); }
+  };
+  static TRows Rows(QWidget& window) { return TRows{Child<QListView>(window, "Qlistbox")}; }
   static QAction* MenuItem(QWidget& window, const QString& menu, const QString& item) {
     for (QAction* top : static_cast<QMainWindow&>(window).menuBar()->actions()) {
       if (top->text() != menu) continue;
@@ -81,7 +95,7 @@ protected:
 TEST_F(EditFrmTest, StartsEmptyWithThePlaceholder) {
   auto w = Window();
   EXPECT_EQ(w->windowTitle(), "Duzoruvuro - Question Editor");
-  EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->count(), 0);
+  EXPECT_EQ(Rows(*w).Count(), 0);
   EXPECT_EQ(Text(*w, "PicFileLabel"), "FileName: ");
   EXPECT_EQ(Text(*w, "PicSizeLabel"), "Actual size: ");
   EXPECT_EQ(Text(*w, "StatusPanel"), "Question 0 of 0");
@@ -104,10 +118,10 @@ TEST_F(EditFrmTest, StartsEmptyWithThePlaceholder) {
 TEST_F(EditFrmTest, StartsWithTheDefaultFile) {
   WriteBank(Questions() / "Test.vk", {"first\r\nline two", "second", "third"});
   auto w = Window();
-  auto* list = Child<QListWidget>(*w, "Qlistbox");
-  ASSERT_EQ(list->count(), 3);
-  EXPECT_EQ(list->item(2)->text(), "Question 3   third");  // the caption and the first words
-  EXPECT_EQ(list->currentRow(), 0);
+  auto list = Rows(*w);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.Label(2), "Question 3   third");  // the caption and the first words
+  EXPECT_EQ(list.Current(), 0);
   EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "first\nline two");
   EXPECT_TRUE(Child<QPlainTextEdit>(*w, "QEdit")->isReadOnly());
   EXPECT_TRUE(Child<QAbstractButton>(*w, "AnswerA")->isChecked());
@@ -115,7 +129,7 @@ TEST_F(EditFrmTest, StartsWithTheDefaultFile) {
   EXPECT_EQ(Text(*w, "EditLabel"), "Browsing questions");
   EXPECT_FALSE(Child<QWidget>(*w, "TopPanel")->isEnabled());
 
-  list->setCurrentRow(1);
+  list.Select(1);
   EXPECT_EQ(Text(*w, "StatusPanel"), "Question 2 of 3");
   EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "second");
 }
@@ -123,11 +137,13 @@ TEST_F(EditFrmTest, StartsWithTheDefaultFile) {
 TEST_F(EditFrmTest, EveryListEntryHasACheckBoxTheUserCanTick) {
   WriteBank(Questions() / "Test.vk", {"one", "two"});
   auto w = Window();
-  auto* list = Child<QListWidget>(*w, "Qlistbox");
+  auto list = Rows(*w);
   // Without a check state of its own an entry draws no check box, and cannot be ticked.
-  for (int i = 0; i < list->count(); ++i)
-    EXPECT_TRUE(list->item(i)->data(Qt::CheckStateRole).isValid()) << i;
-  list->item(1)->setCheckState(Qt::Checked);
+  for (int i = 0; i < list.Count(); ++i) {
+    EXPECT_TRUE(list.At(i).data(Qt::CheckStateRole).isValid()) << i;
+    EXPECT_TRUE(list.At(i).flags() & Qt::ItemIsUserCheckable) << i;
+  }
+  list.Tick(1);
   EXPECT_TRUE(w->Controller().List.Entries[1].Checked);
   EXPECT_TRUE(MenuItem(*w, "&File", "Export selected questions")->isEnabled());
   // The platform exports say that they write the ticked question only.
@@ -141,8 +157,8 @@ TEST_F(EditFrmTest, TabsStoreAndLoadTheTextAndTheRadioGroupFollows) {
   auto w = Window();
   TEditController& c = w->Controller();
   c.List.Question(0).CorrectAnswer = -1;
-  Child<QListWidget>(*w, "Qlistbox")->setCurrentRow(-1);
-  Child<QListWidget>(*w, "Qlistbox")->setCurrentRow(0);
+  Rows(*w).Select(-1);
+  Rows(*w).Select(0);
   for (QAbstractButton* radio : Child<QWidget>(*w, "AnswerRG")->findChildren<QAbstractButton*>())
     EXPECT_FALSE(radio->isChecked());
 
@@ -277,11 +293,11 @@ TEST_F(EditFrmTest, TheQuestionsMenuShowsTheCommandsAndTheirKeys) {
 
   // The items work: a duplicate, then undone.
   MenuItem(*w, "&Questions", "D&uplicate")->trigger();
-  EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->count(), 3);
+  EXPECT_EQ(Rows(*w).Count(), 3);
   QAction* undo = MenuItem(*w, "&Questions", "Und&o Duplicate");
   ASSERT_TRUE(undo);
   undo->trigger();
-  EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->count(), 2);
+  EXPECT_EQ(Rows(*w).Count(), 2);
 }
 
 // Every item of every menu, submenus and the filter's menu included, has an access key of its
@@ -363,19 +379,19 @@ TEST_F(EditFrmTest, StartUpOffersTheRecoveryCopyBeforeTheBank) {
 TEST_F(EditFrmTest, RowsShowTheLabelsAndTicksOfTheEntriesTheyNowShow) {
   WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
   auto w = Window();
-  auto* list = Child<QListWidget>(*w, "Qlistbox");
+  auto list = Rows(*w);
   const auto labels = [&] {
     QStringList all;
-    for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
+    for (int i = 0; i < list.Count(); ++i) all << list.Label(i);
     return all;
   };
   EXPECT_EQ(labels(), (QStringList{"Question 1   Which gear?", "Question 2   A lever", "Question 3   Gears and levers"}));
   const auto ticks = [&] {
     std::vector<bool> all;
-    for (int i = 0; i < list->count(); ++i) all.push_back(list->item(i)->checkState() == Qt::Checked);
+    for (int i = 0; i < list.Count(); ++i) all.push_back(list.Ticked(i));
     return all;
   };
-  list->item(1)->setCheckState(Qt::Checked);
+  list.Tick(1);
   EXPECT_TRUE(w->Controller().List.Entries[1].Checked);
   Child<QLineEdit>(*w, "FilterBox")->setText("lever");
   EXPECT_EQ(labels(), (QStringList{"Question 2   A lever", "Question 3   Gears and levers"}));
@@ -388,22 +404,22 @@ TEST_F(EditFrmTest, RowsShowTheLabelsAndTicksOfTheEntriesTheyNowShow) {
 TEST_F(EditFrmTest, TheFilterBoxListsTheMatchesAndCountsThem) {
   WriteBank(Questions() / "Test.vk", {"Which gear?", "A lever", "Gears and levers"});
   auto w = Window();
-  auto* list = Child<QListWidget>(*w, "Qlistbox");
+  auto list = Rows(*w);
   Child<QLineEdit>(*w, "FilterBox")->setText("lever");
-  ASSERT_EQ(list->count(), 2);
-  EXPECT_EQ(list->item(1)->text(), "Question 3   Gears and levers");
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Label(1), "Question 3   Gears and levers");
   EXPECT_EQ(Text(*w, "FilterPanel"), "2 of 3 questions match");
-  EXPECT_EQ(list->currentRow(), 0);
-  list->setCurrentRow(1);
+  EXPECT_EQ(list.Current(), 0);
+  list.Select(1);
   EXPECT_EQ(w->Controller().List.ItemIndex, 2);
   EXPECT_EQ(Child<QPlainTextEdit>(*w, "QEdit")->toPlainText(), "Gears and levers");
   // Dragging the third entry above the second.
-  list->model()->moveRows(QModelIndex(), 1, 1, QModelIndex(), 0);
+  list.List->model()->moveRows(QModelIndex(), 1, 1, QModelIndex(), 0);
   EXPECT_EQ(w->Controller().List.Question(1).Text, "Gears and levers");
   EXPECT_EQ(w->Controller().List.ItemIndex, 1);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(Child<QLineEdit>(*w, "FilterBox"), &escape);
-  EXPECT_EQ(list->count(), 3);
+  EXPECT_EQ(list.Count(), 3);
   EXPECT_EQ(Text(*w, "FilterPanel"), "");
 }
 
@@ -494,7 +510,7 @@ TEST_F(EditFrmTest, MenusEnableByTheDocument) {
   EXPECT_TRUE(MenuItem(*w, "&File", "Exit")->isEnabled());
   EXPECT_FALSE(MenuItem(*w, "&Questions", "Clear checks")->isEnabled());
   MenuItem(*w, "&Questions", "Check all entries")->trigger();
-  EXPECT_EQ(Child<QListWidget>(*w, "Qlistbox")->item(1)->checkState(), Qt::Checked);
+  EXPECT_EQ(Rows(*w).Ticked(1), true);
   EXPECT_TRUE(MenuItem(*w, "&File", "Export selected questions")->isEnabled());
   EXPECT_FALSE(MenuItem(*w, "&Questions", "Check all entries")->isEnabled());
   EXPECT_TRUE(MenuItem(*w, "&Questions", "Clear checks")->isEnabled());
@@ -504,7 +520,7 @@ TEST_F(EditFrmTest, MenusEnableByTheDocument) {
   Child<QToolButton>(*w, "NewBtn")->click();
   EXPECT_FALSE(MenuItem(*w, "&File", "Import file..")->isEnabled());
   EXPECT_FALSE(MenuItem(*w, "&Tools", "Spell check all questions")->isEnabled());
-  EXPECT_FALSE(Child<QListWidget>(*w, "Qlistbox")->isEnabled());
+  EXPECT_FALSE(Child<QListView>(*w, "Qlistbox")->isEnabled());
   EXPECT_TRUE(Child<QWidget>(*w, "TopPanel")->isEnabled());
 }
 
@@ -587,7 +603,7 @@ TEST_F(EditFrmTest, ThePreviewShowsTheQuestionChosenWhileItWasHidden) {
   html->click();
   EXPECT_EQ(firstAnswer(), "Answer A: a of one");
   html->click();
-  Child<QListWidget>(*w, "Qlistbox")->setCurrentRow(1);
+  Rows(*w).Select(1);
   html->click();
   EXPECT_EQ(firstAnswer(), "Answer A: a of two");
 }
@@ -964,7 +980,7 @@ TEST_F(EditFrmTest, HelpOpensAtTheFocusedControlsPageAndSearchesThePages) {
   EXPECT_EQ(w->HelpWindow(), nullptr) << "the help window is made when first asked for";
 
   auto shownPage = [&] { return fs::path(w->HelpWindow()->Viewer()->CurrentFile()).filename().string(); };
-  Child<QListWidget>(*w, "Qlistbox")->setFocus();
+  Child<QListView>(*w, "Qlistbox")->setFocus();
   w->ContextHelp();  // F1
   ASSERT_NE(w->HelpWindow(), nullptr);
   EXPECT_TRUE(w->HelpWindow()->isVisible());

@@ -4,122 +4,46 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 #include "common/Translate.h"
 #include "editor/EditorText.h"
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/PanelWidgets.h"
+#include "editor/qt/QuestionRows.h"
 
 namespace editor {
 
-namespace {
-
-// A row of the list. Its label is made from its entry when the list first asks for it, so that a
-// bank of many questions costs labels for the rows on screen only, and kept until the row shows
-// another entry. Its tick is its entry's until the list sets one (when the user ticks the row, or
-// the tick changes), so that a row holds no value of its own until then.
-class TQuestionListItem final : public QListWidgetItem {
-public:
-  static constexpr int Type = QListWidgetItem::UserType + 1;
-  static constexpr int RowHeight = 14;
-
-  TQuestionListItem(const std::function<QString(size_t)>& labels, size_t entry, Qt::CheckState state)
-      : QListWidgetItem(nullptr, Type), labels_(labels), entry_(entry), state_(state) {
-    setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
-  }
-  void ShowEntry(size_t entry, Qt::CheckState state) {
-    entry_ = entry;
-    state_ = state;
-    label_ = QString();
-    labelled_ = false;
-  }
-  QVariant data(int role) const override {
-    switch (role) {
-      case Qt::DisplayRole:
-        if (!labelled_) label_ = labels_(entry_);
-        labelled_ = true;
-        return label_;
-      case Qt::SizeHintRole:
-        return QSize(0, RowHeight);
-      case Qt::CheckStateRole: {
-        const QVariant set = QListWidgetItem::data(role);
-        return set.isValid() ? set : QVariant(state_);
-      }
-      default:
-        return QListWidgetItem::data(role);
-    }
-  }
-
-private:
-  const std::function<QString(size_t)>& labels_;
-  size_t entry_;
-  Qt::CheckState state_;
-  mutable QString label_;
-  mutable bool labelled_ = false;
-};
-
-}  // namespace
-
 TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host)
-    : QWidget(parent), host_(host), labels_([this](size_t entry) {
-        // A row may be painted between a change that drops entries and the rows' update: a row
-        // whose entry is gone shows nothing until then.
-        const TEditController& c = host_.Controller();
-        return entry < c.List.Entries.size() ? Qt8(c.EntryLabel(entry)) : QString();
-      }) {
+    : QWidget(parent), host_(host), rows_(new TQuestionRows(this, host)) {
   setMinimumWidth(30);
   auto* layout = TightLayout<QVBoxLayout>(this);
   auto* label = HeadingLabel(tr("Question list"), this);
   label->setObjectName("QuestionListLabel");
   layout->addWidget(label);
   layout->addWidget(CreateFilterBar());
-  Qlistbox = new QListWidget(this);
+  Qlistbox = new QListView(this);
   Qlistbox->setObjectName("Qlistbox");
+  Qlistbox->setModel(rows_);
+  Qlistbox->setSelectionMode(QAbstractItemView::SingleSelection);
   Qlistbox->setUniformItemSizes(true);
   Qlistbox->installEventFilter(this);
   Qlistbox->setDragDropMode(QAbstractItemView::InternalMove);
   Qlistbox->setDefaultDropAction(Qt::MoveAction);
   layout->addWidget(Qlistbox, 1);
-  connect(Qlistbox, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!host_.Showing()) host_.Command([index = EntryAt(row)](auto& c) { c.QlistboxClick(index); });
+  connect(Qlistbox->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    if (!host_.Showing()) host_.Command([index = rows_->EntryAt(current.row())](auto& c) { c.QlistboxClick(index); });
   });
-  connect(Qlistbox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (host_.Showing()) return;
-    const int index = EntryAt(Qlistbox->row(item));
-    const bool checked = item->checkState() == Qt::Checked;
-    host_.Command([index, checked](auto& c) { c.SetChecked(index, checked); });
-  });
-  // A dropped entry: the list has moved the row itself; the controller moves the entry, and the
-  // list is then shown again from it.
-  connect(Qlistbox->model(), &QAbstractItemModel::rowsMoved, this,
-          [this](const QModelIndex&, int first, int, const QModelIndex&, int before) {
-            if (host_.Showing()) return;
-            const auto& visible = host_.Controller().Visible();
-            if (visible.empty()) return;
-            const size_t from = static_cast<size_t>(EntryAt(first));
-            size_t to = static_cast<size_t>(before) < visible.size() ? visible[static_cast<size_t>(before)] : visible.back() + 1;
-            if (to > from) --to;  // the entry leaves its place first
-            shownListRevision_ = ~0u;
-            host_.Command([from, to](auto& c) { c.MoveEntry(from, to); });
-          });
 }
 
-// The rows ask labels_ for their labels as long as they exist.
+// The list asks the rows for their labels as long as it exists.
 TQuestionListPanel::~TQuestionListPanel() { delete Qlistbox; }
-
-// Rows show the filter's matches: row r is entry Visible()[r].
-int TQuestionListPanel::EntryAt(int row) {
-  const auto& visible = host_.Controller().Visible();
-  return row >= 0 && static_cast<size_t>(row) < visible.size() ? static_cast<int>(visible[static_cast<size_t>(row)]) : -1;
-}
 
 QWidget* TQuestionListPanel::CreateFilterBar() {
   auto* bar = FilterBar = new QWidget(this);
@@ -189,39 +113,14 @@ void TQuestionListPanel::ApplyFilter() {
 void TQuestionListPanel::SetUiTexts() { SetHint(Qlistbox, tr("Click to select a question")); }
 
 void TQuestionListPanel::ShowRows(const TEditController& c) {
-  const std::vector<size_t>& visible = c.Visible();
   if (c.ListRevision != shownListRevision_) {
     shownListRevision_ = c.ListRevision;
-    Qlistbox->setUpdatesEnabled(false);
-    // An entry shows a check box, ticked or not.
-    const auto stateOf = [&](size_t row) { return c.List.Entries[visible[row]].Checked ? Qt::Checked : Qt::Unchecked; };
-    const size_t kept = std::min(static_cast<size_t>(Qlistbox->count()), visible.size());
-    for (size_t row = 0; row < kept; ++row) {
-      QListWidgetItem* item = Qlistbox->item(static_cast<int>(row));
-      if (item->type() != TQuestionListItem::Type) {  // not one of ours: made again
-        delete Qlistbox->takeItem(static_cast<int>(row));
-        Qlistbox->insertItem(static_cast<int>(row), new TQuestionListItem(labels_, visible[row], stateOf(row)));
-        continue;
-      }
-      static_cast<TQuestionListItem*>(item)->ShowEntry(visible[row], stateOf(row));
-      if (item->checkState() != stateOf(row)) item->setCheckState(stateOf(row));  // a tick the list set earlier
-    }
-    // Rows beyond those are removed or added while the list's model keeps quiet, and the view then
-    // starts afresh once: told of each row, it works for each (a view not shown yet restarts a timer).
-    if (static_cast<size_t>(Qlistbox->count()) != visible.size()) {
-      {
-        const QSignalBlocker quiet(Qlistbox->model());
-        while (static_cast<size_t>(Qlistbox->count()) > visible.size()) delete Qlistbox->takeItem(Qlistbox->count() - 1);
-        for (size_t row = kept; row < visible.size(); ++row)
-          Qlistbox->addItem(new TQuestionListItem(labels_, visible[row], stateOf(row)));
-      }
-      Qlistbox->reset();
-    }
-    Qlistbox->setUpdatesEnabled(true);
+    rows_->Refresh();
   }
+  const std::vector<size_t>& visible = c.Visible();
   const auto shown = std::lower_bound(visible.begin(), visible.end(), static_cast<size_t>(c.List.ItemIndex));
   const bool listed = c.List.ItemIndex >= 0 && shown != visible.end() && *shown == static_cast<size_t>(c.List.ItemIndex);
-  Qlistbox->setCurrentRow(listed ? static_cast<int>(shown - visible.begin()) : -1);
+  Qlistbox->setCurrentIndex(listed ? rows_->index(static_cast<int>(shown - visible.begin())) : QModelIndex());
 }
 
 void TQuestionListPanel::Show(const TEditController& controller, const TControlStates& states) {

@@ -4,17 +4,18 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QWidget>
-#include <functional>
 
 #include "editor/qt/PanelHost.h"
 #include "questions/MechQuestion.h"
 
 class QAction;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QToolButton;
 
 namespace editor {
+
+class TQuestionRows;
 
 class TQuestionListPanel : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(TQuestionListPanel)
@@ -31,15 +32,14 @@ public:
   QWidget* FilterBar;
   QLineEdit* FilterBox;
   QToolButton* FilterBtn;
-  QListWidget* Qlistbox;
+  QListView* Qlistbox;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   IPanelHost& host_;
-  // The label of an entry, asked by the rows when they are shown.
-  const std::function<QString(size_t)> labels_;
+  TQuestionRows* rows_;
   unsigned shownListRevision_ = ~0u;
   QAction* FilterTopics[questions::TopicCount];
   QAction *FilterPictureItem, *FilterNoAnswerItem;
@@ -47,7 +47,6 @@ private:
   QWidget* CreateFilterBar();
   void ApplyFilter();
   void ShowRows(const TEditController& controller);
-  int EntryAt(int row);
 };
 
 }  // namespace editor
