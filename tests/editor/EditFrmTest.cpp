@@ -11,8 +11,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QListView>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
