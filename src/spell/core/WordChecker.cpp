@@ -131,7 +131,7 @@ bool TWordChecker::InDictionaries(const std::string& word, bool mainOnly, bool c
   return InMains(word, countHits) || (!mainOnly && InUserLists(word));
 }
 
-bool TWordChecker::InMains(const std::string& word, bool countHits) {
+bool TWordChecker::InMains(std::string_view word, bool countHits) {
   for (const auto& dictionary : dictionaries_.Mains()) {
     if (dictionary->IsWord(word)) {
       if (countHits) dictionary->IncrementHits();
@@ -203,8 +203,11 @@ bool TWordChecker::IgnoredByRules(const std::string& word, TControlParser* parse
   return false;
 }
 
-bool TWordChecker::IsAcceptable(const std::string& word, TControlParser* parser) {
-  if (InAnyDictionary(word)) return !ExcludesFound(word);
+bool TWordChecker::IsAcceptable(std::string_view text, TControlParser* parser) {
+  // Most words of a text stand in a main dictionary as they are: those need no copy.
+  if (InMains(text, true)) return !ExcludesFound(text);
+  const std::string word(text);
+  if (InUserLists(word)) return !ExcludesFound(word);
   const std::string variant = ApplyCaseRule(word);
   if (variant != word && InAnyDictionary(variant)) return !ExcludesFound(variant);
   return (dictionaries_.EnglishOpen() && IsPossessive(word)) || IsFloatNumber(word) || word.size() == 1 ||
