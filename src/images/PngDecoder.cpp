@@ -114,7 +114,8 @@ public:
 private:
   size_t RowLength(int32_t pixels) const;
   TRowForm ChooseRowForm() const;
-  void SetFormatAndPalette(const TChunkList& chunks);
+  void SetFormatAndPalette(const TChunkList& chunks, TNewPixels pixels);
+  void ZeroRowsFrom(int32_t y);
   // The bytes of the filtered rows; EPngError when the data is too short to hold them.
   uint64_t CheckDataSize(size_t compressed, int interlace) const;
   bool IntoBitmap(const TPass& pass) const;
@@ -135,7 +136,8 @@ private:
   TRowForm form_ = TRowForm::rfFile;
   std::vector<uint8_t> rows_[MaxRowsAtOnce + 1];  // a pass's rows in turn: the row above and those being unfiltered
   std::vector<uint8_t> zeros_;                    // the row above a pass's first
-  uint16_t widen2_[256]{};  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
+  uint16_t widen2_[256]{};
+  int32_t rowsFinished_ = 0;  // of a picture that is not interlaced  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
 };
 
 size_t TImageDecoder::RowLength(int32_t pixels) const {
@@ -167,7 +169,7 @@ bool TImageDecoder::IntoBitmap(const TPass& pass) const {
   return form_ == TRowForm::rfBgr || depth_ == 8 || pass.rowStep == 1;
 }
 
-void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks) {
+void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks, TNewPixels pixels) {
   TPixelFormat format = TPixelFormat::pf24bit;
   TPalette palette;
   if (colorType_ == 0 || colorType_ == 4) {
@@ -186,7 +188,11 @@ void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks) {
   }
   image_.SetSize(0, 0, format);
   image_.SetPalette(std::move(palette));
-  image_.SetSize(width_, height_, format);
+  image_.SetSize(width_, height_, format, pixels);
+}
+
+void TImageDecoder::ZeroRowsFrom(int32_t y) {
+  for (; y < height_; ++y) std::memset(image_.ScanLine(y), 0, image_.Stride());
 }
 
 uint64_t TImageDecoder::CheckDataSize(size_t compressed, int interlace) const {
@@ -215,7 +221,9 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   for (auto& row : rows_) row.assign(fullLength + UnfilterSpare, 0);
   zeros_.assign(fullLength + UnfilterSpare, 0);
   const uint64_t raw = CheckDataSize(data.size(), interlace);  // before the bitmap takes its memory
-  SetFormatAndPalette(chunks);
+  // The rows of a picture that is not interlaced are written whole, one after the other: they
+  // need no zeroing first, only those that damaged data leaves unwritten.
+  SetFormatAndPalette(chunks, interlace == 0 ? TNewPixels::npUnset : TNewPixels::npZero);
   if (image_.Empty()) return;
   for (int v = 0; v < 256; ++v) {
     uint16_t out = 0;
@@ -223,8 +231,17 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
     widen2_[v] = static_cast<uint16_t>((out >> 8) | (out << 8));  // first pixel pair in the first byte
   }
 
+  if (interlace == 0) {
+    try {
+      DecodePass(*OpenImageData(data, raw, MaxRowsAtOnce * (fullLength + 1), image_.InflateWay), WholeImage, width_,
+                 height_);
+    } catch (...) {
+      ZeroRowsFrom(rowsFinished_);
+      throw;
+    }
+    return;
+  }
   const std::unique_ptr<IImageData> rows = OpenImageData(data, raw, MaxRowsAtOnce * (fullLength + 1), image_.InflateWay);
-  if (interlace == 0) return DecodePass(*rows, WholeImage, width_, height_);
   for (int p = 0; p < 7; ++p) {
     const TPass& pass = Passes[p];
     const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
@@ -273,6 +290,7 @@ void TImageDecoder::FinishRow(const TPass& pass, int32_t j, int32_t passWidth, c
     return;
   }
   if (!intoBitmap) PutRow(y, row);
+  rowsFinished_ = y + 1;
   Progress(common::MulDiv(y, 100, height_), {0, y - 1, width_, y});
 }
 

@@ -119,6 +119,52 @@ TEST(PngDecoder, SplitImageDataDecodesLikeOneChunk) {
   EXPECT_EQ(Load(file).ToRgb(), whole.ToRgb());
 }
 
+// Rows are not zeroed before they are written: what is never written must still be zero, also
+// in a bitmap that held a brighter picture before (whose memory the next one reuses). That is the
+// padding at the end of each row, and the rows after damaged data.
+TEST(PngDecoder, WhatIsNotWrittenIsZeroInAReusedBitmap) {
+  const auto rows = [](uint32_t width, uint32_t height, char value) {
+    std::string raw;
+    for (uint32_t y = 0; y < height; ++y) raw += '\0' + std::string(3 * width, value);
+    return raw;
+  };
+  const std::string bright = MakePng(PngHeader(8, 6, 8, 2), rows(8, 6, '\xFF'));
+  const std::string grey = rows(5, 6, '\x40');
+  std::string cut = Deflate(grey);
+  cut.resize(cut.size() / 2);  // the data stops inside the picture
+  struct TCase {
+    const char* what;
+    std::string file;
+    bool fails;
+  } cases[] = {
+      {"rows of 15 bytes in 16", MakePng(PngHeader(5, 6, 8, 2), grey), false},
+      {"data cut short", Signature + PngHeader(5, 6, 8, 2) + PngChunk("IDAT", cut) + PngChunk("IEND", ""), true},
+  };
+  for (const TCase& c : cases) {
+    for (const TInflateWay way : {TInflateWay::iwBest, TInflateWay::iwStream}) {
+      TPngBitmap png;
+      png.LoadFromStream(bright);
+      png.InflateWay = way;
+      try {
+        png.LoadFromStream(c.file);
+        EXPECT_FALSE(c.fails) << c.what;
+      } catch (const EPngError&) {
+        EXPECT_TRUE(c.fails) << c.what;
+      }
+      ASSERT_EQ(png.Width(), 5) << c.what;
+      int written = 0;
+      for (int32_t y = 0; y < png.Height(); ++y) {
+        const uint8_t* row = png.ScanLine(y);
+        const bool whole = row[0] == 0x40;
+        written += whole;
+        for (size_t i = 0; i < png.Stride(); ++i)
+          ASSERT_EQ(row[i], whole && i < 15 ? 0x40 : 0) << c.what << " row " << y << " byte " << i;
+      }
+      EXPECT_EQ(written < 6, c.fails) << c.what;
+    }
+  }
+}
+
 TEST(PngDecoder, TinyInterlacedImageMatchesItsPlainForm) {
   // 3 x 3 palette pixels 0..8: passes 1, 2 and 4 are empty and carry no data.
   const std::string plte = PngChunk("PLTE", std::string(27, '\x10'));
