@@ -78,7 +78,7 @@ public:
   bool InAnyDictionary(const std::string& word);
   bool InMainDictionaries(const std::string& word);
   bool IsExcludedWord(const std::string& word);
-  std::string ApplyCaseRule(const std::string& word);
+  std::string ApplyCaseRule(std::string_view word);
   bool IsRepeatedWord(const std::string& word, TControlParser& parser);
   bool IsPossessive(const std::string& word);
   bool IgnoredByRules(const std::string& word, TControlParser* parser);
@@ -105,8 +105,10 @@ private:
   bool InDictionaries(const std::string& word, bool mainOnly, bool countHits);
   bool InMains(std::string_view word, bool countHits);
   // The user's words: custom dictionaries, word lists and "Ignore All".
-  bool InUserLists(const std::string& word);
+  bool InUserLists(std::string_view word);
   bool AcceptCandidate(const std::string& word);
+  // The word as the case rule allows it too, into variant; false when that is the word itself.
+  bool CaseVariant(std::string_view word, std::string& variant);
   // Whether a word found in the dictionaries is excluded after all. Without custom and mapping
   // dictionaries none can be, and most words are found: they need no call.
   bool ExcludesFound(std::string_view word) {
