@@ -136,8 +136,8 @@ private:
   TRowForm form_ = TRowForm::rfFile;
   std::vector<uint8_t> rows_[MaxRowsAtOnce + 1];  // a pass's rows in turn: the row above and those being unfiltered
   std::vector<uint8_t> zeros_;                    // the row above a pass's first
-  uint16_t widen2_[256]{};
-  int32_t rowsFinished_ = 0;  // of a picture that is not interlaced  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
+  uint16_t widen2_[256]{};  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
+  int32_t rowsFinished_ = 0;  // the rows written whole, of a picture that is not interlaced
 };
 
 size_t TImageDecoder::RowLength(int32_t pixels) const {

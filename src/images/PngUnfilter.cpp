@@ -140,6 +140,23 @@ void WithPredictor(TRowFilter filter, Work&& work) {
   }
 }
 
+// A step at the ends of rows worked on side by side, where some rows lie outside their pixels,
+// goes through a block of lanes: lane r takes row r's pixel i - r, and those outside stay 0 and
+// keep nothing.
+inline bool InsidePixels(size_t i, size_t r, size_t pixels) { return i >= r && i - r < pixels; }
+
+template <size_t Rows, size_t InBpp>
+void GatherLanes(const uint8_t* const* in, size_t i, size_t pixels, uint8_t* lanes) {
+  for (size_t r = 0; r < Rows; ++r)
+    if (InsidePixels(i, r, pixels)) std::memcpy(lanes + 4 * r, in[r] + (i - r) * InBpp, 4);
+}
+
+template <size_t Rows, size_t OutBpp>
+void ScatterLanes(uint8_t* const* out, size_t i, size_t pixels, const uint8_t* lanes) {
+  for (size_t r = 0; r < Rows; ++r)
+    if (InsidePixels(i, r, pixels)) std::memcpy(out[r] + (i - r) * OutBpp, lanes + 4 * r, OutBpp);
+}
+
 #if defined(DUZ_UNFILTER_AVX2)
 // Eight rows side by side, where the processor has AVX2 (asked at run time): the same steps as
 // TPixelRows on a register of eight lanes, which halves the steps per pixel. A lane's filtered
@@ -193,16 +210,12 @@ __attribute__((target("avx2"))) void RunWide(const uint8_t* const* in, const uin
     if constexpr (Swap) filtered = _mm256_shuffle_epi8(filtered, swap);
     x = _mm256_add_epi8(filtered, WidePredict<Filter>(x, b, c));
   };
-  // Steps where a row lies outside its pixels go through a block of lanes, as in TPixelRows.
   const auto edge = [&](size_t i) __attribute__((target("avx2"))) {
     alignas(32) uint8_t lanes[32] = {};
-    const auto inside = [&](size_t r) { return i >= r && i - r < pixels; };
-    for (size_t r = 0; r < WideRows; ++r)
-      if (inside(r)) std::memcpy(lanes + 4 * r, in[r] + (i - r) * InBpp, 4);
+    GatherLanes<WideRows, InBpp>(in, i, pixels, lanes);
     step(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes)), i < pixels ? word(prior + i * OutBpp) : 0);
     _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), x);
-    for (size_t r = 0; r < WideRows; ++r)
-      if (inside(r)) std::memcpy(out[r] + (i - r) * OutBpp, lanes + 4 * r, OutBpp);
+    ScatterLanes<WideRows, OutBpp>(out, i, pixels, lanes);
   };
   const uint8_t* from[WideRows];
   uint8_t* to[WideRows];
@@ -264,18 +277,14 @@ struct TPixelRows {
       x = _mm_add_epi8(filtered, Predict::Of(x, b, c));
       return x;
     };
-    // Rows outside their pixels take no filtered bytes and keep nothing; left of a row's start
-    // their lanes stay 0, as the pixels there count.
+    // Left of a row's start its lane stays 0, as the pixels there count.
     auto edge = [&](size_t i) {
       alignas(16) uint8_t lanes[16] = {};
-      auto inside = [&](size_t r) { return i >= r && i - r < pixels; };
-      for (size_t r = 0; r < Rows; ++r)
-        if (inside(r)) std::memcpy(lanes + 4 * r, in[r] + (i - r) * InBpp, 4);
+      GatherLanes<Rows, InBpp>(in, i, pixels, lanes);
       const __m128i above = i < pixels ? LoadWord(prior + i * OutBpp) : _mm_setzero_si128();
       _mm_store_si128(reinterpret_cast<__m128i*>(lanes),
                       step(above, Filtered<Swap>(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)))));
-      for (size_t r = 0; r < Rows; ++r)
-        if (inside(r)) std::memcpy(out[r] + (i - r) * OutBpp, lanes + 4 * r, OutBpp);
+      ScatterLanes<Rows, OutBpp>(out, i, pixels, lanes);
     };
     // The rows' pointers, held here so that the stores are not taken to change them.
     const uint8_t* from[Rows];
