@@ -142,17 +142,17 @@ void WithPredictor(TRowFilter filter, Work&& work) {
 
 // A step at the ends of rows worked on side by side, where some rows lie outside their pixels,
 // goes through a block of lanes: lane r takes row r's pixel i - r, and those outside stay 0 and
-// keep nothing.
+// keep nothing. Always inlined: as calls they left the eight-row path no faster than four rows.
 inline bool InsidePixels(size_t i, size_t r, size_t pixels) { return i >= r && i - r < pixels; }
 
 template <size_t Rows, size_t InBpp>
-void GatherLanes(const uint8_t* const* in, size_t i, size_t pixels, uint8_t* lanes) {
+[[gnu::always_inline]] inline void GatherLanes(const uint8_t* const* in, size_t i, size_t pixels, uint8_t* lanes) {
   for (size_t r = 0; r < Rows; ++r)
     if (InsidePixels(i, r, pixels)) std::memcpy(lanes + 4 * r, in[r] + (i - r) * InBpp, 4);
 }
 
 template <size_t Rows, size_t OutBpp>
-void ScatterLanes(uint8_t* const* out, size_t i, size_t pixels, const uint8_t* lanes) {
+[[gnu::always_inline]] inline void ScatterLanes(uint8_t* const* out, size_t i, size_t pixels, const uint8_t* lanes) {
   for (size_t r = 0; r < Rows; ++r)
     if (InsidePixels(i, r, pixels)) std::memcpy(out[r] + (i - r) * OutBpp, lanes + 4 * r, OutBpp);
 }
