@@ -119,26 +119,44 @@ TEST(PngDecoder, SplitImageDataDecodesLikeOneChunk) {
   EXPECT_EQ(Load(file).ToRgb(), whole.ToRgb());
 }
 
-// Rows are not zeroed before they are written: what is never written must still be zero, also
+// Pixels are not zeroed before they are written: what is never written must still be zero, also
 // in a bitmap that held a brighter picture before (whose memory the next one reuses). That is the
-// padding at the end of each row, and the rows after damaged data.
+// padding at the end of each row, and what damaged data leaves unwritten, interlaced or not.
 TEST(PngDecoder, WhatIsNotWrittenIsZeroInAReusedBitmap) {
-  const auto rows = [](uint32_t width, uint32_t height, char value) {
+  constexpr uint32_t Width = 5, Height = 6;
+  // Every row of the picture, or of each Adam7 pass, in one colour.
+  const auto rows = [](uint32_t width, uint32_t height, char value, bool interlaced) {
+    const int passes[7][4] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+                              {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
     std::string raw;
-    for (uint32_t y = 0; y < height; ++y) raw += '\0' + std::string(3 * width, value);
+    for (const auto& pass : passes) {
+      const int w = interlaced ? (static_cast<int>(width) + pass[1] - pass[0] - 1) / pass[1] : static_cast<int>(width);
+      const int h = interlaced ? (static_cast<int>(height) + pass[3] - pass[2] - 1) / pass[3] : static_cast<int>(height);
+      if (w > 0)
+        for (int y = 0; y < h; ++y) raw += '\0' + std::string(3 * static_cast<size_t>(w), value);
+      if (!interlaced) break;
+    }
     return raw;
   };
-  const std::string bright = MakePng(PngHeader(8, 6, 8, 2), rows(8, 6, '\xFF'));
-  const std::string grey = rows(5, 6, '\x40');
-  std::string cut = Deflate(grey);
-  cut.resize(cut.size() / 2);  // the data stops inside the picture
+  const auto cutShort = [](const std::string& raw) {
+    std::string data = Deflate(raw);
+    data.resize(data.size() / 2);  // the data stops inside the picture
+    return data;
+  };
+  const std::string bright = MakePng(PngHeader(8, 7, 8, 2), rows(8, 7, '\xFF', false));
   struct TCase {
     const char* what;
     std::string file;
     bool fails;
   } cases[] = {
-      {"rows of 15 bytes in 16", MakePng(PngHeader(5, 6, 8, 2), grey), false},
-      {"data cut short", Signature + PngHeader(5, 6, 8, 2) + PngChunk("IDAT", cut) + PngChunk("IEND", ""), true},
+      {"rows of 15 bytes in 16", MakePng(PngHeader(Width, Height, 8, 2), rows(Width, Height, 0x40, false)), false},
+      {"data cut short", Signature + PngHeader(Width, Height, 8, 2) +
+                             PngChunk("IDAT", cutShort(rows(Width, Height, 0x40, false))) + PngChunk("IEND", ""),
+       true},
+      {"interlaced", MakePng(PngHeader(Width, Height, 8, 2, 1), rows(Width, Height, 0x40, true)), false},
+      {"interlaced, cut short", Signature + PngHeader(Width, Height, 8, 2, 1) +
+                                    PngChunk("IDAT", cutShort(rows(Width, Height, 0x40, true))) + PngChunk("IEND", ""),
+       true},
   };
   for (const TCase& c : cases) {
     for (const TInflateWay way : {TInflateWay::iwBest, TInflateWay::iwStream}) {
@@ -151,16 +169,19 @@ TEST(PngDecoder, WhatIsNotWrittenIsZeroInAReusedBitmap) {
       } catch (const EPngError&) {
         EXPECT_TRUE(c.fails) << c.what;
       }
-      ASSERT_EQ(png.Width(), 5) << c.what;
-      int written = 0;
+      ASSERT_EQ(png.Width(), static_cast<int32_t>(Width)) << c.what;
+      size_t written = 0;
       for (int32_t y = 0; y < png.Height(); ++y) {
         const uint8_t* row = png.ScanLine(y);
-        const bool whole = row[0] == 0x40;
-        written += whole;
-        for (size_t i = 0; i < png.Stride(); ++i)
-          ASSERT_EQ(row[i], whole && i < 15 ? 0x40 : 0) << c.what << " row " << y << " byte " << i;
+        for (size_t x = 0; x < Width; ++x) {
+          const bool pixel = row[3 * x] == 0x40;
+          written += pixel;
+          for (size_t i = 3 * x; i < 3 * x + 3; ++i)
+            ASSERT_EQ(row[i], pixel ? 0x40 : 0) << c.what << " row " << y << " byte " << i;
+        }
+        for (size_t i = 3 * Width; i < png.Stride(); ++i) ASSERT_EQ(row[i], 0) << c.what << " row " << y << " padding";
       }
-      EXPECT_EQ(written < 6, c.fails) << c.what;
+      EXPECT_EQ(written < Width * Height, c.fails) << c.what;
     }
   }
 }
