@@ -1,5 +1,5 @@
 // Arbitrary text through the word breaker with every ignore rule: it must end, and every word it
-// returns must stand in the text just before the cursor.
+// returns must be the piece of the text just before the cursor.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checker.Engine().Attach(parser, spell::amWholeText);
   if (data[0] & 4) parser.SetRangeEnd({static_cast<int>(data[0] >> 3), 0});
   size_t words = 0;
-  for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord()) {
+  for (std::string_view word = checker.Engine().NextWordView(); !word.empty(); word = checker.Engine().NextWordView()) {
+    // The word is the very piece of the text before the cursor, not a copy.
     const long start = static_cast<long>(parser.Position().x) - 1 - static_cast<long>(word.size());
-    if (start < 0 || text.compare(static_cast<size_t>(start), word.size(), word) != 0) std::abort();
+    if (start < 0 || word.data() != text.data() + start) std::abort();
     checker.IsAcceptable(word, &parser);
-    checker.IsRepeatedWord(word, parser);
+    checker.IsRepeatedWord(std::string(word), parser);
     if (++words > text.size()) std::abort();  // every word takes at least one character
   }
   if (text != original) std::abort();

@@ -119,8 +119,8 @@ template <class F>
   checker.Engine().Attach(parser, spell::amWholeText);
   size_t unknown = 0;
   spell::TMainParsingEngine& engine = checker.Engine();
-  for (const std::string* word = &engine.NextWord(); !word->empty(); word = &engine.NextWord())
-    if (!accepted(*word, parser)) ++unknown;
+  for (std::string_view word = engine.NextWordView(); !word.empty(); word = engine.NextWordView())
+    if (!accepted(word, parser)) ++unknown;
   return unknown;
 }
 
@@ -238,12 +238,13 @@ int main(int argc, char** argv) {
   fs::create_directories(scratch);
   WriteHunspellDictionary(scratch, spell::ParseWordList(common::ReadWholeFile(WordList), common::TCodePage::Windows1252));
   Hunspell hunspell((scratch / "british.aff").c_str(), (scratch / "british.dic").c_str());
-  const auto ourTest = [&](const std::string& word, spell::TStringParser& parser) {
+  const auto ourTest = [&](std::string_view word, spell::TStringParser& parser) {
     return checker.IsAcceptable(word, &parser);
   };
   // The ignore rules (numbers, addresses, words in capitals...) are asked only about the words a
   // dictionary lacks, on both sides, as IsAcceptable asks them in the program's own checking.
-  const auto peerTest = [&](const std::string& word, spell::TStringParser& parser) {
+  const auto peerTest = [&](std::string_view view, spell::TStringParser& parser) {
+    const std::string word(view);  // Hunspell takes a string
     return hunspell.spell(word) || checker.IgnoredByRules(word, &parser);
   };
 

@@ -30,14 +30,23 @@ void TBitmap::CheckLimits(int64_t width, int64_t height, TPixelFormat format) {
   CheckBytes(width, height, format);
 }
 
-void TBitmap::SetSize(int32_t width, int32_t height, TPixelFormat format) {
+void TBitmap::SetSize(int32_t width, int32_t height, TPixelFormat format, TNewPixels pixels) {
   CheckBytes(width, height, format);
   if (width == 0 || height == 0) width = height = 0;
   width_ = width;
   height_ = height;
   format_ = format;
   stride_ = RowBytes(width, format);
-  pixels_.assign(stride_ * static_cast<size_t>(height), 0);
+  const size_t size = stride_ * static_cast<size_t>(height);
+  if (pixels == TNewPixels::npZero) {
+    pixels_.assign(size, 0);
+    return;
+  }
+  pixels_.clear();
+  pixels_.resize(size);
+  const size_t used = static_cast<size_t>((static_cast<uint64_t>(width) * static_cast<unsigned>(format) + 7) / 8);
+  if (used == stride_) return;
+  for (int32_t y = 0; y < height; ++y) std::memset(ScanLine(y) + used, 0, stride_ - used);
 }
 
 void TBitmap::Clear() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/Exception.h"
+#include "images/UnsetAllocator.h"
 
 namespace images {
 
@@ -51,6 +52,11 @@ using TPalette = std::vector<TRgb>;
 
 enum class TPixelFormat : uint8_t { pf1bit = 1, pf4bit = 4, pf8bit = 8, pf24bit = 24 };
 
+// What a bitmap's pixels hold when it takes a new size: zeros, or nothing yet for a decoder that
+// writes every pixel at once (zeroing megabytes just before they are written costs a twentieth of
+// decoding a large picture). The padding at the end of each row is zeroed either way.
+enum class TNewPixels : uint8_t { npZero, npUnset };
+
 struct TRect {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
   friend bool operator==(const TRect&, const TRect&) = default;
@@ -71,8 +77,9 @@ public:
   // strip of frames side by side may be wider.)
   static void CheckBytes(int64_t width, int64_t height, TPixelFormat format);
 
-  // Reshapes the bitmap; every pixel becomes 0. The palette is kept. Checks CheckBytes.
-  void SetSize(int32_t width, int32_t height, TPixelFormat format);
+  // Reshapes the bitmap; every pixel becomes 0, or with npUnset is left for the caller to write.
+  // The palette is kept. Checks CheckBytes.
+  void SetSize(int32_t width, int32_t height, TPixelFormat format, TNewPixels pixels = TNewPixels::npZero);
   void Clear();
 
   int32_t Width() const { return width_; }
@@ -112,7 +119,7 @@ private:
   int32_t width_ = 0, height_ = 0;
   TPixelFormat format_ = TPixelFormat::pf24bit;
   size_t stride_ = 0;
-  std::vector<uint8_t> pixels_;
+  std::vector<uint8_t, TUnsetAllocator<uint8_t>> pixels_;
   TPalette palette_;
 };
 

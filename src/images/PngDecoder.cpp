@@ -114,7 +114,10 @@ public:
 private:
   size_t RowLength(int32_t pixels) const;
   TRowForm ChooseRowForm() const;
-  void SetFormatAndPalette(const TChunkList& chunks);
+  // Chooses the bitmap's format and palette and gives it its size; true when its pixels are left
+  // unset, for the passes to write.
+  bool SetFormatAndPalette(const TChunkList& chunks, int interlace);
+  void ZeroUnwritten(const TPass* passes, int passCount);
   // The bytes of the filtered rows; EPngError when the data is too short to hold them.
   uint64_t CheckDataSize(size_t compressed, int interlace) const;
   bool IntoBitmap(const TPass& pass) const;
@@ -136,6 +139,8 @@ private:
   std::vector<uint8_t> rows_[MaxRowsAtOnce + 1];  // a pass's rows in turn: the row above and those being unfiltered
   std::vector<uint8_t> zeros_;                    // the row above a pass's first
   uint16_t widen2_[256]{};  // a byte of four 2-bit values as two bytes of 4-bit values 0, 5, 10, 15
+  int passesFinished_ = 0;     // and of the pass after them,
+  int32_t rowsFinished_ = 0;  // the rows written
 };
 
 size_t TImageDecoder::RowLength(int32_t pixels) const {
@@ -167,7 +172,7 @@ bool TImageDecoder::IntoBitmap(const TPass& pass) const {
   return form_ == TRowForm::rfBgr || depth_ == 8 || pass.rowStep == 1;
 }
 
-void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks) {
+bool TImageDecoder::SetFormatAndPalette(const TChunkList& chunks, int interlace) {
   TPixelFormat format = TPixelFormat::pf24bit;
   TPalette palette;
   if (colorType_ == 0 || colorType_ == 4) {
@@ -186,7 +191,31 @@ void TImageDecoder::SetFormatAndPalette(const TChunkList& chunks) {
   }
   image_.SetSize(0, 0, format);
   image_.SetPalette(std::move(palette));
-  image_.SetSize(width_, height_, format);
+  // The passes write every pixel, rows of a picture that is not interlaced whole, those of Adam7
+  // a pixel at a time where pixels are whole bytes: those need no zeroing first, only what damaged
+  // data leaves unwritten. Interlaced pixels of 1, 2 and 4 bits share bytes, whose unused bits
+  // must stay 0.
+  const bool unset = interlace == 0 || format == TPixelFormat::pf8bit || format == TPixelFormat::pf24bit;
+  image_.SetSize(width_, height_, format, unset ? TNewPixels::npUnset : TNewPixels::npZero);
+  return unset;
+}
+
+// The pixels of the pass that stopped, from its first unfinished row, and of the passes after it.
+void TImageDecoder::ZeroUnwritten(const TPass* passes, int passCount) {
+  const size_t pixelBytes = static_cast<size_t>(image_.BitsPerPixel() / 8);
+  for (int p = passesFinished_; p < passCount; ++p) {
+    const TPass& pass = passes[p];
+    const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
+    for (int32_t j = p == passesFinished_ ? rowsFinished_ : 0; j < h; ++j) {
+      uint8_t* line = image_.ScanLine(pass.rowStart + j * pass.rowStep);
+      if (pass.colStep == 1) {
+        std::memset(line, 0, image_.Stride());
+        continue;
+      }
+      for (int32_t k = 0; k < w; ++k)
+        std::memset(line + static_cast<size_t>(pass.colStart + k * pass.colStep) * pixelBytes, 0, pixelBytes);
+    }
+  }
 }
 
 uint64_t TImageDecoder::CheckDataSize(size_t compressed, int interlace) const {
@@ -215,7 +244,7 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
   for (auto& row : rows_) row.assign(fullLength + UnfilterSpare, 0);
   zeros_.assign(fullLength + UnfilterSpare, 0);
   const uint64_t raw = CheckDataSize(data.size(), interlace);  // before the bitmap takes its memory
-  SetFormatAndPalette(chunks);
+  const bool unset = SetFormatAndPalette(chunks, interlace);
   if (image_.Empty()) return;
   for (int v = 0; v < 256; ++v) {
     uint16_t out = 0;
@@ -223,13 +252,20 @@ void TImageDecoder::Run(const TChunkList& chunks, const std::string& data, int i
     widen2_[v] = static_cast<uint16_t>((out >> 8) | (out << 8));  // first pixel pair in the first byte
   }
 
-  const std::unique_ptr<IImageData> rows = OpenImageData(data, raw, MaxRowsAtOnce * (fullLength + 1), image_.InflateWay);
-  if (interlace == 0) return DecodePass(*rows, WholeImage, width_, height_);
-  for (int p = 0; p < 7; ++p) {
-    const TPass& pass = Passes[p];
-    const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
-    if (w > 0 && h > 0) DecodePass(*rows, pass, w, h);
-    Progress(common::MulDiv(100, p, 6), {0, 0, width_, height_});
+  const TPass* passes = interlace == 0 ? &WholeImage : Passes;
+  const int passCount = interlace == 0 ? 1 : 7;
+  try {
+    const std::unique_ptr<IImageData> rows =
+        OpenImageData(data, raw, MaxRowsAtOnce * (fullLength + 1), image_.InflateWay);
+    for (; passesFinished_ < passCount; ++passesFinished_, rowsFinished_ = 0) {
+      const TPass& pass = passes[passesFinished_];
+      const int32_t w = PassWidth(width_, pass), h = PassHeight(height_, pass);
+      if (w > 0 && h > 0) DecodePass(*rows, pass, w, h);
+      if (interlace != 0) Progress(common::MulDiv(100, passesFinished_, 6), {0, 0, width_, height_});
+    }
+  } catch (...) {
+    if (unset) ZeroUnwritten(passes, passCount);
+    throw;
   }
 }
 
@@ -268,6 +304,7 @@ void TImageDecoder::DecodePass(IImageData& inflater, const TPass& pass, int32_t 
 // interlaced, the one pass of row step 1, reports progress row by row.
 void TImageDecoder::FinishRow(const TPass& pass, int32_t j, int32_t passWidth, const uint8_t* row, bool intoBitmap) {
   const int32_t y = pass.rowStart + j * pass.rowStep;
+  rowsFinished_ = j + 1;
   if (pass.rowStep != 1) {
     if (!intoBitmap) PutPassRow(y, pass, passWidth, row);
     return;

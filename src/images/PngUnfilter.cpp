@@ -3,6 +3,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define DUZ_UNFILTER_AVX2 1
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -136,6 +140,129 @@ void WithPredictor(TRowFilter filter, Work&& work) {
   }
 }
 
+// A step at the ends of rows worked on side by side, where some rows lie outside their pixels,
+// goes through a block of lanes: lane r takes row r's pixel i - r, and those outside stay 0 and
+// keep nothing. Always inlined: as calls they left the eight-row path no faster than four rows.
+inline bool InsidePixels(size_t i, size_t r, size_t pixels) { return i >= r && i - r < pixels; }
+
+template <size_t Rows, size_t InBpp>
+[[gnu::always_inline]] inline void GatherLanes(const uint8_t* const* in, size_t i, size_t pixels, uint8_t* lanes) {
+  for (size_t r = 0; r < Rows; ++r)
+    if (InsidePixels(i, r, pixels)) std::memcpy(lanes + 4 * r, in[r] + (i - r) * InBpp, 4);
+}
+
+template <size_t Rows, size_t OutBpp>
+[[gnu::always_inline]] inline void ScatterLanes(uint8_t* const* out, size_t i, size_t pixels, const uint8_t* lanes) {
+  for (size_t r = 0; r < Rows; ++r)
+    if (InsidePixels(i, r, pixels)) std::memcpy(out[r] + (i - r) * OutBpp, lanes + 4 * r, OutBpp);
+}
+
+#if defined(DUZ_UNFILTER_AVX2)
+// Eight rows side by side, where the processor has AVX2 (asked at run time): the same steps as
+// TPixelRows on a register of eight lanes, which halves the steps per pixel. A lane's filtered
+// pixel is reordered into blue, green, red in one shuffle.
+constexpr size_t WideRows = 8;
+
+#define DUZ_WIDE __attribute__((target("avx2"), always_inline)) inline
+
+DUZ_WIDE __m256i WideAtMost(__m256i x, __m256i y) {
+  return _mm256_cmpeq_epi8(_mm256_subs_epu8(x, y), _mm256_setzero_si256());
+}
+
+DUZ_WIDE __m256i WideSelect(__m256i mask, __m256i yes, __m256i no) { return _mm256_blendv_epi8(no, yes, mask); }
+
+// The predictors of TPredictAverage and TPredictPaeth on eight lanes.
+template <TRowFilter Filter>
+DUZ_WIDE __m256i WidePredict(__m256i a, __m256i b, __m256i c) {
+  if constexpr (Filter == TRowFilter::ftNone) {
+    return _mm256_setzero_si256();
+  } else if constexpr (Filter == TRowFilter::ftSub) {
+    return a;
+  } else if constexpr (Filter == TRowFilter::ftUp) {
+    return b;
+  } else if constexpr (Filter == TRowFilter::ftAverage) {
+    return _mm256_sub_epi8(_mm256_avg_epu8(a, b), _mm256_and_si256(_mm256_xor_si256(a, b), _mm256_set1_epi8(1)));
+  } else {
+    const __m256i lo = _mm256_min_epu8(a, b), hi = _mm256_max_epu8(a, b), d = _mm256_sub_epi8(hi, lo);
+    const __m256i e1 = _mm256_subs_epu8(c, lo), e2 = _mm256_subs_epu8(hi, c);
+    const __m256i takeHi = WideAtMost(_mm256_adds_epu8(e1, e1), _mm256_subs_epu8(d, e1));
+    const __m256i takeLo = WideAtMost(_mm256_adds_epu8(e2, e2), _mm256_subs_epu8(d, e2));
+    return WideSelect(takeHi, hi, WideSelect(takeLo, lo, c));
+  }
+}
+
+template <size_t InBpp, size_t OutBpp, bool Swap, TRowFilter Filter>
+__attribute__((target("avx2"))) void RunWide(const uint8_t* const* in, const uint8_t* prior, uint8_t* const* out,
+                                             size_t pixels) {
+  const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7,
+                                        10, 9, 8, 11, 14, 13, 12, 15);
+  const __m256i up = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);  // lane r takes lane r - 1
+  __m256i x = _mm256_setzero_si256(), b = x;
+  const auto word = [](const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return static_cast<int>(v);
+  };
+  // One step: the lanes' filtered pixels and the pixel above lane 0 in, the plain pixels out.
+  const auto step = [&](__m256i filtered, int above) __attribute__((target("avx2"))) {
+    const __m256i c = b;
+    b = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(x, up), _mm256_set1_epi32(above), 0x01);
+    if constexpr (Swap) filtered = _mm256_shuffle_epi8(filtered, swap);
+    x = _mm256_add_epi8(filtered, WidePredict<Filter>(x, b, c));
+  };
+  const auto edge = [&](size_t i) __attribute__((target("avx2"))) {
+    alignas(32) uint8_t lanes[32] = {};
+    GatherLanes<WideRows, InBpp>(in, i, pixels, lanes);
+    step(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes)), i < pixels ? word(prior + i * OutBpp) : 0);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), x);
+    ScatterLanes<WideRows, OutBpp>(out, i, pixels, lanes);
+  };
+  const uint8_t* from[WideRows];
+  uint8_t* to[WideRows];
+  std::copy_n(in, WideRows, from);
+  std::copy_n(out, WideRows, to);
+  const auto half = [&](size_t i, size_t r) __attribute__((target("avx2"))) {
+    __m128i words = _mm_cvtsi32_si128(word(from[r] + (i - r) * InBpp));
+    words = _mm_insert_epi32(words, word(from[r + 1] + (i - r - 1) * InBpp), 1);
+    words = _mm_insert_epi32(words, word(from[r + 2] + (i - r - 2) * InBpp), 2);
+    return _mm_insert_epi32(words, word(from[r + 3] + (i - r - 3) * InBpp), 3);
+  };
+  const auto put = [&](size_t i, size_t r, __m128i words) __attribute__((target("avx2"))) {
+    const uint32_t lanes[4] = {static_cast<uint32_t>(_mm_cvtsi128_si32(words)),
+                               static_cast<uint32_t>(_mm_extract_epi32(words, 1)),
+                               static_cast<uint32_t>(_mm_extract_epi32(words, 2)),
+                               static_cast<uint32_t>(_mm_extract_epi32(words, 3))};
+    // Whole words: the next pixel of each row overwrites the fourth byte.
+    for (size_t k = 0; k < 4; ++k) std::memcpy(to[r + k] + (i - r - k) * OutBpp, &lanes[k], 4);
+  };
+  const size_t steps = pixels + WideRows - 1;
+  size_t i = 0;
+  for (; i < std::min(WideRows - 1, steps); ++i) edge(i);
+  for (; i + 1 < pixels; ++i) {
+    step(_mm256_inserti128_si256(_mm256_castsi128_si256(half(i, 0)), half(i, 4), 1), word(prior + i * OutBpp));
+    put(i, 0, _mm256_castsi256_si128(x));
+    put(i, 4, _mm256_extracti128_si256(x, 1));
+  }
+  for (; i < steps; ++i) edge(i);
+}
+
+template <size_t InBpp, size_t OutBpp, bool Swap>
+void RunWide(TRowFilter filter, const uint8_t* const* in, const uint8_t* prior, uint8_t* const* out, size_t pixels) {
+  switch (filter) {
+    case TRowFilter::ftNone: return RunWide<InBpp, OutBpp, Swap, TRowFilter::ftNone>(in, prior, out, pixels);
+    case TRowFilter::ftSub: return RunWide<InBpp, OutBpp, Swap, TRowFilter::ftSub>(in, prior, out, pixels);
+    case TRowFilter::ftUp: return RunWide<InBpp, OutBpp, Swap, TRowFilter::ftUp>(in, prior, out, pixels);
+    case TRowFilter::ftAverage: return RunWide<InBpp, OutBpp, Swap, TRowFilter::ftAverage>(in, prior, out, pixels);
+    case TRowFilter::ftPaeth: return RunWide<InBpp, OutBpp, Swap, TRowFilter::ftPaeth>(in, prior, out, pixels);
+  }
+}
+
+bool HasWideRows() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+#endif
+
 // InBpp bytes a pixel in the filtered rows, OutBpp in the plain rows and the row above.
 template <size_t InBpp, size_t OutBpp, bool Swap>
 struct TPixelRows {
@@ -150,18 +277,14 @@ struct TPixelRows {
       x = _mm_add_epi8(filtered, Predict::Of(x, b, c));
       return x;
     };
-    // Rows outside their pixels take no filtered bytes and keep nothing; left of a row's start
-    // their lanes stay 0, as the pixels there count.
+    // Left of a row's start its lane stays 0, as the pixels there count.
     auto edge = [&](size_t i) {
       alignas(16) uint8_t lanes[16] = {};
-      auto inside = [&](size_t r) { return i >= r && i - r < pixels; };
-      for (size_t r = 0; r < Rows; ++r)
-        if (inside(r)) std::memcpy(lanes + 4 * r, in[r] + (i - r) * InBpp, 4);
+      GatherLanes<Rows, InBpp>(in, i, pixels, lanes);
       const __m128i above = i < pixels ? LoadWord(prior + i * OutBpp) : _mm_setzero_si128();
       _mm_store_si128(reinterpret_cast<__m128i*>(lanes),
                       step(above, Filtered<Swap>(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes)))));
-      for (size_t r = 0; r < Rows; ++r)
-        if (inside(r)) std::memcpy(out[r] + (i - r) * OutBpp, lanes + 4 * r, OutBpp);
+      ScatterLanes<Rows, OutBpp>(out, i, pixels, lanes);
     };
     // The rows' pointers, held here so that the stores are not taken to change them.
     const uint8_t* from[Rows];
@@ -186,17 +309,28 @@ struct TPixelRows {
     for (; i < steps; ++i) edge(i);
   }
 
+  // Rows rows with one filter: eight at once where the processor allows, else up to four.
   static void Run(size_t rows, TRowFilter filter, const uint8_t* const* in, const uint8_t* prior,
                   uint8_t* const* out, size_t pixels) {
-    WithPredictor(filter, [&](auto predict) {
-      using Predict = decltype(predict);
-      switch (rows) {
-        case 1: return Run<1, Predict>(in, prior, out, pixels);
-        case 2: return Run<2, Predict>(in, prior, out, pixels);
-        case 3: return Run<3, Predict>(in, prior, out, pixels);
-        default: return Run<4, Predict>(in, prior, out, pixels);
+    for (size_t done = 0, take = 0; done < rows; done += take, prior = out[done - 1]) {
+#if defined(DUZ_UNFILTER_AVX2)
+      if (rows - done >= WideRows && HasWideRows()) {
+        take = WideRows;
+        RunWide<InBpp, OutBpp, Swap>(filter, in + done, prior, out + done, pixels);
+        continue;
       }
-    });
+#endif
+      take = std::min<size_t>(rows - done, 4);
+      WithPredictor(filter, [&](auto predict) {
+        using Predict = decltype(predict);
+        switch (take) {
+          case 1: return Run<1, Predict>(in + done, prior, out + done, pixels);
+          case 2: return Run<2, Predict>(in + done, prior, out + done, pixels);
+          case 3: return Run<3, Predict>(in + done, prior, out + done, pixels);
+          default: return Run<4, Predict>(in + done, prior, out + done, pixels);
+        }
+      });
+    }
   }
 };
 

@@ -2,9 +2,9 @@
 // Undoing the row filters of PNG image data: None, Sub, Up, Average and Paeth.
 //
 // Rows of 3- and 4-byte pixels (8-bit truecolour, with or without alpha) have an SSE2 path that
-// works a pixel at a time, on up to four rows at once where they use the same filter. The plain
-// path, a byte at a time, serves every other pixel size and machines without SSE2, and is what
-// the tests hold the SSE2 path to.
+// works a pixel at a time, on up to four rows at once where they use the same filter, and eight
+// where the processor has AVX2. The plain path, a byte at a time, serves every other pixel size
+// and machines without SSE2, and is what the tests hold the others to.
 #include <cstddef>
 #include <cstdint>
 
@@ -35,8 +35,8 @@ struct TRowShape {
 // row above, so that pixels may be loaded as whole 4-byte words. Nothing is written past a row.
 constexpr size_t UnfilterSpare = 4;
 
-// The most rows UnfilterRows works on side by side.
-constexpr size_t MaxRowsAtOnce = 4;
+// The most rows UnfilterRows works on side by side (eight with AVX2, else four at a time).
+constexpr size_t MaxRowsAtOnce = 8;
 
 // Unfilters count rows (1 to MaxRowsAtOnce), each below the one before: in[r] is row r's filtered
 // bytes, out[r] its plain row, prior the plain row above the first (zeros above an image's first).

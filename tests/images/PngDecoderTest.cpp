@@ -119,6 +119,73 @@ TEST(PngDecoder, SplitImageDataDecodesLikeOneChunk) {
   EXPECT_EQ(Load(file).ToRgb(), whole.ToRgb());
 }
 
+// Pixels are not zeroed before they are written: what is never written must still be zero, also
+// in a bitmap that held a brighter picture before (whose memory the next one reuses). That is the
+// padding at the end of each row, and what damaged data leaves unwritten, interlaced or not.
+TEST(PngDecoder, WhatIsNotWrittenIsZeroInAReusedBitmap) {
+  constexpr uint32_t Width = 5, Height = 6;
+  // Every row of the picture, or of each Adam7 pass, in one colour.
+  const auto rows = [](uint32_t width, uint32_t height, char value, bool interlaced) {
+    const int passes[7][4] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
+                              {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+    std::string raw;
+    for (const auto& pass : passes) {
+      const int w = interlaced ? (static_cast<int>(width) + pass[1] - pass[0] - 1) / pass[1] : static_cast<int>(width);
+      const int h = interlaced ? (static_cast<int>(height) + pass[3] - pass[2] - 1) / pass[3] : static_cast<int>(height);
+      if (w > 0)
+        for (int y = 0; y < h; ++y) raw += '\0' + std::string(3 * static_cast<size_t>(w), value);
+      if (!interlaced) break;
+    }
+    return raw;
+  };
+  const auto cutShort = [](const std::string& raw) {
+    std::string data = Deflate(raw);
+    data.resize(data.size() / 2);  // the data stops inside the picture
+    return data;
+  };
+  const std::string bright = MakePng(PngHeader(8, 7, 8, 2), rows(8, 7, '\xFF', false));
+  struct TCase {
+    const char* what;
+    std::string file;
+    bool fails;
+  } cases[] = {
+      {"rows of 15 bytes in 16", MakePng(PngHeader(Width, Height, 8, 2), rows(Width, Height, 0x40, false)), false},
+      {"data cut short", Signature + PngHeader(Width, Height, 8, 2) +
+                             PngChunk("IDAT", cutShort(rows(Width, Height, 0x40, false))) + PngChunk("IEND", ""),
+       true},
+      {"interlaced", MakePng(PngHeader(Width, Height, 8, 2, 1), rows(Width, Height, 0x40, true)), false},
+      {"interlaced, cut short", Signature + PngHeader(Width, Height, 8, 2, 1) +
+                                    PngChunk("IDAT", cutShort(rows(Width, Height, 0x40, true))) + PngChunk("IEND", ""),
+       true},
+  };
+  for (const TCase& c : cases) {
+    for (const TInflateWay way : {TInflateWay::iwBest, TInflateWay::iwStream}) {
+      TPngBitmap png;
+      png.LoadFromStream(bright);
+      png.InflateWay = way;
+      try {
+        png.LoadFromStream(c.file);
+        EXPECT_FALSE(c.fails) << c.what;
+      } catch (const EPngError&) {
+        EXPECT_TRUE(c.fails) << c.what;
+      }
+      ASSERT_EQ(png.Width(), static_cast<int32_t>(Width)) << c.what;
+      size_t written = 0;
+      for (int32_t y = 0; y < png.Height(); ++y) {
+        const uint8_t* row = png.ScanLine(y);
+        for (size_t x = 0; x < Width; ++x) {
+          const bool pixel = row[3 * x] == 0x40;
+          written += pixel;
+          for (size_t i = 3 * x; i < 3 * x + 3; ++i)
+            ASSERT_EQ(row[i], pixel ? 0x40 : 0) << c.what << " row " << y << " byte " << i;
+        }
+        for (size_t i = 3 * Width; i < png.Stride(); ++i) ASSERT_EQ(row[i], 0) << c.what << " row " << y << " padding";
+      }
+      EXPECT_EQ(written < Width * Height, c.fails) << c.what;
+    }
+  }
+}
+
 TEST(PngDecoder, TinyInterlacedImageMatchesItsPlainForm) {
   // 3 x 3 palette pixels 0..8: passes 1, 2 and 4 are empty and carry no data.
   const std::string plte = PngChunk("PLTE", std::string(27, '\x10'));

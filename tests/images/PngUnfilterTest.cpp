@@ -52,9 +52,15 @@ constexpr TRowFilter Filters[] = {TRowFilter::ftNone, TRowFilter::ftSub, TRowFil
 
 TEST(PngUnfilter, PixelPathsMatchThePlainPathForEveryFilterAndWidth) {
   // Every sequence of filters over one to four rows, so that rows are worked on alone and side by
-  // side in every grouping.
+  // side in every grouping; from five rows on, eight of them side by side where the processor
+  // allows, with one filter and with the rest split off.
   std::vector<std::vector<TRowFilter>> sequences;
-  for (size_t count = 1; count <= MaxRowsAtOnce; ++count) {
+  for (const TRowFilter f : Filters)
+    for (size_t count = 5; count <= MaxRowsAtOnce; ++count) {
+      sequences.emplace_back(count, f);
+      sequences.emplace_back(count, f).back() = Filters[(static_cast<int>(f) + 1) % 5];
+    }
+  for (size_t count = 1; count <= 4; ++count) {
     size_t combinations = 1;
     for (size_t r = 0; r < count; ++r) combinations *= 5;
     for (size_t n = 0; n < combinations; ++n) {
@@ -72,8 +78,9 @@ TEST(PngUnfilter, PixelPathsMatchThePlainPathForEveryFilterAndWidth) {
   for (const size_t bpp : {3u, 4u})
     for (const TPlainForm form : {TPlainForm::pfFile, TPlainForm::pfBgr}) {
       if (form == TPlainForm::pfBgr && !CanUnfilterToBgr()) continue;
-      for (size_t width = 1; width <= 9; ++width)
+      for (size_t width = 1; width <= 20; ++width)
         for (const auto& filters : sequences) {
+          if (width > 9 && filters.size() <= 4) continue;  // widths past a few steps add nothing there
           std::string where = "bpp " + std::to_string(bpp) + (form == TPlainForm::pfBgr ? " bgr" : " file") +
                               ", width " + std::to_string(width) + ", filters";
           for (const TRowFilter f : filters) where += " " + std::to_string(static_cast<int>(f));

@@ -40,6 +40,10 @@ TEST(ByteSet, FindsWhatAPlainSearchFinds) {
           EXPECT_EQ(set.FindIn(text.data(), from, end), set.FindPlain<true>(text.data(), from, end));
           EXPECT_EQ(set.FindNotIn(text.data(), from, end), set.FindPlain<false>(text.data(), from, end));
         }
+        if (from + 16 > length) continue;
+        uint32_t plain = 0;
+        for (size_t i = 0; i < 16; ++i) plain |= uint32_t{set[static_cast<unsigned char>(text[from + i])]} << i;
+        EXPECT_EQ(set.MembersOf16(text.data() + from), plain) << text << " from " << from;
       }
     }
     for (int ch = 0; ch < 256; ++ch) EXPECT_EQ(set[static_cast<unsigned char>(ch)], members[ch]);

@@ -84,15 +84,25 @@ TEST(ParsingEngine, SourcesThatPassRunsAtOnceCutTheSameWords) {
   const char* const texts[] = {"The cat sat.", "  ...  e.g. end.Next --- don't 'x'", "<b>bold</b> &amp; x",
                                "see http://a.b/c now", "", " ", "x", "two  words  ", "caf\xE9\r\n\r\nline two\n",
                                // runs longer than the 16 bytes that are read at once, letters from 0x80 on
-                               "Incomprehensibilities                  na\xEFvet\xE9s\x92 \xA0\xA0 <abbr title=\"x\">R&amp;D</abbr>"};
-  // The ignore rules with hooks, and an incomplete last word, which shows where a run stopped.
+                               "Incomprehensibilities                  na\xEFvet\xE9s\x92 \xA0\xA0 <abbr title=\"x\">R&amp;D</abbr>",
+                               // words that end in and after every way within one read of 16 bytes
+                               "a b. c.d e' 'f\" g&h l'homme aujourd'hui  i.e. x. y", "  word...next  x.y.  z?'  ",
+                               "0123456789abcdefghij. k  &amp;&lt; www.example.com/a?b . ."};
+  // The ignore rules with hooks, and an incomplete last word, which shows where a run stopped;
+  // French apostrophes end words of their own.
+  struct TSetup {
+    TSpellOptions options;
+    bool incompleteLastWord, french;
+  };
   const TSpellOptions hooks{soHTML, soInternet};
-  const std::pair<TSpellOptions, bool> setups[] = {{{}, false}, {{}, true}, {hooks, false}, {hooks, true}};
-  for (const auto& [options, incompleteLastWord] : setups) {
+  const TSetup setups[] = {{{}, false, false}, {{}, true, false}, {hooks, false, false}, {hooks, true, false},
+                           {{}, false, true}, {hooks, true, true}};
+  for (const auto& [options, incompleteLastWord, french] : setups) {
     TWordChecker checker;
     checker.ApplyOptions(options);
     TMainParsingEngine& engine = checker.Engine();
     engine.SetIncompleteLastWord(incompleteLastWord);
+    engine.SetFrenchApostrophes(french);
     // The same hooks asked at every character: the rules' own choice of characters skips nothing.
     TMainParsingEngine everyCharacter;
     everyCharacter.TakeHooksFrom(engine);
@@ -100,6 +110,7 @@ TEST(ParsingEngine, SourcesThatPassRunsAtOnceCutTheSameWords) {
     all.fill(true);
     everyCharacter.SetCharHookCharacters(all);
     everyCharacter.SetIncompleteLastWord(incompleteLastWord);
+    everyCharacter.SetFrenchApostrophes(french);
     for (std::string text : texts) {
       for (int rangeEnd = 0; rangeEnd <= static_cast<int>(text.size()) + 2; ++rangeEnd) {
         SCOPED_TRACE(text + " up to " + std::to_string(rangeEnd));

@@ -48,6 +48,9 @@ TEST_F(WordCheckerTest, AcceptsByDictionaryCaseRuleAndSimpleRules) {
   checker.AllowedCases = cmInitialCaps;
   EXPECT_FALSE(checker.IsAcceptable("CAT"));
   EXPECT_TRUE(checker.IsAcceptable("Cat"));
+  checker.AllowedCases = cmAnyCase;
+  EXPECT_TRUE(checker.IsAcceptable("cAT"));
+  EXPECT_FALSE(checker.IsAcceptable("cAAT"));
   checker.AllowedCases = cmCustom;
   checker.OnCaseModification = [](std::string& word) { word = "cat"; };
   EXPECT_TRUE(checker.IsAcceptable("anything"));

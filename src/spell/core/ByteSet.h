@@ -22,6 +22,9 @@ public:
   // The same for the first byte not in the set.
   size_t FindNotIn(const char* text, size_t from, size_t end) const { return Find<false>(text, from, end); }
 
+  // The members among the 16 bytes from `bytes` on, one bit each (bit i for bytes[i]).
+  uint32_t MembersOf16(const char* bytes) const;
+
   // The search a byte at a time, which the wide one must agree with.
   template <bool Wanted>
   size_t FindPlain(const char* text, size_t from, size_t end) const {
@@ -36,8 +39,14 @@ private:
   void SetMembers(const std::array<bool, 256>& members);
   template <bool Wanted>
   [[gnu::always_inline]] size_t Find(const char* text, size_t from, size_t end) const;
-  // The members among 16 bytes, one bit each; the bytes from 0x80 on are looked up.
-  uint32_t MembersOf16(const char* bytes) const;
+  // MembersOf16 a byte at a time.
+  uint32_t PlainMembersOf16(const char* bytes) const {
+    uint32_t mask = 0;
+    for (int i = 0; i < 16; ++i) mask |= static_cast<uint32_t>(members_[static_cast<unsigned char>(bytes[i])]) << i;
+    return mask;
+  }
+  // The wide comparison, for sets of few ranges; the bytes from 0x80 on are looked up.
+  uint32_t WideMembersOf16(const char* bytes) const;
 
   std::array<bool, 256> members_{};
   // The ASCII members as ranges from first_[i] for span_[i] + 1 bytes, each byte repeated 16
@@ -56,6 +65,10 @@ private:
 namespace spell {
 
 inline uint32_t TByteSet::MembersOf16(const char* bytes) const {
+  return ranges_ >= 0 ? WideMembersOf16(bytes) : PlainMembersOf16(bytes);
+}
+
+inline uint32_t TByteSet::WideMembersOf16(const char* bytes) const {
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
   __m128i in = _mm_setzero_si128();
   for (int i = 0; i < ranges_; ++i) {
@@ -79,7 +92,7 @@ template <bool Wanted>
 inline size_t TByteSet::Find(const char* text, size_t from, size_t end) const {
   if (ranges_ >= 0) {
     for (; from + 16 <= end; from += 16) {
-      const uint32_t in = MembersOf16(text + from);
+      const uint32_t in = WideMembersOf16(text + from);
       const uint32_t found = Wanted ? in : ~in & 0xFFFFu;
       if (found != 0) return from + static_cast<size_t>(__builtin_ctz(found));
     }
@@ -90,6 +103,8 @@ inline size_t TByteSet::Find(const char* text, size_t from, size_t end) const {
 }  // namespace spell
 #else
 namespace spell {
+
+inline uint32_t TByteSet::MembersOf16(const char* bytes) const { return PlainMembersOf16(bytes); }
 
 template <bool Wanted>
 inline size_t TByteSet::Find(const char* text, size_t from, size_t end) const {

@@ -151,6 +151,11 @@ public:
   }
   TTextPos Position() const { return {x_, 0}; }
   void SetPosition(TTextPos position) { x_ = position.x < 1 ? 1 : position.x; }
+  // The characters that moves may reach, the index among them of the one at the cursor (at or
+  // past their end when the cursor is off them), and a move onto one of them.
+  std::string_view Reachable() const { return {text_, limit_}; }
+  size_t Index() const { return static_cast<size_t>(x_) - 1; }
+  void MoveOnto(size_t index) { x_ = static_cast<int>(index) + 1; }
 
 private:
   // Columns from 1 to the size of the text; below 1 the unsigned difference is out of range too.

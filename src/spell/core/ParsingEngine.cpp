@@ -198,22 +198,23 @@ void TMainParsingEngine::StripEnd(TReader& reader, TWord& word) {
   }
 }
 
-// Cuts the next word into `out`; `word` holds it while it is cut (`out` itself for sources that
-// are copied a character at a time).
+// Cuts the next word into `word`; false at the end of the text.
 template <class TReader, class TWord>
-void TMainParsingEngine::NextWordIn(TReader& reader, TWord& word, std::string& out) {
+bool TMainParsingEngine::NextWordIn(TReader& reader, TWord& word) {
   for (;;) {
-    if (!FindWordStart(reader) || !CutWord(reader, word)) {
-      out.clear();
-      return;
-    }
+    if (!FindWordStart(reader) || !CutWord(reader, word)) return false;
     StripEnd(reader, word);
     if (word.empty()) continue;
-    if constexpr (!std::is_same_v<TWord, std::string>) out.assign(std::string_view(word));
-    if (!(WordHook && wordHookAt_[reader.GetChar()])) return;
-    const bool skip = WordHook(out, GiveBack(reader));
+    if (!(WordHook && wordHookAt_[reader.GetChar()])) return true;
+    bool skip = false;
+    if constexpr (std::is_same_v<TWord, std::string>) {
+      skip = WordHook(word, GiveBack(reader));
+    } else {
+      hookWord_.assign(std::string_view(word));
+      skip = WordHook(hookWord_, GiveBack(reader));
+    }
     TakeBack(reader);
-    if (!skip) return;
+    if (!skip) return true;
   }
 }
 
@@ -223,17 +224,73 @@ const std::string& TMainParsingEngine::NextWord() {
 }
 
 void TMainParsingEngine::CutNextWord(std::string& word) {
-  word.clear();
   if (stringParser_) {
-    TStringReading reading(*stringParser_);
-    TTextPiece piece;
-    NextWordIn(reading, piece, word);
-    reading.GiveBack();
-  } else if (linesParser_) {
-    NextWordIn(*linesParser_, word, word);
-  } else if (parser_) {
-    NextWordIn(*parser_, word, word);
+    word.assign(NextWordView());
+    return;
   }
+  word.clear();
+  if (linesParser_) {
+    if (!NextWordIn(*linesParser_, word)) word.clear();
+  } else if (parser_) {
+    if (!NextWordIn(*parser_, word)) word.clear();
+  }
+}
+
+// Most words of a text are plain: letters between spaces. Such a word is found with two searches
+// and taken when nothing the general way heeds touches it (a hook, a full stop or apostrophe after
+// it, a character stripped from its end, the end of the text or range); otherwise nothing moved,
+// and the general way cuts it.
+bool TMainParsingEngine::CutPlainWord(TStringCursor& cursor, std::string_view& word) const {
+  const std::string_view text = cursor.Reachable();
+  const TByteSet& starts = CharHook ? startOrHook_ : mayStartWord_;
+  const size_t from = cursor.Index();
+  size_t first = text.size(), end = text.size();
+  if (from < text.size() && text.size() - from >= 16) {
+    // One read of 16 bytes holds the space before most words and the whole word: both ends come
+    // from it, and the next word need not wait for a second search.
+    const char* block = text.data() + from;
+    const uint32_t startBits = starts.MembersOf16(block);
+    const uint32_t stopBits = ~mayContinue_.MembersOf16(block) & 0xFFFFu;
+    if (startBits != 0) {
+      const int at = __builtin_ctz(startBits);
+      first = from + static_cast<size_t>(at);
+      const uint32_t stopsAfter = stopBits >> (at + 1);
+      end = stopsAfter != 0 ? first + 1 + static_cast<size_t>(__builtin_ctz(stopsAfter))
+                            : mayContinue_.FindNotIn(text.data(), from + 16, text.size());
+    } else {
+      first = starts.FindIn(text.data(), from + 16, text.size());
+      if (first < text.size()) end = mayContinue_.FindNotIn(text.data(), first + 1, text.size());
+    }
+  } else {
+    first = starts.FindIn(text.data(), from, text.size());
+    if (first < text.size()) end = mayContinue_.FindNotIn(text.data(), first + 1, text.size());
+  }
+  if (end >= text.size() || (CharHook && charHookAt_[static_cast<unsigned char>(text[first])])) return false;
+  const auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char after = at(end);
+  if (strippedAtEnd_[at(end - 1)] || (WordHook && wordHookAt_[after])) return false;
+  if (after == '.' && fullStopInWord_ && (end + 1 >= text.size() || mayContinue_[at(end + 1)])) return false;
+  if (after == '\'' && frenchApostrophes_) return false;
+  word = text.substr(first, end - first);
+  cursor.MoveOnto(end);
+  return true;
+}
+
+std::string_view TMainParsingEngine::NextWordView() {
+  if (!stringParser_) {
+    CutNextWord(lastWord_);
+    return lastWord_;
+  }
+  TStringCursor cursor = stringParser_->Cursor();
+  if (std::string_view word; CutPlainWord(cursor, word)) {
+    stringParser_->TakePosition(cursor);
+    return word;
+  }
+  TStringReading reading(*stringParser_);
+  TTextPiece piece;
+  const bool found = NextWordIn(reading, piece);
+  reading.GiveBack();
+  return found ? std::string_view(piece) : std::string_view();
 }
 
 }  // namespace spell

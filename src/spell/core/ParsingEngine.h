@@ -65,6 +65,10 @@ public:
   const std::string& NextWord() override;
   // Cuts the next word into `word`, which is empty at the end of the text.
   void CutNextWord(std::string& word);
+  // The next word without a copy where the source allows: a piece of a string parser's text, or
+  // else LastWord(). Empty at the end of the text; valid until the next word is cut or the text
+  // changes.
+  std::string_view NextWordView();
 
   void SetCharHookCharacters(const std::array<bool, 256>& characters) override;
   void SetWordCharacters(std::string_view characters);
@@ -78,7 +82,8 @@ public:
 private:
   void BuildTables();
   [[gnu::noinline]] static bool KeepsElision(std::string_view word);
-  template <class TReader, class TWord> void NextWordIn(TReader& reader, TWord& word, std::string& out);
+  template <class TReader, class TWord> bool NextWordIn(TReader& reader, TWord& word);
+  bool CutPlainWord(TStringCursor& cursor, std::string_view& word) const;
   template <class TReader> bool FindWordStart(TReader& reader);
   template <class TReader, class TWord> bool CutWord(TReader& reader, TWord& word);
   template <class TReader> bool TakesFullStop(TReader& reader, std::string_view word);
@@ -101,6 +106,7 @@ private:
   bool incompleteLastWord_ = false;
   bool frenchApostrophes_ = false;
   std::string lastWord_;
+  std::string hookWord_;  // the word handed to WordHook when it was cut as a piece of the text
 };
 
 // The bytes that may make up a word by default: the letters of the Western, Central European and

@@ -131,7 +131,7 @@ bool TWordChecker::InDictionaries(const std::string& word, bool mainOnly, bool c
   return InMains(word, countHits) || (!mainOnly && InUserLists(word));
 }
 
-bool TWordChecker::InMains(const std::string& word, bool countHits) {
+bool TWordChecker::InMains(std::string_view word, bool countHits) {
   for (const auto& dictionary : dictionaries_.Mains()) {
     if (dictionary->IsWord(word)) {
       if (countHits) dictionary->IncrementHits();
@@ -141,7 +141,7 @@ bool TWordChecker::InMains(const std::string& word, bool countHits) {
   return false;
 }
 
-bool TWordChecker::InUserLists(const std::string& word) {
+bool TWordChecker::InUserLists(std::string_view word) {
   const TDictionarySet& set = dictionaries_;
   if (set.ActiveCustom() && set.ActiveCustom()->IsAdded(word)) return true;
   for (const auto& dictionary : set.OtherCustoms())
@@ -175,26 +175,31 @@ const TTypingModel& TWordChecker::TypingModel() const {
   return TTypingModel::OfLanguage(primary ? primary->Language() : 2057);
 }
 
-std::string TWordChecker::ApplyCaseRule(const std::string& word) {
-  std::string result = word;
-  const common::TCodePageTables& letters = Letters();
-  switch (AllowedCases) {
-    case cmNone:
-      break;
-    case cmInitialCaps:
-      if (!result.empty()) result[0] = static_cast<char>(letters.Lower(static_cast<unsigned char>(result[0])));
-      break;
-    case cmInitialCapsOrUpcase:
-      if (IsAllUpper(result, letters)) return letters.ToLower(result);
-      if (!result.empty()) result[0] = static_cast<char>(letters.Lower(static_cast<unsigned char>(result[0])));
-      break;
-    case cmAnyCase:
-      return letters.ToLower(result);
-    case cmCustom:
-      if (OnCaseModification) OnCaseModification(result);
-      break;
+std::string TWordChecker::ApplyCaseRule(std::string_view word) {
+  std::string variant;
+  if (!CaseVariant(word, variant)) variant = word;
+  return variant;
+}
+
+bool TWordChecker::CaseVariant(std::string_view word, std::string& variant) {
+  if (AllowedCases == cmCustom) {
+    variant = word;
+    if (OnCaseModification) OnCaseModification(variant);
+    return variant != word;
   }
-  return result;
+  const common::TCodePageTables& letters = Letters();
+  const bool lowerAll = AllowedCases == cmAnyCase || (AllowedCases == cmInitialCapsOrUpcase && IsAllUpper(word, letters));
+  const size_t lowered = AllowedCases == cmNone ? 0 : lowerAll ? word.size() : std::min<size_t>(word.size(), 1);
+  // Built a byte at a time: the words are short, and a copy through the library costs more.
+  variant.resize(word.size());
+  bool changed = false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const auto ch = static_cast<unsigned char>(word[i]);
+    const unsigned char to = i < lowered ? letters.Lower(ch) : ch;
+    variant[i] = static_cast<char>(to);
+    changed = changed || to != ch;
+  }
+  return changed;
 }
 
 bool TWordChecker::IgnoredByRules(const std::string& word, TControlParser* parser) {
@@ -203,12 +208,15 @@ bool TWordChecker::IgnoredByRules(const std::string& word, TControlParser* parse
   return false;
 }
 
-bool TWordChecker::IsAcceptable(const std::string& word, TControlParser* parser) {
-  if (InAnyDictionary(word)) return !ExcludesFound(word);
-  const std::string variant = ApplyCaseRule(word);
-  if (variant != word && InAnyDictionary(variant)) return !ExcludesFound(variant);
-  return (dictionaries_.EnglishOpen() && IsPossessive(word)) || IsFloatNumber(word) || word.size() == 1 ||
-         IgnoredByRules(word, parser);
+bool TWordChecker::IsAcceptable(std::string_view word, TControlParser* parser) {
+  // Most words of a text stand in a dictionary as they are, and most others in the case the rule
+  // allows: those are judged without a copy of their own.
+  if (InMains(word, true) || InUserLists(word)) return !ExcludesFound(word);
+  std::string variant;
+  if (CaseVariant(word, variant) && InAnyDictionary(variant)) return !ExcludesFound(variant);
+  const std::string unknown(word);
+  return (dictionaries_.EnglishOpen() && IsPossessive(unknown)) || IsFloatNumber(unknown) || unknown.size() == 1 ||
+         IgnoredByRules(unknown, parser);
 }
 
 bool TWordChecker::InEnglishMain(const std::string& word) {

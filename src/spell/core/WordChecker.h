@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "spell/core/DictionarySet.h"
@@ -73,11 +74,11 @@ public:
   void AddIgnoreRule(std::unique_ptr<TParserIgnore> rule);
 
   // Acceptance.
-  bool IsAcceptable(const std::string& word, TControlParser* parser = nullptr);
+  bool IsAcceptable(std::string_view word, TControlParser* parser = nullptr);
   bool InAnyDictionary(const std::string& word);
   bool InMainDictionaries(const std::string& word);
   bool IsExcludedWord(const std::string& word);
-  std::string ApplyCaseRule(const std::string& word);
+  std::string ApplyCaseRule(std::string_view word);
   bool IsRepeatedWord(const std::string& word, TControlParser& parser);
   bool IsPossessive(const std::string& word);
   bool IgnoredByRules(const std::string& word, TControlParser* parser);
@@ -102,16 +103,18 @@ public:
 
 private:
   bool InDictionaries(const std::string& word, bool mainOnly, bool countHits);
-  bool InMains(const std::string& word, bool countHits);
+  bool InMains(std::string_view word, bool countHits);
   // The user's words: custom dictionaries, word lists and "Ignore All".
-  bool InUserLists(const std::string& word);
+  bool InUserLists(std::string_view word);
   bool AcceptCandidate(const std::string& word);
+  // The word as the case rule allows it too, into variant; false when that is the word itself.
+  bool CaseVariant(std::string_view word, std::string& variant);
   // Whether a word found in the dictionaries is excluded after all. Without custom and mapping
   // dictionaries none can be, and most words are found: they need no call.
-  bool ExcludesFound(const std::string& word) {
+  bool ExcludesFound(std::string_view word) {
     const TDictionarySet& set = dictionaries_;
     const bool mayExclude = set.ActiveCustom() || !set.OtherCustoms().empty() || set.Mapping();
-    return UseExcludeWords && mayExclude && IsExcludedWord(word);
+    return UseExcludeWords && mayExclude && IsExcludedWord(std::string(word));
   }
   bool InEnglishMain(const std::string& word);
   void ConnectParseHooks();
