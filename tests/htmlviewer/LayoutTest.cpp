@@ -1457,3 +1457,32 @@ TEST(PageEvents, ServerRootsAreTrimmedOfBlanksAndOneSeparator) {
   EXPECT_EQ(TrimmedServerRoot("/"), "/");
   EXPECT_EQ(TrimmedServerRoot(""), "");
 }
+
+// White space that shows nothing goes when a section is finished: leading spaces, a space after
+// another, spaces beside a line break and after a floating picture. (Texts joined by |, a line
+// break as ^ and a picture as #.)
+TEST(Layout, DropsTheSpacesThatShowNothing) {
+  const auto texts = [](const std::string& html) {
+    TFakeTextMeasurer measurer;
+    THtmlPage page(measurer);
+    page.LoadHtml(html);
+    page.LayOut(600);
+    std::string out;
+    for (const TSection* section : page.Document().TextSections()) {
+      for (const char16_t ch : section->Buff)
+        out += ch == LineBreakChar ? '^' : ch == ImageChar ? '#' : static_cast<char>(ch);
+      out += '|';
+    }
+    return out;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"<p>plain words</p>", "plain words|"},
+      {"<p> <b> lead</b></p>", "lead|"},
+      {"<p>a <b> b</b></p>", "a b|"},
+      {"<p>a <br> b</p>", "a^|b|"},
+      {"<p>a<img align=left width=8 height=8> b</p>", "a#b|"},
+      {"<p>a<img width=8 height=8> b</p>", "a# b|"},
+      {"<pre> a  b </pre>", " a  b |"},
+  };
+  for (const auto& [html, expected] : cases) EXPECT_EQ(texts(html), expected) << html;
+}

@@ -169,7 +169,7 @@ void TSection::AddFormControl(TFormControlObj& control, int32_t sourcePos) {
 // White space: leading spaces go, runs of spaces become one, and spaces next to line breaks and
 // after floating images go. One pass marks what stays; the text is compacted only when something goes.
 void TSection::Finish() {
-  if (!Preformatted) {
+  if (!Preformatted && MayDropSpaces()) {
     const std::vector<bool> keep = KeptCharacters();
     if (std::find(keep.begin(), keep.end(), false) != keep.end()) DropCharacters(keep);
   }
@@ -181,6 +181,21 @@ void TSection::Finish() {
   Brk.shrink_to_fit();
   SourcePos.shrink_to_fit();
   Fonts.shrink_to_fit();
+}
+
+// Whether the white space rules may drop anything. Until they first drop a character, the last
+// character kept is the one just before, so the first place they would drop at shows in pairs of
+// neighbours (a picture counts as floating here): most sections' text is clean already, and needs
+// no marking.
+bool TSection::MayDropSpaces() const {
+  if (building_.empty()) return false;
+  if (building_.front() == u' ') return true;
+  for (size_t i = 1; i < building_.size(); ++i) {
+    const char16_t ch = building_[i], before = building_[i - 1];
+    if (ch == u' ' && (before == u' ' || before == LineBreakChar || before == ImageChar)) return true;
+    if (ch == LineBreakChar && before == u' ') return true;
+  }
+  return false;
 }
 
 std::vector<bool> TSection::KeptCharacters() const {

@@ -224,6 +224,7 @@ public:
 private:
   void AddRun(TFontObj font);
   void AddObject(std::unique_ptr<TFloatingObj> object, int32_t sourcePos);
+  bool MayDropSpaces() const;
   std::vector<bool> KeptCharacters() const;
   void DropCharacters(const std::vector<bool>& keep);
   bool minMaxValid_ = false;
