@@ -53,7 +53,7 @@ bool ChangedSince(const fs::path& path, const TFileStamp& stamp) {
   if (!ec && size != stamp.Size) return true;
   // Touched but perhaps not changed (a sync client, a copy that kept the bytes): the content decides.
   try {
-    return ContentHash(ReadRegularFile(path, stamp.Size)) != stamp.Hash;
+    return StampFile(path, stamp.Size).Hash != stamp.Hash;  // read in pieces, as when stamped
   } catch (const std::exception&) {
     return true;  // unreadable now: better to ask than to overwrite blindly
   }

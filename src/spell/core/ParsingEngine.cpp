@@ -244,27 +244,25 @@ bool TMainParsingEngine::CutPlainWord(TStringCursor& cursor, std::string_view& w
   const std::string_view text = cursor.Reachable();
   const TByteSet& starts = CharHook ? startOrHook_ : mayStartWord_;
   const size_t from = cursor.Index();
-  size_t first = text.size(), end = text.size();
+  size_t first = 0, end = 0;  // end 0: not found yet
   if (from < text.size() && text.size() - from >= 16) {
     // One read of 16 bytes holds the space before most words and the whole word: both ends come
     // from it, and the next word need not wait for a second search.
     const char* block = text.data() + from;
     const uint32_t startBits = starts.MembersOf16(block);
-    const uint32_t stopBits = ~mayContinue_.MembersOf16(block) & 0xFFFFu;
     if (startBits != 0) {
       const int at = __builtin_ctz(startBits);
       first = from + static_cast<size_t>(at);
-      const uint32_t stopsAfter = stopBits >> (at + 1);
-      end = stopsAfter != 0 ? first + 1 + static_cast<size_t>(__builtin_ctz(stopsAfter))
-                            : mayContinue_.FindNotIn(text.data(), from + 16, text.size());
+      const uint32_t stopsAfter = (~mayContinue_.MembersOf16(block) & 0xFFFFu) >> (at + 1);
+      if (stopsAfter != 0) end = first + 1 + static_cast<size_t>(__builtin_ctz(stopsAfter));
     } else {
       first = starts.FindIn(text.data(), from + 16, text.size());
-      if (first < text.size()) end = mayContinue_.FindNotIn(text.data(), first + 1, text.size());
     }
   } else {
     first = starts.FindIn(text.data(), from, text.size());
-    if (first < text.size()) end = mayContinue_.FindNotIn(text.data(), first + 1, text.size());
   }
+  if (first >= text.size()) return false;
+  if (end == 0) end = mayContinue_.FindNotIn(text.data(), first + 1, text.size());
   if (end >= text.size() || (CharHook && charHookAt_[static_cast<unsigned char>(text[first])])) return false;
   const auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char after = at(end);

@@ -127,7 +127,7 @@ void TWordChecker::ConnectParseHooks() {
   }
 }
 
-bool TWordChecker::InDictionaries(const std::string& word, bool mainOnly, bool countHits) {
+bool TWordChecker::InDictionaries(std::string_view word, bool mainOnly, bool countHits) {
   return InMains(word, countHits) || (!mainOnly && InUserLists(word));
 }
 
@@ -152,8 +152,8 @@ bool TWordChecker::InUserLists(std::string_view word) {
   return !ignoreAll.HoldsNothing() && ignoreAll.IsAdded(word);
 }
 
-bool TWordChecker::InAnyDictionary(const std::string& word) { return InDictionaries(word, false, true); }
-bool TWordChecker::InMainDictionaries(const std::string& word) { return InDictionaries(word, true, true); }
+bool TWordChecker::InAnyDictionary(std::string_view word) { return InDictionaries(word, false, true); }
+bool TWordChecker::InMainDictionaries(std::string_view word) { return InDictionaries(word, true, true); }
 
 bool TWordChecker::IsExcludedWord(const std::string& word) {
   const TDictionarySet& set = dictionaries_;
@@ -211,7 +211,7 @@ bool TWordChecker::IgnoredByRules(const std::string& word, TControlParser* parse
 bool TWordChecker::IsAcceptable(std::string_view word, TControlParser* parser) {
   // Most words of a text stand in a dictionary as they are, and most others in the case the rule
   // allows: those are judged without a copy of their own.
-  if (InMains(word, true) || InUserLists(word)) return !ExcludesFound(word);
+  if (InAnyDictionary(word)) return !ExcludesFound(word);
   std::string variant;
   if (CaseVariant(word, variant) && InAnyDictionary(variant)) return !ExcludesFound(variant);
   const std::string unknown(word);

@@ -75,8 +75,8 @@ public:
 
   // Acceptance.
   bool IsAcceptable(std::string_view word, TControlParser* parser = nullptr);
-  bool InAnyDictionary(const std::string& word);
-  bool InMainDictionaries(const std::string& word);
+  bool InAnyDictionary(std::string_view word);
+  bool InMainDictionaries(std::string_view word);
   bool IsExcludedWord(const std::string& word);
   std::string ApplyCaseRule(std::string_view word);
   bool IsRepeatedWord(const std::string& word, TControlParser& parser);
@@ -102,7 +102,7 @@ public:
   TPhoneticsMap& Phonetics() { return phonetics_; }
 
 private:
-  bool InDictionaries(const std::string& word, bool mainOnly, bool countHits);
+  bool InDictionaries(std::string_view word, bool mainOnly, bool countHits);
   bool InMains(std::string_view word, bool countHits);
   // The user's words: custom dictionaries, word lists and "Ignore All".
   bool InUserLists(std::string_view word);
