@@ -621,8 +621,8 @@ TEST_F(EditFrmTest, APictureNameWithHtmlCharactersShowsInTheBoxAndThePage) {
   EXPECT_EQ(Text(*w, "PicFileLabel").toStdString(), "FileName: " + name);
   Child<QToolButton>(*w, "HTMLBtn")->click();
   std::vector<std::pair<std::string, bool>> pictures;  // source, shown
-  for (const auto* section : Child<htmlviewer::TPageViewer>(*w, "Viewer")->Document()->TextSections())
-    for (const auto& object : section->Objects)
+  for (const auto& place : Child<htmlviewer::TPageViewer>(*w, "Viewer")->Document()->TextSections())
+    for (const auto& object : place.Section->Objects)
       if (const auto* image = object->AsImage(); image && image->Source != "/Images/button.gif")
         pictures.emplace_back(image->Source, !image->Failed);
   EXPECT_EQ(pictures, (std::vector<std::pair<std::string, bool>>{{"/Images/" + name, true}}));

@@ -44,7 +44,7 @@ TEST(AccessiblePage, TextInReadingOrderMapsToDocumentPositionsBothWays) {
   const int32_t four = FindText(document, u"four", 0, true, false);
   EXPECT_EQ(read.reading.Text().substr(read.reading.OffsetOf(four), 4), u"four");
   // Offsets out of range stay in the page.
-  EXPECT_EQ(read.reading.PositionOf(-3), document.TextSections().front()->StartCurs);
+  EXPECT_EQ(read.reading.PositionOf(-3), document.TextSections().front().Start);
   EXPECT_EQ(read.reading.PositionOf(100000), document.CharCount());
   EXPECT_TRUE(TRead("").reading.Text().empty());
 }

@@ -48,7 +48,7 @@ public:
   }
   std::string Text() const {
     std::u16string text;
-    for (const TSection* section : page.Document().TextSections()) (text += section->Buff) += u"|";
+    for (const TTextPlace& place : page.Document().TextSections()) (text += place.Text) += u"|";
     return Utf8(text);
   }
 
@@ -238,16 +238,16 @@ TEST(Forms, ControlsSitInTheTextLikePicturesAndWrap) {
   const TFormControlObj& name = page.Control(0);
   const auto& sections = page.Document().TextSections();
   ASSERT_EQ(sections.size(), 2u);
-  const LineRec& line = sections[0]->Lines.at(0);
-  EXPECT_EQ(name.Left, sections[0]->X + line.LineIndent + 5 * 8 + 4);  // after "Name: "
+  const LineRec& line = sections[0].Section->Lines.at(0);
+  EXPECT_EQ(name.Left, sections[0].Section->X + line.LineIndent + 5 * 8 + 4);  // after "Name: "
   EXPECT_EQ(line.Total(), name.Height);                                  // the control sets the line's height
   EXPECT_EQ(name.Top + name.Height, line.Top + line.Total());            // on the line's bottom
-  EXPECT_EQ(sections[0]->Lines.size(), 1u);
+  EXPECT_EQ(sections[0].Section->Lines.size(), 1u);
   // 10 characters and a control 245 wide do not fit in 280: the control goes to the next line.
-  ASSERT_EQ(sections[1]->Lines.size(), 2u);
+  ASSERT_EQ(sections[1].Section->Lines.size(), 2u);
   const TFormControlObj& wide = page.Control(1);
-  EXPECT_EQ(wide.Top, sections[1]->Lines[1].Top);
-  EXPECT_EQ(wide.Left, sections[1]->X);
+  EXPECT_EQ(wide.Top, sections[1].Section->Lines[1].Top);
+  EXPECT_EQ(wide.Left, sections[1].Section->X);
 }
 
 // An on-screen window that stands in for the platform's.
@@ -475,7 +475,7 @@ TEST(Panels, APanelSitsInTheTextOrFloatsAsAPictureDoes) {
   EXPECT_EQ(inlined.Width, 30);  // the default size
   EXPECT_EQ(inlined.Height, 20);
   EXPECT_EQ(inlined.HSpace, 3);
-  const TSection& first = *page.Document().TextSections()[0];
+  const TSection& first = *page.Document().TextSections()[0].Section;
   const LineRec& line = first.Lines.at(0);
   EXPECT_TRUE(inlined.Placed);
   EXPECT_EQ(inlined.Left(), first.X + line.LineIndent + first.WidthOf(0, 7) + 3) << "after \"Before \" and its space";
@@ -484,7 +484,7 @@ TEST(Panels, APanelSitsInTheTextOrFloatsAsAPictureDoes) {
   EXPECT_EQ(first.Lines.size(), 1u);
 
   const TPanelObj& right = *panels[1];
-  const TSection& second = *page.Document().TextSections()[1];
+  const TSection& second = *page.Document().TextSections()[1].Section;
   EXPECT_TRUE(right.Floating());
   EXPECT_EQ(right.Width, second.Width / 2) << "half the width it was laid out in";
   EXPECT_EQ(right.Height, 40);

@@ -15,8 +15,8 @@ std::string StillGif() { return testsupport::ReadFile(testsupport::Fixture("imag
 // The pictures of a page in text order (the pages here hold them in their first text section).
 std::vector<TImageObj*> Pictures(THtmlPage& page) {
   std::vector<TImageObj*> pictures;
-  for (TSection* section : page.Document().TextSections())
-    for (auto& object : section->Objects)
+  for (const TTextPlace& place : page.Document().TextSections())
+    for (auto& object : place.Section->Objects)
       if (TImageObj* image = object->AsImage()) pictures.push_back(image);
   return pictures;
 }

@@ -465,7 +465,7 @@ TEST(Page, BaseResolvesPicturesLinksAndStyleSheets) {
   for (const Case& c : cases) {
     page.LoadHtml("<base href=\"" + c.base + "\"><img src=" + c.src + ">");
     page.LayOut(300);
-    const auto& image = *page.Document().TextSections().front()->Objects.front()->AsImage();
+    const auto& image = *page.Document().TextSections().front().Section->Objects.front()->AsImage();
     EXPECT_EQ(!image.Failed, c.found) << c.base << " " << c.src;
     EXPECT_EQ(page.Document().GetTheImage(c.src) != nullptr, c.found) << c.base << " " << c.src;
   }
@@ -965,7 +965,7 @@ TEST(Page, PicturesStayCachedForAFewPagesAndSettingsAreClamped) {
   EXPECT_EQ(page.Settings.ImageCacheCount, 20);
   page.LoadHtml("<p>margins</p>");
   page.LayOut(300);
-  EXPECT_EQ(page.Document().TextSections().front()->X, 30);
+  EXPECT_EQ(page.Document().TextSections().front().Section->X, 30);
 }
 
 TEST(Page, BodyMarginsStartFromTheViewersMargins) {
@@ -981,7 +981,7 @@ TEST(Page, BodyMarginsStartFromTheViewersMargins) {
     page.Settings.MarginHeight = 20;
     page.LoadHtml(c.html);
     const int32_t height = page.LayOut(300);
-    const TSection* text = page.Document().TextSections().front();
+    const TSection* text = page.Document().TextSections().front().Section;
     EXPECT_EQ(text->X, c.x);
     ASSERT_FALSE(text->Lines.empty());
     EXPECT_EQ(text->Lines.front().Top, c.top);
@@ -1332,7 +1332,7 @@ TEST(Images, PlaceholdersShowTheirIconAltTextAndFrame) {
   off.GetImageHook = ImagesOf(10, 10);
   off.LoadHtml("<img src=a.gif width=40 height=30>");
   off.LayOut(300);
-  const TImageObj& waiting = *off.Document().TextSections().front()->Objects.front()->AsImage();
+  const TImageObj& waiting = *off.Document().TextSections().front().Section->Objects.front()->AsImage();
   EXPECT_TRUE(waiting.Delayed);
   EXPECT_FALSE(waiting.Failed);
   EXPECT_EQ(waiting.Width, 40);
@@ -1468,8 +1468,8 @@ TEST(Layout, DropsTheSpacesThatShowNothing) {
     page.LoadHtml(html);
     page.LayOut(600);
     std::string out;
-    for (const TSection* section : page.Document().TextSections()) {
-      for (const char16_t ch : section->Buff)
+    for (const TTextPlace& place : page.Document().TextSections()) {
+      for (const char16_t ch : place.Text)
         out += ch == LineBreakChar ? '^' : ch == ImageChar ? '#' : static_cast<char>(ch);
       out += '|';
     }

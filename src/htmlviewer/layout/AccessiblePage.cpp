@@ -65,7 +65,8 @@ std::u16string CaptionAfter(const TLinkSpan& last, const std::u16string& text, i
 }  // namespace
 
 TAccessiblePage::TAccessiblePage(const TSectionList& document, const TFocusOrder& order) {
-  for (const TSection* section : document.TextSections()) {
+  for (const TTextPlace& place : document.TextSections()) {
+    const TSection* section = place.Section;
     if (section->Buff.empty()) continue;
     if (!text_.empty() && text_.back() != u'\n') text_ += u'\n';  // a section after a BR starts on a line already
     pieces_.push_back({section->StartCurs, static_cast<int32_t>(text_.size()), static_cast<int32_t>(section->Buff.size())});

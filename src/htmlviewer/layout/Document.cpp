@@ -309,6 +309,7 @@ int32_t TSectionList::DoLayout(int32_t width, int32_t& maxWidth, TLongWords long
     if (ShowImages && !BackgroundImage.empty()) backgroundItem_ = GetTheImage(BackgroundImage);
   }
   RegisterPositions();
+  PlaceTextSections();
   for (TImageObj* image : AnimList) {
     image->Animation->SetCurrentFrame(1);
     image->Animation->SetAnimate(false);
@@ -533,9 +534,21 @@ images::TBitmapItem* TSectionList::AddToCache(const std::string& key, std::uniqu
 }
 
 namespace {
-void CollectTextSections(TCellBasic& cell, std::vector<TSection*>& out) {
+// The text of positions [from, to) of a section laid out on one line.
+void AppendOneLine(const TTextPlace& place, int32_t from, int32_t to, std::u16string& out) {
+  const int32_t length = static_cast<int32_t>(place.Text.size());
+  const int32_t a = std::max(0, from - place.Start), b = std::min(length, to - place.Start);
+  if (a >= b) return;
+  const int32_t shown = b == length ? EndWithoutSpaces(place.Text, a, b) : b;
+  const size_t begin = out.size();
+  out.resize(begin + static_cast<size_t>(shown - a));
+  char16_t* end = CopyShownText(place.Text.data() + a, place.Text.data() + shown, out.data() + begin);
+  out.resize(static_cast<size_t>(end - out.data()));
+}
+
+void CollectTextSections(TCellBasic& cell, std::vector<TTextPlace>& out) {
   for (auto& section : cell.Sections) {
-    if (TSection* text = section->AsTextSection()) out.push_back(text);  // holds no cells
+    if (TSection* text = section->AsTextSection()) out.emplace_back().Section = text;  // holds no cells
     else section->ForEachCell([&](TCellBasic& inner) { CollectTextSections(inner, out); });
   }
 }
@@ -548,7 +561,17 @@ void TSectionList::RegisterPositions() {
   textSectionsStale_ = false;
 }
 
-int32_t TSectionList::CharCount() const { return textSections_.empty() ? 0 : textSections_.back()->EndPos(); }
+// Layout gives each section its position and its lines anew.
+void TSectionList::PlaceTextSections() {
+  for (TTextPlace& place : textSections_) {
+    const TSection& section = *place.Section;
+    place.Text = section.Buff;
+    place.Start = section.StartCurs;
+    place.OneLine = section.Lines.size() == 1 && section.Lines[0].Start == 0 && section.Lines[0].Count == section.Len;
+  }
+}
+
+int32_t TSectionList::CharCount() const { return textSections_.empty() ? 0 : textSections_.back().End(); }
 
 int32_t TSectionList::CaretFromPoint(int32_t x, int32_t y, bool* inText) const {
   if (inText) *inText = false;
@@ -569,10 +592,10 @@ const TImageObj* TSectionList::ImageAtPoint(int32_t x, int32_t y, int32_t& image
 
 const TSection* TSectionList::SectionOfPos(int32_t pos) const {
   auto it = std::upper_bound(textSections_.begin(), textSections_.end(), pos,
-                             [](int32_t v, const TSection* s) { return v < s->StartCurs; });
+                             [](int32_t v, const TTextPlace& place) { return v < place.Start; });
   if (it == textSections_.begin()) return nullptr;
-  const TSection* section = *(it - 1);
-  return pos <= section->EndPos() ? section : nullptr;
+  --it;
+  return pos <= it->End() ? it->Section : nullptr;
 }
 
 bool TSectionList::CaretToPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& height) const {
@@ -585,41 +608,29 @@ std::u16string TSectionList::CopyText(int32_t from, int32_t to) const {
   const size_t count = static_cast<size_t>(std::max(0, to - from));
   text.reserve(count + count / 8);  // room for the line ends, at most one to a line of text
   auto it = std::upper_bound(textSections_.begin(), textSections_.end(), from,
-                             [](int32_t v, const TSection* s) { return v < s->StartCurs; });
+                             [](int32_t v, const TTextPlace& place) { return v < place.Start; });
   if (it != textSections_.begin()) --it;
-  for (; it != textSections_.end() && (*it)->StartCurs < to; ++it) {
-    // The sections lie scattered over the heap, and a long selection spent most of its time waiting
-    // for them: ask for the section sixteen ahead (its start, and the cache line after, which holds
-    // where its text lies and its first line), and for the text (its first few cache lines) and the
-    // further lines of the one eight ahead.
-    if (textSections_.end() - it > 16) {
-      __builtin_prefetch(it[16]);
-      __builtin_prefetch(&it[16]->Lines);
-    }
-    if (textSections_.end() - it > 8) {
-      const std::u16string_view ahead = it[8]->Buff;
-      const char* bytes = reinterpret_cast<const char*>(ahead.data());
-      for (size_t at = 0; at < std::min<size_t>(2 * ahead.size(), 512); at += 64) __builtin_prefetch(bytes + at);
-      __builtin_prefetch(it[8]->Lines.data());
-    }
+  for (; it != textSections_.end() && it->Start < to; ++it) {
     // Blocks break lines: a section that follows text starts on a line of its own, and one that the
     // selection leaves for the next ends its line. The line end goes in first and comes out again
     // when the section gives no text.
     const size_t before = text.size();
     if (!text.empty() && text.back() != u'\n') text += u'\n';
     const size_t pieceStart = text.size();
-    (*it)->AppendText(from, to, text);
+    if (it->OneLine) AppendOneLine(*it, from, to, text);  // most are, and need no look at the section itself
+    else it->Section->AppendText(from, to, text);
     if (text.size() == pieceStart) {
       text.resize(before);
       continue;
     }
-    if (to >= (*it)->EndPos() && it + 1 != textSections_.end() && text.back() != u'\n') text += u'\n';
+    if (to >= it->End() && it + 1 != textSections_.end() && text.back() != u'\n') text += u'\n';
   }
   return text;
 }
 
 int32_t TSectionList::LineTopOfSourcePos(int32_t sourcePos) const {
-  for (const TSection* section : textSections_) {
+  for (const TTextPlace& place : textSections_) {
+    const TSection* section = place.Section;
     const auto& sources = section->SourcePos;
     const auto at = std::find_if(sources.begin(), sources.end(), [&](int32_t p) { return p >= sourcePos; });
     if (at == sources.end()) continue;

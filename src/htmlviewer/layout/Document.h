@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "htmlviewer/layout/ImageRequests.h"
+#include "htmlviewer/layout/TextPlace.h"
 #include "htmlviewer/layout/TextStore.h"
 #include "htmlviewer/layout/Canvas.h"
 #include "htmlviewer/layout/Floats.h"
@@ -320,7 +321,7 @@ public:
 
   // Queries of the laid-out page in document positions: every character of a text section has one,
   // in document order.
-  const std::vector<TSection*>& TextSections() const { return textSections_; }
+  const std::vector<TTextPlace>& TextSections() const { return textSections_; }
   // A section was added to the page or dropped from it: the text sections are gathered again at
   // the next layout (laying out again at a new width leaves them as they are).
   void SectionsChanged() { textSectionsStale_ = true; }
@@ -343,6 +344,7 @@ public:
 
 private:
   void RegisterPositions();
+  void PlaceTextSections();
   images::TBitmapItem* LoadCachedImage(const std::string& source);
   const std::string& PictureFile(const std::string& source);
   images::TBitmapItem* RequestImage(const std::string& source);
@@ -357,7 +359,7 @@ private:
   std::unordered_set<std::string> unloadablePictures_;  // files that are missing or no picture, not read again
   // The copies of pictures used with TRANSP, by the picture they copy.
   std::map<const images::TBitmapItem*, std::unique_ptr<images::TBitmapItem>> lowerLeftTransparent_;
-  std::vector<TSection*> textSections_;
+  std::vector<TTextPlace> textSections_;
   bool textSectionsStale_ = true;
 };
 

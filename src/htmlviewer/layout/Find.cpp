@@ -9,16 +9,16 @@ namespace htmlviewer {
 int32_t FindText(const TSectionList& document, std::u16string_view text, int32_t from, bool matchCase, bool backward) {
   if (text.empty()) return -1;
   const std::u16string needle = matchCase ? std::u16string(text) : FoldCase(text);
-  const std::vector<TSection*>& sections = document.TextSections();
+  const std::vector<TTextPlace>& sections = document.TextSections();
   auto at = std::upper_bound(sections.begin(), sections.end(), from,
-                             [](int32_t v, const TSection* s) { return v < s->StartCurs; });
+                             [](int32_t v, const TTextPlace& place) { return v < place.Start; });
   if (!backward) {
     for (auto it = at == sections.begin() ? at : at - 1; it != sections.end(); ++it)
-      if (const int32_t found = (*it)->FindForward(needle, from, matchCase); found >= 0) return found;
+      if (const int32_t found = it->Section->FindForward(needle, from, matchCase); found >= 0) return found;
     return -1;
   }
   for (auto it = at; it != sections.begin();)
-    if (const int32_t found = (*--it)->FindBackward(needle, from, matchCase); found >= 0) return found;
+    if (const int32_t found = (--it)->Section->FindBackward(needle, from, matchCase); found >= 0) return found;
   return -1;
 }
 

@@ -47,7 +47,8 @@ void AddLineBoxes(const TSection& section, const LineRec& line, int32_t first, i
 
 TFocusOrder::TFocusOrder(const TSectionList& document) {
   std::unordered_map<int32_t, size_t> byId;
-  for (const TSection* section : document.TextSections()) {
+  for (const TTextPlace& place : document.TextSections()) {
+    const TSection* section = place.Section;
     AddLinkSpans(*section, items_, byId);
     for (TFormControlObj* control : section->Controls)
       if (Focusable(*control)) items_.push_back(TFocusItem{nullptr, control, control->TabIndex, section->StartCurs + control->Pos, {}});

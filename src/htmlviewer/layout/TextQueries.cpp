@@ -83,18 +83,7 @@ void TSection::AppendText(int32_t from, int32_t to, std::u16string& out) const {
   for (auto line = first; line != Lines.end() && line->Start < b; ++line) {
     const int32_t end = line->Start + line->Count;
     const int32_t s = std::max(a, line->Start), e = std::min(b, end);
-    int32_t shown = e;
-    if (e == end)  // the spaces that end a line are not copied
-      while (shown > s && Buff[shown - 1] == u' ') --shown;
-    // Copied whole, in a loop without branches that the compiler can vectorise; the placeholders of
-    // pictures and controls, rare in text, come out after. (A bool or-ed into would stop the vectoriser.)
-    uint16_t placeholders = 0;
-    char16_t* const lineText = write;
-    for (const char16_t *ch = Buff.data() + s, *last = Buff.data() + shown; ch != last; ++ch) {
-      *write++ = *ch == LineBreakChar ? u'\n' : *ch == 0xA0 ? u' ' : *ch;
-      placeholders |= static_cast<uint16_t>(IsPlaceholder(*ch));
-    }
-    if (placeholders != 0) write = std::remove_if(lineText, write, IsPlaceholder);
+    write = CopyShownText(Buff.data() + s, Buff.data() + (e == end ? EndWithoutSpaces(Buff, s, e) : e), write);
     const bool brokeByItself = end > line->Start && Buff[end - 1] == LineBreakChar;
     if (e == end && b > end && !brokeByItself) *write++ = u'\n';
   }
