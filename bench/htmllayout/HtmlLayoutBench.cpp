@@ -213,9 +213,9 @@ int main(int argc, char** argv) {
     } else {
       THtmlPage document(ours.measurer);
       document.LoadHtml(page);
-      document.LayOut(800);
+      document.LayOut(600);  // the width of the rows they profile
       TSelection selection(document);
-      int32_t width = 800;  // every run at a new width: 600, 640, 600, ...
+      int32_t width = 600;  // every run at a new width: 640, 600, 640, ...
       if (only == "--relayout-only") best = bench::BestSeconds(runs, [&] { document.LayOut(width = width == 600 ? 640 : 600); });
       else best = bench::BestSeconds(runs, [&] {
         selection.SelectAll();

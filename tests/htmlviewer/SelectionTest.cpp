@@ -36,6 +36,16 @@ TEST(Selection, CopiesWithLineEndsWhereLinesAndBlocksBreak) {
   TLaidOut page("<p>one two three</p><p>four<br>five &nbsp;six</p><table><tr><td>cell</td></tr></table>", 100);
   page.selection.SelectAll();
   EXPECT_EQ(page.Selected(), "one two\nthree\nfour\nfive  six\ncell");
+  // Parts: from inside a line to inside a later one, and within a line.
+  struct Part { const char16_t* from; const char16_t* to; const char* text; } parts[] = {
+      {u"two", u"our", "two\nthree\nf"},
+      {u"hree", u"six", "hree\nfour\nfive  "},
+      {u"ve", u"ell", "ve  six\nc"},
+      {u"wo", u"hree", "wo\nt"},
+  };
+  for (const Part& part : parts)
+    EXPECT_EQ(common::Utf16ToUtf8(page.page.Document().CopyText(page.PosOf(part.from), page.PosOf(part.to))), part.text)
+        << common::Utf16ToUtf8(part.from);
   // Pictures copy as nothing, and a block of nothing but a picture adds no empty line.
   TLaidOut pictures("<p>a <img width=8 height=8> b<img width=8 height=8></p><p><img width=8 height=8></p><p>c</p>");
   pictures.selection.SelectAll();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "common/Base64.h"
@@ -534,16 +535,43 @@ images::TBitmapItem* TSectionList::AddToCache(const std::string& key, std::uniqu
 }
 
 namespace {
-// The text of positions [from, to) of a section laid out on one line.
-void AppendOneLine(const TTextPlace& place, int32_t from, int32_t to, std::u16string& out) {
-  const int32_t length = static_cast<int32_t>(place.Text.size());
-  const int32_t a = std::max(0, from - place.Start), b = std::min(length, to - place.Start);
-  if (a >= b) return;
-  const int32_t shown = b == length ? EndWithoutSpaces(place.Text, a, b) : b;
-  const size_t begin = out.size();
-  out.resize(begin + static_cast<size_t>(shown - a));
-  char16_t* end = CopyShownText(place.Text.data() + a, place.Text.data() + shown, out.data() + begin);
-  out.resize(static_cast<size_t>(end - out.data()));
+// Writes the characters [first, last) as they are copied: a BR as a line end, a no-break space as a
+// space, and the placeholders of pictures and controls left out. Gives the end of what it wrote.
+char16_t* CopyShownText(const char16_t* first, const char16_t* last, char16_t* write) {
+  // Copied whole, in a loop without branches that the compiler can vectorise; the placeholders, rare
+  // in text, come out after. (A bool or-ed into would stop the vectoriser.)
+  uint16_t placeholders = 0;
+  char16_t* const start = write;
+  for (const char16_t* ch = first; ch != last; ++ch) {
+    *write++ = *ch == LineBreakChar ? u'\n' : *ch == 0xA0 ? u' ' : *ch;
+    placeholders |= static_cast<uint16_t>(IsPlaceholder(*ch));
+  }
+  return placeholders != 0 ? std::remove_if(start, write, IsPlaceholder) : write;
+}
+
+// Writes the characters [from, to) of a section's text (counted from its first) as they are copied,
+// with a line end wherever a line breaks; the spaces that end a line are left out. Writes at most
+// one character for each and one line end for each line; gives the end of what it wrote.
+char16_t* CopyLaidOutText(std::u16string_view text, std::span<const TLineChars> lines, int32_t from, int32_t to,
+                          char16_t* write) {
+  const int32_t a = std::max(0, from), b = std::min(static_cast<int32_t>(text.size()), to);
+  if (a >= b) return write;
+  auto first = lines.begin();
+  if (a > 0) {
+    first = std::upper_bound(lines.begin(), lines.end(), a, [](int32_t v, const TLineChars& line) { return v < line.Start; });
+    if (first != lines.begin()) --first;
+  }
+  for (auto line = first; line != lines.end() && line->Start < b; ++line) {
+    const int32_t end = line->Start + line->Count;
+    const int32_t s = std::max(a, line->Start), e = std::min(b, end);
+    int32_t shown = e;
+    if (e == end)
+      while (shown > s && text[shown - 1] == u' ') --shown;
+    write = CopyShownText(text.data() + s, text.data() + shown, write);
+    const bool brokeByItself = end > line->Start && text[end - 1] == LineBreakChar;
+    if (e == end && b > end && !brokeByItself) *write++ = u'\n';
+  }
+  return write;
 }
 
 void CollectTextSections(TCellBasic& cell, std::vector<TTextPlace>& out) {
@@ -563,11 +591,14 @@ void TSectionList::RegisterPositions() {
 
 // Layout gives each section its position and its lines anew.
 void TSectionList::PlaceTextSections() {
+  textLines_.clear();
   for (TTextPlace& place : textSections_) {
     const TSection& section = *place.Section;
     place.Text = section.Buff;
     place.Start = section.StartCurs;
-    place.OneLine = section.Lines.size() == 1 && section.Lines[0].Start == 0 && section.Lines[0].Count == section.Len;
+    place.FirstLine = static_cast<int32_t>(textLines_.size());
+    place.LineCount = static_cast<int32_t>(section.Lines.size());
+    for (const LineRec& line : section.Lines) textLines_.push_back({line.Start, line.Count});
   }
 }
 
@@ -604,27 +635,35 @@ bool TSectionList::CaretToPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& 
 }
 
 std::u16string TSectionList::CopyText(int32_t from, int32_t to) const {
-  std::u16string text;
-  const size_t count = static_cast<size_t>(std::max(0, to - from));
-  text.reserve(count + count / 8);  // room for the line ends, at most one to a line of text
-  auto it = std::upper_bound(textSections_.begin(), textSections_.end(), from,
-                             [](int32_t v, const TTextPlace& place) { return v < place.Start; });
-  if (it != textSections_.begin()) --it;
-  for (; it != textSections_.end() && it->Start < to; ++it) {
+  auto first = std::upper_bound(textSections_.begin(), textSections_.end(), from,
+                                [](int32_t v, const TTextPlace& place) { return v < place.Start; });
+  if (first != textSections_.begin()) --first;
+  const auto last = std::lower_bound(first, textSections_.end(), to,
+                                     [](const TTextPlace& place, int32_t v) { return place.Start < v; });
+  if (first >= last) return {};
+  // The text is made in one piece, written through a pointer and trimmed to what was written: each
+  // position gives at most one character, each line at most one line end, and each section at most
+  // one before and one after it.
+  const size_t lines = static_cast<size_t>(last[-1].FirstLine + last[-1].LineCount - first->FirstLine);
+  std::u16string text(static_cast<size_t>(std::max(0, to - from)) + lines + 2 * static_cast<size_t>(last - first), u'\0');
+  char16_t* const begin = text.data();
+  char16_t* write = begin;
+  for (auto it = first; it != last; ++it) {
     // Blocks break lines: a section that follows text starts on a line of its own, and one that the
     // selection leaves for the next ends its line. The line end goes in first and comes out again
     // when the section gives no text.
-    const size_t before = text.size();
-    if (!text.empty() && text.back() != u'\n') text += u'\n';
-    const size_t pieceStart = text.size();
-    if (it->OneLine) AppendOneLine(*it, from, to, text);  // most are, and need no look at the section itself
-    else it->Section->AppendText(from, to, text);
-    if (text.size() == pieceStart) {
-      text.resize(before);
+    char16_t* const before = write;
+    if (write != begin && write[-1] != u'\n') *write++ = u'\n';
+    char16_t* const piece = write;
+    const std::span<const TLineChars> sectionLines(textLines_.data() + it->FirstLine, static_cast<size_t>(it->LineCount));
+    write = CopyLaidOutText(it->Text, sectionLines, from - it->Start, to - it->Start, write);
+    if (write == piece) {
+      write = before;
       continue;
     }
-    if (to >= it->End() && it + 1 != textSections_.end() && text.back() != u'\n') text += u'\n';
+    if (to >= it->End() && it + 1 != textSections_.end() && write[-1] != u'\n') *write++ = u'\n';
   }
+  text.resize(static_cast<size_t>(write - begin));
   return text;
 }
 

@@ -360,6 +360,7 @@ private:
   // The copies of pictures used with TRANSP, by the picture they copy.
   std::map<const images::TBitmapItem*, std::unique_ptr<images::TBitmapItem>> lowerLeftTransparent_;
   std::vector<TTextPlace> textSections_;
+  std::vector<TLineChars> textLines_;  // the lines of textSections_, one after the other
   bool textSectionsStale_ = true;
 };
 

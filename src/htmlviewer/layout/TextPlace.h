@@ -8,15 +8,22 @@ namespace htmlviewer {
 class TSection;
 
 // Copying a page's text, finding in it and placing a caret walk its text sections in order. Kept
-// apart, in one array filled after each layout, what they ask of most sections lies side by side:
-// a page of tens of thousands of short sections is read straight through instead of visiting each
-// section object, scattered over the heap, on the way.
+// apart, in arrays filled after each layout, what they ask of the sections lies side by side: a page
+// of tens of thousands of short sections is read straight through instead of visiting each section
+// object and its lines, scattered over the heap, on the way.
 struct TTextPlace {
   TSection* Section = nullptr;
   std::u16string_view Text;  // the section's characters
   int32_t Start = 0;         // the document position of the first
-  bool OneLine = false;      // laid out on a single line that holds all of them
+  int32_t FirstLine = 0;     // where its lines begin among the page's (TLineChars)
+  int32_t LineCount = 0;
   int32_t End() const { return Start + static_cast<int32_t>(Text.size()); }
+};
+
+// The characters of a laid-out line, counted from its section's first.
+struct TLineChars {
+  int32_t Start = 0;
+  int32_t Count = 0;
 };
 
 }  // namespace htmlviewer

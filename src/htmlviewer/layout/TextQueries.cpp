@@ -70,26 +70,6 @@ bool TSection::CaretPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& height
   return true;
 }
 
-void TSection::AppendText(int32_t from, int32_t to, std::u16string& out) const {
-  const int32_t a = std::max(0, from - StartCurs), b = std::min(Len, to - StartCurs);
-  if (a >= b) return;
-  auto first = std::upper_bound(Lines.begin(), Lines.end(), a, [](int32_t v, const LineRec& line) { return v < line.Start; });
-  if (first != Lines.begin()) --first;
-  // Each character gives at most one and each line adds at most one line end: grow the text once,
-  // write through a pointer and trim it to what was written (select all copies whole documents).
-  const size_t begin = out.size();
-  out.resize(begin + static_cast<size_t>(b - a) + static_cast<size_t>(Lines.end() - first));
-  char16_t* write = out.data() + begin;
-  for (auto line = first; line != Lines.end() && line->Start < b; ++line) {
-    const int32_t end = line->Start + line->Count;
-    const int32_t s = std::max(a, line->Start), e = std::min(b, end);
-    write = CopyShownText(Buff.data() + s, Buff.data() + (e == end ? EndWithoutSpaces(Buff, s, e) : e), write);
-    const bool brokeByItself = end > line->Start && Buff[end - 1] == LineBreakChar;
-    if (e == end && b > end && !brokeByItself) *write++ = u'\n';
-  }
-  out.resize(static_cast<size_t>(write - out.data()));
-}
-
 int32_t TSection::FindForward(std::u16string_view needle, int32_t from, bool matchCase) const {
   const int32_t start = std::max(0, from - StartCurs);
   if (needle.empty() || start >= Len) return -1;

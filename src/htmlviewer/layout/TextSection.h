@@ -1,7 +1,6 @@
 #pragma once
 // A run of inline content — the characters of a paragraph with their font runs, links and images —
 // broken into lines for the width between the floats at each line.
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -115,26 +114,6 @@ private:
   std::vector<LineRec> more_;
 };
 
-// Where the characters [from, end) of a line end without the spaces that end it: those are not copied.
-inline int32_t EndWithoutSpaces(std::u16string_view text, int32_t from, int32_t end) {
-  while (end > from && text[end - 1] == u' ') --end;
-  return end;
-}
-
-// Writes the characters [first, last) as they are copied: a BR as a line end, a no-break space as a
-// space, and the placeholders of pictures and controls left out. Gives the end of what it wrote.
-inline char16_t* CopyShownText(const char16_t* first, const char16_t* last, char16_t* write) {
-  // Copied whole, in a loop without branches that the compiler can vectorise; the placeholders, rare
-  // in text, come out after. (A bool or-ed into would stop the vectoriser.)
-  uint16_t placeholders = 0;
-  char16_t* const start = write;
-  for (const char16_t* ch = first; ch != last; ++ch) {
-    *write++ = *ch == LineBreakChar ? u'\n' : *ch == 0xA0 ? u' ' : *ch;
-    placeholders |= static_cast<uint16_t>(IsPlaceholder(*ch));
-  }
-  return placeholders != 0 ? std::remove_if(start, write, IsPlaceholder) : write;
-}
-
 // A picture or form control inline on a line: where on the line it stands, its height and the
 // space above and below it. The line grows to hold it.
 struct TInlineBox {
@@ -232,8 +211,6 @@ public:
   int32_t CaretAt(int32_t x, int32_t y, bool* inText) const;
   // Where a caret at pos stands: its X, and the top and height of its line. False when pos is not here.
   bool CaretPoint(int32_t pos, int32_t& x, int32_t& top, int32_t& height) const;
-  // Appends the text of positions [from, to) with a line end wherever a line breaks.
-  void AppendText(int32_t from, int32_t to, std::u16string& out) const;
   // The first match of needle at or after from (the last one ending at or before before); -1 when
   // none. Without matchCase the needle must already be folded (FoldCase).
   int32_t FindForward(std::u16string_view needle, int32_t from, bool matchCase) const;
