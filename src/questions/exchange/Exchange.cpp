@@ -172,7 +172,11 @@ void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFi
     if (!imported.PictureBytes.empty()) question.PictureName = store(question.PictureName, imported.PictureBytes);
     for (TAnswerPicture& picture : imported.AnswerPictures) {
       const std::string name = store(picture.Name, picture.Bytes);
-      if (name != picture.Name) RenameAnswerPicture(question.Answers[picture.Answer], picture.Name, name);
+      if (name != picture.Name) {
+        std::string answer(question.Answers[picture.Answer]);
+        RenameAnswerPicture(answer, picture.Name, name);
+        question.Answers.Set(picture.Answer, answer);
+      }
       picture.Name = name;
     }
   }
