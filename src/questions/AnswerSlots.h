@@ -45,7 +45,7 @@ public:
   using value_type = std::string_view;
 
   TAnswerSlots() = default;
-  // count empty slots
+  // count slots, all empty
   explicit TAnswerSlots(size_t count) : ends_(count, 0) {}
   TAnswerSlots(std::initializer_list<std::string_view> answers);
   TAnswerSlots(const std::vector<std::string>& answers);  // NOLINT: a list of texts reads as slots
