@@ -117,7 +117,7 @@ bool TQuestionFilter::Matches(const questions::TMechQuestion& q) const {
   }
   if (shownWords_.empty()) return true;
   std::vector<std::u32string> texts{ShownCharacters(q.Text)};
-  for (const std::string& answer : q.Answers) texts.push_back(ShownCharacters(answer));
+  for (std::string_view answer : q.Answers) texts.push_back(ShownCharacters(answer));
   return std::all_of(shownWords_.begin(), shownWords_.end(), [&](const std::u32string& word) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::u32string& text) { return text.find(word) != std::u32string::npos; });
   });

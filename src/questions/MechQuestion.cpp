@@ -24,12 +24,12 @@ std::string TopicName(int topic) {
 
 std::string TMechQuestion::GetAnswer(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= Answers.size()) return {};
-  return Answers[index];
+  return std::string(Answers[index]);
 }
 
-void TMechQuestion::SetAnswer(int index, std::string answer) {
+void TMechQuestion::SetAnswer(int index, std::string_view answer) {
   if (index < 0 || static_cast<size_t>(index) >= Answers.size()) return;
-  Answers[index] = std::move(answer);
+  Answers.Set(static_cast<size_t>(index), answer);
 }
 
 void TMechQuestion::CopyFrom(const TMechQuestion* source) {
@@ -38,20 +38,22 @@ void TMechQuestion::CopyFrom(const TMechQuestion* source) {
 
 namespace {
 
-void WriteString(common::TByteWriter& out, const std::string& text) {
+void WriteString(common::TByteWriter& out, std::string_view text) {
   out.WriteI32(static_cast<int32_t>(text.size()));
   out.WriteBytes(text);
 }
 
-// A length field followed by that many bytes, read into target. A negative length or one beyond
-// the data is an error. The text gets a buffer of its own size: assigned to an empty string, a
-// text a little longer than the string's inner buffer gets twice that room, which makes each short
-// answer of a large bank take half as much memory again.
-void ReadString(common::TByteReader& in, std::string& target) {
+// A length field followed by that many bytes; the view is valid until the next read. A negative
+// length or one beyond the data is an error.
+std::string_view ReadText(common::TByteReader& in) {
   const int32_t length = in.ReadI32();
   if (length < 0) throw common::ETruncated();
-  target = std::string(in.ReadBytes(static_cast<size_t>(length)));
+  return in.ReadBytes(static_cast<size_t>(length));
 }
+
+// A text read into target, in a buffer of its own size: assigned to an empty string, a text a
+// little longer than the string's inner buffer would get twice that room.
+void ReadString(common::TByteReader& in, std::string& target) { target = std::string(ReadText(in)); }
 
 }  // namespace
 
@@ -65,7 +67,7 @@ void TMechQuestion::SaveToStream(common::TByteWriter& out) const {
   WriteString(out, Text);
   WriteString(out, PictureName);
   out.WriteI32(static_cast<int32_t>(Answers.size()));
-  for (const std::string& answer : Answers) WriteString(out, answer);
+  for (std::string_view answer : Answers) WriteString(out, answer);
 }
 
 void TMechQuestion::LoadFromStream(common::TByteReader& in) {
@@ -81,9 +83,11 @@ void TMechQuestion::LoadFromStream(common::TByteReader& in) {
   // Every answer takes at least its 4-byte length, so a count beyond that cannot be real.
   if (count < 0 || count > MaxAnswerSlots || static_cast<uint64_t>(count) > in.Remaining() / 4)
     throw common::ETruncated();
-  // Sized once: grown one answer at a time, the slots of a large bank would take half as much again.
-  Answers.assign(static_cast<size_t>(count), std::string());
-  for (std::string& answer : Answers) ReadString(in, answer);
+  TAnswerSlots answers;
+  answers.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) answers.push_back(ReadText(in));
+  answers.shrink_to_fit();  // a large bank keeps no room to grow in
+  Answers = std::move(answers);
 }
 
 }  // namespace questions

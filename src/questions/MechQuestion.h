@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ByteStream.h"
+#include "questions/AnswerSlots.h"
 
 namespace questions {
 
@@ -43,14 +44,14 @@ public:
   uint16_t Topics = 0;
   std::string PictureName;
   std::string Text = DefaultQuestionText;
-  std::vector<std::string> Answers = std::vector<std::string>(DefaultAnswerSlots);
+  TAnswerSlots Answers = TAnswerSlots(DefaultAnswerSlots);
   int32_t CorrectAnswer = -1;
   TRect PictureRect;
 
   // The answer in slot index, or an empty string when there is no such slot.
   std::string GetAnswer(int index) const;
   // Replaces the answer in slot index; an index without a slot changes nothing.
-  void SetAnswer(int index, std::string answer);
+  void SetAnswer(int index, std::string_view answer);
   // Makes this question an independent copy of source; a null source changes nothing.
   void CopyFrom(const TMechQuestion* source);
 

@@ -107,7 +107,7 @@ std::string TMechQuestion::PrintHtml() const {
   out.reserve(512 + Text.size());
   AppendBodyHtml(out);
   out += "<ol type=\"A\">";
-  for (const std::string& answer : Answers) {
+  for (std::string_view answer : Answers) {
     if (answer.empty()) continue;
     out += "<li><font FACE=\"Arial\">\x8D</font>&nbsp; ";
     out += answer;

@@ -11,7 +11,7 @@ namespace questions {
 namespace {
 
 // Plain text without markup, in lower case, with single spaces and none at the ends.
-std::string Plain(const std::string& win1252Html) {
+std::string Plain(std::string_view win1252Html) {
   bool changed = false;
   std::string text = PlainTextLine(common::Win1252ToUtf8(win1252Html), changed);
   std::string plain;
@@ -57,7 +57,7 @@ std::vector<std::string> Differences(const TMechQuestion& a, const TMechQuestion
 
 std::string ContentKey(const TMechQuestion& question) {
   std::vector<std::string> answers;
-  for (const std::string& answer : question.Answers)
+  for (std::string_view answer : question.Answers)
     if (std::string plain = Plain(answer); !plain.empty()) answers.push_back(std::move(plain));
   std::sort(answers.begin(), answers.end());
   std::string key = Plain(question.Text);

@@ -7,7 +7,7 @@ using namespace questions;
 TEST(MechQuestion, NewQuestionDefaults) {
   TMechQuestion q;
   EXPECT_EQ(q.Text, "Enter the text for the question");
-  EXPECT_EQ(q.Answers, std::vector<std::string>(5));
+  EXPECT_EQ(q.Answers, TAnswerSlots(5));
   EXPECT_EQ(q.CorrectAnswer, -1);
   EXPECT_EQ(q.Topics, 0);
   EXPECT_TRUE(q.PictureName.empty());

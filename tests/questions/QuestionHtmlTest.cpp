@@ -103,7 +103,7 @@ TEST(QuestionHtml, DocumentNumbersBySequencePosition) {
 TEST(QuestionHtml, OnlySlotsThatHaveALetterGetALink) {
   TMechQuestion q;
   q.Text = "Q";
-  q.Answers.assign(1000, "x");
+  q.Answers = std::vector<std::string>(1000, "x");
   const std::string preview = q.PreviewHtml(1);
   EXPECT_EQ(Count(preview, "<li>"), 1000u);
   EXPECT_EQ(Count(preview, "<a href=\""), 26u);

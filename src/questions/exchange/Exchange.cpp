@@ -141,16 +141,18 @@ TImportResult ReadExchangeFile(const fs::path& file, const common::TProgress& pr
 
 namespace {
 
-// The picture an answer shows under name, shown under stored instead.
-void RenameAnswerPicture(std::string& answer, const std::string& name, const std::string& stored) {
+// The answer with the picture it shows under name shown under stored instead.
+std::string RenamedAnswerPicture(std::string_view shown, const std::string& name, const std::string& stored) {
   const auto source = [](const std::string& win1252) {
     std::string attribute = "src=\"/Images/";
     AppendEscapedHtml(attribute, win1252);
     return attribute + '"';
   };
   const std::string from = source(name), to = source(stored);
+  std::string answer(shown);
   for (size_t at = answer.find(from); at != std::string::npos; at = answer.find(from, at + to.size()))
     answer.replace(at, from.size(), to);
+  return answer;
 }
 
 }  // namespace
@@ -172,7 +174,8 @@ void StorePictures(TImportResult& result, const fs::path& folder, common::TNewFi
     if (!imported.PictureBytes.empty()) question.PictureName = store(question.PictureName, imported.PictureBytes);
     for (TAnswerPicture& picture : imported.AnswerPictures) {
       const std::string name = store(picture.Name, picture.Bytes);
-      if (name != picture.Name) RenameAnswerPicture(question.Answers[picture.Answer], picture.Name, name);
+      if (name != picture.Name)
+        question.Answers.Set(picture.Answer, RenamedAnswerPicture(question.Answers[picture.Answer], picture.Name, name));
       picture.Name = name;
     }
   }

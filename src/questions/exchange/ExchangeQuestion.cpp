@@ -515,13 +515,13 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   std::set<char32_t> outside;
   TMechQuestion& q = imported.Question;
   q.Text = ToStoredText(text, raw.Format, outside);
-  q.Answers.assign(DefaultAnswerSlots, std::string());
+  q.Answers = TAnswerSlots(DefaultAnswerSlots);
   for (size_t i = 0; i < raw.Answers.size(); ++i) {
     TRawQuestion::TAnswer& answer = raw.Answers[i];
     // In Markdown or plain text an img element is only text.
     if (answer.Format == TTextFormat::tfHtml || answer.Format == TTextFormat::tfAuto)
       TakeAnswerPictures(raw, i, answer.Text, answer.Pictures ? answer.Pictures : lookup, imported);
-    q.Answers[i] = ToStoredText(answer.Text, answer.Format, outside);
+    q.Answers.Set(i, ToStoredText(answer.Text, answer.Format, outside));
   }
   q.CorrectAnswer = correct;
   q.Topics = TopicsOf(raw);

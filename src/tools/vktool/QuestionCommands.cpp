@@ -47,7 +47,7 @@ std::string AnswerLetter(int32_t correct) {
 }
 
 // Multi-line texts are shown indented under their label, their letters as the editor shows them.
-std::string Indented(const std::string& win1252) { return PlainLines(htmlviewer::Win1252ToUtf8Letters(win1252), "      "); }
+std::string Indented(std::string_view win1252) { return PlainLines(htmlviewer::Win1252ToUtf8Letters(win1252), "      "); }
 
 void PrintQuestionText(const TMechQuestion& q, size_t position, const std::string& caption) {
   std::cout << caption << " (position " << position << ")\n";

@@ -340,7 +340,7 @@ TEST(Exchange, PicturesPastTheLimitAreLeftOutAndToldInEveryFormat) {
   // Nor is such a picture written out.
   TQuestions questions;
   questions.push_back(std::make_unique<TMechQuestion>());
-  questions[0]->Answers[0] = "a";
+  questions[0]->SetAnswer(0, "a");
   questions[0]->CorrectAnswer = 0;
   questions[0]->PictureName = "big.png";
   for (TExchangeFormat format : BothFormats) {
@@ -432,7 +432,7 @@ TEST(Exchange, ExportNotesWhatItLeavesOut) {
   TTempDir dir;
   auto noAnswers = std::make_unique<TMechQuestion>();
   auto missingPicture = std::make_unique<TMechQuestion>();
-  missingPicture->Answers[0] = "a";
+  missingPicture->SetAnswer(0, "a");
   missingPicture->PictureName = "gone.png";
   missingPicture->PictureRect = {0, 0, 20, 10};
   missingPicture->Text = std::string("bell\x07");
@@ -689,8 +689,8 @@ TEST(Exchange, ExportedNamesArePlainTextEscapedOnceForTheirFormat) {
   TQuestions questions;
   questions.push_back(std::make_unique<TMechQuestion>());
   questions[0]->Text = "<b>A crowbar &amp; a see-saw</b> at &#952; = 30&deg;";
-  questions[0]->Answers[0] = "yes";
-  questions[0]->Answers[1] = "no";
+  questions[0]->SetAnswer(0, "yes");
+  questions[0]->SetAnswer(1, "no");
   questions[0]->CorrectAnswer = 0;
   ExportQuestions(Pointers(questions), TExchangeFormat::efMoodleXml, dir / "out.xml", dir.path());
   ExportQuestions(Pointers(questions), TExchangeFormat::efGift, dir / "out.gift", dir.path());
@@ -715,8 +715,8 @@ TEST(Exchange, PicturesInsideAnswersTravelWithTheExport) {
   TQuestions questions;
   questions.push_back(std::make_unique<TMechQuestion>());
   questions[0]->Text = "Which wheel?";
-  questions[0]->Answers[0] = "<img src=\"/Images/gears.png\" width=\"40\" height=\"20\"> this one";
-  questions[0]->Answers[1] = "<img src=\"/Images/gone.png\">that one";
+  questions[0]->SetAnswer(0, "<img src=\"/Images/gears.png\" width=\"40\" height=\"20\"> this one");
+  questions[0]->SetAnswer(1, "<img src=\"/Images/gone.png\">that one");
   questions[0]->CorrectAnswer = 0;
   for (TExchangeFormat format : BothFormats) {
     SCOPED_TRACE(NameOf(format));
