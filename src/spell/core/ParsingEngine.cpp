@@ -245,8 +245,9 @@ void TMainParsingEngine::FillWindow(std::string_view text, size_t at) {
   const TByteSet& starts = CharHook ? startOrHook_ : mayStartWord_;
   const size_t inText = std::min(text.size() - at, Size);
   const char* bytes = text.data() + at;
-  std::array<char, Size> tail{};
+  std::array<char, Size> tail;  // the last bytes of the text, zero-padded
   if (inText < Size) {
+    tail.fill(0);
     std::copy_n(bytes, inText, tail.begin());
     bytes = tail.data();
   }
