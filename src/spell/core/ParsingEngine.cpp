@@ -308,14 +308,20 @@ bool TMainParsingEngine::CutPlainWord(TStringCursor& cursor, std::string_view& w
 }
 
 std::string_view TMainParsingEngine::NextWordView() {
+  if (stringParser_) {
+    TStringCursor cursor = stringParser_->Cursor();
+    if (std::string_view word; CutPlainWord(cursor, word)) {
+      stringParser_->TakePosition(cursor);
+      return word;
+    }
+  }
+  return NextWordViewInGeneral();
+}
+
+std::string_view TMainParsingEngine::NextWordViewInGeneral() {
   if (!stringParser_) {
     CutNextWord(lastWord_);
     return lastWord_;
-  }
-  TStringCursor cursor = stringParser_->Cursor();
-  if (std::string_view word; CutPlainWord(cursor, word)) {
-    stringParser_->TakePosition(cursor);
-    return word;
   }
   TStringReading reading(*stringParser_);
   TTextPiece piece;

@@ -83,6 +83,9 @@ private:
   void BuildTables();
   [[gnu::noinline]] static bool KeepsElision(std::string_view word);
   template <class TReader, class TWord> bool NextWordIn(TReader& reader, TWord& word);
+  // NextWordView for a word that is not plain, or a source that is not a string parser: kept out
+  // of line, so that a plain word is cut in a small function.
+  [[gnu::noinline]] std::string_view NextWordViewInGeneral();
   bool CutPlainWord(TStringCursor& cursor, std::string_view& word);
   void FillWindow(std::string_view text, size_t at);
   size_t FirstInWindow(uint64_t bits, size_t at) const;
