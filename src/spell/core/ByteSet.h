@@ -53,7 +53,8 @@ private:
   std::array<bool, 256> members_{};
   // Range i holds the bytes b whose b & keep_[i], moved by bias_[i], lies below limit_[i] as a
   // signed byte: bias_ moves the range's first byte onto -128 and limit_ lies just past its last.
-  // Each byte is repeated 16 times, as the comparison reads them. Not wide: too many ranges.
+  // Each byte is repeated 16 times, as the comparison reads them. A set of more ranges than
+  // WideRanges is not wide: its bytes are looked up one by one.
   bool wide_ = false;
   using TRow = std::array<uint8_t, 16>;
   alignas(16) std::array<TRow, WideRanges> keep_{};
