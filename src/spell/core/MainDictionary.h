@@ -137,7 +137,7 @@ private:
   };
   static constexpr uint64_t FoundBit = uint64_t{1} << 63;
   static constexpr size_t MaxCachedLength = 15;
-  static constexpr int CacheSetBits = 12;
+  static constexpr int CacheSetBits = 13;
   static constexpr size_t CacheSetCount = size_t{1} << CacheSetBits;
   std::vector<TCacheSet> cache_;
   static TCacheKey KeyOf(std::string_view word);
