@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace spell;
 
@@ -25,10 +26,23 @@ TEST(ByteSet, FindsWhatAPlainSearchFinds) {
   for (char ch = 'a'; ch <= 'z'; ch += 2) manyRanges += ch;
   std::array<bool, 256> all{};
   all.fill(true);
-  const std::array<bool, 256> sets[] = {Members(letters), Members(manyRanges), Members(""), all,
-                                        Members(std::string("\0\x7F\x80", 3)), Members(" \t\r\n")};
+  // Capitals and small letters are compared as one range when they are twins, and only then.
+  const std::string twins = "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`abcdefghijklmnopqrstuvwxyz{";
+  const std::string notTwins = "BCD_bcde";
+  std::vector<std::array<bool, 256>> sets = {Members(letters),  Members(manyRanges), Members(""), all,
+                                             Members(std::string("\0\x7F\x80", 3)), Members(" \t\r\n"),
+                                             Members(twins), Members(notTwins), Members("AZaz[{@`")};
   std::mt19937 random(42);
-  const std::string alphabet = letters + " .,;-\t\r\n\0\x7F\x80\xC0\xA0" + manyRanges;
+  for (int i = 0; i < 20; ++i) {  // a few ranges anywhere
+    std::array<bool, 256> members{};
+    for (int range = 0; range < 3; ++range) {
+      const auto first = static_cast<size_t>(random() % 256), size = static_cast<size_t>(random() % 40);
+      for (size_t ch = first; ch < 256 && ch < first + size; ++ch) members[ch] = true;
+    }
+    sets.push_back(members);
+  }
+  std::string alphabet = letters + " .,;-\t\r\n\0\x7F\x80\xC0\xA0" + manyRanges + twins;
+  for (int ch = 0; ch < 256; ++ch) alphabet += static_cast<char>(ch);
   for (const std::array<bool, 256>& members : sets) {
     const TByteSet set(members);
     for (size_t length : {0, 1, 15, 16, 17, 40, 100}) {

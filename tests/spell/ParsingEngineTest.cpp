@@ -87,7 +87,12 @@ TEST(ParsingEngine, SourcesThatPassRunsAtOnceCutTheSameWords) {
                                "Incomprehensibilities                  na\xEFvet\xE9s\x92 \xA0\xA0 <abbr title=\"x\">R&amp;D</abbr>",
                                // words that end in and after every way within one read of 16 bytes
                                "a b. c.d e' 'f\" g&h l'homme aujourd'hui  i.e. x. y", "  word...next  x.y.  z?'  ",
-                               "0123456789abcdefghij. k  &amp;&lt; www.example.com/a?b . ."};
+                               "0123456789abcdefghij. k  &amp;&lt; www.example.com/a?b . .",
+                               // words read 64 bytes at a time: words across the end of such a read,
+                               // a word and a gap longer than one, a text that ends inside one
+                               "A plain sentence of short words runs on well past sixty-four bytes, across the "
+                               "next read as well, Antidisestablishmentarianism-antidisestablishmentarianisms-xx "
+                               "end.                                                                    last word"};
   // The ignore rules with hooks, and an incomplete last word, which shows where a run stopped;
   // French apostrophes end words of their own.
   struct TSetup {
@@ -188,6 +193,24 @@ TEST(ParsingEngine, StartsAtTheBeginningOfTheWordThatHoldsTheCaret) {
   engine.Attach(parser, amWholeText);
   engine.StartAt({9, 0});
   EXPECT_EQ(engine.NextWord(), "beta");
+}
+
+// What the word breaker read of a text is not taken for another text bound in its place.
+TEST(ParsingEngine, ReadsATextBoundAgainAfresh) {
+  std::string text(100, ' ');
+  text.replace(0, 5, "first");
+  text.replace(60, 6, "second");
+  TMainParsingEngine engine;
+  TStringParser parser;
+  parser.BindSource(text);
+  engine.Attach(parser, amWholeText);
+  EXPECT_EQ(engine.NextWordView(), "first");
+  text.replace(10, 4, "late");  // the same size, in the same place
+  text.replace(60, 6, "      ");
+  parser.BindSource(text);
+  parser.SetPosition({7, 0});
+  EXPECT_EQ(engine.NextWordView(), "late");
+  EXPECT_EQ(engine.NextWordView(), "");
 }
 
 TEST(StringParser, ReplacesTheMarkedWordInTheCallersString) {

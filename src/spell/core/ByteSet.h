@@ -33,8 +33,10 @@ public:
   }
 
 private:
-  // More ranges than this, and comparing 16 bytes with each costs more than looking them up.
-  static constexpr int MaxRanges = 6;
+  // The ASCII members are compared as this many ranges, those that a set does not need never
+  // matching; a set of more ranges is looked up a byte at a time. Letters count once: a range of
+  // capitals and the same range of small letters are one range of bytes with the 0x20 bit cleared.
+  static constexpr int WideRanges = 4;
 
   void SetMembers(const std::array<bool, 256>& members);
   template <bool Wanted>
@@ -49,12 +51,15 @@ private:
   uint32_t WideMembersOf16(const char* bytes) const;
 
   std::array<bool, 256> members_{};
-  // The ASCII members as ranges from first_[i] for span_[i] + 1 bytes, each byte repeated 16
-  // times, as the search compares them; -1 when the set has too many ranges to be searched wide.
-  int ranges_ = -1;
+  // Range i holds the bytes b whose b & keep_[i], moved by bias_[i], lies below limit_[i] as a
+  // signed byte: bias_ moves the range's first byte onto -128 and limit_ lies just past its last.
+  // Each byte is repeated 16 times, as the comparison reads them. A set of more ranges than
+  // WideRanges is not wide: its bytes are looked up one by one.
+  bool wide_ = false;
   using TRow = std::array<uint8_t, 16>;
-  alignas(16) std::array<TRow, MaxRanges> first_{};
-  alignas(16) std::array<TRow, MaxRanges> span_{};
+  alignas(16) std::array<TRow, WideRanges> keep_{};
+  alignas(16) std::array<TRow, WideRanges> bias_{};
+  alignas(16) std::array<TRow, WideRanges> limit_{};
 };
 
 }  // namespace spell
@@ -65,19 +70,16 @@ private:
 namespace spell {
 
 inline uint32_t TByteSet::MembersOf16(const char* bytes) const {
-  return ranges_ >= 0 ? WideMembersOf16(bytes) : PlainMembersOf16(bytes);
+  return wide_ ? WideMembersOf16(bytes) : PlainMembersOf16(bytes);
 }
 
 inline uint32_t TByteSet::WideMembersOf16(const char* bytes) const {
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
   __m128i in = _mm_setzero_si128();
-  for (int i = 0; i < ranges_; ++i) {
-    // In the range when the distance from its first byte, taken unsigned, is at most its span.
-    const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i*>(first_[i].data()));
-    const __m128i span = _mm_load_si128(reinterpret_cast<const __m128i*>(span_[i].data()));
-    const __m128i distance = _mm_sub_epi8(block, first);
-    const __m128i inside = _mm_cmpeq_epi8(_mm_min_epu8(distance, span), distance);
-    in = _mm_or_si128(in, inside);
+  const auto row = [](const TRow& bytes) { return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data())); };
+  for (int i = 0; i < WideRanges; ++i) {
+    const __m128i moved = _mm_add_epi8(_mm_and_si128(block, row(keep_[i])), row(bias_[i]));
+    in = _mm_or_si128(in, _mm_cmplt_epi8(moved, row(limit_[i])));
   }
   auto mask = static_cast<uint32_t>(_mm_movemask_epi8(in));
   // The ranges hold ASCII bytes only; the others (rare in most texts) are looked up.
@@ -90,7 +92,7 @@ inline uint32_t TByteSet::WideMembersOf16(const char* bytes) const {
 
 template <bool Wanted>
 inline size_t TByteSet::Find(const char* text, size_t from, size_t end) const {
-  if (ranges_ >= 0) {
+  if (wide_) {
     for (; from + 16 <= end; from += 16) {
       const uint32_t in = WideMembersOf16(text + from);
       const uint32_t found = Wanted ? in : ~in & 0xFFFFu;

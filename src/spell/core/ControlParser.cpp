@@ -1,11 +1,22 @@
 #include "spell/core/ControlParser.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace spell {
 
+namespace {
+
+uint64_t NewTextVersion() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
 void TStringParser::BindSource(std::string& text) {
   text_ = &text;
+  textVersion_ = NewTextVersion();
   x_ = 1;
   marked_ = 0;
   hasEnd_ = false;
@@ -28,6 +39,7 @@ void TStringParser::ReplaceSelection(std::string_view text) {
   if (hasEnd_) endColumn_ += length - marked_;
   const size_t start = static_cast<size_t>(std::max(x_ - 1, 0));
   if (start <= text_->size()) text_->replace(start, static_cast<size_t>(marked_), text);
+  textVersion_ = NewTextVersion();
   x_ += length;
   marked_ = length;
 }

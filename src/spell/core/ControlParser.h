@@ -171,10 +171,14 @@ private:
 };
 
 // Reads a string owned by the caller; replacements change that string in place. Columns count
-// from 1 and the whole text is line 0.
+// from 1 and the whole text is line 0. While it is bound, the string changes through the parser
+// only: the word breaker keeps what it read of the text from one word to the next.
 class TStringParser final : public TControlParser {
 public:
   void BindSource(std::string& text);
+  // Tells one text apart from another: a new number at every binding and every replacement, never
+  // given twice in a process.
+  uint64_t TextVersion() const { return textVersion_; }
   TStringParser* AsStringParser() override { return this; }
   // The cursor over the text as it is now; TakePosition moves this parser to where it went.
   TStringCursor Cursor() const {
@@ -242,6 +246,7 @@ private:
   }
 
   std::string* text_ = nullptr;
+  uint64_t textVersion_ = 0;
   int x_ = 1;
   int marked_ = 0;
   bool hasEnd_ = false;

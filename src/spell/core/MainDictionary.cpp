@@ -76,6 +76,7 @@ void TMainDictionary::Open(const fs::path& path) {
   }
   title_ = common::Utf16ToUtf8(title);
   language_ = U32At(head, fieldsAt);
+  letters_ = &common::TCodePageTables::Of(common::CodePageOfLanguage(language_));
   wordCount_ = U32At(head, fieldsAt + 4);
   nodeCount_ = U32At(head, fieldsAt + 8);
   tableStart_[0] = fieldsAt + 12 * 4;
@@ -190,13 +191,16 @@ bool TMainDictionary::FindChild(const TChildSet& set, unsigned char ch, TNode& c
   return false;
 }
 
-// The key of a word of at most MaxCachedLength characters: the word padded with zeros, its length
-// in the last byte.
+// The key of a word of 1 to MaxCachedLength characters: bytes 0 to 7 in `low`, the rest in `high`
+// below the length. Whole loads, the second ending with the word and moved down into place.
 TMainDictionary::TCacheKey TMainDictionary::KeyOf(std::string_view word) {
   const char* bytes = word.data();
   const size_t size = word.size();
-  return {LoadUpTo8(bytes, std::min<size_t>(size, 8)), size > 8 ? LoadUpTo8(bytes + 8, std::min<size_t>(size - 8, 8)) : 0,
-          (size > 16 ? LoadUpTo8(bytes + 16, size - 16) : 0) | static_cast<uint64_t>(size) << 56};
+  const uint64_t length = static_cast<uint64_t>(size) << 56;
+  if (size <= 8) return {LoadUpTo8(bytes, size), length};
+  uint64_t last = 0;
+  std::memcpy(&last, bytes + size - 8, sizeof last);
+  return {LoadUpTo8(bytes, 8), last >> (8 * (16 - size)) | length};
 }
 
 bool TMainDictionary::IsWord(std::string_view word) {
@@ -207,23 +211,25 @@ bool TMainDictionary::IsWord(std::string_view word) {
   }
   if (word.size() > MaxCachedLength) return LookUp(word);
   const TCacheKey key = KeyOf(word);
-  TCachedWord* ways = WaysOf(key);
-  if (ways[0].Holds(key)) return ways[0].found;
-  return LookUpAndRemember(word);
+  const TCacheKey& latest = WaysOf(key)[0];
+  if (latest.Holds(key)) return latest.Found();
+  return LookUpAndRemember(word, key);
 }
 
-// The word is not the latest of its set: the other one, or a walk through the tables that
-// replaces the older one. Out of line, so that the common answer above needs no stack frame.
-bool TMainDictionary::LookUpAndRemember(std::string_view word) {
-  const TCacheKey key = KeyOf(word);
-  TCachedWord* ways = WaysOf(key);
-  if (ways[1].Holds(key)) {
-    std::swap(ways[0], ways[1]);
-    return ways[0].found;
-  }
-  ways[1] = ways[0];
-  ways[0] = {key, LookUp(word)};
-  return ways[0].found;
+// The word is not the latest of its set: one of the others, which moves to the front, or a walk
+// through the tables whose answer goes to the front and pushes the oldest out. Out of line, so
+// that the common answer above needs no stack frame.
+bool TMainDictionary::LookUpAndRemember(std::string_view word, const TCacheKey& key) {
+  TCacheKey* ways = WaysOf(key);
+  size_t at = 1;
+  while (at < CacheWays && !ways[at].Holds(key)) ++at;
+  TCacheKey front = key;
+  if (at < CacheWays) front = ways[at];
+  else if (LookUp(word)) front.high |= FoundBit;
+  const size_t moved = std::min(at, CacheWays - 1);  // the ways before it, or all but the oldest
+  std::copy_backward(ways, ways + moved, ways + moved + 1);
+  ways[0] = front;
+  return front.Found();
 }
 
 bool TMainDictionary::LookUp(std::string_view word) const {

@@ -74,9 +74,7 @@ public:
   const std::string& Title() const { return title_; }
   uint32_t Language() const { return language_; }
   // The code page its words are held in, by its language.
-  const common::TCodePageTables& Letters() const {
-    return common::TCodePageTables::Of(common::CodePageOfLanguage(language_));
-  }
+  const common::TCodePageTables& Letters() const { return *letters_; }
   uint32_t WordCount() const { return wordCount_; }
   uint32_t NodeCount() const { return nodeCount_; }
   uint32_t HitCount() const { return hitCount_; }
@@ -101,7 +99,6 @@ private:
   bool ChildrenOf(const TNode& node, TChildSet& set) const;
   bool ChildIndex(const TChildSet& set, uint32_t position, size_t& cursor, uint32_t& index) const;
   bool LookUp(std::string_view word) const;
-  [[gnu::noinline]] bool LookUpAndRemember(std::string_view word);
   bool FindChild(const TChildSet& set, unsigned char ch, TNode& child, uint32_t& childIndex) const;
   void Visit(uint32_t index, std::string& word, const TVisitor& visitor, uint64_t& budget, bool skipOwnWord) const;
   void WalkChildren(const TNode& node, TWalker& walker, uint64_t& budget, size_t depth) const;
@@ -109,6 +106,7 @@ private:
   fs::path fileName_;
   std::string title_;  // UTF-8
   uint32_t language_ = 0;
+  const common::TCodePageTables* letters_ = &common::TCodePageTables::Of(common::CodePageOfLanguage(0));
   uint32_t wordCount_ = 0;
   uint32_t nodeCount_ = 0;
   uint32_t hitCount_ = 0;
@@ -124,31 +122,29 @@ private:
   std::array<unsigned char, FirstLetterTableSize> firstLetters_{};
 
   // Recent answers of IsWord, by hash: running text repeats its words, and a repeated word then
-  // costs a hash instead of a walk through the tables. Each hash chooses a set of two words in one
-  // cache line, the latest first, so that two frequent words of the same hash do not keep
-  // pushing each other out.
+  // costs a hash instead of a walk through the tables. A word of up to 15 bytes is its own key:
+  // its bytes zero-padded, with its length in the last byte, whose top bit holds the answer. Each
+  // hash chooses a set of four in one cache line, the latest first, so that a few frequent words
+  // of the same hash do not keep pushing each other out.
   struct TCacheKey {
-    uint64_t part[3] = {};  // the word, zero-padded, with its length in the last byte; all zeros when empty
+    uint64_t low = 0, high = 0;  // all zeros: no word
+    bool Holds(const TCacheKey& word) const { return low == word.low && (high & ~FoundBit) == word.high; }
+    bool Found() const { return (high & FoundBit) != 0; }
   };
-  struct TCachedWord {
-    TCacheKey key;
-    bool found = false;
-    bool Holds(const TCacheKey& word) const {
-      return key.part[0] == word.part[0] && key.part[1] == word.part[1] && key.part[2] == word.part[2];
-    }
-  };
+  static constexpr size_t CacheWays = 4;
   struct alignas(64) TCacheSet {
-    TCachedWord ways[2];
+    TCacheKey ways[CacheWays];
   };
-  static constexpr size_t MaxCachedLength = 23;
+  static constexpr uint64_t FoundBit = uint64_t{1} << 63;
+  static constexpr size_t MaxCachedLength = 15;
   static constexpr int CacheSetBits = 13;
   static constexpr size_t CacheSetCount = size_t{1} << CacheSetBits;
   std::vector<TCacheSet> cache_;
   static TCacheKey KeyOf(std::string_view word);
-  // Multiplication mixes each byte into the high bits, which choose the set.
-  TCachedWord* WaysOf(const TCacheKey& key) {
-    const uint64_t hash = (key.part[0] * 0x9E3779B97F4A7C15ull + key.part[1]) * 0xC2B2AE3D27D4EB4Full +
-                          key.part[2] * 0x165667B19E3779F9ull;
+  [[gnu::noinline]] bool LookUpAndRemember(std::string_view word, const TCacheKey& key);
+  // Multiplication mixes every byte of a half into the high bits, which choose the set.
+  TCacheKey* WaysOf(const TCacheKey& key) {
+    const uint64_t hash = (key.low * 0x9E3779B97F4A7C15ull) ^ (key.high * 0xC2B2AE3D27D4EB4Full);
     return cache_[hash >> (64 - CacheSetBits)].ways;
   }
 };

@@ -1,5 +1,6 @@
 #include "spell/core/ParsingEngine.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "common/CodePage1252.h"
@@ -34,6 +35,7 @@ void TMainParsingEngine::SetCharHookCharacters(const std::array<bool, 256>& char
 }
 
 void TMainParsingEngine::BuildTables() {
+  window_ = {};
   std::array<bool, 256> mayStart{}, mayContinue{}, startOrHook{};
   strippedAtEnd_.fill(false);
   for (const char ch : wordCharacters_) mayStart[static_cast<unsigned char>(ch)] = true;
@@ -50,6 +52,7 @@ void TMainParsingEngine::BuildTables() {
 void TMainParsingEngine::Attach(TControlParser& parser, TAttachMode mode) {
   parser_ = &parser;
   stringParser_ = parser.AsStringParser();
+  window_ = {};
   linesParser_ = parser.AsLinesParser();
   switch (mode) {
     case amSelection: {
@@ -236,33 +239,63 @@ void TMainParsingEngine::CutNextWord(std::string& word) {
   }
 }
 
-// Most words of a text are plain: letters between spaces. Such a word is found with two searches
-// and taken when nothing the general way heeds touches it (a hook, a full stop or apostrophe after
-// it, a character stripped from its end, the end of the text or range); otherwise nothing moved,
-// and the general way cuts it.
-bool TMainParsingEngine::CutPlainWord(TStringCursor& cursor, std::string_view& word) const {
-  const std::string_view text = cursor.Reachable();
+// Reads the 64 bytes of text from `at` (before its end) into the window.
+void TMainParsingEngine::FillWindow(std::string_view text, size_t at) {
+  constexpr size_t Size = 64;
   const TByteSet& starts = CharHook ? startOrHook_ : mayStartWord_;
-  const size_t from = cursor.Index();
-  size_t first = 0, end = 0;  // end 0: not found yet
-  if (from < text.size() && text.size() - from >= 16) {
-    // One read of 16 bytes holds the space before most words and the whole word: both ends come
-    // from it, and the next word need not wait for a second search.
-    const char* block = text.data() + from;
-    const uint32_t startBits = starts.MembersOf16(block);
-    if (startBits != 0) {
-      const int at = __builtin_ctz(startBits);
-      first = from + static_cast<size_t>(at);
-      const uint32_t stopsAfter = (~mayContinue_.MembersOf16(block) & 0xFFFFu) >> (at + 1);
-      if (stopsAfter != 0) end = first + 1 + static_cast<size_t>(__builtin_ctz(stopsAfter));
-    } else {
-      first = starts.FindIn(text.data(), from + 16, text.size());
-    }
-  } else {
-    first = starts.FindIn(text.data(), from, text.size());
+  const size_t inText = std::min(text.size() - at, Size);
+  const char* bytes = text.data() + at;
+  std::array<char, Size> tail;  // the last bytes of the text, zero-padded
+  if (inText < Size) {
+    tail.fill(0);
+    std::copy_n(bytes, inText, tail.begin());
+    bytes = tail.data();
   }
-  if (first >= text.size()) return false;
-  if (end == 0) end = mayContinue_.FindNotIn(text.data(), first + 1, text.size());
+  uint64_t startBits = 0, continueBits = 0;
+  for (size_t i = 0; i < Size; i += 16) {
+    startBits |= uint64_t{starts.MembersOf16(bytes + i)} << i;
+    continueBits |= uint64_t{mayContinue_.MembersOf16(bytes + i)} << i;
+  }
+  if (inText < Size) {
+    const uint64_t inTextBits = (uint64_t{1} << inText) - 1;
+    startBits &= inTextBits;
+    continueBits &= inTextBits;
+  }
+  window_ = {stringParser_->TextVersion(), text, CharHook != nullptr, at, startBits, ~continueBits};
+}
+
+// The index of the first byte from `at` on whose bit is set, or npos when there is none up to the
+// end of the window (or `at` lies outside it).
+size_t TMainParsingEngine::FirstInWindow(uint64_t bits, size_t at) const {
+  const size_t shift = at - window_.at;
+  if (shift >= 64) return std::string_view::npos;
+  const uint64_t rest = bits >> shift;
+  return rest != 0 ? at + static_cast<size_t>(__builtin_ctzll(rest)) : std::string_view::npos;
+}
+
+// Most words of a text are plain: letters between spaces. Such a word is found in the window and
+// taken when nothing the general way heeds touches it (a hook, a full stop or apostrophe after it,
+// a character stripped from its end, the end of the text or range); otherwise nothing moved, and
+// the general way cuts it.
+bool TMainParsingEngine::CutPlainWord(TStringCursor& cursor, std::string_view& word) {
+  const std::string_view text = cursor.Reachable();
+  const size_t from = cursor.Index();
+  if (from >= text.size()) return false;
+  if (window_.textVersion != stringParser_->TextVersion() || window_.text.data() != text.data() ||
+      window_.text.size() != text.size() || window_.hooked != (CharHook != nullptr))
+    FillWindow(text, from);
+  size_t first = FirstInWindow(window_.starts, from);
+  if (first == std::string_view::npos) {
+    FillWindow(text, from);
+    first = FirstInWindow(window_.starts, from);
+    if (first == std::string_view::npos) return false;
+  }
+  size_t end = FirstInWindow(window_.stops, first + 1);
+  if (end == std::string_view::npos) {
+    FillWindow(text, first);
+    end = FirstInWindow(window_.stops, first + 1);
+    if (end == std::string_view::npos) return false;
+  }
   if (end >= text.size() || (CharHook && charHookAt_[static_cast<unsigned char>(text[first])])) return false;
   const auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char after = at(end);
@@ -275,14 +308,20 @@ bool TMainParsingEngine::CutPlainWord(TStringCursor& cursor, std::string_view& w
 }
 
 std::string_view TMainParsingEngine::NextWordView() {
+  if (stringParser_) {
+    TStringCursor cursor = stringParser_->Cursor();
+    if (std::string_view word; CutPlainWord(cursor, word)) {
+      stringParser_->TakePosition(cursor);
+      return word;
+    }
+  }
+  return NextWordViewInGeneral();
+}
+
+std::string_view TMainParsingEngine::NextWordViewInGeneral() {
   if (!stringParser_) {
     CutNextWord(lastWord_);
     return lastWord_;
-  }
-  TStringCursor cursor = stringParser_->Cursor();
-  if (std::string_view word; CutPlainWord(cursor, word)) {
-    stringParser_->TakePosition(cursor);
-    return word;
   }
   TStringReading reading(*stringParser_);
   TTextPiece piece;

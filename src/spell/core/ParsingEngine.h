@@ -83,7 +83,12 @@ private:
   void BuildTables();
   [[gnu::noinline]] static bool KeepsElision(std::string_view word);
   template <class TReader, class TWord> bool NextWordIn(TReader& reader, TWord& word);
-  bool CutPlainWord(TStringCursor& cursor, std::string_view& word) const;
+  // NextWordView for a word that is not plain, or a source that is not a string parser: kept out
+  // of line, so that a plain word is cut in a small function.
+  [[gnu::noinline]] std::string_view NextWordViewInGeneral();
+  bool CutPlainWord(TStringCursor& cursor, std::string_view& word);
+  void FillWindow(std::string_view text, size_t at);
+  size_t FirstInWindow(uint64_t bits, size_t at) const;
   template <class TReader> bool FindWordStart(TReader& reader);
   template <class TReader, class TWord> bool CutWord(TReader& reader, TWord& word);
   template <class TReader> bool TakesFullStop(TReader& reader, std::string_view word);
@@ -107,6 +112,19 @@ private:
   bool frenchApostrophes_ = false;
   std::string lastWord_;
   std::string hookWord_;  // the word handed to WordHook when it was cut as a piece of the text
+
+  // What 64 bytes of a string parser's text are, from `at` on: one bit a byte, set where a word
+  // may start (or a hook is asked) and where a word stops. A word usually lies in the window that
+  // the word before it was found in: it is cut by looking at bits. Bytes past the end of the text
+  // start no word and stop every word. Kept for one text, as its version and reach tell.
+  struct TWindow {
+    uint64_t textVersion = 0;
+    std::string_view text;
+    bool hooked = false;
+    size_t at = 0;
+    uint64_t starts = 0, stops = 0;
+  };
+  TWindow window_;
 };
 
 // The bytes that may make up a word by default: the letters of the Western, Central European and
