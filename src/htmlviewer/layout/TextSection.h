@@ -71,8 +71,9 @@ struct LineRec {
 };
 
 // The lines of a text section, in order. Most sections are a single line: that one is kept in the
-// list itself, inside the section, so that walking a page's sections (copying all its text) does not
-// visit one more allocation per section. Two lines and more lie together in an array.
+// list itself, inside the section, so that laying out a page of thousands of sections makes no
+// allocation for each (a plain vector costs parse + layout about 2%). Two lines and more lie
+// together in an array.
 class TLineList {
 public:
   LineRec* begin() { return data(); }
@@ -138,9 +139,8 @@ public:
            const TAttributeList* attributes);
   ~TSection() override;
 
-  // The text and its lines first, in the cache lines of the positions: copying a whole page reads
-  // just these of each of its thousands of sections. The text is kept in the document's store once
-  // the section is finished; until then it grows in building_.
+  // The text is kept in the document's store once the section is finished; until then it grows in
+  // building_. What the page's text queries ask of it is also kept in the document's text places.
   std::u16string_view Buff;
   TLineList Lines;
   std::vector<TBreak> Brk;  // one per character, and one more at the end
