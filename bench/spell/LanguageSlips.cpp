@@ -54,6 +54,7 @@ private:
 // A deterministic stream of numbers (SplitMix64), so that every run makes the same slips.
 class TRandom {
 public:
+  explicit TRandom(uint64_t seed) : state_(seed) {}
   uint64_t Next() {
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -63,7 +64,7 @@ public:
   size_t Below(size_t n) { return static_cast<size_t>(Next() % n); }
 
 private:
-  uint64_t state_ = 42;
+  uint64_t state_;
 };
 
 // One slip of the fingers in a word (UTF-16): a letter left out, doubled, swapped with the next,
@@ -118,7 +119,7 @@ struct TCounts {
   double Percent5() const { return slips ? 100.0 * static_cast<double>(top5) / static_cast<double>(slips) : 0; }
 };
 
-void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWanted, bool showMisses) {
+void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWanted, bool showMisses, uint64_t seed) {
   const std::string hunspellName = HunspellNames.at(std::string(language.code));
   const fs::path aff = "/usr/share/hunspell/" + hunspellName + ".aff", dic = "/usr/share/hunspell/" + hunspellName + ".dic";
   const fs::path ours = fs::absolute("Spell/" + std::string(language.fileStem) + ".adm");
@@ -145,7 +146,7 @@ void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWant
   TWordCollector collector;  // our words, in the code page
   checker.Dictionaries().Primary()->Walk(collector);
   const std::vector<std::string>& words = collector.words;
-  TRandom random;
+  TRandom random(seed);
   TCounts ourCounts, typingCounts, peerCounts;
   for (size_t tries = 0; ourCounts.slips < slipsWanted && tries < slipsWanted * 50 && !words.empty(); ++tries) {
     const std::string& word = words[random.Below(words.size())];
@@ -157,21 +158,21 @@ void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWant
     const std::u16string slipWide = Slip(wide, static_cast<int>(ourCounts.slips % 5), alphabet, random);
     const std::string slip = letters.FromUtf16(slipWide), slipUtf8 = common::Utf16ToUtf8(slipWide);
     if (slipWide == wide || checker.IsAcceptable(slip) || hunspell.spell(toPeer(slipUtf8))) continue;
-    // Both our orders, each counted, and its misses listed when asked.
-    const auto ask = [&](spell::TSuggestionOrder order, TCounts& counts, const char* name) {
-      checker.SuggestionOrder = order;
-      const std::vector<std::string> offered = checker.GetSuggestions(slip);
+    // Both our orders and Hunspell's, each counted, and its misses listed when asked.
+    const auto count = [&](const std::vector<std::string>& offered, TCounts& counts, const char* who) {
       counts.Count(offered, word);
       if (!showMisses || std::find(offered.begin(), offered.end(), word) - offered.begin() < 5) return;
-      std::printf("    missed%s %s -> %s:", name, slipUtf8.c_str(), utf8.c_str());
+      std::printf("    %s missed %s -> %s:", who, slipUtf8.c_str(), utf8.c_str());
       for (size_t i = 0; i < offered.size() && i < 5; ++i) std::printf(" %s", letters.ToUtf8(offered[i]).c_str());
       std::printf("\n");
     };
-    ask(spell::TSuggestionOrder::sgEditDistance, ourCounts, "");
-    ask(spell::TSuggestionOrder::sgTypingCloseness, typingCounts, " in typing order");
+    checker.SuggestionOrder = spell::TSuggestionOrder::sgEditDistance;
+    count(checker.GetSuggestions(slip), ourCounts, "ours");
+    checker.SuggestionOrder = spell::TSuggestionOrder::sgTypingCloseness;
+    count(checker.GetSuggestions(slip), typingCounts, "ours in typing order");
     std::vector<std::string> peer;
     for (const std::string& suggestion : hunspell.suggest(toPeer(slipUtf8))) peer.push_back(letters.FromUtf8(fromPeer(suggestion)));
-    peerCounts.Count(peer, word);
+    count(peer, peerCounts, "Hunspell");
   }
   const bool met = std::max(ourCounts.top5, typingCounts.top5) >= peerCounts.top5;
   std::printf("  %-5s %4zu slips: right word first: ours %5.1f%% (typing order %5.1f%%), Hunspell %5.1f%%; among the "
@@ -183,12 +184,13 @@ void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWant
 
 }  // namespace
 
-void ReportLanguageSlips(const std::vector<std::string>& codes, size_t slipsPerLanguage, bool showMisses) {
+void ReportLanguageSlips(const std::vector<std::string>& codes, size_t slipsPerLanguage, bool showMisses,
+                         uint64_t seed) {
   std::printf("suggestions for slips of each language's words (our dictionary of the language, Hunspell with "
               "Debian's)\n");
   for (const spell::TDictionaryLanguage& language : spell::DictionaryLanguages())
     if (codes.empty() || std::find(codes.begin(), codes.end(), language.code) != codes.end())
-      ReportLanguage(language, slipsPerLanguage, showMisses);
+      ReportLanguage(language, slipsPerLanguage, showMisses, seed);
 }
 
 }  // namespace spellbench

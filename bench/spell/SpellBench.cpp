@@ -199,11 +199,12 @@ void ReportSuggestions(spell::TWordChecker& checker, Hunspell& hunspell, const f
 // best time from (fewer for profiling); --no-peer leaves Hunspell's suggestions out (for quick
 // tuning runs), --misses prints the misspellings whose word we did not put among the first five;
 // then a row per language for slips of its words (--language CODE for some only, --slips N of
-// them each, --no-languages or --languages-only).
+// them each, --seed N to draw other words and slips, --no-languages or --languages-only).
 int main(int argc, char** argv) {
   bool checking = true, suggesting = true, peerSuggestions = true, showMisses = false, languages = true;
   std::vector<std::string> languageCodes;
   size_t slipsPerLanguage = 300;
+  uint64_t slipSeed = 42;
   int runs = 15;
   std::vector<fs::path> lists;
   for (int i = 1; i < argc; ++i) {
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
     else if (arg == "--no-languages") languages = false;
     else if (arg == "--languages-only") checking = suggesting = false;
     else if (arg == "--language" && i + 1 < argc) languageCodes.push_back(argv[++i]);
+    else if (arg == "--seed" && i + 1 < argc) slipSeed = std::strtoull(argv[++i], nullptr, 10);
     else if (arg == "--slips" && i + 1 < argc) slipsPerLanguage = static_cast<size_t>(std::max(1, std::atoi(argv[++i])));
     else lists.push_back(arg);
   }
@@ -273,7 +275,7 @@ int main(int argc, char** argv) {
   // Suggestions, in both orders beside Hunspell's, on each list.
   if (suggesting)
     for (const fs::path& list : lists) ReportSuggestions(checker, hunspell, list, peerSuggestions, showMisses);
-  if (languages) spellbench::ReportLanguageSlips(languageCodes, slipsPerLanguage, showMisses);
+  if (languages) spellbench::ReportLanguageSlips(languageCodes, slipsPerLanguage, showMisses, slipSeed);
   std::error_code ec;
   fs::remove_all(scratch, ec);
   return 0;
