@@ -152,6 +152,29 @@ TEST(LanguageDictionaries, MendWordsTypedWithoutTheirAccents) {
   }
 }
 
+// A word that differs from the slip only in accents comes first in the default order without
+// pushing the best of the other candidates down the list.
+TEST(LanguageDictionaries, AWordWithOtherAccentsLeavesTheNextCandidateSecond) {
+  const struct {
+    const char* typed;  // UTF-8
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"niat", "ni\xC3\xA2t", "niait"},
+      {"forcee", "forc\xC3\xA9" "e", "force"},
+      {"so\xC3\xBBs", "sous", "so\xC3\xBBls"},
+  };
+  TWordChecker checker;
+  LoadLanguage(checker, *FindDictionaryLanguage("fr"));
+  const common::TCodePageTables& letters = checker.Letters();
+  for (const auto& c : cases) {
+    const std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.typed));
+    ASSERT_GE(suggestions.size(), 2u) << c.typed;
+    EXPECT_EQ(letters.ToUtf8(suggestions[0]), c.first) << c.typed;
+    EXPECT_EQ(letters.ToUtf8(suggestions[1]), c.second) << c.typed;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageDictionary, ::testing::ValuesIn(Cases),
                          [](const auto& info) {
                            std::string name = info.param.code;

@@ -316,9 +316,12 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
 
   std::vector<std::string> list;
   const TAcceptWord accept = [this](const std::string& candidate) { return AcceptCandidate(candidate); };
-  generator_.GenerateWithCase(word, max, accept, list);
-  // Words typed without several of their accents lie beyond the generator's single edits.
+  // The word with other accents comes first: such words score lowest, and placed ahead of the
+  // generator's candidates they leave those in the order the ranking's exchanges give them; joining
+  // at the end, each would swap the first candidate far down the list. The walk also finds words
+  // typed without several of their accents, beyond the generator's single edits.
   for (const auto& dictionary : dictionaries_.Mains()) AddAccentVariants(*dictionary, word, accept, list);
+  generator_.GenerateWithCase(word, max, accept, list);
   // Ordered by typing closeness, words two or three slips away, and one slip away in another
   // letter case, come from a walk through each main dictionary.
   if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness)
