@@ -152,9 +152,10 @@ TEST(LanguageDictionaries, MendWordsTypedWithoutTheirAccents) {
   }
 }
 
-// A word that differs from the slip only in accents comes first in the default order without
-// pushing the best of the other candidates down the list.
-TEST(LanguageDictionaries, AWordWithOtherAccentsLeavesTheNextCandidateSecond) {
+// Words that differ from the slip only in accents come first in the default order, the one with
+// fewer changed letters before the other, without pushing the best of the other candidates down
+// the list.
+TEST(LanguageDictionaries, WordsWithOtherAccentsLeadAndLeaveTheRestInOrder) {
   const struct {
     const char* typed;  // UTF-8
     const char* first;
@@ -163,6 +164,7 @@ TEST(LanguageDictionaries, AWordWithOtherAccentsLeavesTheNextCandidateSecond) {
       {"niat", "ni\xC3\xA2t", "niait"},
       {"forcee", "forc\xC3\xA9" "e", "force"},
       {"so\xC3\xBBs", "sous", "so\xC3\xBBls"},
+      {"el\xC3\xA8ve", "\xC3\xA9l\xC3\xA8ve", "\xC3\xA9lev\xC3\xA9"},
   };
   TWordChecker checker;
   LoadLanguage(checker, *FindDictionaryLanguage("fr"));

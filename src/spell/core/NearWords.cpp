@@ -157,6 +157,16 @@ void AddAccentVariants(TMainDictionary& dictionary, const std::string& word, con
   TAccentVariantWalker walker(word, TTypingModel::OfLanguage(dictionary.Language()), found);
   dictionary.Walk(walker);
   const common::TCodePageTables& letters = dictionary.Letters();
+  // One accent missed is likelier than two: the variants with the fewest changed letters first.
+  const std::string typed = letters.ToLower(word);
+  const auto changedLetters = [&](const std::string& variant) {
+    size_t changed = 0;
+    for (size_t i = 0; i < variant.size(); ++i)
+      changed += letters.Lower(static_cast<unsigned char>(variant[i])) != static_cast<unsigned char>(typed[i]);
+    return changed;
+  };
+  std::stable_sort(found.begin(), found.end(),
+                   [&](const std::string& a, const std::string& b) { return changedLetters(a) < changedLetters(b); });
   for (const std::string& variant : found) {
     const std::string offered = InCaseOf(word, variant, letters);
     if (offered != word && std::find(list.begin(), list.end(), offered) == list.end() && accept(offered))

@@ -33,7 +33,7 @@ void AddNearWords(TMainDictionary& dictionary, const std::string& word, const TA
 
 // Adds to list, unless it already holds them, the words that differ from `word` only in their
 // accents (any number of them) and that `accept` passes, in the letter case of word: "eleve" finds
-// "élève", two edits away.
+// "élève", two edits away. Those with fewer changed letters come first.
 void AddAccentVariants(TMainDictionary& dictionary, const std::string& word, const TAcceptWord& accept,
                        std::vector<std::string>& list);
 
