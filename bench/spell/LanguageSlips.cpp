@@ -4,10 +4,15 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/CodePage.h"
 #include "common/CodePage1252.h"
@@ -50,6 +55,22 @@ public:
 private:
   iconv_t cd_;
 };
+
+// printf onto the end of a string.
+[[gnu::format(printf, 2, 3)]] void AppendFormat(std::string& out, const char* format, ...) {
+  va_list args, again;
+  va_start(args, format);
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  if (length > 0) {
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(length) + 1);
+    std::vsnprintf(out.data() + start, static_cast<size_t>(length) + 1, format, again);
+    out.resize(start + static_cast<size_t>(length));
+  }
+  va_end(again);
+}
 
 // A deterministic stream of numbers (SplitMix64), so that every run makes the same slips.
 class TRandom {
@@ -119,13 +140,16 @@ struct TCounts {
   double Percent5() const { return slips ? 100.0 * static_cast<double>(top5) / static_cast<double>(slips) : 0; }
 };
 
-void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWanted, bool showMisses, uint64_t seed) {
+// The language's row, and its misses before it when asked.
+std::string ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWanted, bool showMisses, uint64_t seed) {
+  std::string report;
   const std::string hunspellName = HunspellNames.at(std::string(language.code));
   const fs::path aff = "/usr/share/hunspell/" + hunspellName + ".aff", dic = "/usr/share/hunspell/" + hunspellName + ".dic";
   const fs::path ours = fs::absolute("Spell/" + std::string(language.fileStem) + ".adm");
   if (!fs::exists(dic) || !fs::exists(ours)) {
-    std::printf("  %-5s skipped: %s is missing\n", std::string(language.code).c_str(), (fs::exists(dic) ? ours : dic).c_str());
-    return;
+    AppendFormat(report, "  %-5s skipped: %s is missing\n", std::string(language.code).c_str(),
+                 (fs::exists(dic) ? ours : dic).c_str());
+    return report;
   }
   Hunspell hunspell(aff.c_str(), dic.c_str());
   const std::string encoding = hunspell.get_dict_encoding();
@@ -162,9 +186,9 @@ void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWant
     const auto count = [&](const std::vector<std::string>& offered, TCounts& counts, const char* who) {
       counts.Count(offered, word);
       if (!showMisses || std::find(offered.begin(), offered.end(), word) - offered.begin() < 5) return;
-      std::printf("    %s missed %s -> %s:", who, slipUtf8.c_str(), utf8.c_str());
-      for (size_t i = 0; i < offered.size() && i < 5; ++i) std::printf(" %s", letters.ToUtf8(offered[i]).c_str());
-      std::printf("\n");
+      AppendFormat(report, "    %s missed %s -> %s:", who, slipUtf8.c_str(), utf8.c_str());
+      for (size_t i = 0; i < offered.size() && i < 5; ++i) report += " " + letters.ToUtf8(offered[i]);
+      report += "\n";
     };
     checker.SuggestionOrder = spell::TSuggestionOrder::sgEditDistance;
     count(checker.GetSuggestions(slip), ourCounts, "ours");
@@ -175,12 +199,62 @@ void ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWant
     count(peer, peerCounts, "Hunspell");
   }
   const bool met = std::max(ourCounts.top5, typingCounts.top5) >= peerCounts.top5;
-  std::printf("  %-5s %4zu slips: right word first: ours %5.1f%% (typing order %5.1f%%), Hunspell %5.1f%%; among the "
-              "first five: ours %5.1f%% (typing order %5.1f%%), Hunspell %5.1f%% (goal: at least Hunspell's) %s\n",
-              std::string(language.code).c_str(), ourCounts.slips, ourCounts.Percent1(), typingCounts.Percent1(),
-              peerCounts.Percent1(), ourCounts.Percent5(), typingCounts.Percent5(), peerCounts.Percent5(),
-              met ? "met" : "NOT MET");
+  AppendFormat(report, "  %-5s %4zu slips: right word first: ours %5.1f%% (typing order %5.1f%%), Hunspell %5.1f%%; among the "
+               "first five: ours %5.1f%% (typing order %5.1f%%), Hunspell %5.1f%% (goal: at least Hunspell's) %s\n",
+               std::string(language.code).c_str(), ourCounts.slips, ourCounts.Percent1(), typingCounts.Percent1(),
+               peerCounts.Percent1(), ourCounts.Percent5(), typingCounts.Percent5(), peerCounts.Percent5(),
+               met ? "met" : "NOT MET");
+  return report;
 }
+
+// A language's report made in a child process. Hunspell stops suggesting at a limit of the
+// process's processor time, which threads measuring other languages would use up for it.
+class TRowInChild {
+public:
+  TRowInChild(const spell::TDictionaryLanguage& language, size_t slips, bool showMisses, uint64_t seed) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+      report_ = ReportLanguage(language, slips, showMisses, seed);
+      return;
+    }
+    std::fflush(stdout);
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::close(channel[0]);
+      const std::string report = ReportLanguage(language, slips, showMisses, seed);
+      for (size_t written = 0; written < report.size();) {
+        const ssize_t n = ::write(channel[1], report.data() + written, report.size() - written);
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+      }
+      ::_exit(0);
+    }
+    ::close(channel[1]);
+    if (child_ < 0) {
+      ::close(channel[0]);
+      report_ = ReportLanguage(language, slips, showMisses, seed);
+      return;
+    }
+    from_ = channel[0];
+  }
+
+  // Waits for the child and gives its report.
+  std::string Report() {
+    if (from_ >= 0) {
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(from_, buffer, sizeof buffer)) > 0;) report_.append(buffer, static_cast<size_t>(n));
+      ::close(from_);
+      ::waitpid(child_, nullptr, 0);
+      from_ = -1;
+    }
+    return report_;
+  }
+
+private:
+  pid_t child_ = -1;
+  int from_ = -1;
+  std::string report_;
+};
 
 }  // namespace
 
@@ -188,9 +262,19 @@ void ReportLanguageSlips(const std::vector<std::string>& codes, size_t slipsPerL
                          uint64_t seed) {
   std::printf("suggestions for slips of each language's words (our dictionary of the language, Hunspell with "
               "Debian's)\n");
+  std::vector<const spell::TDictionaryLanguage*> languages;
   for (const spell::TDictionaryLanguage& language : spell::DictionaryLanguages())
-    if (codes.empty() || std::find(codes.begin(), codes.end(), language.code) != codes.end())
-      ReportLanguage(language, slipsPerLanguage, showMisses, seed);
+    if (codes.empty() || std::find(codes.begin(), codes.end(), language.code) != codes.end()) languages.push_back(&language);
+  // The languages are measured side by side, one to a core (only counts are taken, no times), and
+  // their rows printed in the usual order as each one is ready.
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::unique_ptr<TRowInChild>> rows;
+  for (size_t printed = 0; printed < languages.size(); ++printed) {
+    while (rows.size() < languages.size() && rows.size() < printed + cores)
+      rows.push_back(std::make_unique<TRowInChild>(*languages[rows.size()], slipsPerLanguage, showMisses, seed));
+    std::fputs(rows[printed]->Report().c_str(), stdout);
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace spellbench
