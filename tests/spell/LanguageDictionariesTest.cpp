@@ -154,22 +154,24 @@ TEST(LanguageDictionaries, MendWordsTypedWithoutTheirAccents) {
 
 // Words that differ from the slip only in accents come first in the default order, the one with
 // fewer changed letters before the other, without pushing the best of the other candidates down
-// the list.
+// the list; a word that differs in letter case alone keeps the place of its edits.
 TEST(LanguageDictionaries, WordsWithOtherAccentsLeadAndLeaveTheRestInOrder) {
   const struct {
+    const char* code;
     const char* typed;  // UTF-8
     const char* first;
     const char* second;
   } cases[] = {
-      {"niat", "ni\xC3\xA2t", "niait"},
-      {"forcee", "forc\xC3\xA9" "e", "force"},
-      {"so\xC3\xBBs", "sous", "so\xC3\xBBls"},
-      {"el\xC3\xA8ve", "\xC3\xA9l\xC3\xA8ve", "\xC3\xA9lev\xC3\xA9"},
+      {"fr", "niat", "ni\xC3\xA2t", "niait"},
+      {"fr", "forcee", "forc\xC3\xA9" "e", "force"},
+      {"fr", "so\xC3\xBBs", "sous", "so\xC3\xBBls"},
+      {"fr", "el\xC3\xA8ve", "\xC3\xA9l\xC3\xA8ve", "\xC3\xA9lev\xC3\xA9"},
+      {"en-GB", "paris", "pairs", "parish"},  // not "Paris" first
   };
-  TWordChecker checker;
-  LoadLanguage(checker, *FindDictionaryLanguage("fr"));
-  const common::TCodePageTables& letters = checker.Letters();
   for (const auto& c : cases) {
+    TWordChecker checker;
+    LoadLanguage(checker, *FindDictionaryLanguage(c.code));
+    const common::TCodePageTables& letters = checker.Letters();
     const std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.typed));
     ASSERT_GE(suggestions.size(), 2u) << c.typed;
     EXPECT_EQ(letters.ToUtf8(suggestions[0]), c.first) << c.typed;

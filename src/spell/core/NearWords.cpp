@@ -151,7 +151,7 @@ std::vector<TNearWord> FindNearWords(TMainDictionary& dictionary, std::string_vi
 }
 
 void AddAccentVariants(TMainDictionary& dictionary, const std::string& word, const TAcceptWord& accept,
-                       std::vector<std::string>& list) {
+                       std::vector<std::string>& list, std::vector<std::string>& otherCase) {
   if (word.empty() || word.size() > MaxSearchedLength) return;
   std::vector<std::string> found;
   TAccentVariantWalker walker(word, TTypingModel::OfLanguage(dictionary.Language()), found);
@@ -169,8 +169,10 @@ void AddAccentVariants(TMainDictionary& dictionary, const std::string& word, con
                    [&](const std::string& a, const std::string& b) { return changedLetters(a) < changedLetters(b); });
   for (const std::string& variant : found) {
     const std::string offered = InCaseOf(word, variant, letters);
-    if (offered != word && std::find(list.begin(), list.end(), offered) == list.end() && accept(offered))
-      list.push_back(offered);
+    std::vector<std::string>& into = changedLetters(variant) == 0 ? otherCase : list;
+    if (offered != word && std::find(into.begin(), into.end(), offered) == into.end() &&
+        std::find(list.begin(), list.end(), offered) == list.end() && accept(offered))
+      into.push_back(offered);
   }
 }
 

@@ -33,8 +33,9 @@ void AddNearWords(TMainDictionary& dictionary, const std::string& word, const TA
 
 // Adds to list, unless it already holds them, the words that differ from `word` only in their
 // accents (any number of them) and that `accept` passes, in the letter case of word: "eleve" finds
-// "élève", two edits away. Those with fewer changed letters come first.
+// "élève", two edits away. Those with fewer changed letters come first. The words that differ
+// from it in letter case alone go to otherCase instead, for the caller to place.
 void AddAccentVariants(TMainDictionary& dictionary, const std::string& word, const TAcceptWord& accept,
-                       std::vector<std::string>& list);
+                       std::vector<std::string>& list, std::vector<std::string>& otherCase);
 
 }  // namespace spell

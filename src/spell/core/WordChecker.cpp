@@ -320,8 +320,13 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   // generator's candidates they leave those in the order the ranking's exchanges give them; joining
   // at the end, each would swap the first candidate far down the list. The walk also finds words
   // typed without several of their accents, beyond the generator's single edits.
-  for (const auto& dictionary : dictionaries_.Mains()) AddAccentVariants(*dictionary, word, accept, list);
+  std::vector<std::string> otherCase;
+  for (const auto& dictionary : dictionaries_.Mains()) AddAccentVariants(*dictionary, word, accept, list, otherCase);
   generator_.GenerateWithCase(word, max, accept, list);
+  // The word in another letter case scores as the edits it takes, so it follows the generated
+  // candidates, which hold it already when only the first letter differs.
+  for (std::string& variant : otherCase)
+    if (std::find(list.begin(), list.end(), variant) == list.end()) list.push_back(std::move(variant));
   // Ordered by typing closeness, words two or three slips away, and one slip away in another
   // letter case, come from a walk through each main dictionary.
   if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness)
