@@ -203,7 +203,9 @@ void ReportSuggestions(spell::TWordChecker& checker, Hunspell& hunspell, const f
 int main(int argc, char** argv) {
   bool checking = true, suggesting = true, peerSuggestions = true, showMisses = false, languages = true;
   std::vector<std::string> languageCodes;
-  size_t slipsPerLanguage = 300;
+  // A thousand slips of each language: the two sides often differ by a slip or two, and among
+  // 300 a single slip, a third of a percent, decided a row either way depending on the seed.
+  size_t slipsPerLanguage = 1000;
   uint64_t slipSeed = 42;
   int runs = 15;
   std::vector<fs::path> lists;
