@@ -25,6 +25,7 @@ function(duz_fuzz name source)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # the tests' fake sources
   set(corpus ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
   add_test(NAME ${name}_replay COMMAND ${name} -runs=0 -rss_limit_mb=4096 ${corpus})
 endfunction()

@@ -6,36 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "spell/CharByCharParser.h"
 #include "spell/core/WordChecker.h"
 
 namespace {
-
-// A string parser read through its single moves only.
-class TOneByOne final : public spell::TControlParser {
-public:
-  explicit TOneByOne(spell::TStringParser& inner) : inner_(inner) {}
-  unsigned char GetChar() const override { return inner_.GetChar(); }
-  std::string GetLine() const override { return inner_.GetLine(); }
-  bool MoveNext() override { return inner_.MoveNext(); }
-  bool MovePrevious() override { return inner_.MovePrevious(); }
-  void SetPosition(spell::TTextPos position) override { inner_.SetPosition(position); }
-  void SetRangeEnd(spell::TTextPos end) override { inner_.SetRangeEnd(end); }
-  spell::TTextPos RangeEnd() const override { return inner_.RangeEnd(); }
-  spell::TTextPos Position() const override { return inner_.Position(); }
-  void SelectBack(int) override {}
-  std::string SelectedText() const override { return {}; }
-  void ReplaceSelection(std::string_view) override {}
-  void SkipSelection() override {}
-  void ScrollToSelection() override {}
-  spell::TTextPos Caret() const override { return Position(); }
-  spell::TTextRange Selection() const override { return {Position(), Position()}; }
-  void PlaceCaret(spell::TTextPos) override {}
-  spell::TRect GetControlRect() const override { return {}; }
-  spell::TRect GetWordRect() const override { return {}; }
-
-private:
-  spell::TStringParser& inner_;
-};
 
 void Configure(spell::TWordChecker& checker, uint8_t flags) {
   checker.ApplyOptions({spell::soHTML, spell::soInternet, spell::soQuoted, spell::soUpcase, spell::soNumbers,
@@ -76,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Configure(plainChecker, data[0]);
   spell::TStringParser inner;
   inner.BindSource(text);
-  TOneByOne oneByOne(inner);
-  Attach(plainChecker, oneByOne, data[0]);
+  spelltest::TCharByCharParser charByChar(inner);
+  Attach(plainChecker, charByChar, data[0]);
   size_t i = 0;
   for (std::string word = plainChecker.Engine().NextWord(); !word.empty(); word = plainChecker.Engine().NextWord(), ++i)
     if (i >= words.size() || words[i] != word) std::abort();

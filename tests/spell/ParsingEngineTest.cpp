@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "spell/CharByCharParser.h"
 #include "spell/core/IgnoreRules.h"
 #include "spell/core/LinesParser.h"
 #include "spell/core/WordChecker.h"
 
 using namespace spell;
+using spelltest::TCharByCharParser;
+using spelltest::TWithoutMarking;
 
 namespace {
 
@@ -25,40 +28,6 @@ TWords Words(std::string text, TSpellOptions options = {}, bool french = false) 
     words.push_back(word);
   return words;
 }
-
-// The marking, replacing and screen calls, which cutting words never makes.
-template <class TSource>
-class TWithoutMarking : public TSource {
-public:
-  void SelectBack(int) override {}
-  std::string SelectedText() const override { return {}; }
-  void ReplaceSelection(std::string_view) override {}
-  void SkipSelection() override {}
-  void ScrollToSelection() override {}
-  TTextPos Caret() const override { return this->Position(); }
-  TTextRange Selection() const override { return {this->Position(), this->Position()}; }
-  void PlaceCaret(TTextPos) override {}
-  TRect GetControlRect() const override { return {}; }
-  TRect GetWordRect() const override { return {}; }
-};
-
-// Sources that pass runs of characters at once must cut the same words as one that only moves a
-// character at a time. The plain source reads a string parser through its single moves.
-class TPlainParser final : public TWithoutMarking<TControlParser> {
-public:
-  explicit TPlainParser(TStringParser& inner) : inner_(inner) {}
-  unsigned char GetChar() const override { return inner_.GetChar(); }
-  std::string GetLine() const override { return inner_.GetLine(); }
-  bool MoveNext() override { return inner_.MoveNext(); }
-  bool MovePrevious() override { return inner_.MovePrevious(); }
-  void SetPosition(TTextPos position) override { inner_.SetPosition(position); }
-  void SetRangeEnd(TTextPos end) override { inner_.SetRangeEnd(end); }
-  TTextPos RangeEnd() const override { return inner_.RangeEnd(); }
-  TTextPos Position() const override { return inner_.Position(); }
-
-private:
-  TStringParser& inner_;
-};
 
 // A source of lines over a fixed text.
 class TTextLines final : public TWithoutMarking<TLinesParser> {
@@ -124,7 +93,7 @@ TEST(ParsingEngine, SourcesThatPassRunsAtOnceCutTheSameWords) {
         const TCuts expected = Cuts(engine, runs, rangeEnd);
         TStringParser inner;
         inner.BindSource(text);
-        TPlainParser plain(inner);
+        TCharByCharParser plain(inner);
         EXPECT_EQ(Cuts(everyCharacter, plain, rangeEnd), expected);
       }
       TStringParser whole;
