@@ -167,12 +167,13 @@ void AddAccentVariants(TMainDictionary& dictionary, const std::string& word, con
   };
   std::stable_sort(found.begin(), found.end(),
                    [&](const std::string& a, const std::string& b) { return changedLetters(a) < changedLetters(b); });
+  const auto holds = [](const std::vector<std::string>& words, const std::string& w) {
+    return std::find(words.begin(), words.end(), w) != words.end();
+  };
   for (const std::string& variant : found) {
     const std::string offered = InCaseOf(word, variant, letters);
-    std::vector<std::string>& into = changedLetters(variant) == 0 ? otherCase : list;
-    if (offered != word && std::find(into.begin(), into.end(), offered) == into.end() &&
-        std::find(list.begin(), list.end(), offered) == list.end() && accept(offered))
-      into.push_back(offered);
+    if (offered == word || holds(list, offered) || holds(otherCase, offered) || !accept(offered)) continue;
+    (changedLetters(variant) == 0 ? otherCase : list).push_back(offered);
   }
 }
 
