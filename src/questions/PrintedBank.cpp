@@ -4,7 +4,7 @@
 
 #include "common/CodePage1252.h"
 #include "common/Translate.h"
-#include "questions/AnswerSheet.h"
+#include "marking/AnswerSheet.h"
 
 namespace questions {
 
@@ -18,7 +18,7 @@ TPrintedBank::TPrintedBank(std::vector<const TMechQuestion*> sequence, TPrintOpt
     : sequence_(std::move(sequence)), options_(options), versions_(MakeVersions(sequence_, options.Versions)) {
   const size_t n = sequence_.size();
   const size_t keyRows = RowsOf(n, KeyColumns);
-  const size_t sheets = RowsOf(n, TAnswerSheetGeometry::RowsPerSheet);
+  const size_t sheets = RowsOf(n, marking::TAnswerSheetGeometry::RowsPerSheet);
   const bool keyAlone = options_.AnswerKey == TAnswerKey::akAlone;
   const bool keyAfterEach =
       options_.AnswerKey == TAnswerKey::akAfterQuestions && options_.KeyPlacement == TKeyPlacement::kpAfterEachVersion;
@@ -83,7 +83,7 @@ void TPrintedBank::AppendItem(std::string& out, size_t item) const {
   }
   out += '>';
   switch (segment.Kind) {
-    case TItemKind::ikNameLine: out += NameLineHtml(); break;
+    case TItemKind::ikNameLine: out += marking::NameLineHtml(); break;
     case TItemKind::ikQuestion: AppendQuestion(out, version, index); break;
     case TItemKind::ikKeyRow: AppendKeyRow(out, version, index); break;
     case TItemKind::ikSheet: AppendSheet(out, version, index); break;
@@ -131,12 +131,12 @@ void TPrintedBank::AppendKeyRow(std::string& out, const TTestVersion& version, s
 }
 
 void TPrintedBank::AppendSheet(std::string& out, const TTestVersion& version, size_t sheet) const {
-  const size_t first = sheet * TAnswerSheetGeometry::RowsPerSheet;
-  const size_t last = std::min(version.Questions.size(), first + TAnswerSheetGeometry::RowsPerSheet);
+  const size_t first = sheet * marking::TAnswerSheetGeometry::RowsPerSheet;
+  const size_t last = std::min(version.Questions.size(), first + marking::TAnswerSheetGeometry::RowsPerSheet);
   std::vector<int> boxes;
   for (size_t position = first; position < last; ++position)
     boxes.push_back(static_cast<int>(version.Questions[position].AnswerSlots.size()));
-  out += AnswerSheetHtml(version.Letter, first + 1, boxes, sheet == 0 && options_.NameLine);
+  out += marking::AnswerSheetHtml(version.Letter, first + 1, boxes, sheet == 0 && options_.NameLine);
 }
 
 }  // namespace questions

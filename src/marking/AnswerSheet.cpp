@@ -1,11 +1,11 @@
-#include "questions/AnswerSheet.h"
+#include "marking/AnswerSheet.h"
 
 #include <algorithm>
 
 #include "common/CodePage1252.h"
 #include "common/Translate.h"
 
-namespace questions {
+namespace marking {
 
 std::string NameLineHtml() {
   return "<p>" + common::Utf8ToWin1252Html(common::Tr("QuestionPages", "Name:", "on a printed test, before a line")) +
@@ -69,4 +69,4 @@ std::string AnswerSheetHtml(char version, size_t firstNumber, const std::vector<
   return out;
 }
 
-}  // namespace questions
+}  // namespace marking

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace questions {
+namespace marking {
 
 // Every measure of the sheet, in units of the printed page (a 96th of an inch at scale 1), is here
 // and nowhere else. A later release is to read scanned sheets: it finds the four corner marks and
@@ -29,4 +29,4 @@ std::string NameLineHtml();
 // RowsPerSheet rows; the grid always has RowsPerSheet rows, so the lower marks never move).
 std::string AnswerSheetHtml(char version, size_t firstNumber, const std::vector<int>& boxes, bool nameLine);
 
-}  // namespace questions
+}  // namespace marking
