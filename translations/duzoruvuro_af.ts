@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 om %2</translation>
@@ -154,7 +154,7 @@
         <translation> (leesalleen)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Verwerp die veranderinge aan hierdie vraag?</translation>
     </message>
@@ -327,7 +327,7 @@ voordat u die spelling toets</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Meganisme-vrae (*.vk)</translation>
     </message>
@@ -375,7 +375,7 @@ voordat u die spelling toets</translation>
         <translation>Geen drukker geïnstalleer nie</translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Niks is gedruk nie: die vrae vul %n bladsy, en die gevraagde reeks begin by bladsy %1.</numerusform>
@@ -391,12 +391,23 @@ voordat u die spelling toets</translation>
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The questions could not be printed.</source>
         <translation>Die vrae kon nie gedruk word nie.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
+        <translation>Die toets se rekord, wat nodig is om sy antwoordblaaie na te sien, kon nie gestoor word nie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, is in %1.</source>
+        <comment>%1 is a file&apos;s path</comment>
+        <translation>Die toets se rekord, wat nodig is om sy antwoordblaaie na te sien, is in %1.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
@@ -405,7 +416,7 @@ Wil u dit vervang?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Open &apos;n vraelêer</translation>
     </message>
@@ -954,7 +965,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>die lêer is groter as %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 was &apos;n ander lêer, wat vervang is</translation>
     </message>
@@ -1590,12 +1601,12 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Kon nie die prent lees nie, want dit het &apos;n bitdiepte wat nie ondersteun word nie.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Die prent wat gelaai word, het &apos;n ongeldige palet!</translation>
     </message>
@@ -1797,7 +1808,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Naam:</translation>
@@ -1920,7 +1931,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Oop kommentaar aan die einde van HTML-lêer</translation>
     </message>
@@ -1971,12 +1982,12 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Vraagvoorskou</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Leesalleen</translation>
     </message>
@@ -1991,7 +2002,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Die redigeerder begin met sy gewone instellings, en die instellings van hierdie sessie word nie gehou nie, sodat die lêer bly soos dit is.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Lêer</translation>
     </message>
@@ -2669,17 +2680,17 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Vraelys</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Tik woorde om slegs die vrae daarmee te lys; Escape maak die filter skoon</translation>
     </message>
@@ -2770,12 +2781,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Onderwerparea</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Korrekte antwoord</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Kies die korrekte antwoord vir die vraag</translation>
     </message>
@@ -3107,7 +3118,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>onbekende opdrag &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export het --only met die posisies om uit te voer nodig, of --format</translation>
     </message>
@@ -3123,7 +3134,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--format is %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle neem questions, answers, both of none, nie &quot;%1&quot; nie</translation>
     </message>
@@ -3134,13 +3145,13 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+55"/>
+        <location line="+63"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>&apos;n afvoerlêer is nodig: -o %1</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-59"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only kies vrae van &apos;n vraebank, en &quot;%1&quot; is &apos;n bladsy</translation>
     </message>

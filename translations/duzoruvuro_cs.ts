@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 v %2</translation>
@@ -154,7 +154,7 @@
         <translation> (jen pro čtení)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Zahodit změny v této otázce?</translation>
     </message>
@@ -329,7 +329,7 @@ se vraťte do režimu procházení</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Otázky o mechanismech (*.vk)</translation>
     </message>
@@ -377,7 +377,7 @@ se vraťte do režimu procházení</translation>
         <translation>Není nainstalována žádná tiskárna</translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Nic se nevytisklo: otázky zabírají %n stránku a požadovaný rozsah začíná stránkou %1.</numerusform>
@@ -395,12 +395,23 @@ se vraťte do režimu procházení</translation>
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The questions could not be printed.</source>
         <translation>Otázky nelze vytisknout.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
+        <translation>Záznam testu, který je potřeba k opravení jeho odpovědních listů, nelze uložit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, is in %1.</source>
+        <comment>%1 is a file&apos;s path</comment>
+        <translation>Záznam testu, který je potřeba k opravení jeho odpovědních listů, je v %1.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
@@ -409,7 +420,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Otevřít soubor s otázkami</translation>
     </message>
@@ -971,7 +982,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>soubor je větší než %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>na místě %1 byl jiný soubor, který byl nahrazen</translation>
     </message>
@@ -1624,12 +1635,12 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Obrázek nelze přečíst, protože má nepodporovanou bitovou hloubku.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Načítaný obrázek má neplatnou paletu!</translation>
     </message>
@@ -1831,7 +1842,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Jméno:</translation>
@@ -1954,7 +1965,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Neuzavřený komentář na konci souboru HTML</translation>
     </message>
@@ -2005,12 +2016,12 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Náhled otázky</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Jen pro čtení</translation>
     </message>
@@ -2025,7 +2036,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Editor se spustí s obvyklým nastavením a nastavení této relace se neuchová, aby soubor zůstal beze změny.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Soubor</translation>
     </message>
@@ -2705,17 +2716,17 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Seznam otázek</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Napište slova, aby se zobrazily jen otázky, které je obsahují; Esc filtr vymaže</translation>
     </message>
@@ -2806,12 +2817,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Tematická oblast</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Správná odpověď</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Vyberte správnou odpověď na otázku</translation>
     </message>
@@ -3143,7 +3154,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>neznámý příkaz &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export potřebuje --only s pozicemi k exportu, nebo --format</translation>
     </message>
@@ -3159,7 +3170,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--format je %1, ne &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle přijímá questions, answers, both nebo none, ne &quot;%1&quot;</translation>
     </message>
@@ -3170,13 +3181,13 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+55"/>
+        <location line="+63"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>je potřeba výstupní soubor: -o %1</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-59"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only vybírá otázky banky, ale &quot;%1&quot; je stránka</translation>
     </message>

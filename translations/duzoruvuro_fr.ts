@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 à %2</translation>
@@ -154,7 +154,7 @@
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Abandonner les modifications de cette question ?</translation>
     </message>
@@ -327,7 +327,7 @@ avant de vérifier l&apos;orthographe</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questions de mécanique (*.vk)</translation>
     </message>
@@ -375,7 +375,7 @@ avant de vérifier l&apos;orthographe</translation>
         <translation>Aucune imprimante installée</translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Rien n&apos;a été imprimé : les questions occupent %n page, et la plage demandée commence à la page %1.</numerusform>
@@ -391,12 +391,23 @@ avant de vérifier l&apos;orthographe</translation>
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The questions could not be printed.</source>
         <translation>Les questions n&apos;ont pas pu être imprimées.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
+        <translation>L&apos;enregistrement du test, nécessaire pour corriger ses feuilles de réponses, n&apos;a pas pu être sauvegardé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, is in %1.</source>
+        <comment>%1 is a file&apos;s path</comment>
+        <translation>L&apos;enregistrement du test, nécessaire pour corriger ses feuilles de réponses, se trouve dans %1.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
@@ -405,7 +416,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Ouvrir un fichier de questions</translation>
     </message>
@@ -954,7 +965,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>le fichier dépasse %1 Mo</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 contenait un autre fichier, qui a été remplacé</translation>
     </message>
@@ -1590,12 +1601,12 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Impossible de lire l&apos;image : sa profondeur de bits n&apos;est pas prise en charge.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>L&apos;image en cours de chargement a une palette non valide !</translation>
     </message>
@@ -1797,7 +1808,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Nom :</translation>
@@ -1920,7 +1931,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Commentaire non fermé à la fin du fichier HTML</translation>
     </message>
@@ -1971,12 +1982,12 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Aperçu de la question</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Lecture seule</translation>
     </message>
@@ -1991,7 +2002,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>L&apos;éditeur démarre avec ses réglages habituels, et les réglages de cette session ne sont pas conservés, afin que le fichier reste tel quel.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2669,17 +2680,17 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Liste des questions</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Tapez des mots pour n&apos;afficher que les questions qui les contiennent ; Échap efface le filtre</translation>
     </message>
@@ -2770,12 +2781,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>Thème</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Bonne réponse</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Sélectionnez la bonne réponse à la question</translation>
     </message>
@@ -3107,7 +3118,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export nécessite --only avec les positions à exporter, ou --format</translation>
     </message>
@@ -3123,7 +3134,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--format vaut %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accepte questions, answers, both ou none, pas &quot;%1&quot;</translation>
     </message>
@@ -3134,13 +3145,13 @@ Questions de mécanique pour les enseignants</translation>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+55"/>
+        <location line="+63"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-59"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only choisit des questions d&apos;une banque, et &quot;%1&quot; est une page</translation>
     </message>

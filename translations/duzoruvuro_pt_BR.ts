@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 às %2</translation>
@@ -154,7 +154,7 @@
         <translation> (somente leitura)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Descartar as alterações nesta questão?</translation>
     </message>
@@ -327,7 +327,7 @@ antes de verificar a ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questões sobre mecanismos (*.vk)</translation>
     </message>
@@ -375,7 +375,7 @@ antes de verificar a ortografia</translation>
         <translation>Nenhuma impressora instalada</translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Nada foi impresso: as questões ocupam %n página, e o intervalo pedido começa na página %1.</numerusform>
@@ -391,12 +391,23 @@ antes de verificar a ortografia</translation>
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The questions could not be printed.</source>
         <translation>Não foi possível imprimir as questões.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
+        <translation>O registro da prova, necessário para corrigir suas folhas de respostas, não pôde ser salvo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, is in %1.</source>
+        <comment>%1 is a file&apos;s path</comment>
+        <translation>O registro da prova, necessário para corrigir suas folhas de respostas, está em %1.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
@@ -405,7 +416,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Abrir um arquivo de questões</translation>
     </message>
@@ -954,7 +965,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>o arquivo tem mais de %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 continha outro arquivo, que foi substituído</translation>
     </message>
@@ -1590,12 +1601,12 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Não foi possível ler a imagem porque ela tem uma profundidade de bits não suportada.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>A imagem sendo carregada tem uma paleta inválida!</translation>
     </message>
@@ -1797,7 +1808,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Nome:</translation>
@@ -1920,7 +1931,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Comentário aberto no fim do arquivo HTML</translation>
     </message>
@@ -1971,12 +1982,12 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Visualização da questão</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Somente leitura</translation>
     </message>
@@ -1991,7 +2002,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>O editor inicia com as configurações habituais, e as configurações desta sessão não são mantidas, para que o arquivo fique como está.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2669,17 +2680,17 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Lista de questões</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Digite palavras para listar só as questões que as contêm; Esc limpa o filtro</translation>
     </message>
@@ -2770,12 +2781,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>Tópicos</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Resposta correta</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Selecione a resposta correta da questão</translation>
     </message>
@@ -3107,7 +3118,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>comando desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export precisa de --only com as posições a exportar, ou de --format</translation>
     </message>
@@ -3123,7 +3134,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--format é %1, não &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle aceita questions, answers, both ou none, não &quot;%1&quot;</translation>
     </message>
@@ -3134,13 +3145,13 @@ Questões sobre mecanismos para professores</translation>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+55"/>
+        <location line="+63"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>é necessário um arquivo de saída: -o %1</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-59"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only escolhe questões de um banco, e &quot;%1&quot; é uma página</translation>
     </message>

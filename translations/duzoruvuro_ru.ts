@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 в %2</translation>
@@ -154,7 +154,7 @@
         <translation> (только чтение)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Отказаться от изменений в этом вопросе?</translation>
     </message>
@@ -329,7 +329,7 @@ before checking spelling</source>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Вопросы о механизмах (*.vk)</translation>
     </message>
@@ -377,7 +377,7 @@ before checking spelling</source>
         <translation>Принтер не установлен</translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Nothing was printed: the questions fill %n page, and the range asked for starts at page %1.</source>
         <translation>
             <numerusform>Ничего не напечатано: вопросы занимают %n страницу, а заданный диапазон начинается со страницы %1.</numerusform>
@@ -395,12 +395,23 @@ before checking spelling</source>
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The questions could not be printed.</source>
         <translation>Не удалось напечатать вопросы.</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
+        <translation>Не удалось сохранить запись теста, нужную для проверки его бланков ответов.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The test&apos;s record, which marking its answer sheets needs, is in %1.</source>
+        <comment>%1 is a file&apos;s path</comment>
+        <translation>Запись теста, нужная для проверки его бланков ответов, находится в %1.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
         <comment>%1 is a file&apos;s path</comment>
@@ -409,7 +420,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Открыть файл вопросов</translation>
     </message>
@@ -971,7 +982,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>файл больше %1 МБ</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>на месте %1 был другой файл, он заменён</translation>
     </message>
@@ -1624,12 +1635,12 @@ Type answer %1 or choose another correct answer.</source>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Не удалось прочитать изображение: неподдерживаемая глубина цвета.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Загружаемое изображение содержит неверную палитру!</translation>
     </message>
@@ -1831,7 +1842,7 @@ Type answer %1 or choose another correct answer.</source>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/questions/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Имя:</translation>
@@ -1954,7 +1965,7 @@ Type answer %1 or choose another correct answer.</source>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Незакрытый комментарий в конце файла HTML</translation>
     </message>
@@ -2005,12 +2016,12 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Просмотр вопроса</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Только чтение</translation>
     </message>
@@ -2025,7 +2036,7 @@ Questions on mechanisms for teachers</source>
         <translation>Редактор запускается с обычными настройками, а настройки этого сеанса не сохраняются, чтобы файл остался без изменений.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -2705,17 +2716,17 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Список вопросов</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Введите слова, чтобы показать только вопросы с ними; Esc сбрасывает фильтр</translation>
     </message>
@@ -2806,12 +2817,12 @@ Questions on mechanisms for teachers</source>
         <translation>Темы</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Правильный ответ</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Выберите правильный ответ на вопрос</translation>
     </message>
@@ -3143,7 +3154,7 @@ Questions on mechanisms for teachers</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>для export нужен --only с позициями для экспорта или --format</translation>
     </message>
@@ -3159,7 +3170,7 @@ Questions on mechanisms for teachers</source>
         <translation>--format принимает %1, а не «%2»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle принимает questions, answers, both или none, а не «%1»</translation>
     </message>
@@ -3170,13 +3181,13 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+55"/>
+        <location line="+63"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-59"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only выбирает вопросы банка, а «%1» — страница</translation>
     </message>

@@ -296,6 +296,7 @@ private:
 
   TMsgResult Ask(const std::string& text, TMsgIcon icon, TMsgButtons buttons);
   void ShowError(const std::string& text);
+  void SaveTestRecordOf(const TPrintDocument& document, const std::vector<size_t>& positions);
   bool HasSelection() const;
   void PutEditText(std::string text);
   void StoreTextBox();

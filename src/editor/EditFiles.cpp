@@ -8,6 +8,7 @@
 #include "editor/EditController.h"
 #include "editor/ImportReport.h"
 #include "editor/WorkProgress.h"
+#include "marking/PrintedTestRecord.h"
 
 namespace editor {
 
@@ -99,6 +100,9 @@ void TEditController::PrintQuestions(bool checkedOnly) {
   }
   const TPrintDocument document{fs::path(FileName).filename().string(),
                                  checkedOnly ? List.CheckedQuestions() : List.AllQuestions()};
+  std::vector<size_t> positions;  // of the printed questions in the bank, from 1
+  for (size_t i = 0; i < List.Count(); ++i)
+    if (!checkedOnly || List.Entries[i].Checked) positions.push_back(i + 1);
   try {
     const TPrintReport report = printer->Print(document, PrintChoices);
     const int pages = common::TrCount(report.Pages);  // a plain name: lupdate reads no call in the count
@@ -115,10 +119,34 @@ void TEditController::PrintQuestions(bool checkedOnly) {
           TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
       Ask(KeptAnswersNote(report.KeptAnswers), TMsgIcon::Information, TMsgButtons::OK);
+    if (report.Outcome == TPrintOutcome::Printed && PrintChoices.Options.AnswerSheet)
+      SaveTestRecordOf(document, positions);
   } catch (const common::Exception& error) {
     // The job has been given up: nothing of it was kept.
     ShowError(common::Tr("EditFiles", "The questions could not be printed.") + "\r\n" + common::UserMessage(error));
   }
+}
+
+// Marking the answer sheets of a printed test needs its record: it is kept in the bank's folder,
+// named after the bank and the test's number, so that every test printed keeps its own.
+void TEditController::SaveTestRecordOf(const TPrintDocument& document, const std::vector<size_t>& positions) {
+  const questions::TPrintedBank printed(document.Questions, PrintChoices.Options);
+  const marking::TTestRecord record = marking::MakeTestRecord(printed, document.Title, positions);
+  const bool untitled = FileName == Untitled;
+  const fs::path folder = untitled ? QuestionsDir : fs::path(FileName).parent_path();
+  const std::string stem = untitled ? std::string(Untitled) : fs::path(FileName).stem().string();
+  const fs::path path = folder / (stem + " " + record.TestName() + ".test.json");
+  try {
+    common::WriteFileAtomic(path, marking::WriteTestRecord(record));
+  } catch (const common::Exception& error) {
+    ShowError(common::Tr("EditFiles", "The test's record, which marking its answer sheets needs, could not be saved.") +
+              "\r\n" + common::UserMessage(error));
+    return;
+  }
+  Ask(common::Args(common::Tr("EditFiles", "The test's record, which marking its answer sheets needs, is in %1.",
+                              "%1 is a file's path"),
+                   {path.string()}),
+      TMsgIcon::Information, TMsgButtons::OK);
 }
 
 void TEditController::PrintSetup() {

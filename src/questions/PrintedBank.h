@@ -40,6 +40,9 @@ public:
   std::string VersionLabel(size_t item) const;
   // Positions (from 0) in the sequence of the questions some of whose answers kept their places.
   const std::vector<size_t>& KeptAnswers() const { return versions_.KeptAnswers; }
+  const std::vector<const TMechQuestion*>& Sequence() const { return sequence_; }
+  const TVersionSet& Versions() const { return versions_; }
+  const TPrintOptions& Options() const { return options_; }
 
 private:
   enum class TItemKind { ikNameLine, ikQuestion, ikKeyRow, ikSheet };

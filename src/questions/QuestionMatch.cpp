@@ -1,6 +1,8 @@
 #include "questions/QuestionMatch.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 
 #include "common/CodePage1252.h"
@@ -65,15 +67,29 @@ std::string ContentKey(const TMechQuestion& question) {
   return key;
 }
 
+std::string IdentityKey(const TMechQuestion& question) {
+  return ContentKey(question) + '\x1E' + Plain(question.PictureName);
+}
+
+std::string QuestionFingerprint(const TMechQuestion& question) {
+  // FNV-1a, 64 bits: a published function, so the fingerprint is the same on every machine.
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : IdentityKey(question)) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return hex;
+}
+
 std::vector<TRepeat> FindRepeats(const std::vector<const TMechQuestion*>& bank,
                                  const std::vector<const TMechQuestion*>& imported) {
-  // The same words over another picture make another question.
-  const auto key = [](const TMechQuestion& question) { return ContentKey(question) + '\x1E' + Plain(question.PictureName); };
   std::map<std::string, TRepeat> seen;  // the first question of each content
-  for (size_t i = 0; i < bank.size(); ++i) seen.try_emplace(key(*bank[i]), TRepeat{0, true, i});
+  for (size_t i = 0; i < bank.size(); ++i) seen.try_emplace(IdentityKey(*bank[i]), TRepeat{0, true, i});
   std::vector<TRepeat> repeats;
   for (size_t i = 0; i < imported.size(); ++i) {
-    const auto [found, added] = seen.try_emplace(key(*imported[i]), TRepeat{0, false, i});
+    const auto [found, added] = seen.try_emplace(IdentityKey(*imported[i]), TRepeat{0, false, i});
     if (!added) repeats.push_back({i, found->second.OfBank, found->second.Of});
   }
   return repeats;

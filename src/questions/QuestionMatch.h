@@ -13,6 +13,14 @@ namespace questions {
 // answers in any order (empty answer slots left out). Equal keys: the same question.
 std::string ContentKey(const TMechQuestion& question);
 
+// The content and the picture's name: questions with equal keys are the same question (the same
+// words over another picture make another question).
+std::string IdentityKey(const TMechQuestion& question);
+// Sixteen hexadecimal digits that name a question by its IdentityKey, whatever its place in the
+// bank: moving a question, changing its topics or its correct answer keep it; changing its words
+// or its picture make another question.
+std::string QuestionFingerprint(const TMechQuestion& question);
+
 // A question that repeats an earlier one: of the bank (OfBank, Of its position), or of the same
 // import (Of the earlier imported question's index). Positions count from 0.
 struct TRepeat {

@@ -1,6 +1,7 @@
 // The HTML button and the answer buttons of the page.
 #include "editor/EditorTestSupport.h"
 #include "common/Exception.h"
+#include "marking/TestRecord.h"
 
 #include <optional>
 #include <utility>
@@ -149,4 +150,38 @@ TEST_F(PreviewTest, PrintingAllOrTheTickedQuestions) {
     if (c.prints) EXPECT_EQ(messages.Shown.size(), said);
     else EXPECT_EQ(messages.Shown.back(), "No printer installed");
   }
+}
+
+TEST_F(PreviewTest, PrintingAnswerSheetsKeepsTheTestsRecordBesideTheBank) {
+  TFakePrinter printer;
+  TEditController printing(TEditorServices{messages, dialogs, pictures, viewer, &printer}, base);
+  WriteBank(Questions() / "Test.vk", {"one", "two", "three"});
+  printing.Startup();
+  printing.SetChecked(1, true);
+  printing.SetChecked(2, true);
+  TPrintChoices chosen;
+  chosen.Options.AnswerSheet = true;
+  chosen.Options.Versions = {2, questions::TShuffle::shBoth, false, 4242};
+  printer.Choose = chosen;
+  printing.PrintQuestions(true);
+  ASSERT_FALSE(messages.Shown.empty());
+  const std::string said = messages.Shown.back();
+  const std::string opening = "The test's record, which marking its answer sheets needs, is in ";
+  ASSERT_EQ(said.rfind(opening, 0), 0u) << said;
+  const fs::path path = said.substr(opening.size(), said.size() - opening.size() - 1);
+  EXPECT_EQ(path.parent_path(), Questions());
+  const marking::TTestRecord record = marking::ReadTestRecordFile(path.string());
+  EXPECT_EQ(path.filename().string(), "Test " + record.TestName() + ".test.json");
+  EXPECT_EQ(record.Bank, "Test.vk");
+  EXPECT_EQ(record.Seed, 4242u);
+  ASSERT_EQ(record.Questions.size(), 2u);
+  EXPECT_EQ(record.Questions[0].Position, 2u);  // the ticked questions, by their places in the bank
+  EXPECT_EQ(record.Questions[1].Position, 3u);
+  EXPECT_EQ(record.Versions.size(), 2u);
+
+  // Without answer sheets there is nothing to mark, and no record.
+  const size_t shown = messages.Shown.size();
+  printer.Choose = TPrintChoices{};
+  printing.PrintQuestions(true);
+  EXPECT_EQ(messages.Shown.size(), shown);
 }

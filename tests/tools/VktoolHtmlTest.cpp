@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "marking/TestRecord.h"
 #include "questions/QuestionList.h"
 
 #include "support/TestSupport.h"
@@ -159,6 +160,7 @@ TEST(VktoolPrint, AnAnswerKeyAfterTheQuestionsOrAlone) {
 
 // Paper tests in versions, read back from the PDF as a teacher would check them: every version
 // holds every question once, and each key gives the letter its version printed the answer under.
+// The test's record, which marking reads, says the same as the pages.
 TEST(VktoolPrint, EachVersionsKeyMatchesItsPages) {
   TTempDir dir;
   const fs::path bank = dir / "test.vk", pdf = dir / "versions.pdf";
@@ -175,9 +177,13 @@ TEST(VktoolPrint, EachVersionsKeyMatchesItsPages) {
     list.Add("", std::move(q));
   }
   list.SaveQuestionFile(bank);
-  const TRunResult r = Vktool({"print", bank.string(), "--versions", "3", "--seed", "42", "--answer-key", "-o", pdf.string()});
+  const TRunResult r = Vktool(
+      {"print", bank.string(), "--versions", "3", "--seed", "42", "--answer-key", "--answer-sheet", "-o", pdf.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("seed 42\nanswers kept in their places, as an answer refers to the others: question 5\n"),
+            std::string::npos) << r.out;
+  const marking::TTestRecord record = marking::ReadTestRecordFile((dir / "versions.test.json").string());
+  EXPECT_NE(r.out.find("test " + record.TestName() + ", its record in " + (dir / "versions.test.json").string() + "\n"),
             std::string::npos) << r.out;
   const TRunResult text = RunProgram("/usr/bin/pdftotext", {pdf.string(), "-"});
   ASSERT_EQ(text.exitCode, 0) << text.err;
@@ -218,9 +224,14 @@ TEST(VktoolPrint, EachVersionsKeyMatchesItsPages) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << letter;
     ASSERT_EQ(v.key.size(), 8u) << letter;
+    const marking::TRecordVersion* kept = record.Version(letter);
+    ASSERT_NE(kept, nullptr) << letter;
     for (int at = 1; at <= 8; ++at) {
       const char expected = v.item[at] == 3 ? '-' : v.letter[at];
       EXPECT_EQ(v.key[at], expected) << "version " << letter << ", question " << at;
+      const marking::TPrintedQuestion& printed = kept->Questions[static_cast<size_t>(at - 1)];
+      EXPECT_EQ(static_cast<int>(printed.Question) + 1, v.item[at]) << "version " << letter << ", question " << at;
+      EXPECT_EQ(printed.Key, expected) << "version " << letter << ", question " << at;
     }
   }
   EXPECT_EQ(orders.size(), 3u);

@@ -8,9 +8,11 @@
 #include "questions/exchange/ExchangeQuestion.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionMatch.h"
-#include "tools/vktool/Json.h"
+#include "common/Json.h"
 
 namespace vktool {
+
+using common::JsonString;
 namespace {
 
 using questions::TQuestionList;

@@ -9,9 +9,11 @@
 #include "htmlviewer/parse/Properties.h"
 #include "htmlviewer/parse/Scanner.h"
 #include "htmlviewer/parse/TextMeasurer.h"
-#include "tools/vktool/Json.h"
+#include "common/Json.h"
 
 namespace vktool {
+
+using common::JsonString;
 namespace {
 
 using namespace htmlviewer;

@@ -13,10 +13,12 @@
 #include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
 #include "questions/QuestionSource.h"
-#include "tools/vktool/Json.h"
+#include "common/Json.h"
 #include "tools/vktool/ToolText.h"
 
 namespace vktool {
+
+using common::JsonString;
 namespace {
 
 namespace fs = std::filesystem;

@@ -18,6 +18,7 @@
 #include "htmlviewer/parse/TextUtil.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
+#include "marking/PrintedTestRecord.h"
 #include "questions/PrintedBank.h"
 #include "questions/QuestionList.h"
 #include "tools/vktool/QuestionCommands.h"
@@ -249,6 +250,14 @@ int RunPrint(TArgs& args) {
     request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
     result = PrintHtmlPages(source, printer, request);
     report = VersionsReport(printed, options);
+    // Marking the sheets needs the test's record, beside the PDF.
+    if (options.AnswerSheet && result.Printed > 0) {
+      std::vector<size_t> positions;
+      if (only) positions = ParsePositions(*only, list.Count());
+      else for (size_t i = 1; i <= list.Count(); ++i) positions.push_back(i);
+      const marking::TTestRecord record = marking::MakeTestRecord(printed, request.Title, positions);
+      report += "test " + record.TestName() + ", its record in " + marking::SaveTestRecord(record, *output) + "\n";
+    }
   } else {
     result = PrintHtmlPages(common::ReadRegularFile(file, MaxPageSize), printer, request);
   }
