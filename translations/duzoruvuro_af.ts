@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 om %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Geen persoonlike woordeboek word nou gebruik nie: woorde kan nie bygevoeg word voordat u een skep of merk nie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Bygevoegde woorde gaan nou na die persoonlike woordeboek &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Die lêer van die persoonlike woordeboek &quot;%1&quot; kon nie geskrap word nie. Dit word nie meer gebruik nie.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; kan nie die naam van &apos;n woordeboek wees nie.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Die persoonlike woordeboek &quot;%1&quot; kon nie geskep word nie.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Die persoonlike woordeboek &quot;%1&quot; kan nie oopgemaak word nie.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (leesalleen)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Verwerp die veranderinge aan hierdie vraag?</translation>
     </message>
@@ -327,7 +365,7 @@ voordat u die spelling toets</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Meganisme-vrae (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Wil u dit vervang?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Open &apos;n vraelêer</translation>
     </message>
@@ -954,7 +992,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>die lêer is groter as %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 was &apos;n ander lêer, wat vervang is</translation>
     </message>
@@ -1500,7 +1538,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Die woord kon nie na &quot;%1&quot; geskryf word nie. Dit word behou, en later word weer probeer om dit te skryf.</translation>
@@ -1590,12 +1628,12 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Kon nie die prent lees nie, want dit het &apos;n bitdiepte wat nie ondersteun word nie.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Die prent wat gelaai word, het &apos;n ongeldige palet!</translation>
     </message>
@@ -1663,7 +1701,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>Besig om te druk</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Gekose drukker is ongeldig</translation>
     </message>
@@ -1761,12 +1799,17 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>dit vra %1 antwoorde; &apos;n vraag vra een</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>dit is &apos;n %1; &apos;n vraelêer bevat keuses met een korrekte antwoord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>dit is &apos;n %1; &apos;n vraelêer bevat keuses met een korrekte antwoord</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>verskeie antwoorde kan gekies word</translation>
     </message>
@@ -1920,7 +1963,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Oop kommentaar aan die einde van HTML-lêer</translation>
     </message>
@@ -1971,12 +2014,12 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Vraagvoorskou</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Leesalleen</translation>
     </message>
@@ -1991,7 +2034,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Die redigeerder begin met sy gewone instellings, en die instellings van hierdie sessie word nie gehou nie, sodat die lêer bly soos dit is.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Lêer</translation>
     </message>
@@ -2470,14 +2513,14 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Kan nie lêer vind nie: %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Vraelys</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Tik woorde om slegs die vrae daarmee te lys; Escape maak die filter skoon</translation>
     </message>
@@ -2770,12 +2813,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Onderwerparea</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Korrekte antwoord</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Kies die korrekte antwoord vir die vraag</translation>
     </message>

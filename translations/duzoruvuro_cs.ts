@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 v %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Teď se nepoužívá žádný vlastní slovník: slova nelze přidávat, dokud nějaký nevytvoříte nebo nezaškrtnete.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Přidaná slova teď jdou do vlastního slovníku &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Soubor vlastního slovníku &quot;%1&quot; nelze smazat. Slovník se už nepoužívá.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; nemůže být názvem slovníku.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Vlastní slovník &quot;%1&quot; nelze vytvořit.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Vlastní slovník &quot;%1&quot; nelze otevřít.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (jen pro čtení)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Zahodit změny v této otázce?</translation>
     </message>
@@ -329,7 +367,7 @@ se vraťte do režimu procházení</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Otázky o mechanismech (*.vk)</translation>
     </message>
@@ -409,7 +447,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Otevřít soubor s otázkami</translation>
     </message>
@@ -971,7 +1009,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>soubor je větší než %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>na místě %1 byl jiný soubor, který byl nahrazen</translation>
     </message>
@@ -1534,7 +1572,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Slovo nelze zapsat do &quot;%1&quot;. Zůstává zachováno a zápis se později zopakuje.</translation>
@@ -1624,12 +1662,12 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Obrázek nelze přečíst, protože má nepodporovanou bitovou hloubku.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Načítaný obrázek má neplatnou paletu!</translation>
     </message>
@@ -1697,7 +1735,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>Probíhá tisk</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Vybraná tiskárna není platná</translation>
     </message>
@@ -1795,12 +1833,17 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>počet požadovaných odpovědí: %1, otázka vyžaduje jednu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>je to %1; soubor s otázkami obsahuje jen výběr s jednou správnou odpovědí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>je to %1; soubor s otázkami obsahuje jen výběr s jednou správnou odpovědí</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>lze vybrat více odpovědí</translation>
     </message>
@@ -1954,7 +1997,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Neuzavřený komentář na konci souboru HTML</translation>
     </message>
@@ -2005,12 +2048,12 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Náhled otázky</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Jen pro čtení</translation>
     </message>
@@ -2025,7 +2068,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Editor se spustí s obvyklým nastavením a nastavení této relace se neuchová, aby soubor zůstal beze změny.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Soubor</translation>
     </message>
@@ -2506,14 +2549,14 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Soubor nelze najít: %1</translation>
     </message>
@@ -2705,17 +2748,17 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Seznam otázek</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Napište slova, aby se zobrazily jen otázky, které je obsahují; Esc filtr vymaže</translation>
     </message>
@@ -2806,12 +2849,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Tematická oblast</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Správná odpověď</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Vyberte správnou odpověď na otázku</translation>
     </message>

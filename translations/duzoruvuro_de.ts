@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 um %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Zurzeit wird kein Benutzerwörterbuch verwendet: Wörter können erst hinzugefügt werden, wenn Sie eines anlegen oder ankreuzen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Hinzugefügte Wörter kommen jetzt in das Benutzerwörterbuch „%1“.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Die Datei des Benutzerwörterbuchs „%1“ konnte nicht gelöscht werden. Es wird nicht mehr verwendet.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>„%1“ kann nicht der Name eines Wörterbuchs sein.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Das Benutzerwörterbuch „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Das Benutzerwörterbuch „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Die Änderungen an dieser Frage verwerfen?</translation>
     </message>
@@ -327,7 +365,7 @@ zurück in den Ansichtsmodus</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mechanikfragen (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Fragendatei öffnen</translation>
     </message>
@@ -954,7 +992,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 war eine andere Datei und wurde ersetzt</translation>
     </message>
@@ -1500,7 +1538,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Das Wort konnte nicht in „%1“ geschrieben werden. Es bleibt erhalten, und das Schreiben wird später erneut versucht.</translation>
@@ -1590,12 +1628,12 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Das Bild kann nicht gelesen werden, weil es eine nicht unterstützte Bittiefe hat.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Das geladene Bild hat eine ungültige Palette!</translation>
     </message>
@@ -1663,7 +1701,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>Druckvorgang läuft</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Der ausgewählte Drucker ist ungültig</translation>
     </message>
@@ -1761,12 +1799,17 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>sie verlangt %1 Antworten; eine Frage verlangt eine</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>sie ist vom Typ %1; eine Fragendatei enthält Auswahlfragen mit einer richtigen Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>sie ist vom Typ %1; eine Fragendatei enthält Auswahlfragen mit einer richtigen Antwort</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>mehrere Antworten sind wählbar</translation>
     </message>
@@ -1920,7 +1963,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Offener Kommentar am Ende der HTML-Datei</translation>
     </message>
@@ -1971,12 +2014,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Fragenvorschau</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Schreibgeschützt</translation>
     </message>
@@ -1991,7 +2034,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Der Editor startet mit den üblichen Einstellungen, und die Einstellungen dieser Sitzung werden nicht gespeichert, damit die Datei unverändert bleibt.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2470,14 +2513,14 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Datei nicht gefunden: %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Fragenliste</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Wörter eingeben, um nur Fragen mit diesen Wörtern anzuzeigen; Esc löscht den Filter</translation>
     </message>
@@ -2770,12 +2813,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Themenbereich</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Richtige Antwort</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Richtige Antwort der Frage auswählen</translation>
     </message>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 a las %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Ahora no se usa ningún diccionario personalizado: no se pueden añadir palabras hasta que cree o marque uno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Las palabras añadidas van ahora al diccionario personalizado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>No se pudo eliminar el archivo del diccionario personalizado &quot;%1&quot;. Ya no se usa.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; no puede ser el nombre de un diccionario.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>No se pudo crear el diccionario personalizado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>No se puede abrir el diccionario personalizado &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>¿Desea descartar los cambios de esta pregunta?</translation>
     </message>
@@ -327,7 +365,7 @@ antes de revisar la ortografía</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Preguntas de mecanismos (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Abrir un archivo de preguntas</translation>
     </message>
@@ -954,7 +992,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>el archivo supera los %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 contenía otro archivo, que se reemplazó</translation>
     </message>
@@ -1500,7 +1538,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>No se pudo escribir la palabra en &quot;%1&quot;. Se conserva y se volverá a intentar más tarde.</translation>
@@ -1590,12 +1628,12 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>No se pudo leer la imagen porque tiene una profundidad de bits no admitida.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>La imagen que se está cargando tiene una paleta no válida.</translation>
     </message>
@@ -1663,7 +1701,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>Impresión en curso</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>La impresora seleccionada no es válida</translation>
     </message>
@@ -1761,12 +1799,17 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>pide %1 respuestas; una pregunta pide una</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>es un elemento %1; un archivo de preguntas contiene opciones con una sola respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>es un elemento %1; un archivo de preguntas contiene opciones con una sola respuesta correcta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>se pueden elegir varias respuestas</translation>
     </message>
@@ -1920,7 +1963,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Comentario abierto al final del archivo HTML</translation>
     </message>
@@ -1971,12 +2014,12 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Vista previa de la pregunta</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Solo lectura</translation>
     </message>
@@ -1991,7 +2034,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>El editor se inicia con su configuración habitual y la configuración de esta sesión no se conserva, para que el archivo quede como está.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2470,14 +2513,14 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>No se encuentra el archivo: %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Lista de preguntas</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Escriba palabras para mostrar solo las preguntas que las contienen; Esc borra el filtro</translation>
     </message>
@@ -2770,12 +2813,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>Tema</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Respuesta correcta</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Seleccione la respuesta correcta de la pregunta</translation>
     </message>

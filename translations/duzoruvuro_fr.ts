@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 à %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Aucun dictionnaire personnel n&apos;est utilisé pour l&apos;instant : impossible d&apos;ajouter des mots tant que vous n&apos;en créez ou n&apos;en cochez pas un.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Les mots ajoutés vont désormais dans le dictionnaire personnel &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Le fichier du dictionnaire personnel &quot;%1&quot; n&apos;a pas pu être supprimé. Il n&apos;est plus utilisé.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; ne peut pas être le nom d&apos;un dictionnaire.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Le dictionnaire personnel &quot;%1&quot; n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Le dictionnaire personnel &quot;%1&quot; ne peut pas être ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Abandonner les modifications de cette question ?</translation>
     </message>
@@ -327,7 +365,7 @@ avant de vérifier l&apos;orthographe</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questions de mécanique (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Ouvrir un fichier de questions</translation>
     </message>
@@ -954,7 +992,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>le fichier dépasse %1 Mo</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 contenait un autre fichier, qui a été remplacé</translation>
     </message>
@@ -1500,7 +1538,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Le mot n&apos;a pas pu être écrit dans &quot;%1&quot;. Il est conservé, et l&apos;écriture sera retentée plus tard.</translation>
@@ -1590,12 +1628,12 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Impossible de lire l&apos;image : sa profondeur de bits n&apos;est pas prise en charge.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>L&apos;image en cours de chargement a une palette non valide !</translation>
     </message>
@@ -1663,7 +1701,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>Impression en cours</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>L&apos;imprimante sélectionnée n&apos;est pas valide</translation>
     </message>
@@ -1761,12 +1799,17 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>elle demande %1 réponses ; une question n&apos;en demande qu&apos;une</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>c&apos;est un élément %1 ; un fichier de questions contient des choix avec une seule bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>c&apos;est un élément %1 ; un fichier de questions contient des choix avec une seule bonne réponse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>plusieurs réponses peuvent être choisies</translation>
     </message>
@@ -1920,7 +1963,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Commentaire non fermé à la fin du fichier HTML</translation>
     </message>
@@ -1971,12 +2014,12 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Aperçu de la question</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Lecture seule</translation>
     </message>
@@ -1991,7 +2034,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>L&apos;éditeur démarre avec ses réglages habituels, et les réglages de cette session ne sont pas conservés, afin que le fichier reste tel quel.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2470,14 +2513,14 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Fichier introuvable : %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Liste des questions</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Tapez des mots pour n&apos;afficher que les questions qui les contiennent ; Échap efface le filtre</translation>
     </message>
@@ -2770,12 +2813,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>Thème</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Bonne réponse</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Sélectionnez la bonne réponse à la question</translation>
     </message>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 alle %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Nessun dizionario personalizzato è in uso: non si possono aggiungere parole finché non ne create o spuntate uno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Le parole aggiunte vanno ora nel dizionario personalizzato &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Non è stato possibile eliminare il file del dizionario personalizzato &quot;%1&quot;. Non viene più usato.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; non può essere il nome di un dizionario.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Non è stato possibile creare il dizionario personalizzato &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Impossibile aprire il dizionario personalizzato &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (sola lettura)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Abbandonare le modifiche a questa domanda?</translation>
     </message>
@@ -327,7 +365,7 @@ prima di controllare l&apos;ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Domande di meccanica (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Apri un file di domande</translation>
     </message>
@@ -954,7 +992,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>il file supera %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 conteneva un altro file, che è stato sostituito</translation>
     </message>
@@ -1500,7 +1538,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Non è stato possibile scrivere la parola in &quot;%1&quot;. Viene conservata e la scrittura sarà ritentata più tardi.</translation>
@@ -1590,12 +1628,12 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Impossibile leggere l&apos;immagine: ha una profondità di bit non supportata.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>L&apos;immagine in caricamento ha una tavolozza non valida!</translation>
     </message>
@@ -1663,7 +1701,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>Stampa in corso</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>La stampante selezionata non è valida</translation>
     </message>
@@ -1761,12 +1799,17 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>chiede %1 risposte; una domanda ne chiede una</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>è un elemento %1; un file di domande contiene scelte con una sola risposta corretta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>è un elemento %1; un file di domande contiene scelte con una sola risposta corretta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>si possono scegliere più risposte</translation>
     </message>
@@ -1920,7 +1963,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Commento aperto alla fine del file HTML</translation>
     </message>
@@ -1971,12 +2014,12 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Anteprima della domanda</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Sola lettura</translation>
     </message>
@@ -1991,7 +2034,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>L&apos;editor si avvia con le impostazioni abituali e le impostazioni di questa sessione non vengono conservate, così il file resta com&apos;è.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2470,14 +2513,14 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Impossibile trovare il file: %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Elenco delle domande</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Digitare delle parole per elencare solo le domande che le contengono; Esc azzera il filtro</translation>
     </message>
@@ -2770,12 +2813,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>Argomento</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Risposta corretta</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Selezionare la risposta corretta alla domanda</translation>
     </message>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 kl. %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Ingen egen ordliste er i bruk nå: ord kan ikke legges til før du oppretter eller krysser av for en.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Ord som legges til, går nå til den egne ordlisten &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Filen til den egne ordlisten &quot;%1&quot; kunne ikke slettes. Den brukes ikke lenger.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; kan ikke være navnet på en ordliste.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Den egne ordlisten &quot;%1&quot; kunne ikke opprettes.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Den egne ordlisten &quot;%1&quot; kan ikke åpnes.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (skrivebeskyttet)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Vil du forkaste endringene i dette spørsmålet?</translation>
     </message>
@@ -327,7 +365,7 @@ før du kontrollerer stavemåten</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mekanismespørsmål (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Åpne en spørsmålsfil</translation>
     </message>
@@ -954,7 +992,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>filen er større enn %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 fantes fra før med annet innhold og ble erstattet</translation>
     </message>
@@ -1500,7 +1538,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Ordet kunne ikke skrives til &quot;%1&quot;. Det beholdes, og skrivingen prøves igjen senere.</translation>
@@ -1590,12 +1628,12 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Kunne ikke lese bildet fordi det har en bitdybde som ikke støttes.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Bildet som lastes inn, har en ugyldig palett!</translation>
     </message>
@@ -1663,7 +1701,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>Utskrift pågår</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Den valgte skriveren er ikke gyldig</translation>
     </message>
@@ -1761,12 +1799,17 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>det ber om %1 svar; et spørsmål ber om ett</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>det er en %1; en spørsmålsfil har flervalg med ett riktig svar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>det er en %1; en spørsmålsfil har flervalg med ett riktig svar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>flere svar kan velges</translation>
     </message>
@@ -1920,7 +1963,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Åpen kommentar på slutten av HTML-filen</translation>
     </message>
@@ -1971,12 +2014,12 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Forhåndsvisning av spørsmål</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Skrivebeskyttet</translation>
     </message>
@@ -1991,7 +2034,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>Editoren starter med standardinnstillingene sine, og innstillingene fra denne økten blir ikke tatt vare på, slik at filen forblir som den er.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Fil</translation>
     </message>
@@ -2470,14 +2513,14 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Feil</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Finner ikke filen: %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Spørsmålsliste</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Skriv ord for å vise bare spørsmålene som har dem; Esc tømmer filteret</translation>
     </message>
@@ -2770,12 +2813,12 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>Emneområde</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Riktig svar</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Velg det riktige svaret på spørsmålet</translation>
     </message>

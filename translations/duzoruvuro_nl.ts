@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 om %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Er is nu geen aangepast woordenboek in gebruik: woorden kunnen pas worden toegevoegd als u er een maakt of aanvinkt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Toegevoegde woorden gaan nu naar het aangepaste woordenboek &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Het bestand van het aangepaste woordenboek &quot;%1&quot; kon niet worden verwijderd. Het wordt niet meer gebruikt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; kan niet de naam van een woordenboek zijn.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Het aangepaste woordenboek &quot;%1&quot; kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Het aangepaste woordenboek &quot;%1&quot; kan niet worden geopend.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>De wijzigingen in deze vraag verwerpen?</translation>
     </message>
@@ -327,7 +365,7 @@ voordat u de spelling controleert</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mechanicavragen (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Een vragenbestand openen</translation>
     </message>
@@ -954,7 +992,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>het bestand is groter dan %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 was een ander bestand en is vervangen</translation>
     </message>
@@ -1500,7 +1538,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Het woord kon niet naar &quot;%1&quot; worden geschreven. Het blijft bewaard en later wordt opnieuw geprobeerd het te schrijven.</translation>
@@ -1590,12 +1628,12 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Kan de afbeelding niet lezen, omdat ze een niet-ondersteunde bitdiepte heeft.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>De afbeelding die wordt geladen, heeft een ongeldig palet!</translation>
     </message>
@@ -1663,7 +1701,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>Bezig met afdrukken</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>De geselecteerde printer is ongeldig</translation>
     </message>
@@ -1761,12 +1799,17 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>ze vraagt om %1 antwoorden; een vraag vraagt om één</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>het is een %1; een vragenbestand bevat keuzevragen met één juist antwoord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>het is een %1; een vragenbestand bevat keuzevragen met één juist antwoord</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>er kunnen meerdere antwoorden worden gekozen</translation>
     </message>
@@ -1920,7 +1963,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Open commentaar aan het einde van het HTML-bestand</translation>
     </message>
@@ -1971,12 +2014,12 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Vraagvoorbeeld</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Alleen-lezen</translation>
     </message>
@@ -1991,7 +2034,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>De editor start met de gebruikelijke instellingen en de instellingen van deze sessie worden niet bewaard, zodat het bestand blijft zoals het is.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -2470,14 +2513,14 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Kan bestand niet vinden: %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Vragenlijst</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Typ woorden om alleen de vragen met die woorden te tonen; Escape wist het filter</translation>
     </message>
@@ -2770,12 +2813,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>Onderwerpgebied</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Juist antwoord</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Selecteer het juiste antwoord op de vraag</translation>
     </message>

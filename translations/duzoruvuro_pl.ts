@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1, godz. %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Żaden słownik użytkownika nie jest teraz używany: nie można dodawać słów, dopóki nie utworzysz lub nie zaznaczysz słownika.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Dodawane słowa trafiają teraz do słownika użytkownika &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Nie można usunąć pliku słownika użytkownika &quot;%1&quot;. Słownik nie jest już używany.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; nie może być nazwą słownika.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Nie można utworzyć słownika użytkownika &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Nie można otworzyć słownika użytkownika &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Odrzucić zmiany w tym pytaniu?</translation>
     </message>
@@ -329,7 +367,7 @@ wróć do trybu przeglądania</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Pytania o mechanizmach (*.vk)</translation>
     </message>
@@ -409,7 +447,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Otwórz plik pytań</translation>
     </message>
@@ -971,7 +1009,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>plik jest większy niż %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>w miejscu %1 był inny plik, który zastąpiono</translation>
     </message>
@@ -1534,7 +1572,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Nie można zapisać wyrazu w &quot;%1&quot;. Zostaje zachowany, a zapis zostanie ponowiony później.</translation>
@@ -1624,12 +1662,12 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Nie można odczytać obrazu, ponieważ ma nieobsługiwaną głębię bitową.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Wczytywany obraz ma nieprawidłową paletę!</translation>
     </message>
@@ -1697,7 +1735,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>Trwa drukowanie</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Wybrana drukarka jest nieprawidłowa</translation>
     </message>
@@ -1795,12 +1833,17 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>wymaga %1 odpowiedzi, a pytanie wymaga jednej</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>to %1, a plik pytań zawiera tylko pytania jednokrotnego wyboru</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>to %1, a plik pytań zawiera tylko pytania jednokrotnego wyboru</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>można wybrać kilka odpowiedzi</translation>
     </message>
@@ -1954,7 +1997,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Niezamknięty komentarz na końcu pliku HTML</translation>
     </message>
@@ -2005,12 +2048,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Podgląd pytania</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Tylko do odczytu</translation>
     </message>
@@ -2025,7 +2068,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>Edytor uruchamia się z ustawieniami domyślnymi, a ustawienia tej sesji nie są zachowywane, aby plik pozostał bez zmian.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -2506,14 +2549,14 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Nie można znaleźć pliku: %1</translation>
     </message>
@@ -2705,17 +2748,17 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Lista pytań</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Wpisz wyrazy, aby wyświetlić tylko zawierające je pytania; Esc czyści filtr</translation>
     </message>
@@ -2806,12 +2849,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>Dział tematyczny</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Poprawna odpowiedź</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Wybierz poprawną odpowiedź na pytanie</translation>
     </message>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 às %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Nenhum dicionário personalizado está em uso agora: não é possível adicionar palavras até que você crie ou marque um.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>As palavras adicionadas agora vão para o dicionário personalizado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Não foi possível excluir o arquivo do dicionário personalizado &quot;%1&quot;. Ele não é mais usado.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; não pode ser o nome de um dicionário.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Não foi possível criar o dicionário personalizado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Não é possível abrir o dicionário personalizado &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (somente leitura)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Descartar as alterações nesta questão?</translation>
     </message>
@@ -327,7 +365,7 @@ antes de verificar a ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questões sobre mecanismos (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Abrir um arquivo de questões</translation>
     </message>
@@ -954,7 +992,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>o arquivo tem mais de %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 continha outro arquivo, que foi substituído</translation>
     </message>
@@ -1500,7 +1538,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Não foi possível gravar a palavra em &quot;%1&quot;. Ela foi mantida, e a gravação será tentada novamente mais tarde.</translation>
@@ -1590,12 +1628,12 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Não foi possível ler a imagem porque ela tem uma profundidade de bits não suportada.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>A imagem sendo carregada tem uma paleta inválida!</translation>
     </message>
@@ -1663,7 +1701,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>Impressão em andamento</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>A impressora selecionada não é válida</translation>
     </message>
@@ -1761,12 +1799,17 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>ela pede %1 respostas; uma questão pede uma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>ela é um elemento %1; um arquivo de questões contém escolhas com uma única resposta certa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>ela é um elemento %1; um arquivo de questões contém escolhas com uma única resposta certa</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>várias respostas podem ser escolhidas</translation>
     </message>
@@ -1920,7 +1963,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Comentário aberto no fim do arquivo HTML</translation>
     </message>
@@ -1971,12 +2014,12 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Visualização da questão</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Somente leitura</translation>
     </message>
@@ -1991,7 +2034,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>O editor inicia com as configurações habituais, e as configurações desta sessão não são mantidas, para que o arquivo fique como está.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2470,14 +2513,14 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Não foi possível localizar o arquivo: %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Lista de questões</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Digite palavras para listar só as questões que as contêm; Esc limpa o filtro</translation>
     </message>
@@ -2770,12 +2813,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>Tópicos</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Resposta correta</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Selecione a resposta correta da questão</translation>
     </message>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 kl. %2</translation>
@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Ingen egen ordlista används nu: ord kan inte läggas till förrän du skapar eller markerar en.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Tillagda ord hamnar nu i den egna ordlistan &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Filen för den egna ordlistan &quot;%1&quot; kunde inte tas bort. Den används inte längre.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; kan inte vara namnet på en ordlista.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Den egna ordlistan &quot;%1&quot; kunde inte skapas.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Den egna ordlistan &quot;%1&quot; kan inte öppnas.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+14"/>
@@ -154,7 +192,7 @@
         <translation> (skrivskyddad)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Vill du förkasta ändringarna i den här frågan?</translation>
     </message>
@@ -327,7 +365,7 @@ innan du kontrollerar stavningen</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Frågor om mekanismer (*.vk)</translation>
     </message>
@@ -405,7 +443,7 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Öppna en frågefil</translation>
     </message>
@@ -954,7 +992,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>filen är större än %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 var en annan fil, som ersattes</translation>
     </message>
@@ -1500,7 +1538,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Ordet kunde inte skrivas till &quot;%1&quot;. Det behålls, och ett nytt försök att skriva görs senare.</translation>
@@ -1590,12 +1628,12 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Bilden kunde inte läsas eftersom den har ett bitdjup som inte stöds.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Bilden som läses in har en ogiltig palett!</translation>
     </message>
@@ -1663,7 +1701,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>Utskrift pågår</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Den valda skrivaren är inte giltig</translation>
     </message>
@@ -1761,12 +1799,17 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>den begär %1 svar; en fråga begär ett</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>det är en %1; en frågefil rymmer flervalsfrågor med ett rätt svar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>det är en %1; en frågefil rymmer flervalsfrågor med ett rätt svar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>flera svar kan väljas</translation>
     </message>
@@ -1920,7 +1963,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Öppen kommentar i slutet av HTML-filen</translation>
     </message>
@@ -1971,12 +2014,12 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Förhandsgranskning av fråga</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Skrivskyddad</translation>
     </message>
@@ -1991,7 +2034,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>Redigeraren startar med sina vanliga inställningar, och inställningarna från den här sessionen behålls inte, så att filen förblir som den är.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Arkiv</translation>
     </message>
@@ -2470,14 +2513,14 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Fel</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Det går inte att hitta filen: %1</translation>
     </message>
@@ -2669,17 +2712,17 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Frågelista</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Skriv ord för att bara lista frågorna som innehåller dem; Esc rensar filtret</translation>
     </message>
@@ -2770,12 +2813,12 @@ Frågor om mekanismer för lärare</translation>
         <translation>Ämnesområde</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Rätt svar</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Välj rätt svar på frågan</translation>
     </message>
