@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "editor/BankPrintSource.h"
 #include "editor/PicturePreview.h"
 #include "editor/qt/PrintOptionsTab.h"
 #include "htmlviewer/qt/PagePrinter.h"
@@ -276,10 +277,7 @@ htmlviewer::TPrintResult PrintBank(QPrinter& printer, const TPrintDocument& docu
                                    const questions::TPrintedBank& printed, htmlviewer::TPrintRequest request) {
   request.Title = document.Title;
   request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
-  const htmlviewer::TPrintSource source{printed.Count(),
-                                        [&](size_t first, size_t count) { return printed.Html(first, count); },
-                                        questions::PrintedItemClass};
-  return htmlviewer::PrintHtmlPages(source, printer, request);
+  return htmlviewer::PrintHtmlPages(editor::BankPrintSource(printed), printer, request);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/Translate.h"
+#include "editor/BankPrintSource.h"
 #include "editor/EditorPageDefaults.h"
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/Selection.h"
@@ -244,9 +245,7 @@ int RunPrint(TArgs& args) {
     questions::TQuestionList list;
     list.LoadQuestionFile(file);
     const questions::TPrintedBank printed(SelectQuestions(list, only), options);
-    const TPrintSource source{printed.Count(),
-                              [&](size_t first, size_t count) { return printed.Html(first, count); },
-                              questions::PrintedItemClass};
+    const TPrintSource source = editor::BankPrintSource(printed);
     request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
     result = PrintHtmlPages(source, printer, request);
     report = VersionsReport(printed, options);
