@@ -76,9 +76,14 @@ namespace {
 
 // Shuffled versions keep an answer that refers to the others in its place: the teacher is told
 // which questions, numbered as in the document printed without versions.
-std::string KeptAnswersNote(const std::vector<size_t>& kept) {
+// "2, 5, 7": positions from 0 as the questions' numbers.
+std::string NumberList(const std::vector<size_t>& positions) {
   std::string numbers;
-  for (size_t i = 0; i < kept.size(); ++i) numbers += (i ? ", " : "") + std::to_string(kept[i] + 1);
+  for (size_t i = 0; i < positions.size(); ++i) numbers += (i ? ", " : "") + std::to_string(positions[i] + 1);
+  return numbers;
+}
+
+std::string KeptAnswersNote(const std::vector<size_t>& kept) {
   return common::Args(kept.size() == 1
                           ? common::Tr("EditFiles",
                                        "The answers of question %1 were not all shuffled: an answer refers to the "
@@ -87,7 +92,21 @@ std::string KeptAnswersNote(const std::vector<size_t>& kept) {
                                        "The answers of questions %1 were not all shuffled: an answer refers to the "
                                        "others (\"All of the above\", \"A and C\"), so it keeps its place.",
                                        "%1 is a list of question numbers"),
-                      {numbers});
+                      {NumberList(kept)});
+}
+
+// Shuffled versions keep a question that points at others ("the previous question", "question 3")
+// after the question it names.
+std::string KeptQuestionsNote(const std::vector<size_t>& kept) {
+  return common::Args(kept.size() == 1
+                          ? common::Tr("EditFiles",
+                                       "Question %1 was not shuffled freely: it points at another question (\"the "
+                                       "previous question\", \"question 3\"), so it stays after the question it names.")
+                          : common::Tr("EditFiles",
+                                       "Questions %1 were not shuffled freely: they point at other questions (\"the "
+                                       "previous question\", \"question 3\"), so each stays after the question it names.",
+                                       "%1 is a list of question numbers"),
+                      {NumberList(kept)});
 }
 
 }  // namespace
@@ -119,6 +138,8 @@ void TEditController::PrintQuestions(bool checkedOnly) {
           TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
       Ask(KeptAnswersNote(report.KeptAnswers), TMsgIcon::Information, TMsgButtons::OK);
+    if (report.Outcome == TPrintOutcome::Printed && !report.KeptQuestions.empty())
+      Ask(KeptQuestionsNote(report.KeptQuestions), TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && PrintChoices.Options.AnswerSheet)
       SaveTestRecordOf(document, positions);
   } catch (const common::Exception& error) {

@@ -337,7 +337,7 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
   if (result.Cancelled) return {TPrintOutcome::Cancelled, result.Pages};
   if (result.Printed == 0)
     return {TPrintOutcome::NothingInRange, result.Pages, htmlviewer::SettingsOfPrinter(printer).FromPage};
-  return {TPrintOutcome::Printed, result.Pages, 1, printed.KeptAnswers()};
+  return {TPrintOutcome::Printed, result.Pages, 1, printed.KeptAnswers(), printed.Versions().KeptQuestions};
 }
 
 htmlviewer::TPrintRequest TQtPrinter::Request() const {

@@ -190,12 +190,16 @@ questions::TPrintOptions TakePrintOptions(TArgs& args) {
 std::string VersionsReport(const questions::TPrintedBank& printed, const questions::TPrintOptions& options) {
   if (options.Versions.Shuffle == questions::TShuffle::shNone) return {};
   std::string report = "seed " + std::to_string(options.Versions.Seed) + "\n";
-  const std::vector<size_t>& kept = printed.KeptAnswers();
-  if (kept.empty()) return report;
-  report += "answers kept in their places, as an answer refers to the others: question";
-  report += kept.size() == 1 ? " " : "s ";
-  for (size_t i = 0; i < kept.size(); ++i) report += (i ? ", " : "") + std::to_string(kept[i] + 1);
-  return report + "\n";
+  const auto list = [&report](const char* what, const std::vector<size_t>& kept) {
+    if (kept.empty()) return;
+    report += what;
+    report += kept.size() == 1 ? " " : "s ";
+    for (size_t i = 0; i < kept.size(); ++i) report += (i ? ", " : "") + std::to_string(kept[i] + 1);
+    report += "\n";
+  };
+  list("answers kept in their places, as an answer refers to the others: question", printed.KeptAnswers());
+  list("kept after the questions they point at: question", printed.Versions().KeptQuestions);
+  return report;
 }
 
 }  // namespace
