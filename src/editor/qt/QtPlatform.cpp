@@ -98,7 +98,20 @@ TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons
   return ShowBox(text, icon, buttons, title);
 }
 
+// A message belongs to its window: that window comes to the front first, so that the message,
+// which stays above it, is not hidden behind another editor's window (several are open after a
+// restore, or on one shared bank).
+void TQtMessages::BringWindowForward() const {
+  if (!parent_) return;
+  QWidget* window = parent_->window();
+  if (!window->isVisible()) return;
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
+}
+
 size_t TQtMessages::Choose(const std::string& text, const std::vector<std::string>& buttons) {
+  BringWindowForward();
   QMessageBox box(parent_);
   box.setWindowTitle(QApplication::applicationName());
   box.setIcon(QMessageBox::Question);
@@ -115,6 +128,7 @@ size_t TQtMessages::Choose(const std::string& text, const std::vector<std::strin
 }
 
 TMsgResult TQtMessages::ShowBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title) {
+  BringWindowForward();
   QMessageBox box(parent_);
   box.setWindowTitle(title.empty() ? QApplication::applicationName() : QString::fromStdString(title));
   QString shown = QString::fromStdString(text);
