@@ -312,6 +312,10 @@ private:
   void FinishStoredQuestion();
   void AutoSaveIfWanted();
   bool StoreEditInProgress();  // false when the teacher went back to editing
+  // Save while editing stores a changed edit first, as Update would (a correct answer not yet
+  // chosen set aside), so that the file holds what the window shows; false when the teacher went
+  // back to editing. An edit as it began has nothing to store and goes on.
+  bool StoreEditBeforeSave();
   // Lists the imported questions that repeat others and asks whether to leave them out (by default
   // they come in); true when they were taken out of result.
   bool AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats, questions::TImportResult& result,

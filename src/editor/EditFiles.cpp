@@ -341,6 +341,7 @@ void TEditController::SaveListTo(const fs::path& path) {
 }
 
 bool TEditController::Save() {
+  if (!StoreEditBeforeSave()) return false;
   if (List.FileState != questions::dsSaved && List.FileState != questions::dsSavedModified) return SaveAs();
   if (ReadOnly) return SaveAs();
   if (diskStamp_ && common::ChangedSince(FileName, *diskStamp_)) {
@@ -362,6 +363,7 @@ bool TEditController::Save() {
 }
 
 bool TEditController::SaveAs() {
+  if (!StoreEditBeforeSave()) return false;
   const std::optional<fs::path> path =
       AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
   if (!path) return false;
@@ -536,6 +538,8 @@ bool TEditController::StoreEditInProgress() {
   // so that it is not stored twice.
   return EditMode == emBrowse || StoreWorkQuestion(false);
 }
+
+bool TEditController::StoreEditBeforeSave() { return !WorkChanged() || StoreEditInProgress(); }
 
 bool TEditController::SaveWithErrorsShown() {
   try {

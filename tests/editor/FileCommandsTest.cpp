@@ -110,27 +110,38 @@ TEST_F(FileCommandsTest, YesStoresTheEditInProgressBeforeSaving) {
   EXPECT_EQ(saved.Question(1).Text, "unfinished");
 }
 
-// Save writes the list without the edit in progress; the edit still needs saving, so closing and
-// opening another file ask about it instead of dropping it.
-TEST_F(FileCommandsTest, SavingDuringAnEditKeepsTheEditAsAChange) {
+// Save during an edit stores the edit first, as Update would, so that the file holds what the
+// window shows; when storing stops (the teacher goes back to editing), nothing is saved. An edit
+// as it began is left open and the bank saved.
+TEST_F(FileCommandsTest, SavingDuringAnEditStoresTheEditFirst) {
   for (const bool saveAs : {false, true}) {
     SCOPED_TRACE(saveAs ? "Save As" : "Save");
     TEditController& e = StartWith({"one"});
     e.SetEditStatus(ebEdit);
+    e.SetEditText("changed <b");
+    messages.Answers = {Y::Cancel};  // the "<" would start markup: back to editing
+    EXPECT_FALSE(saveAs ? e.SaveAs() : e.Save());
+    EXPECT_EQ(e.EditMode, emEdit);
+    questions::TQuestionList saved;
+    saved.LoadQuestionFile(Questions() / "Test.vk");
+    EXPECT_EQ(saved.Question(0).Text, "one");
     e.SetEditText("changed");
     if (saveAs) {
       dialogs.Saves = {Questions() / "Test.vk"};
       messages.Answers = {Y::Yes};  // replace it
     }
     EXPECT_TRUE(saveAs ? e.SaveAs() : e.Save());
-    EXPECT_EQ(e.List.FileState, dsSavedModified);
-    messages.Answers = {Y::Yes};
-    EXPECT_TRUE(e.QueryClose());
-    EXPECT_EQ(messages.Shown.back(), e.FileName + " has changed.\r\nDo you want to save the changes before closing?");
-    questions::TQuestionList saved;
+    EXPECT_EQ(e.EditMode, emBrowse);
+    EXPECT_EQ(e.List.FileState, dsSaved);
     saved.LoadQuestionFile(Questions() / "Test.vk");
     EXPECT_EQ(saved.Question(0).Text, "changed");
+    EXPECT_FALSE(e.List.Modified()) << "nothing left to save";
   }
+  TEditController& e = StartWith({"one"});
+  e.SetEditStatus(ebNew);
+  EXPECT_TRUE(e.Save());
+  EXPECT_EQ(e.EditMode, emNew);
+  EXPECT_EQ(e.List.Count(), 1u);
 }
 
 TEST_F(FileCommandsTest, AFailedSaveStopsNewAndClose) {
