@@ -329,6 +329,12 @@ private:
   size_t PictureUses(const std::string& name) const;
   void ResizeReplacedPictures(const std::string& name, const TLoadedPicture& before, const TLoadedPicture& after);
   bool SaveWithErrorsShown();
+  // An empty untitled document, as New makes it once the changes are dealt with.
+  void StartUntitled();
+  // Reads a question file of any format and appends its questions, or makes them a new untitled
+  // bank; a report says what came in, was skipped and changed.
+  enum class TImportInto { iiThisBank, iiNewBank };
+  void ImportFile(const fs::path& file, TImportInto into);
   // The save prompt, and whether the caller may go on: No goes on without saving, Yes stores the
   // edit in progress and saves first (stopping when that fails), Cancel stops.
   bool AskToSave(const std::string& question);
@@ -355,7 +361,9 @@ private:
   // Says so and gives true when path is the open question file, which no export may replace.
   bool IsOpenFile(const fs::path& path);
   TFileDialog QuestionFileDialog(const std::string& title) const;
-  TFileDialog BankFolderDialog(std::string title, std::string filter, std::string ext) const;
+  // Whose files a dialog is for: the bank's own (Open, Save As) or others (import, exports).
+  enum class TDialogFiles { dfBank, dfOtherFiles };
+  TFileDialog BankFolderDialog(std::string title, std::string filter, std::string ext, TDialogFiles files) const;
   questions::TRect CalcPictureRects(const TLoadedPicture& picture);
   void ShowPlaceholder();
   bool CheckQuestionTexts(size_t index, questions::TMechQuestion& question);
