@@ -118,6 +118,10 @@ public:
   void EscapeKey();
   // Whether the working copy differs from what it was when the edit began.
   bool WorkChanged() const;
+  // Whether the text box shows a new question's placeholder text, to be typed over.
+  bool ShowsPlaceholder() const {
+    return EditMode != emBrowse && TabIndex == 0 && EditText == questions::DefaultQuestionText;
+  }
   void ShowQuestion();
   TControlStates UpdateControls() const;
   void MarkModified() { List.MarkModified(); }
