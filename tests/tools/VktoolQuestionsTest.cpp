@@ -333,6 +333,8 @@ TEST(Vktool, ABankOpenInAnEditorIsReadAsUsualAndAWriteToItIsNoted) {
   r = Vktool({"export", banks.three.string(), "--only", "2", "-o", open.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("open.vk is open in the editor of ann on lab-7 (process 4321)"), std::string::npos) << r.err;
+  // Whether that editor offers the new version depends on its own changes, which are not known here.
+  EXPECT_NE(r.err.find(", which notices the change\n"), std::string::npos) << r.err;
   questions::TQuestionList written;
   written.LoadQuestionFile(open);
   EXPECT_EQ(written.Count(), 1u);

@@ -208,6 +208,27 @@ TEST(Qti, SampleBankComesBackEqualWithItsPictures) {
   }
 }
 
+// Characters outside Western European text are held as character references in a bank: they go
+// out as characters and come back as the same references, with nothing to report.
+TEST(Qti, CharacterReferencesComeBackWithoutANote) {
+  auto q = std::make_unique<TMechQuestion>();
+  q->Text = "Speed &#8776; &#969;r, caf\xE9 &amp; &#128512;";
+  q->Answers = {"&#960; rad", "2&#960; rad", "", "", ""};
+  q->CorrectAnswer = 1;
+  TQuestions questions;
+  questions.push_back(std::move(q));
+  for (const TExchangeFormat format : QtiFormats) {
+    const std::string name(ExportFormatOf(format).Name);
+    TTempDir dir;
+    const TExportResult exported = ExportQuestions(Pointers(questions), format, dir / "bank.zip", dir.path());
+    EXPECT_TRUE(exported.Notes.empty()) << exported.Notes.front();
+    const TImportResult back = Import(dir / "bank.zip", dir / "imported");
+    ASSERT_EQ(back.Questions.size(), 1u) << name;
+    EXPECT_EQ(back.Questions[0].Question, *questions[0]) << name;
+    EXPECT_TRUE(back.Notes.empty()) << name << ": " << back.Notes.front();
+  }
+}
+
 TEST(Qti, AnswerPicturesTopicAreasAndMarkupSurvive) {
   TTempDir images;
   WriteFile(images / "gear wheel.png", ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png")));
