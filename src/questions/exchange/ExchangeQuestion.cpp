@@ -172,9 +172,12 @@ std::string AsciiLower(std::string_view text) {
 // The end tag "</name>" of the element whose start tag ends at pos: where it starts and ends, or
 // pos twice when there is none.
 std::pair<size_t, size_t> EndTag(std::string_view html, size_t pos, const std::string& name) {
-  const size_t close = AsciiLower(html.substr(pos)).find("</" + name + ">");
-  if (close == std::string::npos) return {pos, pos};
-  return {pos + close, pos + close + name.size() + 3};
+  const std::string closing = "</" + name + ">";
+  const auto found = std::search(html.begin() + static_cast<std::ptrdiff_t>(pos), html.end(), closing.begin(),
+                                 closing.end(), [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
+  if (found == html.end()) return {pos, pos};
+  const size_t start = static_cast<size_t>(found - html.begin());
+  return {start, start + closing.size()};
 }
 
 // The names of the platform's files that the tags of html[from, to) point at, pictures left out.
@@ -195,6 +198,7 @@ void FilesLinkedIn(std::string_view html, size_t from, size_t to, std::vector<st
 // file is left behind: such an element goes with its end tag and its text stays; a player (audio,
 // video, object) goes whole, as what it holds only stands in for it. The files' names go to names.
 void DropFileLinks(std::string& html, std::vector<std::string>& names) {
+  if (html.find(PluginFilePrefix) == std::string::npos) return;
   size_t pos = html.find('<');
   // Whether the tag at pos went; the text that took its place is then looked at again.
   const auto dropTag = [&]() -> bool {
@@ -204,15 +208,18 @@ void DropFileLinks(std::string& html, std::vector<std::string>& names) {
     if (name.empty() || name == "img") return false;
     const size_t tagEnd = ReadTagAttributes(html, nameEnd, [](std::string_view, std::string_view) {});
     if (tagEnd == std::string::npos) return false;
+    // A player's end tag is looked for first, as its files are inside it; a link's only once it
+    // is known to go.
     const bool player = name == "audio" || name == "video" || name == "object";
-    const auto [closeStart, closeEnd] = EndTag(html, tagEnd, name);
+    std::pair<size_t, size_t> endTag = player ? EndTag(html, tagEnd, name) : std::pair<size_t, size_t>{tagEnd, tagEnd};
     const size_t before = names.size();
-    FilesLinkedIn(html, pos, player ? closeEnd : tagEnd, names);
+    FilesLinkedIn(html, pos, player ? endTag.second : tagEnd, names);
     if (names.size() == before) return false;
     if (player) {
-      html.erase(pos, std::max(closeEnd, tagEnd) - pos);
+      html.erase(pos, endTag.second - pos);
     } else {
-      html.erase(closeStart, closeEnd - closeStart);
+      endTag = EndTag(html, tagEnd, name);
+      html.erase(endTag.first, endTag.second - endTag.first);
       html.erase(pos, tagEnd - pos);
     }
     return true;
