@@ -365,7 +365,7 @@ voordat u die spelling toets</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Meganisme-vrae (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ voordat u die spelling toets</translation>
         <translation>Alle lêers (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 van die %2, die gemerkte een</translation>
@@ -406,6 +406,17 @@ voordat u die spelling toets</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Die antwoorde van vrae %1 is nie almal geskommel nie: &apos;n antwoord verwys na die ander (&quot;Al die bogenoemde&quot;, &quot;A en C&quot;) en behou dus sy plek.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Vraag %1 is nie vrylik geskommel nie: dit verwys na &apos;n ander vraag (&quot;die vorige vraag&quot;, &quot;vraag 3&quot;), en bly dus ná die vraag wat dit noem.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Vrae %1 is nie vrylik geskommel nie: hulle verwys na ander vrae (&quot;die vorige vraag&quot;, &quot;vraag 3&quot;), en elkeen bly dus ná die vraag wat dit noem.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ voordat u die spelling toets</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Die vrae kon nie gedruk word nie.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Wil u dit vervang?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Open &apos;n vraelêer</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>%1 van die %2 in %3 heeltemal gelees; die skade begin by greep %4, in vraag %5.</translation>
@@ -481,7 +492,7 @@ Wil u dit vervang?</translation>
         <translation>Hierdie lêer bestaan nie meer nie; dit word uit die onlangse lêers verwyder.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ Nee stoor hierdie dokument onder &apos;n ander naam.<byte value="xd"/>
 Kanselleer stoor nie.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Stoor die vraelêer</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Voer %1 in</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Lees %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Stoor die prente</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Invoer</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Voer die vrae onder &apos;n ander naam uit.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Voer %1 uit</translation>
@@ -609,7 +620,7 @@ Voer die vrae onder &apos;n ander naam uit.</translation>
         <translation>HTML-lêer (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 is verander.</translation>
@@ -922,7 +933,7 @@ Laai die nuwe weergawe?</translation>
         <translation>Antwoord %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Nuwe vraag</translation>
@@ -1023,7 +1034,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>is nie &apos;n PNG-, GIF-, JPEG- of BMP-prent nie</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>is nie in die lêer nie</translation>
@@ -1111,7 +1122,13 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>vraag %1: die skakels na lêers wat nie prente is nie (%2) is weggelaat, hul teks behou</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>vraag %1: karakters buite Wes-Europese skrif as HTML-karakterverwysings behou:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>Die kantlyne laat te min van die papier om op te druk: hoogstens %1 mm oor die breedte en %2 mm oor die hoogte mag kantlyne wees.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Bladsy %1 van %2</translation>
@@ -1974,7 +1991,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Oop kommentaar aan die einde van HTML-lêer</translation>
     </message>
@@ -2562,7 +2579,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Voorskou</translation>
     </message>
@@ -2673,7 +2690,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Druk tans...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Vraagteks</translation>
     </message>
@@ -3161,7 +3178,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>onbekende opdrag &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export het --only met die posisies om uit te voer nodig, of --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--format is %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle neem questions, answers, both of none, nie &quot;%1&quot; nie</translation>
     </message>
@@ -3187,14 +3204,14 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--seed neem &apos;n heelgetal van 0 tot %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>&apos;n afvoerlêer is nodig: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only kies vrae van &apos;n vraebank, en &quot;%1&quot; is &apos;n bladsy</translation>
     </message>
@@ -3251,9 +3268,9 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>let wel: %1 is oop in die redigeerder van %2; daardie redigeerder bied aan om die nuwe weergawe te laai</translation>
+        <translation>let wel: %1 is oop in die redigeerder van %2, wat die verandering opmerk</translation>
     </message>
 </context>
 </TS>

@@ -367,7 +367,7 @@ se vraťte do režimu procházení</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Otázky o mechanismech (*.vk)</translation>
     </message>
@@ -387,7 +387,7 @@ se vraťte do režimu procházení</translation>
         <translation>Všechny soubory (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>zaškrtnuté: %1 (v bance: %2)</translation>
@@ -408,6 +408,17 @@ se vraťte do režimu procházení</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Odpovědi otázek %1 nebyly zamíchány všechny: jedna odpověď odkazuje na ostatní (&quot;Všechny uvedené&quot;, &quot;A a C&quot;), proto zůstává na svém místě.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Otázka %1 nebyla zamíchána volně: odkazuje na jinou otázku („předchozí otázka“, „otázka 3“), a proto zůstává za otázkou, kterou jmenuje.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Otázky %1 nebyly zamíchány volně: odkazují na jiné otázky („předchozí otázka“, „otázka 3“), a proto každá zůstává za otázkou, kterou jmenuje.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -433,7 +444,7 @@ se vraťte do režimu procházení</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Otázky nelze vytisknout.</translation>
     </message>
@@ -457,13 +468,13 @@ Do you want to replace it?</source>
 Chcete jej nahradit?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Otevřít soubor s otázkami</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Celé přečteno: %1 z %2 v souboru %3; poškození začíná na bajtu %4, v otázce %5.</translation>
@@ -485,7 +496,7 @@ Chcete jej nahradit?</translation>
         <translation>Tento soubor již neexistuje; odebere se ze seznamu posledních souborů.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -499,31 +510,31 @@ Cancel does not save.</source>
 &quot;Zrušit&quot; neukládá.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Uložit soubor s otázkami</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importovat %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Načítání %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Ukládání obrázků</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>import</translation>
@@ -565,7 +576,7 @@ Export the questions under another name.</source>
 Exportujte otázky pod jiným názvem.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Exportovat %1</translation>
@@ -615,7 +626,7 @@ Exportujte otázky pod jiným názvem.</translation>
         <translation>Soubor HTML (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>Soubor %1 byl změněn.</translation>
@@ -938,7 +949,7 @@ Načíst novou verzi?</translation>
         <translation>Odpověď %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>nová otázka</translation>
@@ -1040,7 +1051,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>není obrázek PNG, GIF, JPEG ani BMP</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>v souboru není</translation>
@@ -1130,7 +1141,13 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>otázka %1: odkazy na soubory, které nejsou obrázky (%2), byly vynechány, jejich text zůstal</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>otázka %1: znaky mimo západoevropské abecedy byly zachovány jako znakové odkazy HTML:%2</translation>
     </message>
@@ -1756,7 +1773,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>Okraje ponechávají pro tisk příliš málo papíru: na okraje může připadnout nejvýše %1 mm na šířku a %2 mm na výšku.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Strana %1 z %2</translation>
@@ -2008,7 +2025,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Neuzavřený komentář na konci souboru HTML</translation>
     </message>
@@ -2598,7 +2615,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Náhled</translation>
     </message>
@@ -2709,7 +2726,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Tisk...</translation>
     </message>
@@ -2817,7 +2834,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Text otázky</translation>
     </message>
@@ -3197,7 +3214,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>neznámý příkaz &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export potřebuje --only s pozicemi k exportu, nebo --format</translation>
     </message>
@@ -3213,7 +3230,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--format je %1, ne &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle přijímá questions, answers, both nebo none, ne &quot;%1&quot;</translation>
     </message>
@@ -3223,14 +3240,14 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--seed přijímá celé číslo od 0 do %1, ne &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>je potřeba výstupní soubor: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only vybírá otázky banky, ale &quot;%1&quot; je stránka</translation>
     </message>
@@ -3287,9 +3304,9 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>poznámka: soubor %1 je otevřen v editoru, který používá %2; tento editor nabídne načtení nové verze</translation>
+        <translation>poznámka: %1 je otevřen v editoru %2, který změnu zaznamená</translation>
     </message>
 </context>
 </TS>

@@ -365,7 +365,7 @@ før du kontrollerer stavningen</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Spørgsmål om mekanismer (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ før du kontrollerer stavningen</translation>
         <translation>Alle filer (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 af %2, det markerede</translation>
@@ -406,6 +406,17 @@ før du kontrollerer stavningen</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Svarene i spørgsmål %1 blev ikke alle blandet: et svar henviser til de andre (&quot;Alle ovenstående&quot;, &quot;A og C&quot;), så det beholder sin plads.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Spørgsmål %1 blev ikke blandet frit: det henviser til et andet spørgsmål (&quot;det forrige spørgsmål&quot;, &quot;spørgsmål 3&quot;) og bliver derfor stående efter det spørgsmål, det nævner.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Spørgsmålene %1 blev ikke blandet frit: de henviser til andre spørgsmål (&quot;det forrige spørgsmål&quot;, &quot;spørgsmål 3&quot;), så hvert af dem bliver stående efter det spørgsmål, det nævner.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ før du kontrollerer stavningen</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Spørgsmålene kunne ikke udskrives.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Vil du erstatte den?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Åbn en spørgsmålsfil</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Læst helt: %1 af %2 i %3; skaden begynder ved byte %4, i spørgsmål %5.</translation>
@@ -481,7 +492,7 @@ Vil du erstatte den?</translation>
         <translation>Filen findes ikke længere; den fjernes fra de seneste filer.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ Nej gemmer dette dokument under et andet navn.<byte value="xd"/>
 Annuller gemmer ikke.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Gem spørgsmålsfilen</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importér %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Læser %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Gemmer billederne</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>import</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Eksportér spørgsmålene under et andet navn.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Eksportér %1</translation>
@@ -609,7 +620,7 @@ Eksportér spørgsmålene under et andet navn.</translation>
         <translation>HTML-fil (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 er blevet ændret.</translation>
@@ -922,7 +933,7 @@ Vil du indlæse den nye version?</translation>
         <translation>Svar %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>nyt spørgsmål</translation>
@@ -1023,7 +1034,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>er ikke et PNG-, GIF-, JPEG- eller BMP-billede</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>findes ikke i filen</translation>
@@ -1111,7 +1122,13 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>spørgsmål %1: linkene til filer, der ikke er billeder (%2), blev udeladt, deres tekst beholdt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>spørgsmål %1: tegn uden for vesteuropæisk skrift bevaret som HTML-tegnreferencer:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>Margenerne efterlader for lidt af papiret at udskrive på: højst %1 mm i bredden og %2 mm i højden må gå til margener.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Side %1 af %2</translation>
@@ -1974,7 +1991,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Åben kommentar i slutningen af HTML-filen</translation>
     </message>
@@ -2562,7 +2579,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Eksempel</translation>
     </message>
@@ -2673,7 +2690,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Udskriver...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Spørgsmålstekst</translation>
     </message>
@@ -3161,7 +3178,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>ukendt kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export kræver --only med de positioner, der skal eksporteres, eller --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--format er %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tager questions, answers, both eller none, ikke &quot;%1&quot;</translation>
     </message>
@@ -3187,14 +3204,14 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--seed tager et heltal fra 0 til %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>der kræves en outputfil: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only vælger spørgsmål i en bank, og &quot;%1&quot; er en side</translation>
     </message>
@@ -3251,9 +3268,9 @@ Spørgsmål om mekanismer til lærere</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>bemærk: %1 er åben i editoren hos %2; den editor tilbyder at indlæse den nye version</translation>
+        <translation>bemærk: %1 er åben i editoren hos %2, som opdager ændringen</translation>
     </message>
 </context>
 </TS>

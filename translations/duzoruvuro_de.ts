@@ -365,7 +365,7 @@ zurück in den Ansichtsmodus</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mechanikfragen (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ zurück in den Ansichtsmodus</translation>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 von %2, die angekreuzte</translation>
@@ -406,6 +406,17 @@ zurück in den Ansichtsmodus</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Die Antworten der Fragen %1 wurden nicht alle gemischt: Eine Antwort bezieht sich auf die anderen („Alle oben genannten“, „A und C“) und behält daher ihren Platz.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Frage %1 wurde nicht frei gemischt: Sie verweist auf eine andere Frage („die vorige Frage“, „Frage 3“) und bleibt daher hinter der Frage, die sie nennt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Die Fragen %1 wurden nicht frei gemischt: Sie verweisen auf andere Fragen („die vorige Frage“, „Frage 3“), daher bleibt jede hinter der Frage, die sie nennt.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ zurück in den Ansichtsmodus</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Die Fragen konnten nicht gedruckt werden.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Fragendatei öffnen</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>%1 von %2 in %3 vollständig gelesen; die Beschädigung beginnt bei Byte %4, in Frage %5.</translation>
@@ -481,7 +492,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Diese Datei existiert nicht mehr; sie wird aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ Nein speichert dieses Dokument unter einem anderen Namen.<byte value="xd"/>
 Abbrechen speichert nicht.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Fragendatei speichern</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>%1 importieren</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>%1 wird gelesen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Bilder werden gespeichert</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Importieren</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Exportieren Sie die Fragen unter einem anderen Namen.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>%1 exportieren</translation>
@@ -609,7 +620,7 @@ Exportieren Sie die Fragen unter einem anderen Namen.</translation>
         <translation>HTML-Datei (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 wurde geändert.</translation>
@@ -922,7 +933,7 @@ Die neue Version laden?</translation>
         <translation>Antwort %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Neue Frage</translation>
@@ -1023,7 +1034,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>ist kein PNG-, GIF-, JPEG- oder BMP-Bild</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>ist nicht in der Datei</translation>
@@ -1111,7 +1122,13 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>Frage %1: Die Verweise auf Dateien, die keine Bilder sind (%2), wurden weggelassen, ihr Text behalten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>Frage %1: Zeichen außerhalb westeuropäischer Schrift als HTML-Zeichenreferenzen behalten:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>Die Ränder lassen zu wenig Papier zum Bedrucken: Höchstens %1 mm in der Breite und %2 mm in der Höhe dürfen auf Ränder entfallen.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Seite %1 von %2</translation>
@@ -1974,7 +1991,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Offener Kommentar am Ende der HTML-Datei</translation>
     </message>
@@ -2562,7 +2579,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -2673,7 +2690,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Wird gedruckt...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Fragetext</translation>
     </message>
@@ -3161,7 +3178,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export braucht --only mit den zu exportierenden Positionen oder --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--format ist %1, nicht „%2“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle nimmt questions, answers, both oder none, nicht „%1“</translation>
     </message>
@@ -3187,14 +3204,14 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--seed nimmt eine ganze Zahl von 0 bis %1, nicht „%2“</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>eine Ausgabedatei ist nötig: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only wählt Fragen einer Fragenbank aus, aber „%1“ ist eine Seite</translation>
     </message>
@@ -3251,9 +3268,9 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>Hinweis: %1 ist im Editor von %2 geöffnet; dieser Editor bietet an, die neue Version zu laden</translation>
+        <translation>Hinweis: %1 ist im Editor von %2 geöffnet, der die Änderung bemerkt</translation>
     </message>
 </context>
 </TS>

@@ -365,7 +365,7 @@ antes de revisar la ortografía</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Preguntas de mecanismos (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ antes de revisar la ortografía</translation>
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 de las %2, la marcada</translation>
@@ -406,6 +406,17 @@ antes de revisar la ortografía</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>No se mezclaron todas las respuestas de las preguntas %1: una respuesta remite a las demás (&quot;Todas las anteriores&quot;, &quot;A y C&quot;), así que conserva su lugar.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>La pregunta %1 no se mezcló libremente: remite a otra pregunta (&quot;la pregunta anterior&quot;, &quot;pregunta 3&quot;), así que queda detrás de la pregunta que nombra.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Las preguntas %1 no se mezclaron libremente: remiten a otras preguntas (&quot;la pregunta anterior&quot;, &quot;pregunta 3&quot;), así que cada una queda detrás de la pregunta que nombra.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ antes de revisar la ortografía</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>No se pudieron imprimir las preguntas.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Abrir un archivo de preguntas</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Leídas por completo: %1 de %2 en %3; el daño empieza en el byte %4, en la pregunta %5.</translation>
@@ -481,7 +492,7 @@ Do you want to replace it?</source>
         <translation>Este archivo ya no existe; se quita de los archivos recientes.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ No guarda este documento con otro nombre.<byte value="xd"/>
 Cancelar no guarda.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Guardar el archivo de preguntas</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importar %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Leyendo %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Guardando las imágenes</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Importación</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Exporte las preguntas con otro nombre.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Exportar %1</translation>
@@ -609,7 +620,7 @@ Exporte las preguntas con otro nombre.</translation>
         <translation>Archivo HTML (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 ha cambiado.</translation>
@@ -922,7 +933,7 @@ Load the new version?</source>
         <translation>Respuesta %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Pregunta nueva</translation>
@@ -1023,7 +1034,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>no es una imagen PNG, GIF, JPEG o BMP</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>no está en el archivo</translation>
@@ -1111,7 +1122,13 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>pregunta %1: los enlaces a archivos que no son imágenes (%2) se omitieron y se conservó su texto</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>pregunta %1: los caracteres ajenos al texto de Europa occidental se conservaron como referencias de caracteres HTML:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>Los márgenes dejan muy poco papel para imprimir: como máximo %1 mm de ancho y %2 mm de alto pueden ir a los márgenes.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Página %1 de %2</translation>
@@ -1974,7 +1991,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Comentario abierto al final del archivo HTML</translation>
     </message>
@@ -2562,7 +2579,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -2673,7 +2690,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Imprimiendo...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Texto de la pregunta</translation>
     </message>
@@ -3161,7 +3178,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>comando desconocido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export necesita --only con las posiciones que se exportarán, o --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--format es %1, no &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle admite questions, answers, both o none, no &quot;%1&quot;</translation>
     </message>
@@ -3187,14 +3204,14 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--seed admite un número entero de 0 a %1, no &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>se necesita un archivo de salida: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only elige preguntas de un banco, y &quot;%1&quot; es una página</translation>
     </message>
@@ -3251,9 +3268,9 @@ Preguntas sobre mecanismos para docentes</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>nota: %1 está abierto en el editor de %2; ese editor ofrece cargar la versión nueva</translation>
+        <translation>nota: %1 está abierto en el editor de %2, que advierte el cambio</translation>
     </message>
 </context>
 </TS>

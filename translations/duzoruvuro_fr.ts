@@ -365,7 +365,7 @@ avant de vérifier l&apos;orthographe</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questions de mécanique (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ avant de vérifier l&apos;orthographe</translation>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 des %2, celle qui est cochée</translation>
@@ -406,6 +406,17 @@ avant de vérifier l&apos;orthographe</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Les réponses des questions %1 n&apos;ont pas toutes été mélangées : une réponse renvoie aux autres (&quot;Toutes les réponses ci-dessus&quot;, &quot;A et C&quot;), elle garde donc sa place.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>La question %1 n&apos;a pas été mélangée librement : elle renvoie à une autre question (« la question précédente », « question 3 »), elle reste donc après la question qu&apos;elle nomme.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Les questions %1 n&apos;ont pas été mélangées librement : elles renvoient à d&apos;autres questions (« la question précédente », « question 3 »), chacune reste donc après la question qu&apos;elle nomme.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ avant de vérifier l&apos;orthographe</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Les questions n&apos;ont pas pu être imprimées.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Ouvrir un fichier de questions</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Lecture complète de %1 sur %2 dans %3 ; le fichier est endommagé à partir de l&apos;octet %4, dans la question %5.</translation>
@@ -481,7 +492,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ce fichier n&apos;existe plus ; il est retiré des fichiers récents.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ Non enregistre ce document sous un autre nom.<byte value="xd"/>
 Annuler n&apos;enregistre rien.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Enregistrer le fichier de questions</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importer %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Lecture de %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Enregistrement des images</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Importer</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Exportez les questions sous un autre nom.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Exporter %1</translation>
@@ -609,7 +620,7 @@ Exportez les questions sous un autre nom.</translation>
         <translation>Fichier HTML (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 a été modifié.</translation>
@@ -922,7 +933,7 @@ Charger la nouvelle version ?</translation>
         <translation>Réponse %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Nouvelle question</translation>
@@ -1023,7 +1034,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>n&apos;est pas une image PNG, GIF, JPEG ou BMP</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>ne figure pas dans le fichier</translation>
@@ -1111,7 +1122,13 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>question %1 : les liens vers des fichiers qui ne sont pas des images (%2) ont été omis, leur texte conservé</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>question %1 : les caractères hors du texte d&apos;Europe occidentale ont été gardés en références de caractères HTML :%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>Les marges laissent trop peu de papier pour imprimer : au plus %1 mm en largeur et %2 mm en hauteur peuvent revenir aux marges.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Page %1 sur %2</translation>
@@ -1974,7 +1991,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Commentaire non fermé à la fin du fichier HTML</translation>
     </message>
@@ -2562,7 +2579,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -2673,7 +2690,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Impression...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Texte de la question</translation>
     </message>
@@ -3161,7 +3178,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export nécessite --only avec les positions à exporter, ou --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--format vaut %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accepte questions, answers, both ou none, pas &quot;%1&quot;</translation>
     </message>
@@ -3187,14 +3204,14 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--seed accepte un nombre entier de 0 à %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only choisit des questions d&apos;une banque, et &quot;%1&quot; est une page</translation>
     </message>
@@ -3251,9 +3268,9 @@ Questions de mécanique pour les enseignants</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>remarque : %1 est ouvert dans l&apos;éditeur de %2 ; cet éditeur propose de charger la nouvelle version</translation>
+        <translation>remarque : %1 est ouvert dans l&apos;éditeur de %2, qui remarque la modification</translation>
     </message>
 </context>
 </TS>

@@ -365,7 +365,7 @@ prima di controllare l&apos;ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Domande di meccanica (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ prima di controllare l&apos;ortografia</translation>
         <translation>Tutti i file (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 delle %2, quella spuntata</translation>
@@ -406,6 +406,17 @@ prima di controllare l&apos;ortografia</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Le risposte delle domande %1 non sono state tutte mescolate: una risposta rimanda alle altre (&quot;Tutte le precedenti&quot;, &quot;A e C&quot;), quindi resta al suo posto.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>La domanda %1 non è stata mescolata liberamente: rimanda a un&apos;altra domanda (&quot;la domanda precedente&quot;, &quot;domanda 3&quot;), quindi resta dopo la domanda che nomina.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Le domande %1 non sono state mescolate liberamente: rimandano ad altre domande (&quot;la domanda precedente&quot;, &quot;domanda 3&quot;), quindi ognuna resta dopo la domanda che nomina.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ prima di controllare l&apos;ortografia</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Non è stato possibile stampare le domande.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Sostituirlo?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Apri un file di domande</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Lette per intero: %1 su %2 in %3; il danno inizia al byte %4, nella domanda %5.</translation>
@@ -481,7 +492,7 @@ Sostituirlo?</translation>
         <translation>Questo file non esiste più; viene tolto dai file recenti.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ No salva questo documento con un altro nome.<byte value="xd"/>
 Annulla non salva.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Salva il file di domande</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importa %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Lettura di %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Salvataggio delle immagini</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Importazione</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Esportare le domande con un altro nome.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Esporta %1</translation>
@@ -609,7 +620,7 @@ Esportare le domande con un altro nome.</translation>
         <translation>File HTML (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 è stato modificato.</translation>
@@ -922,7 +933,7 @@ Caricare la nuova versione?</translation>
         <translation>Risposta %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Nuova domanda</translation>
@@ -1023,7 +1034,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>non è un&apos;immagine PNG, GIF, JPEG o BMP</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>non è nel file</translation>
@@ -1111,7 +1122,13 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>domanda %1: i collegamenti a file che non sono immagini (%2) sono stati tralasciati, il loro testo mantenuto</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>domanda %1: i caratteri esterni al testo dell&apos;Europa occidentale sono stati mantenuti come riferimenti a caratteri HTML:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>I margini lasciano troppo poco spazio sul foglio per stampare: ai margini possono andare al massimo %1 mm in larghezza e %2 mm in altezza.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Pagina %1 di %2</translation>
@@ -1974,7 +1991,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Commento aperto alla fine del file HTML</translation>
     </message>
@@ -2562,7 +2579,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -2673,7 +2690,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Stampa in corso...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Testo della domanda</translation>
     </message>
@@ -3161,7 +3178,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>comando sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export richiede --only con le posizioni da esportare, oppure --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--format è %1, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accetta questions, answers, both o none, non &quot;%1&quot;</translation>
     </message>
@@ -3187,14 +3204,14 @@ Domande di meccanica per insegnanti</translation>
         <translation>--seed accetta un numero intero da 0 a %1, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>serve un file di output: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only sceglie domande di un archivio, e &quot;%1&quot; è una pagina</translation>
     </message>
@@ -3251,9 +3268,9 @@ Domande di meccanica per insegnanti</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>nota: %1 è aperto nell&apos;editor di %2; quell&apos;editor propone di caricare la nuova versione</translation>
+        <translation>nota: %1 è aperto nell&apos;editor di %2, che nota la modifica</translation>
     </message>
 </context>
 </TS>

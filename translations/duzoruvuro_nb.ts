@@ -365,7 +365,7 @@ før du kontrollerer stavemåten</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mekanismespørsmål (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ før du kontrollerer stavemåten</translation>
         <translation>Alle filer (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 avkrysset av %2</translation>
@@ -406,6 +406,17 @@ før du kontrollerer stavemåten</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Svarene i spørsmålene %1 ble ikke alle stokket: et svar viser til de andre (&quot;Alle ovenfor&quot;, &quot;A og C&quot;), så det beholder plassen sin.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Spørsmål %1 ble ikke stokket fritt: det viser til et annet spørsmål («forrige spørsmål», «spørsmål 3») og blir derfor stående etter spørsmålet det nevner.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Spørsmålene %1 ble ikke stokket fritt: de viser til andre spørsmål («forrige spørsmål», «spørsmål 3»), så hvert av dem blir stående etter spørsmålet det nevner.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ før du kontrollerer stavemåten</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Spørsmålene kunne ikke skrives ut.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Vil du erstatte den?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Åpne en spørsmålsfil</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>%1 av de %2 i %3 ble lest hele; skaden starter ved byte %4, i spørsmål %5.</translation>
@@ -481,7 +492,7 @@ Vil du erstatte den?</translation>
         <translation>Denne filen finnes ikke lenger; den fjernes fra de nylig brukte filene.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ Nei lagrer dette dokumentet under et annet navn.<byte value="xd"/>
 Avbryt lagrer ikke.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Lagre spørsmålsfilen</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importer %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Leser %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Lagrer bildene</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>import</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Eksporter spørsmålene under et annet navn.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Eksporter %1</translation>
@@ -609,7 +620,7 @@ Eksporter spørsmålene under et annet navn.</translation>
         <translation>HTML-fil (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 er endret.</translation>
@@ -922,7 +933,7 @@ Vil du laste inn den nye versjonen?</translation>
         <translation>Svar %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>nytt spørsmål</translation>
@@ -1023,7 +1034,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>er ikke et PNG-, GIF-, JPEG- eller BMP-bilde</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>finnes ikke i filen</translation>
@@ -1111,7 +1122,13 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>spørsmål %1: lenkene til filer som ikke er bilder (%2), ble utelatt, teksten deres beholdt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>spørsmål %1: tegn utenfor vesteuropeisk tekst er beholdt som HTML-tegnreferanser:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>Margene gir for lite av papiret å skrive ut på: høyst %1 mm i bredden og %2 mm i høyden kan gå til marger.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Side %1 av %2</translation>
@@ -1974,7 +1991,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Åpen kommentar på slutten av HTML-filen</translation>
     </message>
@@ -2562,7 +2579,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Forhåndsvisning</translation>
     </message>
@@ -2673,7 +2690,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Skriver ut...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Spørsmålstekst</translation>
     </message>
@@ -3161,7 +3178,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>ukjent kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export trenger --only med posisjonene som skal eksporteres, eller --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>--format er %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tar questions, answers, both eller none, ikke &quot;%1&quot;</translation>
     </message>
@@ -3187,14 +3204,14 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>--seed tar et heltall fra 0 til %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>en utdatafil trengs: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only velger spørsmål i en bank, og &quot;%1&quot; er en side</translation>
     </message>
@@ -3251,9 +3268,9 @@ Spørsmål om mekanismer for lærere</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>merk: %1 er åpen i editoren til %2; den editoren tilbyr å laste inn den nye versjonen</translation>
+        <translation>merk: %1 er åpen i redigeringsprogrammet til %2, som merker endringen</translation>
     </message>
 </context>
 </TS>

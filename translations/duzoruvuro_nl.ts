@@ -365,7 +365,7 @@ voordat u de spelling controleert</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mechanicavragen (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ voordat u de spelling controleert</translation>
         <translation>Alle bestanden (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 van de %2, de aangevinkte</translation>
@@ -406,6 +406,17 @@ voordat u de spelling controleert</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>De antwoorden van de vragen %1 zijn niet allemaal geschud: een antwoord verwijst naar de andere (&quot;Alle bovenstaande&quot;, &quot;A en C&quot;) en houdt daarom zijn plaats.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Vraag %1 is niet vrij geschud: ze verwijst naar een andere vraag (&quot;de vorige vraag&quot;, &quot;vraag 3&quot;) en blijft dus na de vraag die ze noemt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Vragen %1 zijn niet vrij geschud: ze verwijzen naar andere vragen (&quot;de vorige vraag&quot;, &quot;vraag 3&quot;), dus elk blijft na de vraag die ze noemt.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ voordat u de spelling controleert</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>De vragen konden niet worden afgedrukt.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Wilt u het vervangen?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Een vragenbestand openen</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>%1 van de %2 in %3 volledig gelezen; de beschadiging begint bij byte %4, in vraag %5.</translation>
@@ -481,7 +492,7 @@ Wilt u het vervangen?</translation>
         <translation>Dit bestand bestaat niet meer; het wordt uit de recente bestanden verwijderd.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ Nee slaat dit document onder een andere naam op.<byte value="xd"/>
 Annuleren slaat niets op.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Het vragenbestand opslaan</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>%1 importeren</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>%1 lezen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>De afbeeldingen opslaan</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Importeren</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Exporteer de vragen onder een andere naam.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>%1 exporteren</translation>
@@ -609,7 +620,7 @@ Exporteer de vragen onder een andere naam.</translation>
         <translation>HTML-bestand (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 is gewijzigd.</translation>
@@ -922,7 +933,7 @@ De nieuwe versie laden?</translation>
         <translation>Antwoord %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Nieuwe vraag</translation>
@@ -1023,7 +1034,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>is geen PNG-, GIF-, JPEG- of BMP-afbeelding</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>staat niet in het bestand</translation>
@@ -1111,7 +1122,13 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>vraag %1: de koppelingen naar bestanden die geen afbeeldingen zijn (%2) zijn weggelaten, hun tekst is behouden</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>vraag %1: tekens buiten het West-Europese schrift bewaard als HTML-tekenverwijzingen:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>De marges laten te weinig papier over om op af te drukken: ten hoogste %1 mm in de breedte en %2 mm in de hoogte mag naar marges gaan.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Pagina %1 van %2</translation>
@@ -1974,7 +1991,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Open commentaar aan het einde van het HTML-bestand</translation>
     </message>
@@ -2562,7 +2579,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
@@ -2673,7 +2690,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Afdrukken...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Vraagtekst</translation>
     </message>
@@ -3161,7 +3178,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>onbekende opdracht &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export heeft --only nodig met de te exporteren posities, of --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--format is %1, niet &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle neemt questions, answers, both of none, niet &quot;%1&quot;</translation>
     </message>
@@ -3187,14 +3204,14 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--seed neemt een geheel getal van 0 tot %1, niet &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>er is een uitvoerbestand nodig: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only kiest vragen uit een vragenbank, en &quot;%1&quot; is een pagina</translation>
     </message>
@@ -3251,9 +3268,9 @@ Vragen over mechanismen voor docenten</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>let op: %1 is geopend in de editor van %2; die editor biedt aan de nieuwe versie te laden</translation>
+        <translation>let op: %1 is geopend in de editor van %2, die de wijziging opmerkt</translation>
     </message>
 </context>
 </TS>

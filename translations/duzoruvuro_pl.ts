@@ -367,7 +367,7 @@ wróć do trybu przeglądania</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Pytania o mechanizmach (*.vk)</translation>
     </message>
@@ -387,7 +387,7 @@ wróć do trybu przeglądania</translation>
         <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>zaznaczone: %1 (w banku: %2)</translation>
@@ -408,6 +408,17 @@ wróć do trybu przeglądania</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Odpowiedzi pytań %1 nie zostały wymieszane w całości: jedna z odpowiedzi odwołuje się do pozostałych (&quot;Wszystkie powyższe&quot;, &quot;A i C&quot;), więc zostaje na swoim miejscu.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Pytanie %1 nie zostało swobodnie przetasowane: odwołuje się do innego pytania („poprzednie pytanie”, „pytanie 3”), więc pozostaje po pytaniu, które wskazuje.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Pytania %1 nie zostały swobodnie przetasowane: odwołują się do innych pytań („poprzednie pytanie”, „pytanie 3”), więc każde pozostaje po pytaniu, które wskazuje.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -433,7 +444,7 @@ wróć do trybu przeglądania</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Nie można wydrukować pytań.</translation>
     </message>
@@ -457,13 +468,13 @@ Do you want to replace it?</source>
 Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Otwórz plik pytań</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Odczytano w całości: %1 z %2 w pliku %3; uszkodzenie zaczyna się w bajcie %4, w pytaniu %5.</translation>
@@ -485,7 +496,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Ten plik już nie istnieje; zostanie usunięty z listy ostatnich plików.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -499,31 +510,31 @@ Cancel does not save.</source>
 &quot;Anuluj&quot; nie zapisuje.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Zapisz plik pytań</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importuj %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Wczytywanie %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Zapisywanie obrazów</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>import</translation>
@@ -565,7 +576,7 @@ Export the questions under another name.</source>
 Wyeksportuj pytania pod inną nazwą.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Eksportuj %1</translation>
@@ -615,7 +626,7 @@ Wyeksportuj pytania pod inną nazwą.</translation>
         <translation>Plik HTML (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>Plik %1 został zmieniony.</translation>
@@ -938,7 +949,7 @@ Wczytać nową wersję?</translation>
         <translation>Odpowiedź %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>dodanie pytania</translation>
@@ -1040,7 +1051,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>nie jest obrazem PNG, GIF, JPEG ani BMP</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>nie znajduje się w pliku</translation>
@@ -1130,7 +1141,13 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>pytanie %1: odnośniki do plików, które nie są obrazami (%2), pominięto, ich tekst zachowano</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>pytanie %1: znaki spoza alfabetów zachodnioeuropejskich zachowano jako odwołania znakowe HTML:%2</translation>
     </message>
@@ -1756,7 +1773,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>Marginesy zostawiają za mało papieru do druku: na marginesy może przypaść najwyżej %1 mm w poziomie i %2 mm w pionie.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Strona %1 z %2</translation>
@@ -2008,7 +2025,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Niezamknięty komentarz na końcu pliku HTML</translation>
     </message>
@@ -2598,7 +2615,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
@@ -2709,7 +2726,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Drukowanie...</translation>
     </message>
@@ -2817,7 +2834,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Treść pytania</translation>
     </message>
@@ -3197,7 +3214,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>nieznane polecenie &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export wymaga --only z pozycjami do eksportu albo --format</translation>
     </message>
@@ -3213,7 +3230,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--format to %1, nie &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle przyjmuje questions, answers, both lub none, nie &quot;%1&quot;</translation>
     </message>
@@ -3223,14 +3240,14 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--seed przyjmuje liczbę całkowitą od 0 do %1, nie &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>potrzebny jest plik wyjściowy: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only wybiera pytania z banku, a &quot;%1&quot; jest stroną</translation>
     </message>
@@ -3287,9 +3304,9 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>uwaga: plik %1 jest otwarty w edytorze, którego używa %2; tamten edytor zaproponuje wczytanie nowej wersji</translation>
+        <translation>uwaga: %1 jest otwarty w edytorze %2, który zauważa zmianę</translation>
     </message>
 </context>
 </TS>

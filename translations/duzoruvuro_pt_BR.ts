@@ -365,7 +365,7 @@ antes de verificar a ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questões sobre mecanismos (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ antes de verificar a ortografia</translation>
         <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 de %2, a marcada</translation>
@@ -406,6 +406,17 @@ antes de verificar a ortografia</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>As respostas das questões %1 não foram todas embaralhadas: uma resposta se refere às outras (&quot;Todas as anteriores&quot;, &quot;A e C&quot;), por isso mantém seu lugar.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>A questão %1 não foi embaralhada livremente: ela se refere a outra questão (&quot;a questão anterior&quot;, &quot;questão 3&quot;), por isso fica depois da questão que cita.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>As questões %1 não foram embaralhadas livremente: elas se referem a outras questões (&quot;a questão anterior&quot;, &quot;questão 3&quot;), por isso cada uma fica depois da questão que cita.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ antes de verificar a ortografia</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Não foi possível imprimir as questões.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Deseja substituí-lo?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Abrir um arquivo de questões</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Lidas por completo: %1 de %2 em %3; o dano começa no byte %4, na questão %5.</translation>
@@ -481,7 +492,7 @@ Deseja substituí-lo?</translation>
         <translation>Este arquivo não existe mais; ele foi removido dos arquivos recentes.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ Não salva este documento com outro nome.<byte value="xd"/>
 Cancelar não salva.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Salvar o arquivo de questões</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importar %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Lendo %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Armazenando as imagens</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>importação</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Exporte as questões com outro nome.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Exportar %1</translation>
@@ -609,7 +620,7 @@ Exporte as questões com outro nome.</translation>
         <translation>Arquivo HTML (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 foi alterado.</translation>
@@ -922,7 +933,7 @@ Carregar a nova versão?</translation>
         <translation>Resposta %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>nova questão</translation>
@@ -1023,7 +1034,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>não é uma imagem PNG, GIF, JPEG ou BMP</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>não está no arquivo</translation>
@@ -1111,7 +1122,13 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>questão %1: os links para arquivos que não são imagens (%2) foram deixados de fora, e seu texto foi mantido</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>questão %1: caracteres fora do texto da Europa Ocidental foram mantidos como referências de caracteres HTML:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>As margens deixam pouco espaço no papel para imprimir: no máximo %1 mm na largura e %2 mm na altura podem ir para as margens.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Página %1 de %2</translation>
@@ -1974,7 +1991,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Comentário aberto no fim do arquivo HTML</translation>
     </message>
@@ -2562,7 +2579,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Visualização</translation>
     </message>
@@ -2673,7 +2690,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Imprimindo...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Texto da questão</translation>
     </message>
@@ -3161,7 +3178,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>comando desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export precisa de --only com as posições a exportar, ou de --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--format é %1, não &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle aceita questions, answers, both ou none, não &quot;%1&quot;</translation>
     </message>
@@ -3187,14 +3204,14 @@ Questões sobre mecanismos para professores</translation>
         <translation>--seed aceita um número inteiro de 0 a %1, não &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>é necessário um arquivo de saída: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only escolhe questões de um banco, e &quot;%1&quot; é uma página</translation>
     </message>
@@ -3251,9 +3268,9 @@ Questões sobre mecanismos para professores</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>observação: %1 está aberto no editor de %2; esse editor oferece carregar a nova versão</translation>
+        <translation>nota: %1 está aberto no editor de %2, que percebe a alteração</translation>
     </message>
 </context>
 </TS>

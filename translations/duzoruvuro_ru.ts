@@ -367,7 +367,7 @@ before checking spelling</source>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Вопросы о механизмах (*.vk)</translation>
     </message>
@@ -387,7 +387,7 @@ before checking spelling</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>отмечено %1, всего %2</translation>
@@ -408,6 +408,17 @@ before checking spelling</source>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Ответы вопросов %1 перемешаны не все: один из ответов ссылается на другие («Все перечисленные», «A и C»), поэтому остаётся на своём месте.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Вопрос %1 перемешан не свободно: он ссылается на другой вопрос («предыдущий вопрос», «вопрос 3») и поэтому остаётся после вопроса, который называет.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Вопросы %1 перемешаны не свободно: они ссылаются на другие вопросы («предыдущий вопрос», «вопрос 3»), поэтому каждый остаётся после вопроса, который называет.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -433,7 +444,7 @@ before checking spelling</source>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Не удалось напечатать вопросы.</translation>
     </message>
@@ -457,13 +468,13 @@ Do you want to replace it?</source>
 Заменить его?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Открыть файл вопросов</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Из файла %3 полностью прочитано: %1 из %2; повреждение начинается с байта %4, в вопросе %5.</translation>
@@ -485,7 +496,7 @@ Do you want to replace it?</source>
         <translation>Этот файл больше не существует; он удалён из списка последних файлов.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -499,31 +510,31 @@ Cancel does not save.</source>
 «Отмена» — не сохранять.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Сохранить файл вопросов</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Импорт %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Чтение %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Сохранение рисунков</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Импорт</translation>
@@ -565,7 +576,7 @@ Export the questions under another name.</source>
 Экспортируйте вопросы под другим именем.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Экспорт %1</translation>
@@ -615,7 +626,7 @@ Export the questions under another name.</source>
         <translation>Файл HTML (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>Файл %1 изменён.</translation>
@@ -938,7 +949,7 @@ Load the new version?</source>
         <translation>Ответ %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>Новый вопрос</translation>
@@ -1040,7 +1051,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>не в формате PNG, GIF, JPEG или BMP</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>отсутствует в файле</translation>
@@ -1130,7 +1141,13 @@ Type answer %1 or choose another correct answer.</source>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>вопрос %1: ссылки на файлы, которые не являются рисунками (%2), опущены, их текст сохранён</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>вопрос %1: символы вне западноевропейских алфавитов сохранены как ссылки на символы HTML:%2</translation>
     </message>
@@ -1756,7 +1773,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>Поля оставляют слишком мало места на бумаге: на поля может уйти не более %1 мм по ширине и %2 мм по высоте.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Страница %1 из %2</translation>
@@ -2008,7 +2025,7 @@ Type answer %1 or choose another correct answer.</source>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Незакрытый комментарий в конце файла HTML</translation>
     </message>
@@ -2598,7 +2615,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Просмотр</translation>
     </message>
@@ -2709,7 +2726,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Печать...</translation>
     </message>
@@ -2817,7 +2834,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Текст вопроса</translation>
     </message>
@@ -3197,7 +3214,7 @@ Questions on mechanisms for teachers</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>для export нужен --only с позициями для экспорта или --format</translation>
     </message>
@@ -3213,7 +3230,7 @@ Questions on mechanisms for teachers</source>
         <translation>--format принимает %1, а не «%2»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle принимает questions, answers, both или none, а не «%1»</translation>
     </message>
@@ -3223,14 +3240,14 @@ Questions on mechanisms for teachers</source>
         <translation>--seed принимает целое число от 0 до %1, а не «%2»</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only выбирает вопросы банка, а «%1» — страница</translation>
     </message>
@@ -3287,9 +3304,9 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>примечание: файл %1 открыт в другом редакторе — %2; тот редактор предложит загрузить новую версию</translation>
+        <translation>примечание: %1 открыт в редакторе %2, который заметит изменение</translation>
     </message>
 </context>
 </TS>

@@ -365,7 +365,7 @@ innan du kontrollerar stavningen</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+18"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Frågor om mekanismer (*.vk)</translation>
     </message>
@@ -385,7 +385,7 @@ innan du kontrollerar stavningen</translation>
         <translation>Alla filer (*)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1 of the %2, the ticked one</source>
         <comment>%2 is a number of questions</comment>
         <translation>%1 av %2, den markerade</translation>
@@ -406,6 +406,17 @@ innan du kontrollerar stavningen</translation>
         <source>The answers of questions %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <comment>%1 is a list of question numbers</comment>
         <translation>Svaren på frågorna %1 blandades inte alla: ett svar hänvisar till de andra (&quot;Alla ovanstående&quot;, &quot;A och C&quot;), så det behåller sin plats.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
+        <translation>Fråga %1 blandades inte fritt: den hänvisar till en annan fråga (&quot;föregående fråga&quot;, &quot;fråga 3&quot;) och står därför kvar efter frågan den nämner.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Questions %1 were not shuffled freely: they point at other questions (&quot;the previous question&quot;, &quot;question 3&quot;), so each stays after the question it names.</source>
+        <comment>%1 is a list of question numbers</comment>
+        <translation>Frågorna %1 blandades inte fritt: de hänvisar till andra frågor (&quot;föregående fråga&quot;, &quot;fråga 3&quot;), så var och en står kvar efter frågan den nämner.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -429,7 +440,7 @@ innan du kontrollerar stavningen</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The questions could not be printed.</source>
         <translation>Frågorna kunde inte skrivas ut.</translation>
     </message>
@@ -453,13 +464,13 @@ Do you want to replace it?</source>
 Vill du ersätta den?</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location line="+174"/>
+        <location line="+34"/>
+        <location line="+180"/>
         <source>Open a question file</source>
         <translation>Öppna en frågefil</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>%1 of the %2 in %3 read whole; the damage starts at byte %4, in question %5.</source>
         <comment>%1 is a number of questions, %3 the file&apos;s name</comment>
         <translation>Lästa helt: %1 av %2 i %3; skadan börjar vid byte %4, i fråga %5.</translation>
@@ -481,7 +492,7 @@ Vill du ersätta den?</translation>
         <translation>Filen finns inte längre; den tas bort från de senaste filerna.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 has been changed by another program since it was opened or last saved.<byte value="xd"/>
 <byte value="xd"/>
 Yes replaces it with this document, and the other program&apos;s changes are lost.<byte value="xd"/>
@@ -495,31 +506,31 @@ Nej sparar det här dokumentet under ett annat namn.<byte value="xd"/>
 Avbryt sparar inte.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+113"/>
+        <location line="+19"/>
+        <location line="+121"/>
         <source>Save the question file</source>
         <translation>Spara frågefilen</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+10"/>
+        <location line="-83"/>
+        <location line="+12"/>
         <source>Import %1</source>
         <comment>%1 is the name of the file imported</comment>
         <translation>Importera %1</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-9"/>
         <source>Reading %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Läser %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Storing the pictures</source>
         <translation>Lagrar bilderna</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Import</source>
         <comment>the name of a change, after Undo</comment>
         <translation>import</translation>
@@ -559,7 +570,7 @@ Export the questions under another name.</source>
 Exportera frågorna under ett annat namn.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Export %1</source>
         <comment>%1 is a file&apos;s name</comment>
         <translation>Exportera %1</translation>
@@ -609,7 +620,7 @@ Exportera frågorna under ett annat namn.</translation>
         <translation>HTML-fil (*.htm)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>%1 has changed.</source>
         <comment>%1 is the bank&apos;s file name</comment>
         <translation>%1 har ändrats.</translation>
@@ -922,7 +933,7 @@ Vill du läsa in den nya versionen?</translation>
         <translation>Svar %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>New question</source>
         <comment>the name of a change, after Undo</comment>
         <translation>ny fråga</translation>
@@ -1023,7 +1034,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>är ingen PNG-, GIF-, JPEG- eller BMP-bild</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+286"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>finns inte i filen</translation>
@@ -1111,7 +1122,13 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>question %1: the links to files that are not pictures (%2) were left out, their text kept</source>
+        <comment>%2 lists the files&apos; names</comment>
+        <translation>fråga %1: länkarna till filer som inte är bilder (%2) utelämnades, deras text behölls</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>question %1: characters outside Western European text kept as HTML character references:%2</source>
         <translation>fråga %1: tecken utanför västeuropeisk skrift behölls som HTML-teckenreferenser:%2</translation>
     </message>
@@ -1722,7 +1739,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>Marginalerna lämnar för lite av papperet att skriva ut på: högst %1 mm på bredden och %2 mm på höjden får gå till marginaler.</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+320"/>
         <source>Page %1 of %2</source>
         <comment>a printed page&apos;s footer</comment>
         <translation>Sida %1 av %2</translation>
@@ -1974,7 +1991,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Öppen kommentar i slutet av HTML-filen</translation>
     </message>
@@ -2562,7 +2579,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
         <source>Preview</source>
         <translation>Förhandsgranskning</translation>
     </message>
@@ -2673,7 +2690,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TQtPrinter</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+117"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+114"/>
         <source>Printing...</source>
         <translation>Skriver ut...</translation>
     </message>
@@ -2781,7 +2798,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TTextTabs</name>
     <message>
-        <location filename="../src/editor/qt/TextTabs.cpp" line="+16"/>
+        <location filename="../src/editor/qt/TextTabs.cpp" line="+17"/>
         <source>Question text</source>
         <translation>Frågetext</translation>
     </message>
@@ -3161,7 +3178,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>okänt kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export behöver --only med positionerna som ska exporteras, eller --format</translation>
     </message>
@@ -3177,7 +3194,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>--format är %1, inte &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tar questions, answers, both eller none, inte &quot;%1&quot;</translation>
     </message>
@@ -3187,14 +3204,14 @@ Frågor om mekanismer för lärare</translation>
         <translation>--seed tar ett heltal från 0 till %1, inte &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+58"/>
+        <location line="+61"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>en utdatafil behövs: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-57"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only väljer frågor i en bank, och &quot;%1&quot; är en sida</translation>
     </message>
@@ -3251,9 +3268,9 @@ Frågor om mekanismer för lärare</translation>
     </message>
     <message>
         <location line="+25"/>
-        <source>note: %1 is open in the editor of %2; that editor offers to load the new version</source>
+        <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
-        <translation>obs: %1 är öppen i redigeraren hos %2; den redigeraren erbjuder att läsa in den nya versionen</translation>
+        <translation>obs: %1 är öppen i redigeraren hos %2, som märker ändringen</translation>
     </message>
 </context>
 </TS>

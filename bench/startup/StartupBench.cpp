@@ -1,5 +1,7 @@
 // Start-up as a user meets it: a fresh process of the editor, offscreen, until its window is first
-// painted, beside a bare QWidget program doing the same; a bank of 100,000 questions opened in the
+// painted, beside a bare QWidget program doing the same and beside a window that shows a line of
+// text in the editor's font (the floor that counts: any window that shows text sets up its fonts,
+// which is about half of the editor's start); a bank of 100,000 questions opened in the
 // window until its list is painted, beside loading that bank alone; and the memory the window then
 // holds beside the file's size. Every figure is the best of several runs, each a process of its
 // own, timed from the parent, so that loading the program's libraries counts too.
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +61,22 @@ int BareWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.resize(800, 600);
+  TFirstPaint watch(&window);
+  window.show();
+  return app.exec();
+}
+
+// The floor of any window that shows text: a line of it in the editor's font, so that the fonts
+// are found and loaded as the editor's are.
+int TextWindow(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(800, 600);
+  QFont font("Arial");
+  font.setPixelSize(13);
+  QLabel line("Which lever gives the greater mechanical advantage?", &window);
+  line.setFont(font);
+  line.move(10, 10);
   TFirstPaint watch(&window);
   window.show();
   return app.exec();
@@ -119,6 +138,7 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--child") {
     const std::string mode = argv[2], bank = argc >= 4 ? argv[3] : "";
     if (mode == "bare") return BareWindow(argc, argv);
+    if (mode == "text") return TextWindow(argc, argv);
     if (mode == "editor") return Editor(argc, argv, bank);
     if (mode == "load") return LoadAlone(bank);
     return 2;
@@ -127,8 +147,11 @@ int main(int argc, char** argv) {
   const fs::path settings = fs::temp_directory_path() / ("duz-startup-bench-" + std::to_string(getpid()) + ".ini");
   setenv(SettingsVariable, settings.c_str(), 1);
   const TRun bare = Measure(self, "bare", 7);
+  const TRun text = Measure(self, "text", 7);
   const TRun editor = Measure(self, "editor", 7);
   bench::PrintRatio("editor start-up, ours vs a bare Qt window", editor.Seconds, "bare window", bare.Seconds,
+                    "at most 1.5");
+  bench::PrintRatio("editor start-up, ours vs a window showing text", editor.Seconds, "text window", text.Seconds,
                     "at most 1.5");
 
   const fs::path bank = fs::temp_directory_path() / "duz-startup-bench-100000.vk";

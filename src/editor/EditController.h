@@ -118,6 +118,10 @@ public:
   void EscapeKey();
   // Whether the working copy differs from what it was when the edit began.
   bool WorkChanged() const;
+  // Whether the text box shows a new question's placeholder text, to be typed over.
+  bool ShowsPlaceholder() const {
+    return EditMode != emBrowse && TabIndex == 0 && EditText == questions::DefaultQuestionText;
+  }
   void ShowQuestion();
   TControlStates UpdateControls() const;
   void MarkModified() { List.MarkModified(); }
@@ -312,6 +316,10 @@ private:
   void FinishStoredQuestion();
   void AutoSaveIfWanted();
   bool StoreEditInProgress();  // false when the teacher went back to editing
+  // Save while editing stores a changed edit first, as Update would (a correct answer not yet
+  // chosen set aside), so that the file holds what the window shows; false when the teacher went
+  // back to editing. An edit as it began has nothing to store and goes on.
+  bool StoreEditBeforeSave();
   // Lists the imported questions that repeat others and asks whether to leave them out (by default
   // they come in); true when they were taken out of result.
   bool AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats, questions::TImportResult& result,
@@ -325,6 +333,12 @@ private:
   size_t PictureUses(const std::string& name) const;
   void ResizeReplacedPictures(const std::string& name, const TLoadedPicture& before, const TLoadedPicture& after);
   bool SaveWithErrorsShown();
+  // An empty untitled document, as New makes it once the changes are dealt with.
+  void StartUntitled();
+  // Reads a question file of any format and appends its questions, or makes them a new untitled
+  // bank; a report says what came in, was skipped and changed.
+  enum class TImportInto { iiThisBank, iiNewBank };
+  void ImportFile(const fs::path& file, TImportInto into);
   // The save prompt, and whether the caller may go on: No goes on without saving, Yes stores the
   // edit in progress and saves first (stopping when that fails), Cancel stops.
   bool AskToSave(const std::string& question);
@@ -351,7 +365,9 @@ private:
   // Says so and gives true when path is the open question file, which no export may replace.
   bool IsOpenFile(const fs::path& path);
   TFileDialog QuestionFileDialog(const std::string& title) const;
-  TFileDialog BankFolderDialog(std::string title, std::string filter, std::string ext) const;
+  // Whose files a dialog is for: the bank's own (Open, Save As) or others (import, exports).
+  enum class TDialogFiles { dfBank, dfOtherFiles };
+  TFileDialog BankFolderDialog(std::string title, std::string filter, std::string ext, TDialogFiles files) const;
   questions::TRect CalcPictureRects(const TLoadedPicture& picture);
   void ShowPlaceholder();
   bool CheckQuestionTexts(size_t index, questions::TMechQuestion& question);

@@ -1,5 +1,6 @@
 // The file commands: New, Open, Save, Save As, Import, the exports, and the prompts that keep
 // unsaved changes from being lost.
+#include <algorithm>
 #include <future>
 
 #include "common/FileStamp.h"
@@ -30,19 +31,21 @@ constexpr size_t MaxReportLines = 20;
 }  // namespace
 
 TFileDialog TEditController::QuestionFileDialog(const std::string& title) const {
-  return BankFolderDialog(title, QuestionFileFilter(), "*.vk");
+  return BankFolderDialog(title, QuestionFileFilter(), "*.vk", TDialogFiles::dfBank);
 }
 
-// The dialogs for question files start in the open bank's folder; with no bank open, where the user
-// last left them.
-TFileDialog TEditController::BankFolderDialog(std::string title, std::string filter, std::string ext) const {
+// The dialogs of the bank itself (Open, Save As) start in the open bank's folder. With no bank open,
+// or the program's own sample bank, and for the dialogs of other files (import, exports), they
+// start where the user last left them, and the first time in the bank's folder.
+TFileDialog TEditController::BankFolderDialog(std::string title, std::string filter, std::string ext,
+                                              TDialogFiles files) const {
   TFileDialog dialog{std::move(title), std::move(filter), std::move(ext), BanksDir};
   const bool named = List.FileState == questions::dsSaved || List.FileState == questions::dsSavedModified;
   std::error_code ec;
-  if (const fs::path folder = fs::path(FileName).parent_path(); named && fs::is_directory(folder, ec)) {
-    dialog.InitialDir = folder;
-    dialog.Start = TStartFolder::sfInitialDir;
-  }
+  const fs::path folder = fs::path(FileName).parent_path();
+  if (!named || !fs::is_directory(folder, ec)) return dialog;
+  dialog.InitialDir = folder;
+  if (files == TDialogFiles::dfBank && !fs::equivalent(folder, BanksDir, ec)) dialog.Start = TStartFolder::sfInitialDir;
   return dialog;
 }
 
@@ -76,9 +79,14 @@ namespace {
 
 // Shuffled versions keep an answer that refers to the others in its place: the teacher is told
 // which questions, numbered as in the document printed without versions.
-std::string KeptAnswersNote(const std::vector<size_t>& kept) {
+// "2, 5, 7": positions from 0 as the questions' numbers.
+std::string NumberList(const std::vector<size_t>& positions) {
   std::string numbers;
-  for (size_t i = 0; i < kept.size(); ++i) numbers += (i ? ", " : "") + std::to_string(kept[i] + 1);
+  for (size_t i = 0; i < positions.size(); ++i) numbers += (i ? ", " : "") + std::to_string(positions[i] + 1);
+  return numbers;
+}
+
+std::string KeptAnswersNote(const std::vector<size_t>& kept) {
   return common::Args(kept.size() == 1
                           ? common::Tr("EditFiles",
                                        "The answers of question %1 were not all shuffled: an answer refers to the "
@@ -87,7 +95,21 @@ std::string KeptAnswersNote(const std::vector<size_t>& kept) {
                                        "The answers of questions %1 were not all shuffled: an answer refers to the "
                                        "others (\"All of the above\", \"A and C\"), so it keeps its place.",
                                        "%1 is a list of question numbers"),
-                      {numbers});
+                      {NumberList(kept)});
+}
+
+// Shuffled versions keep a question that points at others ("the previous question", "question 3")
+// after the question it names.
+std::string KeptQuestionsNote(const std::vector<size_t>& kept) {
+  return common::Args(kept.size() == 1
+                          ? common::Tr("EditFiles",
+                                       "Question %1 was not shuffled freely: it points at another question (\"the "
+                                       "previous question\", \"question 3\"), so it stays after the question it names.")
+                          : common::Tr("EditFiles",
+                                       "Questions %1 were not shuffled freely: they point at other questions (\"the "
+                                       "previous question\", \"question 3\"), so each stays after the question it names.",
+                                       "%1 is a list of question numbers"),
+                      {NumberList(kept)});
 }
 
 }  // namespace
@@ -119,6 +141,8 @@ void TEditController::PrintQuestions(bool checkedOnly) {
           TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && !report.KeptAnswers.empty())
       Ask(KeptAnswersNote(report.KeptAnswers), TMsgIcon::Information, TMsgButtons::OK);
+    if (report.Outcome == TPrintOutcome::Printed && !report.KeptQuestions.empty())
+      Ask(KeptQuestionsNote(report.KeptQuestions), TMsgIcon::Information, TMsgButtons::OK);
     if (report.Outcome == TPrintOutcome::Printed && PrintChoices.Options.AnswerSheet)
       SaveTestRecordOf(document, positions);
   } catch (const common::Exception& error) {
@@ -170,6 +194,10 @@ std::optional<fs::path> TEditController::AskSavePath(const TFileDialog& dialog, 
 
 void TEditController::New() {
   if (!QuerySaveChanges()) return;
+  StartUntitled();
+}
+
+void TEditController::StartUntitled() {
   List.Clear();
   EditMode = emBrowse;
   ReleaseBankLock();
@@ -187,11 +215,16 @@ void TEditController::New() {
   ThumbnailTicked = true;
 }
 
+// Open takes a learning platform's file too: it becomes a new untitled bank through the import.
 void TEditController::Open() {
   if (!QuerySaveChanges()) return;
-  const std::optional<fs::path> chosen =
-      services_.Dialogs.OpenFile(QuestionFileDialog(common::Tr("EditFiles", "Open a question file")));
-  if (chosen) OpenBank(*chosen);
+  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(
+      BankFolderDialog(common::Tr("EditFiles", "Open a question file"), ImportFilter(), "*.vk", TDialogFiles::dfBank));
+  if (!chosen) return;
+  std::string ext = chosen->extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+  if (ext == ".vk") OpenBank(*chosen);
+  else ImportFile(*chosen, TImportInto::iiNewBank);
 }
 
 void TEditController::LoadStamped(const fs::path& path) {
@@ -320,6 +353,7 @@ void TEditController::SaveListTo(const fs::path& path) {
 }
 
 bool TEditController::Save() {
+  if (!StoreEditBeforeSave()) return false;
   if (List.FileState != questions::dsSaved && List.FileState != questions::dsSavedModified) return SaveAs();
   if (ReadOnly) return SaveAs();
   if (diskStamp_ && common::ChangedSince(FileName, *diskStamp_)) {
@@ -341,6 +375,7 @@ bool TEditController::Save() {
 }
 
 bool TEditController::SaveAs() {
+  if (!StoreEditBeforeSave()) return false;
   const std::optional<fs::path> path =
       AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
   if (!path) return false;
@@ -363,11 +398,16 @@ std::vector<const questions::TMechQuestion*> ImportedQuestions(const questions::
 
 void TEditController::Import() {
   if (EditMode != emBrowse) return;
-  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(
-      BankFolderDialog(common::Tr("EditFiles", "Open a question file"), ImportFilter(), "*.vk"));
-  if (!chosen) return;
-  const size_t before = List.Count();
-  const std::string name = common::BareFileName(*chosen);
+  const std::optional<fs::path> chosen = services_.Dialogs.OpenFile(BankFolderDialog(
+      common::Tr("EditFiles", "Open a question file"), ImportFilter(), "*.vk", TDialogFiles::dfOtherFiles));
+  if (chosen) ImportFile(*chosen, TImportInto::iiThisBank);
+}
+
+// The bank changes only once the whole file has been read: a file that cannot be read leaves the
+// open bank as it was, also when it was to be replaced by a new one.
+void TEditController::ImportFile(const fs::path& file, TImportInto into) {
+  const size_t before = into == TImportInto::iiNewBank ? 0 : List.Count();
+  const std::string name = common::BareFileName(file);
   questions::TImportResult result;
   TImportRepeats repeats;
   try {
@@ -378,8 +418,10 @@ void TEditController::Import() {
         common::Args(common::Tr("EditFiles", "Import %1", "%1 is the name of the file imported"), {name}),
         services_.Clock);
     result = questions::ReadExchangeFile(
-        *chosen, progress->Stage(common::Args(common::Tr("EditFiles", "Reading %1", "%1 is a file's name"), {name})));
-    repeats.Found = questions::FindRepeats(List.AllQuestions(), ImportedQuestions(result));
+        file, progress->Stage(common::Args(common::Tr("EditFiles", "Reading %1", "%1 is a file's name"), {name})));
+    repeats.Found = questions::FindRepeats(
+        into == TImportInto::iiNewBank ? std::vector<const questions::TMechQuestion*>{} : List.AllQuestions(),
+        ImportedQuestions(result));
     if (!repeats.Found.empty()) {
       progress.reset();  // the question is not asked under the progress
       repeats.LeftOut = AskToLeaveOutRepeats(repeats.Found, result, before);
@@ -402,16 +444,18 @@ void TEditController::Import() {
   imported.reserve(result.Questions.size());
   for (questions::TImportedQuestion& question : result.Questions)
     imported.push_back(std::make_unique<questions::TMechQuestion>(std::move(question.Question)));
+  if (into == TImportInto::iiNewBank) StartUntitled();
   List.AppendImported(std::move(imported));  // the document keeps its own name
+  if (into == TImportInto::iiNewBank) List.FileState = questions::dsUntitledModified;
   history_.Begin(common::Tr("EditFiles", "Import", "the name of a change, after Undo"), -1);
   history_.Appended(before, List.Count() - before);
   history_.Commit(-1);
   ShowFirstQuestion();
   if (services_.Reports)
     services_.Reports->ShowReport(common::Tr("EditFiles", "Import report"),
-                                  ImportReport(result, *chosen, List, before, SIZE_MAX, repeats));
+                                  ImportReport(result, file, List, before, SIZE_MAX, repeats));
   else if (!result.Skipped.empty() || !result.Notes.empty() || !repeats.Found.empty())
-    Ask(ImportReport(result, *chosen, List, before, MaxReportLines, repeats), TMsgIcon::Information, TMsgButtons::OK);
+    Ask(ImportReport(result, file, List, before, MaxReportLines, repeats), TMsgIcon::Information, TMsgButtons::OK);
 }
 
 bool TEditController::AskToLeaveOutRepeats(const std::vector<questions::TRepeat>& repeats,
@@ -454,8 +498,9 @@ std::string TEditController::BankName() const {
 }
 
 void TEditController::ExportQuestionFile() {
-  const std::optional<fs::path> path =
-      AskSavePath(QuestionFileDialog(common::Tr("EditFiles", "Save the question file")), ".vk");
+  const std::optional<fs::path> path = AskSavePath(BankFolderDialog(common::Tr("EditFiles", "Save the question file"),
+                                                                    QuestionFileFilter(), "*.vk", TDialogFiles::dfOtherFiles),
+                                                   ".vk");
   if (!path || IsOpenFile(*path)) return;
   List.SaveCheckedQuestions(*path);
 }
@@ -464,7 +509,8 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
   const questions::TExportFormat& entry = questions::ExportFormatOf(format);
   const std::string pattern = "*" + std::string(entry.Extension);
   const std::optional<fs::path> path = AskSavePath(
-      BankFolderDialog(std::string(entry.DialogTitle), std::string(entry.FileKind) + " (" + pattern + ")|" + pattern, pattern),
+      BankFolderDialog(std::string(entry.DialogTitle), std::string(entry.FileKind) + " (" + pattern + ")|" + pattern, pattern,
+                       TDialogFiles::dfOtherFiles),
       std::string(entry.Extension));
   if (!path || IsOpenFile(*path)) return;
   const std::vector<const questions::TMechQuestion*> checked = List.CheckedQuestions();
@@ -504,7 +550,8 @@ void TEditController::ExportExchange(questions::TExchangeFormat format) {
 void TEditController::ExportCheckedHtml() {
   const std::optional<fs::path> path =
       AskSavePath(BankFolderDialog(common::Tr("EditFiles", "Save question file as HTML"),
-                                   common::Tr("EditFiles", "HTML file (*.htm)") + "|*.htm", "*.htm"),
+                                   common::Tr("EditFiles", "HTML file (*.htm)") + "|*.htm", "*.htm",
+                                   TDialogFiles::dfOtherFiles),
                   ".htm");
   if (!path || IsOpenFile(*path)) return;
   common::WriteFileAtomic(*path, questions::DocumentHtml(List.CheckedQuestions()) + "\r\n");
@@ -515,6 +562,8 @@ bool TEditController::StoreEditInProgress() {
   // so that it is not stored twice.
   return EditMode == emBrowse || StoreWorkQuestion(false);
 }
+
+bool TEditController::StoreEditBeforeSave() { return !WorkChanged() || StoreEditInProgress(); }
 
 bool TEditController::SaveWithErrorsShown() {
   try {

@@ -26,12 +26,20 @@ void SetSlotText(TMechQuestion& question, int slot, std::string text) {
   else question.SetAnswer(slot - 1, std::move(text));
 }
 
+// A new question's placeholder is there to be typed over: where it still stands at the start of
+// the question's text it is left out, so that it never becomes part of a question.
+std::string WithoutPlaceholder(const std::string& text) {
+  const std::string_view placeholder = questions::DefaultQuestionText;
+  return text.starts_with(placeholder) ? text.substr(placeholder.size()) : text;
+}
+
 }  // namespace
 
 bool TEditController::StoreWorkQuestion(bool answerRequired) {
   StoreControls();
   if (!CheckCorrectAnswer(answerRequired)) return false;
   TMechQuestion question = WorkQuestion;
+  question.Text = WithoutPlaceholder(question.Text);
   if (!ResolveMisreadMarkup(question)) return false;
   // Replacing a picture resizes the other questions that show it: one step with the update.
   history_.Begin(EditMode == emNew ? common::Tr("EditStore", "New question", "the name of a change, after Undo")

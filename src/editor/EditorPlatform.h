@@ -121,6 +121,8 @@ struct TPrintReport {
   // Positions (from 0) in the document of the questions whose answers, or some of them, kept
   // their places in shuffled versions because an answer refers to the others.
   std::vector<size_t> KeptAnswers{};
+  // Positions of the questions kept after the questions they point at, in shuffled versions.
+  std::vector<size_t> KeptQuestions{};
 };
 
 // The printer: its own dialogs, then the pages printed with progress that the user can cancel.

@@ -38,6 +38,8 @@ public:
   std::string Html(size_t first, size_t count) const;
   // "Version B" for every item of version B when there are several versions; empty otherwise.
   std::string VersionLabel(size_t item) const;
+  // The version (from 0) an item belongs to: each version's pages are numbered by themselves.
+  size_t VersionOf(size_t item) const { return item < Count() ? SegmentOf(item).Version : 0; }
   // Positions (from 0) in the sequence of the questions some of whose answers kept their places.
   const std::vector<size_t>& KeptAnswers() const { return versions_.KeptAnswers; }
   const std::vector<const TMechQuestion*>& Sequence() const { return sequence_; }

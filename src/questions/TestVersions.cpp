@@ -110,7 +110,80 @@ TAnswerReference ReferenceOf(std::string_view answer) {
   return TAnswerReference::arNone;
 }
 
+TQuestionReference QuestionReferenceOf(std::string_view text) {
+  TQuestionReference reference;
+  std::vector<std::string> words;
+  for (const std::string& token : Tokens(text)) words.push_back(common::Win1252ToLower(token));
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const std::string& next = i + 1 < words.size() ? words[i + 1] : std::string();
+    if (word == "question" && (next == "above" || next == "before")) reference.Previous = true;
+    if ((word == "previous" || word == "preceding" || word == "above") && next == "question") reference.Previous = true;
+    if (word != "question" && word != "questions") continue;
+    // "question 3", "questions 2, 3 and 5"
+    for (size_t j = i + 1; j < words.size(); ++j) {
+      const std::string& part = words[j];
+      if (!part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (part.size() <= 6) reference.Numbers.push_back(std::stoul(part));
+      } else if (!IsOneOf(part, {"and", "or", ",", "&"})) {
+        break;
+      }
+    }
+  }
+  return reference;
+}
+
 namespace {
+
+// The order of the questions when they are shuffled and some point at others: a question that
+// points at the one before it is joined to it, and those joined move as one block; a block that
+// holds a question named by its number, or that names one, keeps its place, and the blocks
+// between two kept ones change places among themselves, so that they fit exactly.
+struct TQuestionPlan {
+  std::vector<std::vector<size_t>> Blocks;  // in the sequence's order
+  std::vector<bool> Kept;                   // of each block
+  std::vector<size_t> Pointing;             // the questions that point at others
+};
+
+TQuestionPlan PlanQuestions(const std::vector<const TMechQuestion*>& sequence) {
+  TQuestionPlan plan;
+  std::vector<bool> kept(sequence.size(), false);
+  for (size_t i = 0; i < sequence.size(); ++i) {
+    const TQuestionReference reference = QuestionReferenceOf(sequence[i]->Text);
+    if (!reference.Any()) {
+      plan.Blocks.push_back({i});
+      continue;
+    }
+    plan.Pointing.push_back(i);
+    for (const size_t number : reference.Numbers)
+      if (number >= 1 && number <= sequence.size()) kept[number - 1] = kept[i] = true;
+    if (reference.Previous && i > 0) plan.Blocks.back().push_back(i);
+    else plan.Blocks.push_back({i});
+  }
+  for (const auto& block : plan.Blocks)
+    plan.Kept.push_back(std::any_of(block.begin(), block.end(), [&](size_t i) { return kept[i]; }));
+  return plan;
+}
+
+std::vector<size_t> ShuffledQuestions(const TQuestionPlan& plan, TPortableRandom& random) {
+  std::vector<size_t> order;
+  std::vector<size_t> moving;  // blocks since the last kept one
+  auto flush = [&] {
+    random.Shuffle(moving);
+    for (const size_t block : moving) order.insert(order.end(), plan.Blocks[block].begin(), plan.Blocks[block].end());
+    moving.clear();
+  };
+  for (size_t b = 0; b < plan.Blocks.size(); ++b) {
+    if (!plan.Kept[b]) {
+      moving.push_back(b);
+      continue;
+    }
+    flush();
+    order.insert(order.end(), plan.Blocks[b].begin(), plan.Blocks[b].end());
+  }
+  flush();
+  return order;
+}
 
 // A question's printed answers in the bank's order, and which of them keep their places.
 struct TAnswerPlan {
@@ -164,13 +237,20 @@ TVersionSet MakeVersions(const std::vector<const TMechQuestion*>& sequence, TVer
     plans.push_back(PlanAnswers(*sequence[i], shuffleAnswers));
     if (shuffleAnswers && plans.back().AnyKept) set.KeptAnswers.push_back(i);
   }
+  // Without questions that point at others the order is shuffled whole, as it always was, so
+  // that a seed noted down for an earlier print still makes the same versions.
+  const TQuestionPlan questionPlan = shuffleQuestions ? PlanQuestions(sequence) : TQuestionPlan{};
+  if (shuffleQuestions) set.KeptQuestions = questionPlan.Pointing;
   TPortableRandom seeds(options.Seed);
   for (int v = 0; v < versions; ++v) {
     TPortableRandom random(seeds.Next());
     const bool asInBank = v == 0 && options.FirstAsInBank;
     std::vector<size_t> order(sequence.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    if (shuffleQuestions && !asInBank) random.Shuffle(order);
+    if (shuffleQuestions && !asInBank) {
+      if (questionPlan.Pointing.empty()) random.Shuffle(order);
+      else order = ShuffledQuestions(questionPlan, random);
+    }
     TTestVersion version;
     version.Letter = static_cast<char>('A' + v);
     version.Questions.reserve(order.size());

@@ -65,15 +65,30 @@ struct TTestVersion {
 enum class TAnswerReference { arNone, arOthers, arLetters };
 TAnswerReference ReferenceOf(std::string_view answer);
 
+// Whether a question points at other questions of the test: "the previous question", "the
+// question above" (Previous) or "question 3", "questions 2 and 4" (Numbers, from 1). Markup is
+// set aside.
+struct TQuestionReference {
+  bool Previous = false;
+  std::vector<size_t> Numbers;
+  bool Any() const { return Previous || !Numbers.empty(); }
+};
+TQuestionReference QuestionReferenceOf(std::string_view text);
+
 struct TVersionSet {
   std::vector<TTestVersion> Versions;
   // Positions (from 0) in the sequence of the questions whose answers, or some of them, keep
   // their places because an answer refers to the others; only when answers are shuffled.
   std::vector<size_t> KeptAnswers;
+  // Positions (from 0) of the questions kept after the questions they point at; only when
+  // questions are shuffled.
+  std::vector<size_t> KeptQuestions;
 };
 
 // The versions of a sequence of questions. An answer that refers to the others keeps its place;
 // when one names another answer by its letter, every answer of that question keeps its place.
+// A question that points at the one before it moves with it, right after it; one that names
+// questions by number keeps its number, and so do the questions it names.
 TVersionSet MakeVersions(const std::vector<const TMechQuestion*>& sequence, TVersionOptions options);
 
 }  // namespace questions

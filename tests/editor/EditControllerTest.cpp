@@ -231,6 +231,26 @@ TEST_F(EditControllerTest, UpdateNeedsACorrectAnswer) {
   EXPECT_EQ(e.List.FileState, dsUntitledModified);
 }
 
+// A new question's placeholder text is there to be typed over; where it was left standing, or
+// typed after, it does not go into the question.
+TEST_F(EditControllerTest, ThePlaceholderTextIsNeverStored) {
+  TEditController& e = Start();
+  for (const std::string typed : {"Enter the text for the question", "Enter the text for the questionHow many teeth?",
+                                  "How many teeth? Enter the text for the question"}) {
+    e.SetEditStatus(ebNew);
+    e.SetEditText(typed);
+    e.SetAnswerSelection(0);
+    e.SelectTab(1);
+    e.SetEditText("forty");
+    e.SetEditStatus(ebUpdate);
+    ASSERT_EQ(e.EditMode, emBrowse);
+  }
+  ASSERT_EQ(e.List.Count(), 3u);
+  EXPECT_EQ(e.List.Question(0).Text, "");
+  EXPECT_EQ(e.List.Question(1).Text, "How many teeth?");
+  EXPECT_EQ(e.List.Question(2).Text, "How many teeth? Enter the text for the question") << "the teacher's own words";
+}
+
 TEST_F(EditControllerTest, EscapeAsksBeforeDiscardingChanges) {
   TEditController& e = StartWith({"one"});
   // Nothing changed: Escape cancels at once, and the document is as it was.

@@ -152,6 +152,29 @@ TEST_F(EditFrmTest, EveryListEntryHasACheckBoxTheUserCanTick) {
   EXPECT_EQ(exports->actions().front()->text(), "as &Moodle XML (1 of the 2 questions, the ticked one)...");
 }
 
+// A new question's placeholder is selected whenever the box gets the focus, also after a click
+// has put the cursor in it, so that typing replaces it; text of the teacher's own is left alone.
+TEST_F(EditFrmTest, TheBoxSelectsThePlaceholderWhenItGetsTheFocus) {
+  auto w = Window();
+  w->activateWindow();
+  Child<QToolButton>(*w, "NewBtn")->click();
+  auto* edit = Child<QPlainTextEdit>(*w, "QEdit");
+  auto refocus = [&] {
+    Child<QWidget>(*w, "TopicListbox")->setFocus();
+    QApplication::processEvents();
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(3);
+    edit->setTextCursor(cursor);
+    edit->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+  };
+  refocus();
+  EXPECT_EQ(edit->textCursor().selectedText(), "Enter the text for the question");
+  edit->setPlainText("How many");
+  refocus();
+  EXPECT_EQ(edit->textCursor().selectedText(), "");
+}
+
 TEST_F(EditFrmTest, TabsStoreAndLoadTheTextAndTheRadioGroupFollows) {
   WriteBank(Questions() / "Test.vk", {"one"});
   auto w = Window();

@@ -110,27 +110,38 @@ TEST_F(FileCommandsTest, YesStoresTheEditInProgressBeforeSaving) {
   EXPECT_EQ(saved.Question(1).Text, "unfinished");
 }
 
-// Save writes the list without the edit in progress; the edit still needs saving, so closing and
-// opening another file ask about it instead of dropping it.
-TEST_F(FileCommandsTest, SavingDuringAnEditKeepsTheEditAsAChange) {
+// Save during an edit stores the edit first, as Update would, so that the file holds what the
+// window shows; when storing stops (the teacher goes back to editing), nothing is saved. An edit
+// as it began is left open and the bank saved.
+TEST_F(FileCommandsTest, SavingDuringAnEditStoresTheEditFirst) {
   for (const bool saveAs : {false, true}) {
     SCOPED_TRACE(saveAs ? "Save As" : "Save");
     TEditController& e = StartWith({"one"});
     e.SetEditStatus(ebEdit);
+    e.SetEditText("changed <b");
+    messages.Answers = {Y::Cancel};  // the "<" would start markup: back to editing
+    EXPECT_FALSE(saveAs ? e.SaveAs() : e.Save());
+    EXPECT_EQ(e.EditMode, emEdit);
+    questions::TQuestionList saved;
+    saved.LoadQuestionFile(Questions() / "Test.vk");
+    EXPECT_EQ(saved.Question(0).Text, "one");
     e.SetEditText("changed");
     if (saveAs) {
       dialogs.Saves = {Questions() / "Test.vk"};
       messages.Answers = {Y::Yes};  // replace it
     }
     EXPECT_TRUE(saveAs ? e.SaveAs() : e.Save());
-    EXPECT_EQ(e.List.FileState, dsSavedModified);
-    messages.Answers = {Y::Yes};
-    EXPECT_TRUE(e.QueryClose());
-    EXPECT_EQ(messages.Shown.back(), e.FileName + " has changed.\r\nDo you want to save the changes before closing?");
-    questions::TQuestionList saved;
+    EXPECT_EQ(e.EditMode, emBrowse);
+    EXPECT_EQ(e.List.FileState, dsSaved);
     saved.LoadQuestionFile(Questions() / "Test.vk");
     EXPECT_EQ(saved.Question(0).Text, "changed");
+    EXPECT_FALSE(e.List.Modified()) << "nothing left to save";
   }
+  TEditController& e = StartWith({"one"});
+  e.SetEditStatus(ebNew);
+  EXPECT_TRUE(e.Save());
+  EXPECT_EQ(e.EditMode, emNew);
+  EXPECT_EQ(e.List.Count(), 1u);
 }
 
 TEST_F(FileCommandsTest, AFailedSaveStopsNewAndClose) {
@@ -177,9 +188,19 @@ TEST_F(FileCommandsTest, QuestionFileDialogsStartInTheOpenBanksFolder) {
   // Untitled: the banks folder, or wherever the user last left the dialog.
   EXPECT_EQ(dialogs.Seen[0].InitialDir, Questions());
   EXPECT_EQ(dialogs.Seen[0].Start, TStartFolder::sfLastUsed);
+  // Import reads other files: where it was last used, the first time in the bank's folder.
   EXPECT_EQ(dialogs.Seen[1].InitialDir, dir / "term 2");
-  EXPECT_EQ(dialogs.Seen[1].Start, TStartFolder::sfInitialDir);
+  EXPECT_EQ(dialogs.Seen[1].Start, TStartFolder::sfLastUsed);
   EXPECT_EQ(dialogs.Seen[2].Start, TStartFolder::sfLastUsed);
+  // The bank's own dialogs start in its folder, but not in the program's folder of samples.
+  dialogs.Opens = {dir / "term 2" / "gears.vk", Questions() / "Test.vk", std::nullopt};
+  WriteBank(Questions() / "Test.vk", {"sample"});
+  e.Open();
+  e.Open();
+  e.Open();
+  EXPECT_EQ(dialogs.Seen[4].Start, TStartFolder::sfInitialDir);
+  EXPECT_EQ(dialogs.Seen[5].Start, TStartFolder::sfLastUsed);
+  EXPECT_EQ(dialogs.Seen[5].InitialDir, Questions());
 }
 
 TEST_F(FileCommandsTest, SaveOfAnEmptyUntitledListWritesAnEmptyFile) {
@@ -273,6 +294,31 @@ TEST_F(FileCommandsTest, ImportAppendsAndKeepsTheDocumentName) {
   EXPECT_FALSE(e.FileMenuState().Import);
   e.Import();  // no dialog expected
   EXPECT_EQ(e.List.Count(), 4u);
+}
+
+// File, Open takes a learning platform's file as a new untitled bank, through the import and its
+// report; one that cannot be read leaves the open bank as it was.
+TEST_F(FileCommandsTest, OpenMakesANewBankOfAPlatformsFile) {
+  TEditController& e = StartWith({"one"});
+  testsupport::WriteFile(dir / "levers.gift", "::L1:: Which lever? {=first ~second}\n\n::L2:: Which gear? {=spur ~worm}\n\n"
+                                              "::L3:: Which lever? {=first ~second}\n");
+  testsupport::WriteFile(dir / "bad.xml", "<?xml version=\"1.0\"?>\n<quiz>\n<question>\n");
+  dialogs.Opens = {dir / "bad.xml"};
+  e.Open();
+  EXPECT_EQ(e.FileName, (Questions() / "Test.vk").string());
+  ASSERT_EQ(e.List.Count(), 1u);
+  messages.Answers = {Y::No};  // keep the repeat
+  dialogs.Opens = {dir / "levers.gift"};
+  e.Open();
+  EXPECT_NE(dialogs.Seen.back().Filter.find("*.gift"), std::string::npos);
+  EXPECT_EQ(e.FileName, Untitled);
+  EXPECT_EQ(e.List.FileState, dsUntitledModified);
+  ASSERT_EQ(e.List.Count(), 3u);
+  EXPECT_EQ(e.List.Question(1).Text, "Which gear?");
+  ASSERT_EQ(reports.Shown.size(), 1u);
+  EXPECT_EQ(reports.Shown[0].rfind("Import report: 3 questions imported from levers.gift.", 0), 0u) << reports.Shown[0];
+  EXPECT_NE(messages.Shown.back().find("repeat"), std::string::npos) << "only the file's own repeats";
+  EXPECT_TRUE(e.List.Modified()) << "the new bank is not saved anywhere yet";
 }
 
 TEST_F(FileCommandsTest, FileMenuEnabling) {

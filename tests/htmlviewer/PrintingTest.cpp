@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "common/Exception.h"
+#include "editor/BankPrintSource.h"
 #include "htmlviewer/layout/Pagination.h"
 #include "htmlviewer/layout/PrintJob.h"
 #include "images/ImageCache.h"
@@ -581,4 +584,48 @@ TEST(Printing, APreformattedLineWiderThanThePageIsBrokenWhereTheLineEnds) {
   screen.LoadHtml(html);
   screen.LayOut(400);
   EXPECT_GT(screen.MaxWidth(), 1000);
+}
+
+// A test in versions is several papers in one job: each version's questions, key and sheet count
+// their pages by themselves, so that a pupil's copy starts at "Page 1".
+TEST(Printing, EachVersionOfATestNumbersItsOwnPages) {
+  std::vector<questions::TMechQuestion> bank(12);
+  std::vector<const questions::TMechQuestion*> sequence;
+  for (size_t i = 0; i < bank.size(); ++i) {
+    bank[i].Text = "Question " + std::to_string(i + 1) + " about a lever";
+    bank[i].Answers = {"one", "two", "three", "four", ""};
+    bank[i].CorrectAnswer = 1;
+    sequence.push_back(&bank[i]);
+  }
+  questions::TPrintOptions options;
+  options.AnswerKey = questions::TAnswerKey::akAfterQuestions;
+  options.Versions = {3, questions::TShuffle::shBoth, false, 7};
+  const questions::TPrintedBank printed(sequence, options);
+  TFakeTextMeasurer measurer;
+  THtmlPage page(measurer);
+  TRecordedPrinter printer(measurer);
+  printer.Paper.Height = 300;
+  TPrintJob job(printer, TPrinted::NoMargins());
+  std::vector<std::pair<std::string, int>> shown;  // each page's version, and its number
+  std::map<std::string, std::set<int>> counts;      // the page counts each version shows
+  job.OnPrintFooter = [&](TPrintPageInfo& info) {
+    shown.emplace_back(printed.VersionLabel(info.Item), info.Page);
+    counts[printed.VersionLabel(info.Item)].insert(info.PageCount);
+  };
+  const TPrintResult result = job.Print(editor::BankPrintSource(printed), page, 5);
+  ASSERT_EQ(counts.size(), 3u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const bool first = i == 0 || shown[i].first != shown[i - 1].first;
+    EXPECT_EQ(shown[i].second, first ? 1 : shown[i - 1].second + 1) << i;
+  }
+  int pages = 0;
+  for (const auto& entry : counts) {
+    const std::string& version = entry.first;
+    const int count = *entry.second.begin();
+    ASSERT_EQ(entry.second.size(), 1u) << version;
+    EXPECT_EQ(count, std::count_if(shown.begin(), shown.end(), [&](auto& s) { return s.first == version; }));
+    EXPECT_GT(count, 1) << "a version of several pages";
+    pages += count;
+  }
+  EXPECT_EQ(result.Pages, pages);
 }

@@ -152,4 +152,53 @@ TEST(TestVersionsTest, AnswersThatReferToOthersKeepTheirPlaces) {
   EXPECT_TRUE(MakeVersions(sequence, {2, TShuffle::shQuestions, false, 1}).KeptAnswers.empty());
 }
 
+TEST(TestVersionsTest, QuestionsThatPointAtOthersAreFound) {
+  struct TCase {
+    const char* text;
+    bool previous;
+    std::vector<size_t> numbers;
+  } cases[] = {
+      {"In the previous question, which gear turns faster?", true, {}},
+      {"Look at the <b>question above</b>: what is the ratio?", true, {}},
+      {"The preceding question showed a cam.", true, {}},
+      {"Using your answer to Question 3, find the force.", false, {3}},
+      {"Compare questions 2 and 4.", false, {2, 4}},
+      {"Which question is about levers?", false, {}},
+      {"A question of balance: 3 pulleys lift 12 kg.", false, {}},
+  };
+  for (const TCase& c : cases) {
+    const TQuestionReference reference = QuestionReferenceOf(c.text);
+    EXPECT_EQ(reference.Previous, c.previous) << c.text;
+    EXPECT_EQ(reference.Numbers, c.numbers) << c.text;
+  }
+}
+
+// Twelve questions where 3 follows up 2 ("the previous question"), 4 and 5 follow up 3 in a chain,
+// and 9 names question 7: in every shuffled version 2, 3, 4, 5 stay together in that order, and 7
+// and 9 keep their numbers; the rest is shuffled. Without such questions a seed makes the versions
+// it always made (checked by the test of each version's order above).
+TEST(TestVersionsTest, QuestionsThatPointAtOthersStayAfterThem) {
+  std::vector<TMechQuestion> bank(12, Question({"a", "b"}, 0));
+  bank[2].Text = "In the previous question, which way does it turn?";
+  bank[3].Text = "And in the question above?";
+  bank[4].Text = "The previous question again.";
+  bank[8].Text = "Using question 7, find the ratio.";
+  std::vector<const TMechQuestion*> sequence;
+  for (const TMechQuestion& q : bank) sequence.push_back(&q);
+  const TVersionSet set = MakeVersions(sequence, {6, TShuffle::shBoth, false, 99});
+  EXPECT_EQ(set.KeptQuestions, (std::vector<size_t>{2, 3, 4, 8}));
+  std::set<std::vector<size_t>> orders;
+  for (const TTestVersion& version : set.Versions) {
+    const std::vector<size_t> order = Order(version);
+    orders.insert(order);
+    const auto second = std::find(order.begin(), order.end(), 1);
+    ASSERT_LE(second + 4, order.end());
+    EXPECT_EQ(std::vector<size_t>(second, second + 4), (std::vector<size_t>{1, 2, 3, 4})) << version.Letter;
+    EXPECT_EQ(order[6], 6u) << version.Letter;
+    EXPECT_EQ(order[8], 8u) << version.Letter;
+  }
+  EXPECT_GT(orders.size(), 1u) << "the other questions are still shuffled";
+  EXPECT_TRUE(MakeVersions(sequence, {2, TShuffle::shAnswers, false, 99}).KeptQuestions.empty());
+}
+
 }  // namespace

@@ -166,6 +166,30 @@ TEST(Vktool, AikenExportSaysWhatItChangedAndReadsBack) {
   EXPECT_EQ(list.Question(4).Answers[0], "Block and tackle");
 }
 
+// Repeats are listed by file and number, as the editor lists them; --skip-repeats leaves them out.
+TEST(Vktool, ImportListsRepeatsAndCanLeaveThemOut) {
+  TBanks banks;
+  const fs::path two = banks.dir / "two.vk", out = banks.dir / "out.vk";
+  TRunResult r = Vktool({"export", banks.three.string(), "--only", "1,3", "-o", two.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  r = Vktool({"import", banks.three.string(), two.string(), "-o", out.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "two.vk: question 1 repeats question 1 of three.vk, now question 4\n"
+            "two.vk: question 2 repeats question 3 of three.vk, now question 5\n"
+            "--skip-repeats leaves them out\n");
+  questions::TQuestionList list;
+  list.LoadQuestionFile(out);
+  EXPECT_EQ(list.Count(), 5u);
+  r = Vktool({"import", banks.three.string(), two.string(), "--skip-repeats", "-o", out.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "two.vk: question 1 repeats question 1 of three.vk, left out\n"
+            "two.vk: question 2 repeats question 3 of three.vk, left out\n");
+  list.LoadQuestionFile(out);
+  EXPECT_EQ(list.Count(), 3u);
+}
+
 TEST(Vktool, ImportListsSkippedQuestionsAndWritesNothingForADamagedFile) {
   TBanks banks;
   const fs::path gift = banks.dir / "mixed.gift", damaged = banks.dir / "damaged.xml", out = banks.dir / "out.vk";
@@ -333,6 +357,8 @@ TEST(Vktool, ABankOpenInAnEditorIsReadAsUsualAndAWriteToItIsNoted) {
   r = Vktool({"export", banks.three.string(), "--only", "2", "-o", open.string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("open.vk is open in the editor of ann on lab-7 (process 4321)"), std::string::npos) << r.err;
+  // Whether that editor offers the new version depends on its own changes, which are not known here.
+  EXPECT_NE(r.err.find(", which notices the change\n"), std::string::npos) << r.err;
   questions::TQuestionList written;
   written.LoadQuestionFile(open);
   EXPECT_EQ(written.Count(), 1u);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "editor/BankPrintSource.h"
 #include "editor/PicturePreview.h"
 #include "editor/qt/PrintOptionsTab.h"
 #include "htmlviewer/qt/PagePrinter.h"
@@ -97,7 +98,20 @@ TMsgResult TQtMessages::Show(const std::string& text, TMsgIcon icon, TMsgButtons
   return ShowBox(text, icon, buttons, title);
 }
 
+// A message belongs to its window: that window comes to the front first, so that the message,
+// which stays above it, is not hidden behind another editor's window (several are open after a
+// restore, or on one shared bank).
+void TQtMessages::BringWindowForward() const {
+  if (!parent_) return;
+  QWidget* window = parent_->window();
+  if (!window->isVisible()) return;
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
+}
+
 size_t TQtMessages::Choose(const std::string& text, const std::vector<std::string>& buttons) {
+  BringWindowForward();
   QMessageBox box(parent_);
   box.setWindowTitle(QApplication::applicationName());
   box.setIcon(QMessageBox::Question);
@@ -114,6 +128,7 @@ size_t TQtMessages::Choose(const std::string& text, const std::vector<std::strin
 }
 
 TMsgResult TQtMessages::ShowBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title) {
+  BringWindowForward();
   QMessageBox box(parent_);
   box.setWindowTitle(title.empty() ? QApplication::applicationName() : QString::fromStdString(title));
   QString shown = QString::fromStdString(text);
@@ -276,10 +291,7 @@ htmlviewer::TPrintResult PrintBank(QPrinter& printer, const TPrintDocument& docu
                                    const questions::TPrintedBank& printed, htmlviewer::TPrintRequest request) {
   request.Title = document.Title;
   request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
-  const htmlviewer::TPrintSource source{printed.Count(),
-                                        [&](size_t first, size_t count) { return printed.Html(first, count); },
-                                        questions::PrintedItemClass};
-  return htmlviewer::PrintHtmlPages(source, printer, request);
+  return htmlviewer::PrintHtmlPages(editor::BankPrintSource(printed), printer, request);
 }
 
 }  // namespace
@@ -339,7 +351,7 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
   if (result.Cancelled) return {TPrintOutcome::Cancelled, result.Pages};
   if (result.Printed == 0)
     return {TPrintOutcome::NothingInRange, result.Pages, htmlviewer::SettingsOfPrinter(printer).FromPage};
-  return {TPrintOutcome::Printed, result.Pages, 1, printed.KeptAnswers()};
+  return {TPrintOutcome::Printed, result.Pages, 1, printed.KeptAnswers(), printed.Versions().KeptQuestions};
 }
 
 htmlviewer::TPrintRequest TQtPrinter::Request() const {

@@ -42,6 +42,7 @@ private:
   };
   TMsgResult ShowBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons, const std::string& title);
   void ShowWaiting();
+  void BringWindowForward() const;
   QWidget* parent_;
   std::vector<TNotice> waiting_;
 };

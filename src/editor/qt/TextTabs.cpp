@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "editor/qt/PanelWidgets.h"
@@ -104,6 +105,12 @@ void TTextTabs::Show(const TEditController& c, const TControlStates& states) {
 QList<QWidget*> TTextTabs::TabChain() const { return {QTab, QEdit}; }
 
 bool TTextTabs::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QEdit && event->type() == QEvent::FocusIn && host_.Controller().ShowsPlaceholder()) {
+    // After the click that gave the focus has placed the cursor, so that typing replaces it all.
+    QTimer::singleShot(0, QEdit, [this] {
+      if (host_.Controller().ShowsPlaceholder()) QEdit->selectAll();
+    });
+  }
   if (watched != QEdit || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
   if (const int tab = TabForKey(*key, QTab->currentIndex()); tab >= 0) {

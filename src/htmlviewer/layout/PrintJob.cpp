@@ -115,6 +115,23 @@ struct TPartItems {
   }
 };
 
+// A page's number and the count of pages it is shown with: "Page 2 of 5".
+struct TShownNumber {
+  int Page, Count;
+};
+
+// Each run of pages of one group numbered from 1, with the run's page count.
+std::vector<TShownNumber> NumbersByGroup(const std::vector<size_t>& groups) {
+  std::vector<TShownNumber> numbers(groups.size());
+  for (size_t first = 0; first < groups.size();) {
+    size_t end = first;
+    while (end < groups.size() && groups[end] == groups[first]) ++end;
+    for (size_t i = first; i < end; ++i) numbers[i] = {static_cast<int>(i - first + 1), static_cast<int>(end - first)};
+    first = end;
+  }
+  return numbers;
+}
+
 }  // namespace
 
 // One run of the job: the printer's state, the page count, and what stops it.
@@ -135,6 +152,8 @@ public:
   bool Stopped() const { return Ended() || pageNumber_ >= job_.settings_.ToPage; }
   void StartCopy() { pageNumber_ = 0; }
   void CountPages(int pages) { result_.Pages = pages; }
+  // The number and count each page shows, when they are not the page's place in the whole job.
+  void ShowNumbers(std::vector<TShownNumber> numbers) { shown_ = std::move(numbers); }
 
   // Prints the pages [from, to) of a laid-out document; items tells which item each page starts in.
   void PrintPages(TSectionList& document, const TPageList& pages, size_t from, size_t to, int pageCount,
@@ -170,15 +189,17 @@ private:
     ++result_.Printed;
     IPrintDevice& device = printer_.Device();
     const int32_t n = frame_.UnitsPerInch;
+    const size_t index = static_cast<size_t>(pageNumber_ - 1);
+    const TShownNumber shown = index < shown_.size() ? shown_[index] : TShownNumber{pageNumber_, pageCount};
     document.PrintPage(device.Canvas(n, frame_.Left, frame_.Top), top, end, frame_.Width, colors_);
     if (job_.OnPrintHeader) {
-      TPrintPageInfo info{device.Canvas(n, 0, 0), pageNumber_, pageCount, frame_.PaperWidth, frame_.Top,
+      TPrintPageInfo info{device.Canvas(n, 0, 0), shown.Page, shown.Count, frame_.PaperWidth, frame_.Top,
                           frame_.Left, frame_.Left + frame_.Width, stop_, item};
       job_.OnPrintHeader(info);
     }
     if (job_.OnPrintFooter) {
       const int32_t footerTop = frame_.Top + frame_.Height;
-      TPrintPageInfo info{device.Canvas(n, 0, footerTop), pageNumber_, pageCount, frame_.PaperWidth,
+      TPrintPageInfo info{device.Canvas(n, 0, footerTop), shown.Page, shown.Count, frame_.PaperWidth,
                           frame_.PaperHeight - footerTop, frame_.Left, frame_.Left + frame_.Width, stop_, item};
       job_.OnPrintFooter(info);
     }
@@ -189,6 +210,7 @@ private:
   TFrame frame_;
   TPrintColors colors_;
   TPrintResult result_;
+  std::vector<TShownNumber> shown_;
   int pageNumber_ = 0;
   bool stop_ = false, cancel_ = false;
 };
@@ -312,6 +334,15 @@ TPrintResult TPrintJob::Print(const TPrintSource& source, THtmlPage& page, size_
   size_t total = 0;
   for (const TPart& part : parts) total += part.Pages;
   run.CountPages(static_cast<int>(total));
+  if (source.Group) {
+    std::vector<size_t> groups;  // of each page, by the item it starts in
+    for (const TPart& part : parts)
+      for (size_t i = 0; i < part.Pages; ++i) {
+        const size_t item = part.Items.ItemAt(part.Breaks.Starts[i]);
+        groups.push_back(item != NoPrintItem ? source.Group(item) : groups.empty() ? 0 : groups.back());
+      }
+    run.ShowNumbers(NumbersByGroup(groups));
+  }
   const double whole = PlanningShare + settings_.Passes();
   for (int copy = 0; copy < settings_.Passes() && !run.Ended(); ++copy) {
     run.StartCopy();

@@ -113,6 +113,10 @@ struct TPrintSource {
   size_t Count = 0;
   std::function<std::string(size_t first, size_t count)> Html;
   std::string ItemClass;
+  // The group of an item, when the document is several documents in one (the versions of a test):
+  // pages one after another that start in items of one group are numbered by themselves, "Page 1
+  // of N" each. Without it the whole document is numbered as one.
+  std::function<size_t(size_t item)> Group{};
 };
 
 class TPrintJob {

@@ -12,9 +12,7 @@
 namespace htmlviewer {
 namespace {
 
-constexpr char32_t MaxCodePoint = 0x10FFFF;
 constexpr size_t MaxNameLength = 255;
-constexpr size_t MaxReferenceName = 11;
 
 bool IsUpperLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -45,13 +43,6 @@ std::array<bool, 256> QuotedValueBytes(unsigned char quote) {
 }
 const std::array<bool, 256> DoubleQuotedValue = QuotedValueBytes('"');
 const std::array<bool, 256> SingleQuotedValue = QuotedValueBytes('\'');
-
-int HexDigitValue(unsigned char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -426,61 +417,33 @@ std::string_view THtmlScanner::TakeSimpleRun(const std::array<bool, 256>& takes)
 }
 
 THtmlScanner::TEntity THtmlScanner::ReadEntity() {
-  static_assert(TEntity::MaxLiteral == 1 + MaxReferenceName);
+  // The scanner as the reader's cursor: every character stepped over is kept for the literal.
+  struct TCursor {
+    THtmlScanner& scanner;
+    TEntity& entity;
+    unsigned char Current() const { return scanner.Ch; }
+    void Step() {
+      entity.Keep(scanner.Ch, scanner.SourcePos);
+      scanner.Step();
+    }
+  };
   TEntity entity;
-  auto keep = [&](unsigned char c) { entity.Keep(c, SourcePos); };
-  keep('&');
-  Step();
-  if (Ch == '#') {
-    keep('#');
-    Step();
-    int base = 10;
-    if (LCh == 'X') {
-      keep(Ch);
-      Step();
-      base = 16;
-    }
-    auto digit = [&](unsigned char c) { return base == 16 ? HexDigitValue(c) : IsDigit(c) ? c - '0' : -1; };
-    if (digit(Ch) < 0) return entity;  // literal "&#" or "&#x"
-    char32_t code = 0;
-    for (int d = digit(Ch); d >= 0; d = digit(Ch)) {
-      // Digits beyond the last code point cannot make a character: stop growing, keep reading.
-      if (code <= MaxCodePoint) code = code * base + static_cast<char32_t>(d);
-      Step();
-    }
-    if (Ch == ';') Step();
-    entity.kind = TEntity::Numeric;
-    entity.code = code;
-    return entity;
-  }
-  // A name. "&" before a tag, a space or the end is just an ampersand.
-  if (Ch == '<' || Ch == ' ' || Ch == '\r' || Ch == EofChar || Ch < 9) return entity;
-  // The name goes into the literal after the "&": kept as written when it names nothing.
-  keep(Ch);
-  Step();
-  while (entity.literalLength - 1 < MaxReferenceName && (IsDigit(LCh) || IsUpperLetter(LCh))) {
-    keep(Ch);
-    Step();
-  }
-  if (const auto code = FindNamedReference(entity.Written().substr(1))) {
-    if (Ch == ';') Step();
-    entity.kind = TEntity::Named;
-    entity.code = *code;
-  }
+  TCursor cursor{*this, entity};
+  entity.read = ReadReference(cursor);
   return entity;
 }
 
 void THtmlScanner::ReadEntityToToken(TokenObj& token, TCharCollection& pending, uint32_t codePage) {
   const int32_t index = SourcePos;
   const TEntity entity = ReadEntity();
-  if (entity.kind == TEntity::Literal) {
+  if (entity.read.Kind == TReferenceKind::None) {
     for (size_t i = 0; i < entity.literalLength; ++i) pending.AddChar(entity.literal[i], entity.literalIndices[i]);
     return;
   }
-  const char32_t code = entity.code;
+  const char32_t code = entity.read.Code;
   if (code < 32) {
     pending.AddChar('?', index);
-  } else if (entity.kind == TEntity::Numeric && code <= 255) {
+  } else if (entity.read.Kind == TReferenceKind::Numeric && code <= 255) {
     pending.AddChar(static_cast<char>(code), index);  // read in the page's own code page
   } else {
     token.AddString(pending, codePage);
@@ -493,10 +456,10 @@ void THtmlScanner::ReadEntityToToken(TokenObj& token, TCharCollection& pending, 
 
 std::string THtmlScanner::ReadEntityToString(uint32_t codePage) {
   const TEntity entity = ReadEntity();
-  if (entity.kind == TEntity::Literal) return std::string(entity.Written());
-  const char32_t code = entity.code;
+  if (entity.read.Kind == TReferenceKind::None) return std::string(entity.Written());
+  const char32_t code = entity.read.Code;
   if (code < 32) return "?";
-  if (entity.kind == TEntity::Numeric && code <= 255) return std::string(1, static_cast<char>(code));
+  if (entity.read.Kind == TReferenceKind::Numeric && code <= 255) return std::string(1, static_cast<char>(code));
   char16_t units[2];
   const int count = common::ToUtf16Units(code, units);
   return EncodeText(std::u16string_view(units, count), codePage).substr(0, MaxReferenceName);

@@ -13,6 +13,7 @@
 #include "common/Exception.h"
 #include "htmlviewer/parse/Attributes.h"
 #include "htmlviewer/parse/Positions.h"
+#include "htmlviewer/parse/ReferenceReader.h"
 #include "htmlviewer/parse/TextTokens.h"
 #include "htmlviewer/parse/Vocabulary.h"
 
@@ -22,8 +23,6 @@ class EParseError : public common::Exception {
 public:
   using common::Exception::Exception;
 };
-
-constexpr unsigned char EofChar = 26;
 
 // An include directive "<!--#name param=value -->": the handler returns the text to read in its place.
 using TIncludeHandler =
@@ -91,16 +90,17 @@ public:
   std::string_view Source() const { return source_; }
 
 private:
+  // A reference as read, with the characters looked at kept as written (with their source
+  // indices) for when it names nothing: at most "&" and a name of MaxReferenceName characters,
+  // held here so that reading a reference allocates nothing.
   struct TEntity {
-    enum TKind { Numeric, Named, Literal } kind = Literal;
-    char32_t code = 0;
-    // The characters kept as written, with their source indices: at most "&" and a name of
-    // MaxReferenceName characters, held here so that reading a reference allocates nothing.
-    static constexpr size_t MaxLiteral = 12;
+    TReferenceRead read;
+    static constexpr size_t MaxLiteral = 1 + MaxReferenceName;
     char literal[MaxLiteral];
     int32_t literalIndices[MaxLiteral];
     size_t literalLength = 0;
     void Keep(unsigned char c, int32_t index) {
+      if (literalLength == MaxLiteral) return;
       literal[literalLength] = static_cast<char>(c);
       literalIndices[literalLength++] = index;
     }

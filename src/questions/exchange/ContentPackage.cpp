@@ -13,7 +13,7 @@ using namespace xml;
 constexpr std::string_view FileBasePrefix = "$IMS-CC-FILEBASE$/";
 
 TPackageResource ReadResource(const xmlNode* element) {
-  TPackageResource resource{Attribute(element, "identifier"), Attribute(element, "type"), Attribute(element, "href")};
+  TPackageResource resource{Attribute(element, "identifier"), Attribute(element, "type"), Attribute(element, "href"), {}, {}, {}};
   for (const xmlNode* node = element->children; node; node = node->next) {
     if (IsElement(node, "file")) resource.Files.push_back(Attribute(node, "href"));
     if (IsElement(node, "dependency")) resource.Dependencies.push_back(Attribute(node, "identifierref"));

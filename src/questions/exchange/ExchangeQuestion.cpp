@@ -162,6 +162,71 @@ std::string ToStoredText(std::string_view utf8, TTextFormat format, std::set<cha
 
 TMechQuestion::TBlank Blank() { return {}; }
 
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// The end tag "</name>" of the element whose start tag ends at pos: where it starts and ends, or
+// pos twice when there is none.
+std::pair<size_t, size_t> EndTag(std::string_view html, size_t pos, const std::string& name) {
+  const std::string closing = "</" + name + ">";
+  const auto found = std::search(html.begin() + static_cast<std::ptrdiff_t>(pos), html.end(), closing.begin(),
+                                 closing.end(), [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
+  if (found == html.end()) return {pos, pos};
+  const size_t start = static_cast<size_t>(found - html.begin());
+  return {start, start + closing.size()};
+}
+
+// The names of the platform's files that the tags of html[from, to) point at, pictures left out.
+void FilesLinkedIn(std::string_view html, size_t from, size_t to, std::vector<std::string>& names) {
+  for (size_t pos = html.find('<', from); pos < to; pos = html.find('<', pos + 1)) {
+    size_t nameEnd = pos + 1;
+    while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd]))) ++nameEnd;
+    if (nameEnd == pos + 1 || AsciiLower(html.substr(pos + 1, nameEnd - pos - 1)) == "img") continue;
+    ReadTagAttributes(html, nameEnd, [&](std::string_view, std::string_view value) {
+      if (!value.starts_with(PluginFilePrefix)) return;
+      const std::string path = PercentDecode(value.substr(PluginFilePrefix.size()));
+      names.push_back(path.substr(path.find_last_of('/') + 1));
+    });
+  }
+}
+
+// Links to the platform's files that are not pictures (a sound, a document) lead nowhere once the
+// file is left behind: such an element goes with its end tag and its text stays; a player (audio,
+// video, object) goes whole, as what it holds only stands in for it. The files' names go to names.
+void DropFileLinks(std::string& html, std::vector<std::string>& names) {
+  if (html.find(PluginFilePrefix) == std::string::npos) return;
+  size_t pos = html.find('<');
+  // Whether the tag at pos went; the text that took its place is then looked at again.
+  const auto dropTag = [&]() -> bool {
+    size_t nameEnd = pos + 1;
+    while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd]))) ++nameEnd;
+    const std::string name = AsciiLower(std::string_view(html).substr(pos + 1, nameEnd - pos - 1));
+    if (name.empty() || name == "img") return false;
+    const size_t tagEnd = ReadTagAttributes(html, nameEnd, [](std::string_view, std::string_view) {});
+    if (tagEnd == std::string::npos) return false;
+    // A player's end tag is looked for first, as its files are inside it; a link's only once it
+    // is known to go.
+    const bool player = name == "audio" || name == "video" || name == "object";
+    std::pair<size_t, size_t> endTag = player ? EndTag(html, tagEnd, name) : std::pair<size_t, size_t>{tagEnd, tagEnd};
+    const size_t before = names.size();
+    FilesLinkedIn(html, pos, player ? endTag.second : tagEnd, names);
+    if (names.size() == before) return false;
+    if (player) {
+      html.erase(pos, endTag.second - pos);
+    } else {
+      endTag = EndTag(html, tagEnd, name);
+      html.erase(endTag.first, endTag.second - endTag.first);
+      html.erase(pos, tagEnd - pos);
+    }
+    return true;
+  };
+  while (pos != std::string::npos) pos = html.find('<', dropTag() ? pos : pos + 1);
+}
+
 }  // namespace
 
 size_t ReadTagAttributes(std::string_view html, size_t pos,
@@ -510,6 +575,8 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   }
   TImportedQuestion imported{TMechQuestion(Blank()), {}};
   std::string text = raw.Text;
+  std::vector<std::string> droppedFiles;
+  if (raw.Format == TTextFormat::tfHtml || raw.Format == TTextFormat::tfAuto) DropFileLinks(text, droppedFiles);
   if (!TakePicture(raw, text, lookup, imported)) return;
 
   std::set<char32_t> outside;
@@ -519,14 +586,25 @@ void TImportCollector::Add(TRawQuestion raw, const TPictureLookup& lookup) {
   for (size_t i = 0; i < raw.Answers.size(); ++i) {
     TRawQuestion::TAnswer& answer = raw.Answers[i];
     // In Markdown or plain text an img element is only text.
-    if (answer.Format == TTextFormat::tfHtml || answer.Format == TTextFormat::tfAuto)
+    if (answer.Format == TTextFormat::tfHtml || answer.Format == TTextFormat::tfAuto) {
+      DropFileLinks(answer.Text, droppedFiles);
       TakeAnswerPictures(raw, i, answer.Text, answer.Pictures ? answer.Pictures : lookup, imported);
+    }
     q.Answers.Set(i, ToStoredText(answer.Text, answer.Format, outside));
   }
   q.CorrectAnswer = correct;
   q.Topics = TopicsOf(raw);
   answersWithFeedback_ += raw.AnswersWithFeedback;
   questionsWithGeneralFeedback_ += raw.GeneralFeedback ? 1 : 0;
+  if (!droppedFiles.empty()) {
+    std::string names;
+    for (const std::string& name : droppedFiles) names += (names.empty() ? "" : ", ") + name;
+    Note(common::Args(common::Tr("ExchangeQuestion",
+                                 "question %1: the links to files that are not pictures (%2) were left out, "
+                                 "their text kept",
+                                 "%2 lists the files' names"),
+                      {std::to_string(raw.Number), names}));
+  }
   if (!outside.empty()) {
     std::string chars;
     for (char32_t ch : outside) {

@@ -303,7 +303,7 @@ std::string WriteQti12(const std::vector<TExportItem>& items, std::string_view t
   xml.End();
   xml.End();
   xml.End();
-  TPackageResource resource{"ASSESSMENT", "imsqti_xmlv1p2", std::string(AssessmentFile), {std::string(AssessmentFile)}};
+  TPackageResource resource{"ASSESSMENT", "imsqti_xmlv1p2", std::string(AssessmentFile), {std::string(AssessmentFile)}, {}, {}};
   TZipWriter zip;
   zip.Add(std::string(AssessmentFile), xml.Finish());
   std::set<std::string> added;

@@ -245,7 +245,7 @@ std::string WriteQti21(const std::vector<TExportItem>& items, std::string_view t
                        const common::TProgress& progress) {
   TZipWriter zip;
   std::vector<TPackageResource> resources;
-  TPackageResource test{"TEST", "imsqti_test_xmlv2p1", std::string(TestFile), {std::string(TestFile)}};
+  TPackageResource test{"TEST", "imsqti_test_xmlv2p1", std::string(TestFile), {std::string(TestFile)}, {}, {}};
   std::set<std::string> added;  // pictures that several questions show are in the package once
   for (const TExportItem& item : items) {
     if (const auto done = static_cast<size_t>(&item - items.data()); done % 64 == 0) common::Report(progress, done, items.size());

@@ -6,6 +6,8 @@
 
 #include <libxml/HTMLparser.h>
 
+#include "common/CodePage1252.h"
+
 #include "questions/exchange/WebMarkup.h"
 
 namespace questions {
@@ -136,12 +138,19 @@ bool WriteXhtml(xml::TWriter& xml, std::string_view html) {
 
 void AppendHtml(std::string& out, const xmlNode* node) {
   if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
-    // Quotes stay as they are in a text: only what would start markup is escaped.
-    for (const char* ch = reinterpret_cast<const char*>(node->content); ch && *ch; ++ch) {
-      if (*ch == '&') out += "&amp;";
-      else if (*ch == '<') out += "&lt;";
-      else if (*ch == '>') out += "&gt;";
-      else out += *ch;
+    // Quotes stay as they are in a text: only what would start markup is escaped. A character
+    // that Western European text lacks is written as HTML writes it in such text, a character
+    // reference, as the bank holds it: the text comes back as it went out.
+    const std::string_view text = node->content ? reinterpret_cast<const char*>(node->content) : "";
+    for (size_t pos = 0; pos < text.size();) {
+      const size_t start = pos;
+      const char32_t ch = common::NextUtf8(text, pos);
+      if (ch == '&') out += "&amp;";
+      else if (ch == '<') out += "&lt;";
+      else if (ch == '>') out += "&gt;";
+      else if (ch >= 0x80 && (ch > 0xFFFF || common::Char16ToWin1252(static_cast<char16_t>(ch)) == '?'))
+        out += "&#" + std::to_string(static_cast<uint32_t>(ch)) + ";";
+      else out.append(text.substr(start, pos - start));
     }
     return;
   }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/CodePage1252.h"
+#include "htmlviewer/parse/ReferenceReader.h"
 
 namespace spell {
 namespace {
@@ -31,11 +32,6 @@ bool StartsWithNoCase(const std::string& word, std::string_view prefix) {
   return true;
 }
 
-bool IsDigit(unsigned char ch) { return ch >= '0' && ch <= '9'; }
-bool IsAsciiLetter(unsigned char ch) { return (ch | 0x20) >= 'a' && (ch | 0x20) <= 'z'; }
-bool IsAsciiAlnum(unsigned char ch) { return IsDigit(ch) || IsAsciiLetter(ch); }
-bool IsHexDigit(unsigned char ch) { return IsDigit(ch) || ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'f'); }
-
 }  // namespace
 
 bool THTMLIgnore::SkipAtChar(unsigned char ch, TControlParser& parser) {
@@ -61,31 +57,30 @@ bool THTMLIgnore::SkipAtChar(unsigned char ch, TControlParser& parser) {
 
 bool THTMLIgnore::IgnoreWord(const std::string& word, TControlParser*) { return !word.empty() && word[0] == '&'; }
 
-// Leaves the cursor on the reference's ";"; anything else puts it back on the "&".
+// A reference counts when it ends with its ";": the cursor is left on the ";". Anything else puts
+// it back on the "&".
 bool TCharacterReferenceIgnore::SkipAtChar(unsigned char ch, TControlParser& parser) {
   if (ch != '&') return false;
+  // The parser as the reference reader's cursor, remembering where the last step started.
+  struct TCursor {
+    TControlParser& parser;
+    TTextPos last;
+    bool atEnd = false;
+    unsigned char Current() const { return atEnd ? 0 : parser.GetChar(); }
+    void Step() {
+      last = parser.Position();
+      atEnd = atEnd || !parser.MoveNext();
+    }
+  };
   const TTextPos start = parser.Position();
-  const auto fail = [&] {
+  TCursor cursor{parser, start};
+  const htmlviewer::TReferenceRead read = htmlviewer::ReadReference(cursor);
+  if (read.Kind == htmlviewer::TReferenceKind::None || !read.Closed) {
     parser.SetPosition(start);
     return false;
-  };
-  if (!parser.MoveNext()) return fail();
-  bool (*takes)(unsigned char) = IsAsciiAlnum;
-  if (parser.GetChar() == '#') {
-    takes = IsDigit;
-    if (!parser.MoveNext()) return fail();
-    if ((parser.GetChar() | 0x20) == 'x') {
-      takes = IsHexDigit;
-      if (!parser.MoveNext()) return fail();
-    }
-  } else if (!IsAsciiLetter(parser.GetChar())) {
-    return fail();  // a name starts with a letter
   }
-  for (int length = 0;; ++length) {
-    const unsigned char next = parser.GetChar();
-    if (next == ';') return length > 0 ? true : fail();
-    if (!takes(next) || length == MaxNameLength || !parser.MoveNext()) return fail();
-  }
+  parser.SetPosition(cursor.last);
+  return true;
 }
 
 bool TURLIgnore::SkipAfterWord(const std::string& word, TControlParser& parser) {

@@ -54,10 +54,10 @@ public:
 };
 
 // Character references ("&amp;", "&#160;", "&#xA0;"): markup, whatever the options say, for texts
-// that are pieces of pages. An ampersand that starts no reference stays text.
+// that are pieces of pages, read as the page viewer reads them, the ";" required. An ampersand
+// that starts no reference stays text.
 class TCharacterReferenceIgnore : public TParserIgnoreBase {
 public:
-  static constexpr int MaxNameLength = 32;
   bool HasParseHooks() const override { return true; }
   bool SkipsAtChar(unsigned char ch) const override { return ch == '&'; }
   bool SkipsAfterWordAt(unsigned char) const override { return false; }

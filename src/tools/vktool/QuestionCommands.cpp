@@ -12,6 +12,7 @@
 #include "htmlviewer/parse/CharacterReference.h"
 #include "questions/exchange/Exchange.h"
 #include "questions/QuestionList.h"
+#include "questions/QuestionMatch.h"
 #include "questions/QuestionSource.h"
 #include "common/Json.h"
 #include "tools/vktool/ToolText.h"
@@ -184,7 +185,32 @@ int RunExport(TArgs& args) {
   return 0;
 }
 
+// The imported questions that repeat others (the same text and answers), each named by its file
+// and its number there, as the editor lists them; left out with --skip-repeats.
+void ReportRepeats(const std::vector<std::string>& files, const std::vector<questions::TImportResult>& results,
+                   std::vector<const TMechQuestion*>& all, bool skip) {
+  const std::vector<questions::TRepeat> repeats = questions::FindRepeats({}, all);
+  std::vector<std::pair<size_t, size_t>> origin;  // of each question read: its file and its number there
+  for (size_t f = 0; f < results.size(); ++f)
+    for (size_t i = 0; i < results[f].Questions.size(); ++i) origin.emplace_back(f, i + 1);
+  for (const questions::TRepeat& repeat : repeats) {
+    const auto [file, number] = origin[repeat.Imported];
+    const auto [ofFile, ofNumber] = origin[repeat.Of];
+    std::cerr << common::BareFileName(files[file]) << ": question " << number << " repeats question " << ofNumber;
+    if (ofFile != file) std::cerr << " of " << common::BareFileName(files[ofFile]);
+    std::cerr << (skip ? ", left out" : ", now question " + std::to_string(repeat.Imported + 1)) << "\n";
+  }
+  if (repeats.empty()) return;
+  if (!skip) {
+    std::cerr << "--skip-repeats leaves them out\n";
+    return;
+  }
+  for (auto repeat = repeats.rbegin(); repeat != repeats.rend(); ++repeat)
+    all.erase(all.begin() + static_cast<std::ptrdiff_t>(repeat->Imported));
+}
+
 int RunImport(TArgs& args) {
+  const bool skipRepeats = args.TakeFlag("--skip-repeats");
   const fs::path images = ImagesFolder(args);
   const std::string output = RequireOutput(args);
   const std::vector<std::string> files = args.Positionals();
@@ -202,6 +228,7 @@ int RunImport(TArgs& args) {
     for (const std::string& note : results[i].Notes) std::cerr << name << ": " << note << "\n";
     for (const questions::TImportedQuestion& imported : results[i].Questions) all.push_back(&imported.Question);
   }
+  ReportRepeats(files, results, all, skipRepeats);
   WriteOutput(output, questions::WriteQuestionFile(all));
   pictures.Keep();
   return 0;

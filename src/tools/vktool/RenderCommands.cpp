@@ -11,6 +11,7 @@
 #include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "common/Translate.h"
+#include "editor/BankPrintSource.h"
 #include "editor/EditorPageDefaults.h"
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/Selection.h"
@@ -189,12 +190,16 @@ questions::TPrintOptions TakePrintOptions(TArgs& args) {
 std::string VersionsReport(const questions::TPrintedBank& printed, const questions::TPrintOptions& options) {
   if (options.Versions.Shuffle == questions::TShuffle::shNone) return {};
   std::string report = "seed " + std::to_string(options.Versions.Seed) + "\n";
-  const std::vector<size_t>& kept = printed.KeptAnswers();
-  if (kept.empty()) return report;
-  report += "answers kept in their places, as an answer refers to the others: question";
-  report += kept.size() == 1 ? " " : "s ";
-  for (size_t i = 0; i < kept.size(); ++i) report += (i ? ", " : "") + std::to_string(kept[i] + 1);
-  return report + "\n";
+  const auto list = [&report](const char* what, const std::vector<size_t>& kept) {
+    if (kept.empty()) return;
+    report += what;
+    report += kept.size() == 1 ? " " : "s ";
+    for (size_t i = 0; i < kept.size(); ++i) report += (i ? ", " : "") + std::to_string(kept[i] + 1);
+    report += "\n";
+  };
+  list("answers kept in their places, as an answer refers to the others: question", printed.KeptAnswers());
+  list("kept after the questions they point at: question", printed.Versions().KeptQuestions);
+  return report;
 }
 
 }  // namespace
@@ -244,9 +249,7 @@ int RunPrint(TArgs& args) {
     questions::TQuestionList list;
     list.LoadQuestionFile(file);
     const questions::TPrintedBank printed(SelectQuestions(list, only), options);
-    const TPrintSource source{printed.Count(),
-                              [&](size_t first, size_t count) { return printed.Html(first, count); },
-                              questions::PrintedItemClass};
+    const TPrintSource source = editor::BankPrintSource(printed);
     request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
     result = PrintHtmlPages(source, printer, request);
     report = VersionsReport(printed, options);

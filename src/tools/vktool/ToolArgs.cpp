@@ -90,8 +90,7 @@ void NoteOpenBank(const std::filesystem::path& path) {
       owner && common::LockState(*owner, static_cast<int64_t>(std::time(nullptr))) != common::TBankLockState::blStale)
     std::cerr << "vktool: "
               << common::Args(common::Tr("vktool",
-                                         "note: %1 is open in the editor of %2; that editor offers to load the new "
-                                         "version",
+                                         "note: %1 is open in the editor of %2, which notices the change",
                                          "%1 is a bank's path; %2 names a user, a machine and a time"),
                               {path.string(), common::DescribeOwner(*owner)})
               << "\n";

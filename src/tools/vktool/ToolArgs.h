@@ -50,7 +50,8 @@ std::string TakeServerRoot(TArgs& args);
 // Writes data to path atomically; the tool never leaves a partial output file.
 void WriteOutput(const std::filesystem::path& path, std::string_view data);
 // Says so on the error stream when an editor has the bank just written open (the bank is written
-// as usual: the editor offers to load the new version).
+// as usual). Only what is known is said: that editor notices the change, and what it does then
+// depends on whether it has changes of its own.
 void NoteOpenBank(const std::filesystem::path& path);
 // Writes raw bytes to standard output.
 void WriteStdout(std::string_view data);

@@ -29,7 +29,7 @@ const TCommandEntry Commands[] = {
     {"document", "document FILE.vk [--only 2,5]", RunDocument},
     {"export", "export FILE.vk --only 2,5 -o OUT.vk", RunExport},
     {"export", "export FILE.vk --format moodle-xml|gift|aiken|qti12|qti21|web [--only 2,5] [--images DIR] -o OUT", RunExport},
-    {"import", "import FILE.vk|FILE.xml|FILE.gift|FILE.txt|FILE.zip... [--images DIR] -o OUT.vk", RunImport},
+    {"import", "import FILE.vk|FILE.xml|FILE.gift|FILE.txt|FILE.zip... [--images DIR] [--skip-repeats] -o OUT.vk", RunImport},
     {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
     {"diff", "diff A.vk B.vk [--json]", RunDiff},
     {"html", "html tokens FILE.html", RunHtml},

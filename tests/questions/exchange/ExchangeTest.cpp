@@ -644,6 +644,26 @@ TEST(Exchange, TheOlderImageFieldsOfMoodleXmlGiveTheQuestionItsPicture) {
   EXPECT_TRUE(result.Questions[0].PictureBytes == png);
 }
 
+// A sound linked from a question leads nowhere once its file is left behind: the link goes, its
+// text stays, and the report names the file; no platform placeholder stays in the bank.
+TEST(Exchange, LinksToFilesThatAreNotPicturesAreLeftOutAndSaid) {
+  const std::string file =
+      "<?xml version=\"1.0\"?>\n<quiz><question type=\"multichoice\"><name><text>Sound</text></name>"
+      "<questiontext format=\"html\"><text><![CDATA[<p>Listen: <a href=\"@@PLUGINFILE@@/bonjour.mp3\">bonjour</a>. "
+      "Which <a href=\"https://example.org/\">word</a>?</p>]]></text>"
+      "<file name=\"bonjour.mp3\" path=\"/\" encoding=\"base64\">SUQz</file></questiontext>"
+      "<answer fraction=\"100\" format=\"html\"><text><![CDATA[hello <audio controls><source "
+      "src=\"@@PLUGINFILE@@/a%20b.ogg\">no player</audio>]]></text></answer>"
+      "<answer fraction=\"0\"><text>goodbye</text></answer></question></quiz>\n";
+  const TImportResult result = ReadText(file, "sound.xml");
+  ASSERT_EQ(result.Questions.size(), 1u) << (result.Skipped.empty() ? "" : result.Skipped[0].Why);
+  const TMechQuestion& q = result.Questions[0].Question;
+  EXPECT_EQ(q.Text, "<p>Listen: bonjour. Which <a href=\"https://example.org/\">word</a>?</p>");
+  EXPECT_EQ(q.Answers[0], "hello ");
+  EXPECT_EQ(result.Notes, std::vector<std::string>{
+      "question 1: the links to files that are not pictures (bonjour.mp3, a b.ogg) were left out, their text kept"});
+}
+
 TEST(Exchange, GiftArrowsInsideChoiceAnswersDoNotMakeAMatchingQuestion) {
   const TImportResult result = ReadText(
       "::Wrong first::Which link? {~A -> B =C -> D}\n\n"

@@ -83,6 +83,15 @@ std::string Invalidity(const fs::path& file, const std::string& dtd) {
   return r.exitCode == 0 ? std::string() : r.err + r.out + " (exit " + std::to_string(r.exitCode) + ")";
 }
 
+// Empty when every file is valid by IMS's QTI 2.1 schema; or else what xmllint says. One run
+// reads the schema once for all of them.
+std::string Qti21SchemaInvalidity(const std::vector<fs::path>& files) {
+  std::vector<std::string> args = {"--noout", "--nonet", "--schema", (Schemas / "qti21/qtiv2p1/imsqti_v2p1.xsd").string()};
+  for (const fs::path& file : files) args.push_back(file.string());
+  const testsupport::TRunResult r = testsupport::RunProgram("/usr/bin/xmllint", args);
+  return r.exitCode == 0 ? std::string() : r.err + r.out + " (exit " + std::to_string(r.exitCode) + ")";
+}
+
 // Whether the XPath expression holds for file, as xmllint evaluates it.
 bool Holds(const fs::path& file, const std::string& xpath) {
   const testsupport::TRunResult r =
@@ -146,8 +155,9 @@ TQuestions SampleAndLooseMarkup() {
 
 }  // namespace
 
-// QTI 1.2 documents are checked against the IMS document type; QTI 2.1 items against what the
-// format requires of a scored single-answer item, and the test against the items it lists.
+// QTI 1.2 documents are checked against the IMS document type; QTI 2.1 items and the test against
+// IMS's schema, the items also against what the format requires of a scored single-answer item,
+// and the test against the items it lists.
 TEST(Qti, ExportsHoldWhatTheirFormatRequires) {
   const TQuestions questions = SampleAndLooseMarkup();
   for (const TExchangeFormat format : QtiFormats) {
@@ -157,6 +167,7 @@ TEST(Qti, ExportsHoldWhatTheirFormatRequires) {
     for (const std::string& name : Unpack(dir / "bank.zip", dir / "files"))
       if (name.ends_with(".xml")) documents.push_back(name);
     ASSERT_EQ(documents.size(), format == TExchangeFormat::efQti12 ? 2u : questions.size() + 2);
+    std::vector<fs::path> qti21;  // the items and the test
     for (const std::string& name : documents) {
       const fs::path file = dir / "files" / name;
       if (name == ManifestName) {
@@ -174,13 +185,15 @@ TEST(Qti, ExportsHoldWhatTheirFormatRequires) {
       if (format == TExchangeFormat::efQti12) {
         EXPECT_EQ(Invalidity(file, "ims_qtiasiv1p2p1.dtd"), "") << name;
       } else if (name.starts_with("question-")) {
-        EXPECT_EQ(Invalidity(file, ""), "") << name;
         EXPECT_EQ(Qti21ItemFaults(file), "") << name;
+        qti21.push_back(file);
       } else {
         EXPECT_TRUE(Holds(file, "count(//*[local-name()='assessmentItemRef']) = " + std::to_string(questions.size())))
             << name;
+        qti21.push_back(file);
       }
     }
+    if (format == TExchangeFormat::efQti21) EXPECT_EQ(Qti21SchemaInvalidity(qti21), "");
   }
 }
 
@@ -205,6 +218,27 @@ TEST(Qti, SampleBankComesBackEqualWithItsPictures) {
       if (!original.PictureName.empty())
         EXPECT_EQ(ReadFile(dir / "imported" / original.PictureName), ReadFile(images / original.PictureName)) << name;
     }
+  }
+}
+
+// Characters outside Western European text are held as character references in a bank: they go
+// out as characters and come back as the same references, with nothing to report.
+TEST(Qti, CharacterReferencesComeBackWithoutANote) {
+  auto q = std::make_unique<TMechQuestion>();
+  q->Text = "Speed &#8776; &#969;r, caf\xE9 &amp; &#128512;";
+  q->Answers = {"&#960; rad", "2&#960; rad", "", "", ""};
+  q->CorrectAnswer = 1;
+  TQuestions questions;
+  questions.push_back(std::move(q));
+  for (const TExchangeFormat format : QtiFormats) {
+    const std::string name(ExportFormatOf(format).Name);
+    TTempDir dir;
+    const TExportResult exported = ExportQuestions(Pointers(questions), format, dir / "bank.zip", dir.path());
+    EXPECT_TRUE(exported.Notes.empty()) << exported.Notes.front();
+    const TImportResult back = Import(dir / "bank.zip", dir / "imported");
+    ASSERT_EQ(back.Questions.size(), 1u) << name;
+    EXPECT_EQ(back.Questions[0].Question, *questions[0]) << name;
+    EXPECT_TRUE(back.Notes.empty()) << name << ": " << back.Notes.front();
   }
 }
 
