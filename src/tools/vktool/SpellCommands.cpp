@@ -1,5 +1,6 @@
 // vktool's spelling commands: dict compile / lookup / info / words, spell, suggest.
 #include "tools/vktool/SpellCommands.h"
+#include "tools/vktool/ToolText.h"
 
 #include <charconv>
 #include <iostream>
@@ -132,7 +133,7 @@ int RunDictInfo(TArgs& args) {
   const std::vector<std::string> words = args.Expect(2);
   spell::TMainDictionary dictionary;
   OpenUsable(dictionary, words[1]);
-  std::cout << "Title: " << dictionary.Title() << "\n"
+  std::cout << "Title: " << Shown(dictionary.Title()) << "\n"
             << "Language: " << LanguageLabel(dictionary.Language()) << "\n"
             << "Words: " << dictionary.WordCount() << "\n"
             << "Nodes: " << dictionary.NodeCount() << "\n"
@@ -223,8 +224,8 @@ std::string FindingLines(const std::string& text, const std::vector<TReportingCh
     const size_t line =
         static_cast<size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), finding.offset) - lineStarts.begin());
     out += prefix + std::to_string(line) + "\t" + std::to_string(finding.offset - lineStarts[line - 1] + 1) + "\t" +
-           letters.ToUtf8(finding.word);
-    for (const std::string& suggestion : finding.suggestions) out += "\t" + letters.ToUtf8(suggestion);
+           Shown(letters.ToUtf8(finding.word));
+    for (const std::string& suggestion : finding.suggestions) out += "\t" + Shown(letters.ToUtf8(suggestion));
     out += "\n";
   }
   return out;
@@ -275,7 +276,7 @@ int RunDictWords(TArgs& args) {
   add(excluded);
   add(pairs);
   std::string out;
-  for (const std::string& line : lines) out += line + "\n";
+  for (const std::string& line : lines) out += Shown(line) + "\n";
   WriteStdout(out);
   return 0;
 }

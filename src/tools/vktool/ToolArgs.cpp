@@ -1,4 +1,5 @@
 #include "tools/vktool/ToolArgs.h"
+#include "tools/vktool/ToolText.h"
 
 #include <charconv>
 #include <cstdio>
@@ -93,7 +94,7 @@ void NoteOpenBank(const std::filesystem::path& path) {
                                          "note: %1 is open in the editor of %2; that editor offers to load the new "
                                          "version",
                                          "%1 is a bank's path; %2 names a user, a machine and a time"),
-                              {path.string(), common::DescribeOwner(*owner)})
+                              {Shown(path.string()), Shown(common::DescribeOwner(*owner))})
               << "\n";
 }
 
