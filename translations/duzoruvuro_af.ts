@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 om %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>die zip-lêer is nie &apos;n IMS-inhoudpakket nie: dit bevat geen %1 nie</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>die manifes se wortelelement is nie &lt;manifest&gt; nie</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>die manifes noem %1, wat nie in die zip-lêer is nie</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (leesalleen)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Verwerp die veranderinge aan hierdie vraag?</translation>
     </message>
@@ -327,7 +327,7 @@ voordat u die spelling toets</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Meganisme-vrae (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Wil u dit vervang?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Open &apos;n vraelêer</translation>
     </message>
@@ -954,7 +954,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>die lêer is groter as %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 was &apos;n ander lêer, wat vervang is</translation>
     </message>
@@ -1016,7 +1016,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>vraag %1: sy prent %2 is nie in die lêer nie; die vraag behou net die naam</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>vraag %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>dit is &apos;n gids</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>dit is nie &apos;n gewone lêer nie</translation>
     </message>
@@ -1590,12 +1592,12 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Kon nie die prent lees nie, want dit het &apos;n bitdiepte wat nie ondersteun word nie.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Die prent wat gelaai word, het &apos;n ongeldige palet!</translation>
     </message>
@@ -1743,7 +1745,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>die lêer is te groot</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>die pakket bevat geen QTI 1.2-vrae nie</translation>
     </message>
@@ -1776,7 +1778,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>die lêer is te groot</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>die pakket bevat geen QTI 2.1-vrae nie</translation>
     </message>
@@ -1920,7 +1922,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Oop kommentaar aan die einde van HTML-lêer</translation>
     </message>
@@ -1971,12 +1973,12 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Vraagvoorskou</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Leesalleen</translation>
     </message>
@@ -1991,7 +1993,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Die redigeerder begin met sy gewone instellings, en die instellings van hierdie sessie word nie gehou nie, sodat die lêer bly soos dit is.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Lêer</translation>
     </message>
@@ -2669,17 +2671,17 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Vraelys</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Tik woorde om slegs die vrae daarmee te lys; Escape maak die filter skoon</translation>
     </message>
@@ -2770,12 +2772,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Onderwerparea</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Korrekte antwoord</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Kies die korrekte antwoord vir die vraag</translation>
     </message>
@@ -2904,7 +2906,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>die element &lt;%1&gt; wat op reël %2 oopgemaak is, is nie voor &lt;/%3&gt; gesluit nie</translation>
     </message>
@@ -3004,7 +3006,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>die XML is nie goed gevorm nie (die XML-leser se fout %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>&apos;n element het meer as %1 attribute</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>nie genoeg geheue om die lêer te lees nie</translation>
     </message>
@@ -3027,7 +3034,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>die zip-lêer kan nie gelees word nie: %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>die lêer is nie &apos;n zip-lêer wat gelees kan word nie (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>die zip-lêer bevat meer as %1 lêers</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>inskrywing %1 van die zip-lêer is beskadig</translation>
     </message>
@@ -3085,7 +3092,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--screen-bits moet 4 of 8 wees</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>gebruik: vktool OPDRAG ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>onbekende opdrag &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export het --only met die posisies om uit te voer nodig, of --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--format is %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle neem questions, answers, both of none, nie &quot;%1&quot; nie</translation>
     </message>
@@ -3135,7 +3142,7 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>&apos;n afvoerlêer is nodig: -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--ranking is design of typing, nie &quot;%1&quot; nie</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 het &apos;n waarde nodig</translation>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 v %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>soubor zip není obsahový balíček IMS: neobsahuje %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>kořenový element manifestu není &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifest uvádí %1, který soubor zip neobsahuje</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (jen pro čtení)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Zahodit změny v této otázce?</translation>
     </message>
@@ -329,7 +329,7 @@ se vraťte do režimu procházení</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Otázky o mechanismech (*.vk)</translation>
     </message>
@@ -409,7 +409,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Otevřít soubor s otázkami</translation>
     </message>
@@ -971,7 +971,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>soubor je větší než %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>na místě %1 byl jiný soubor, který byl nahrazen</translation>
     </message>
@@ -1033,7 +1033,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>otázka %1: obrázek %2 v souboru není; otázka si ponechává jen jeho název</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>otázka %1</translation>
     </message>
@@ -1227,11 +1227,13 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>je to složka</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>není to běžný soubor</translation>
     </message>
@@ -1624,12 +1626,12 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Obrázek nelze přečíst, protože má nepodporovanou bitovou hloubku.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Načítaný obrázek má neplatnou paletu!</translation>
     </message>
@@ -1777,7 +1779,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>soubor je příliš velký</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>balíček neobsahuje žádné otázky QTI 1.2</translation>
     </message>
@@ -1810,7 +1812,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>soubor je příliš velký</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>balíček neobsahuje žádné otázky QTI 2.1</translation>
     </message>
@@ -1954,7 +1956,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Neuzavřený komentář na konci souboru HTML</translation>
     </message>
@@ -2005,12 +2007,12 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Náhled otázky</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Jen pro čtení</translation>
     </message>
@@ -2025,7 +2027,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Editor se spustí s obvyklým nastavením a nastavení této relace se neuchová, aby soubor zůstal beze změny.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Soubor</translation>
     </message>
@@ -2705,17 +2707,17 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Seznam otázek</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Napište slova, aby se zobrazily jen otázky, které je obsahují; Esc filtr vymaže</translation>
     </message>
@@ -2806,12 +2808,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Tematická oblast</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Správná odpověď</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Vyberte správnou odpověď na otázku</translation>
     </message>
@@ -2940,7 +2942,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>element &lt;%1&gt; otevřený na řádku %2 není uzavřen před &lt;/%3&gt;</translation>
     </message>
@@ -3040,7 +3042,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>XML není správně utvořený (chyba čtečky XML: %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>prvek má více než %1 atributů</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>nedostatek paměti pro čtení souboru</translation>
     </message>
@@ -3063,7 +3070,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>soubor zip nelze přečíst: %1</translation>
     </message>
@@ -3073,12 +3080,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>soubor není čitelný soubor zip (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>soubor zip obsahuje více než %1 souborů</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>položka %1 souboru zip je poškozená</translation>
     </message>
@@ -3121,7 +3128,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--screen-bits musí být 4 nebo 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>užití: vktool PŘÍKAZ ...</translation>
     </message>
@@ -3143,7 +3150,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>neznámý příkaz &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export potřebuje --only s pozicemi k exportu, nebo --format</translation>
     </message>
@@ -3159,7 +3166,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--format je %1, ne &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle přijímá questions, answers, both nebo none, ne &quot;%1&quot;</translation>
     </message>
@@ -3171,7 +3178,7 @@ Otázky o mechanismech pro učitele</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>je potřeba výstupní soubor: -o %1</translation>
     </message>
@@ -3206,7 +3213,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--ranking je design nebo typing, ne &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 vyžaduje hodnotu</translation>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 kl. %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>zip-filen er ikke en IMS-indholdspakke: den indeholder ingen %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>manifestets rodelement er ikke &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifestet angiver %1, som zip-filen ikke indeholder</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (skrivebeskyttet)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Vil du kassere ændringerne i dette spørgsmål?</translation>
     </message>
@@ -327,7 +327,7 @@ før du kontrollerer stavningen</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Spørgsmål om mekanismer (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Åbn en spørgsmålsfil</translation>
     </message>
@@ -954,7 +954,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>filen er større end %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 var en anden fil, som blev erstattet</translation>
     </message>
@@ -1016,7 +1016,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>spørgsmål %1: billedet %2 findes ikke i filen; spørgsmålet beholder kun navnet</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>spørgsmål %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>det er en mappe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>det er ikke en almindelig fil</translation>
     </message>
@@ -1590,12 +1592,12 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Billedet kunne ikke læses, fordi det har en bitdybde, der ikke understøttes.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Billedet, der indlæses, har en ugyldig palet!</translation>
     </message>
@@ -1743,7 +1745,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>filen er for stor</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>pakken indeholder ingen QTI 1.2-spørgsmål</translation>
     </message>
@@ -1776,7 +1778,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>filen er for stor</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>pakken indeholder ingen QTI 2.1-spørgsmål</translation>
     </message>
@@ -1920,7 +1922,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Åben kommentar i slutningen af HTML-filen</translation>
     </message>
@@ -1971,12 +1973,12 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Visning af spørgsmål</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Skrivebeskyttet</translation>
     </message>
@@ -1991,7 +1993,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Editoren starter med sine sædvanlige indstillinger, og indstillingerne fra denne session bevares ikke, så filen forbliver, som den er.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Filer</translation>
     </message>
@@ -2669,17 +2671,17 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Spørgsmålsliste</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Skriv ord for kun at vise de spørgsmål, der indeholder dem; Esc rydder filteret</translation>
     </message>
@@ -2770,12 +2772,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Emneområde</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Korrekt svar</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Vælg det korrekte svar på spørgsmålet</translation>
     </message>
@@ -2904,7 +2906,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>elementet &lt;%1&gt;, der blev åbnet på linje %2, er ikke lukket før &lt;/%3&gt;</translation>
     </message>
@@ -3004,7 +3006,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>XML-koden er ikke velformet (XML-læserens fejl %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>et element har mere end %1 attributter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>ikke nok hukommelse til at læse filen</translation>
     </message>
@@ -3027,7 +3034,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>zip-filen kan ikke læses: %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>filen er ikke en zip-fil, der kan læses (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>zip-filen indeholder mere end %1 filer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>post %1 i zip-filen er beskadiget</translation>
     </message>
@@ -3085,7 +3092,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--screen-bits skal være 4 eller 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>brug: vktool KOMMANDO ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>ukendt kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export kræver --only med de positioner, der skal eksporteres, eller --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--format er %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tager questions, answers, both eller none, ikke &quot;%1&quot;</translation>
     </message>
@@ -3135,7 +3142,7 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>der kræves en outputfil: -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--ranking er design eller typing, ikke &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 kræver en værdi</translation>

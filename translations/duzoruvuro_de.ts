@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 um %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>die zip-Datei ist kein IMS-Content-Package: sie enthält kein %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>das Wurzelelement des Manifests ist nicht &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>das Manifest nennt %1, das die zip-Datei nicht enthält</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Die Änderungen an dieser Frage verwerfen?</translation>
     </message>
@@ -327,7 +327,7 @@ zurück in den Ansichtsmodus</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mechanikfragen (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Fragendatei öffnen</translation>
     </message>
@@ -954,7 +954,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 war eine andere Datei und wurde ersetzt</translation>
     </message>
@@ -1016,7 +1016,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>Frage %1: ihr Bild %2 ist nicht in der Datei; die Frage behält nur den Namen</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>Frage %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>es ist keine normale Datei</translation>
     </message>
@@ -1590,12 +1592,12 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Das Bild kann nicht gelesen werden, weil es eine nicht unterstützte Bittiefe hat.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Das geladene Bild hat eine ungültige Palette!</translation>
     </message>
@@ -1743,7 +1745,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>die Datei ist zu groß</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>das Paket enthält keine QTI-1.2-Fragen</translation>
     </message>
@@ -1776,7 +1778,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>die Datei ist zu groß</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>das Paket enthält keine QTI-2.1-Fragen</translation>
     </message>
@@ -1920,7 +1922,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Offener Kommentar am Ende der HTML-Datei</translation>
     </message>
@@ -1971,12 +1973,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Fragenvorschau</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Schreibgeschützt</translation>
     </message>
@@ -1991,7 +1993,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Der Editor startet mit den üblichen Einstellungen, und die Einstellungen dieser Sitzung werden nicht gespeichert, damit die Datei unverändert bleibt.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2669,17 +2671,17 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Fragenliste</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Wörter eingeben, um nur Fragen mit diesen Wörtern anzuzeigen; Esc löscht den Filter</translation>
     </message>
@@ -2770,12 +2772,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Themenbereich</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Richtige Antwort</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Richtige Antwort der Frage auswählen</translation>
     </message>
@@ -2904,7 +2906,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>das in Zeile %2 geöffnete Element &lt;%1&gt; ist vor &lt;/%3&gt; nicht geschlossen</translation>
     </message>
@@ -3004,7 +3006,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>das XML ist nicht wohlgeformt (Fehler %1 des XML-Lesers)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>ein Element hat mehr als %1 Attribute</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>nicht genug Speicher, um die Datei zu lesen</translation>
     </message>
@@ -3027,7 +3034,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>die zip-Datei kann nicht gelesen werden: %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>die Datei ist keine lesbare zip-Datei (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>die zip-Datei enthält mehr als %1 Dateien</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>Eintrag %1 der zip-Datei ist beschädigt</translation>
     </message>
@@ -3085,7 +3092,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--screen-bits muss 4 oder 8 sein</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>Aufruf: vktool BEFEHL ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export braucht --only mit den zu exportierenden Positionen oder --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--format ist %1, nicht „%2“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle nimmt questions, answers, both oder none, nicht „%1“</translation>
     </message>
@@ -3135,7 +3142,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>eine Ausgabedatei ist nötig: -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--ranking ist design oder typing, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 braucht einen Wert</translation>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 a las %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>el archivo zip no es un paquete de contenido IMS: no contiene %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>el elemento raíz del manifiesto no es &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>el manifiesto incluye %1, que el archivo zip no contiene</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>¿Desea descartar los cambios de esta pregunta?</translation>
     </message>
@@ -327,7 +327,7 @@ antes de revisar la ortografía</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Preguntas de mecanismos (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Abrir un archivo de preguntas</translation>
     </message>
@@ -954,7 +954,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>el archivo supera los %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 contenía otro archivo, que se reemplazó</translation>
     </message>
@@ -1016,7 +1016,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>pregunta %1: su imagen %2 no está en el archivo; la pregunta solo conserva el nombre</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>pregunta %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -1590,12 +1592,12 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>No se pudo leer la imagen porque tiene una profundidad de bits no admitida.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>La imagen que se está cargando tiene una paleta no válida.</translation>
     </message>
@@ -1743,7 +1745,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>el paquete no contiene preguntas QTI 1.2</translation>
     </message>
@@ -1776,7 +1778,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>el paquete no contiene preguntas QTI 2.1</translation>
     </message>
@@ -1920,7 +1922,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Comentario abierto al final del archivo HTML</translation>
     </message>
@@ -1971,12 +1973,12 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Vista previa de la pregunta</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Solo lectura</translation>
     </message>
@@ -1991,7 +1993,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>El editor se inicia con su configuración habitual y la configuración de esta sesión no se conserva, para que el archivo quede como está.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2669,17 +2671,17 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Lista de preguntas</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Escriba palabras para mostrar solo las preguntas que las contienen; Esc borra el filtro</translation>
     </message>
@@ -2770,12 +2772,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>Tema</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Respuesta correcta</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Seleccione la respuesta correcta de la pregunta</translation>
     </message>
@@ -2904,7 +2906,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>el elemento &lt;%1&gt; abierto en la línea %2 no se cierra antes de &lt;/%3&gt;</translation>
     </message>
@@ -3004,7 +3006,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>el XML no está bien formado (error %1 del lector de XML)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>un elemento tiene más de %1 atributos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>no hay memoria suficiente para leer el archivo</translation>
     </message>
@@ -3027,7 +3034,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>no se puede leer el archivo zip: %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>el archivo no es un archivo zip legible (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>el archivo zip contiene más de %1 archivos</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>la entrada %1 del archivo zip está dañada</translation>
     </message>
@@ -3085,7 +3092,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--screen-bits debe ser 4 u 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>comando desconocido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export necesita --only con las posiciones que se exportarán, o --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--format es %1, no &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle admite questions, answers, both o none, no &quot;%1&quot;</translation>
     </message>
@@ -3135,7 +3142,7 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>se necesita un archivo de salida: -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--ranking es design o typing, no &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 necesita un valor</translation>

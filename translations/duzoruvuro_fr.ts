@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 à %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>le fichier zip n&apos;est pas un paquet de contenu IMS : il ne contient pas de %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>l&apos;élément racine du manifeste n&apos;est pas &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>le manifeste mentionne %1, que le fichier zip ne contient pas</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Abandonner les modifications de cette question ?</translation>
     </message>
@@ -327,7 +327,7 @@ avant de vérifier l&apos;orthographe</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questions de mécanique (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Ouvrir un fichier de questions</translation>
     </message>
@@ -954,7 +954,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>le fichier dépasse %1 Mo</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 contenait un autre fichier, qui a été remplacé</translation>
     </message>
@@ -1016,7 +1016,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>question %1 : son image %2 ne figure pas dans le fichier ; la question n&apos;en garde que le nom</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>question %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -1590,12 +1592,12 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Impossible de lire l&apos;image : sa profondeur de bits n&apos;est pas prise en charge.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>L&apos;image en cours de chargement a une palette non valide !</translation>
     </message>
@@ -1743,7 +1745,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>le paquet ne contient aucune question QTI 1.2</translation>
     </message>
@@ -1776,7 +1778,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>le paquet ne contient aucune question QTI 2.1</translation>
     </message>
@@ -1920,7 +1922,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Commentaire non fermé à la fin du fichier HTML</translation>
     </message>
@@ -1971,12 +1973,12 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Aperçu de la question</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Lecture seule</translation>
     </message>
@@ -1991,7 +1993,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>L&apos;éditeur démarre avec ses réglages habituels, et les réglages de cette session ne sont pas conservés, afin que le fichier reste tel quel.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2669,17 +2671,17 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Liste des questions</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Tapez des mots pour n&apos;afficher que les questions qui les contiennent ; Échap efface le filtre</translation>
     </message>
@@ -2770,12 +2772,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>Thème</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Bonne réponse</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Sélectionnez la bonne réponse à la question</translation>
     </message>
@@ -2904,7 +2906,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>l&apos;élément &lt;%1&gt; ouvert à la ligne %2 n&apos;est pas fermé avant &lt;/%3&gt;</translation>
     </message>
@@ -3004,7 +3006,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>le XML n&apos;est pas bien formé (erreur %1 du lecteur XML)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>un élément a plus de %1 attributs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>mémoire insuffisante pour lire le fichier</translation>
     </message>
@@ -3027,7 +3034,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>le fichier zip ne peut pas être lu : %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>le fichier n&apos;est pas un fichier zip lisible (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>le fichier zip contient plus de %1 fichiers</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>l&apos;entrée %1 du fichier zip est endommagée</translation>
     </message>
@@ -3085,7 +3092,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--screen-bits doit valoir 4 ou 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>usage : vktool COMMANDE ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export nécessite --only avec les positions à exporter, ou --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--format vaut %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accepte questions, answers, both ou none, pas &quot;%1&quot;</translation>
     </message>
@@ -3135,7 +3142,7 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--ranking vaut design ou typing, pas &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 nécessite une valeur</translation>

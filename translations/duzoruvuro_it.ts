@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 alle %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>il file zip non è un pacchetto di contenuti IMS: non contiene %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>l&apos;elemento radice del manifest non è &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>il manifest elenca %1, che il file zip non contiene</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (sola lettura)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Abbandonare le modifiche a questa domanda?</translation>
     </message>
@@ -327,7 +327,7 @@ prima di controllare l&apos;ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Domande di meccanica (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Apri un file di domande</translation>
     </message>
@@ -954,7 +954,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>il file supera %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 conteneva un altro file, che è stato sostituito</translation>
     </message>
@@ -1016,7 +1016,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>domanda %1: la sua immagine %2 non è nel file; la domanda ne conserva solo il nome</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>domanda %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
@@ -1590,12 +1592,12 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Impossibile leggere l&apos;immagine: ha una profondità di bit non supportata.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>L&apos;immagine in caricamento ha una tavolozza non valida!</translation>
     </message>
@@ -1743,7 +1745,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>il file è troppo grande</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>il pacchetto non contiene domande QTI 1.2</translation>
     </message>
@@ -1776,7 +1778,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>il file è troppo grande</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>il pacchetto non contiene domande QTI 2.1</translation>
     </message>
@@ -1920,7 +1922,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Commento aperto alla fine del file HTML</translation>
     </message>
@@ -1971,12 +1973,12 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Anteprima della domanda</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Sola lettura</translation>
     </message>
@@ -1991,7 +1993,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>L&apos;editor si avvia con le impostazioni abituali e le impostazioni di questa sessione non vengono conservate, così il file resta com&apos;è.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2669,17 +2671,17 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Elenco delle domande</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Digitare delle parole per elencare solo le domande che le contengono; Esc azzera il filtro</translation>
     </message>
@@ -2770,12 +2772,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>Argomento</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Risposta corretta</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Selezionare la risposta corretta alla domanda</translation>
     </message>
@@ -2904,7 +2906,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>l&apos;elemento &lt;%1&gt; aperto alla riga %2 non è chiuso prima di &lt;/%3&gt;</translation>
     </message>
@@ -3004,7 +3006,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>l&apos;XML non è ben formato (errore %1 del lettore XML)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>un elemento ha più di %1 attributi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>memoria insufficiente per leggere il file</translation>
     </message>
@@ -3027,7 +3034,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>il file zip non può essere letto: %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>il file non è un file zip leggibile (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>il file zip contiene più di %1 file</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>la voce %1 del file zip è danneggiata</translation>
     </message>
@@ -3085,7 +3092,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--screen-bits deve essere 4 o 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>comando sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export richiede --only con le posizioni da esportare, oppure --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--format è %1, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accetta questions, answers, both o none, non &quot;%1&quot;</translation>
     </message>
@@ -3135,7 +3142,7 @@ Domande di meccanica per insegnanti</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>serve un file di output: -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--ranking è design o typing, non &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 richiede un valore</translation>

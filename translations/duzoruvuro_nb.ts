@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 kl. %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>zip-filen er ingen IMS-innholdspakke: den inneholder ingen %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>rotelementet i manifestet er ikke &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifestet viser til %1, som ikke finnes i zip-filen</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (skrivebeskyttet)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Vil du forkaste endringene i dette spørsmålet?</translation>
     </message>
@@ -327,7 +327,7 @@ før du kontrollerer stavemåten</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mekanismespørsmål (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Åpne en spørsmålsfil</translation>
     </message>
@@ -954,7 +954,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>filen er større enn %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 fantes fra før med annet innhold og ble erstattet</translation>
     </message>
@@ -1016,7 +1016,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>spørsmål %1: bildet %2 finnes ikke i filen; spørsmålet beholder bare navnet</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>spørsmål %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>den er en mappe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>den er ikke en vanlig fil</translation>
     </message>
@@ -1590,12 +1592,12 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Kunne ikke lese bildet fordi det har en bitdybde som ikke støttes.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Bildet som lastes inn, har en ugyldig palett!</translation>
     </message>
@@ -1743,7 +1745,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>filen er for stor</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>pakken inneholder ingen QTI 1.2-spørsmål</translation>
     </message>
@@ -1776,7 +1778,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>filen er for stor</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>pakken inneholder ingen QTI 2.1-spørsmål</translation>
     </message>
@@ -1920,7 +1922,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Åpen kommentar på slutten av HTML-filen</translation>
     </message>
@@ -1971,12 +1973,12 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Forhåndsvisning av spørsmål</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Skrivebeskyttet</translation>
     </message>
@@ -1991,7 +1993,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>Editoren starter med standardinnstillingene sine, og innstillingene fra denne økten blir ikke tatt vare på, slik at filen forblir som den er.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Fil</translation>
     </message>
@@ -2669,17 +2671,17 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Spørsmålsliste</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Skriv ord for å vise bare spørsmålene som har dem; Esc tømmer filteret</translation>
     </message>
@@ -2770,12 +2772,12 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>Emneområde</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Riktig svar</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Velg det riktige svaret på spørsmålet</translation>
     </message>
@@ -2904,7 +2906,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>elementet &lt;%1&gt; som ble åpnet på linje %2, er ikke lukket før &lt;/%3&gt;</translation>
     </message>
@@ -3004,7 +3006,12 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>XML-en er ikke velformet (feil %1 fra XML-leseren)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>et element har mer enn %1 attributter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>ikke nok minne til å lese filen</translation>
     </message>
@@ -3027,7 +3034,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>zip-filen kan ikke leses: %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>filen er ikke en zip-fil som kan leses (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>zip-filen inneholder mer enn %1 filer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>oppføring %1 i zip-filen er skadet</translation>
     </message>
@@ -3085,7 +3092,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>--screen-bits må være 4 eller 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>bruk: vktool KOMMANDO ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>ukjent kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export trenger --only med posisjonene som skal eksporteres, eller --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>--format er %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tar questions, answers, both eller none, ikke &quot;%1&quot;</translation>
     </message>
@@ -3135,7 +3142,7 @@ Spørsmål om mekanismer for lærere</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>en utdatafil trengs: -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>--ranking er design eller typing, ikke &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 trenger en verdi</translation>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 om %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>het zip-bestand is geen IMS-contentpakket: het bevat geen %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>het hoofdelement van het manifest is niet &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>het manifest noemt %1, dat niet in het zip-bestand staat</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>De wijzigingen in deze vraag verwerpen?</translation>
     </message>
@@ -327,7 +327,7 @@ voordat u de spelling controleert</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mechanicavragen (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Een vragenbestand openen</translation>
     </message>
@@ -954,7 +954,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>het bestand is groter dan %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 was een ander bestand en is vervangen</translation>
     </message>
@@ -1016,7 +1016,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>vraag %1: de afbeelding %2 staat niet in het bestand; de vraag behoudt alleen de naam</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>vraag %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>het is een map</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
     </message>
@@ -1590,12 +1592,12 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Kan de afbeelding niet lezen, omdat ze een niet-ondersteunde bitdiepte heeft.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>De afbeelding die wordt geladen, heeft een ongeldig palet!</translation>
     </message>
@@ -1743,7 +1745,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>het bestand is te groot</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>het pakket bevat geen QTI 1.2-vragen</translation>
     </message>
@@ -1776,7 +1778,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>het bestand is te groot</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>het pakket bevat geen QTI 2.1-vragen</translation>
     </message>
@@ -1920,7 +1922,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Open commentaar aan het einde van het HTML-bestand</translation>
     </message>
@@ -1971,12 +1973,12 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Vraagvoorbeeld</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Alleen-lezen</translation>
     </message>
@@ -1991,7 +1993,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>De editor start met de gebruikelijke instellingen en de instellingen van deze sessie worden niet bewaard, zodat het bestand blijft zoals het is.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -2669,17 +2671,17 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Vragenlijst</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Typ woorden om alleen de vragen met die woorden te tonen; Escape wist het filter</translation>
     </message>
@@ -2770,12 +2772,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>Onderwerpgebied</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Juist antwoord</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Selecteer het juiste antwoord op de vraag</translation>
     </message>
@@ -2904,7 +2906,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>het element &lt;%1&gt; dat op regel %2 is geopend, is niet afgesloten vóór &lt;/%3&gt;</translation>
     </message>
@@ -3004,7 +3006,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>de XML is niet goed gevormd (fout %1 van de XML-lezer)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>een element heeft meer dan %1 attributen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>niet genoeg geheugen om het bestand te lezen</translation>
     </message>
@@ -3027,7 +3034,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>het zip-bestand kan niet worden gelezen: %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>het bestand is geen leesbaar zip-bestand (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>het zip-bestand bevat meer dan %1 bestanden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>item %1 van het zip-bestand is beschadigd</translation>
     </message>
@@ -3085,7 +3092,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--screen-bits moet 4 of 8 zijn</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>gebruik: vktool OPDRACHT ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>onbekende opdracht &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export heeft --only nodig met de te exporteren posities, of --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--format is %1, niet &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle neemt questions, answers, both of none, niet &quot;%1&quot;</translation>
     </message>
@@ -3135,7 +3142,7 @@ Vragen over mechanismen voor docenten</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>er is een uitvoerbestand nodig: -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--ranking is design of typing, niet &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 heeft een waarde nodig</translation>

@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1, godz. %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>plik zip nie jest pakietem treści IMS: nie zawiera %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>główny element manifestu nie jest elementem &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifest wymienia %1, którego nie ma w pliku zip</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Odrzucić zmiany w tym pytaniu?</translation>
     </message>
@@ -329,7 +329,7 @@ wróć do trybu przeglądania</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Pytania o mechanizmach (*.vk)</translation>
     </message>
@@ -409,7 +409,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Otwórz plik pytań</translation>
     </message>
@@ -971,7 +971,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>plik jest większy niż %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>w miejscu %1 był inny plik, który zastąpiono</translation>
     </message>
@@ -1033,7 +1033,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>pytanie %1: obrazu %2 nie ma w pliku; pytanie zachowuje tylko jego nazwę</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>pytanie %1</translation>
     </message>
@@ -1227,11 +1227,13 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>jest folderem</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
     </message>
@@ -1624,12 +1626,12 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Nie można odczytać obrazu, ponieważ ma nieobsługiwaną głębię bitową.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Wczytywany obraz ma nieprawidłową paletę!</translation>
     </message>
@@ -1777,7 +1779,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>plik jest za duży</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>pakiet nie zawiera pytań QTI 1.2</translation>
     </message>
@@ -1810,7 +1812,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>plik jest za duży</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>pakiet nie zawiera pytań QTI 2.1</translation>
     </message>
@@ -1954,7 +1956,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Niezamknięty komentarz na końcu pliku HTML</translation>
     </message>
@@ -2005,12 +2007,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Podgląd pytania</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Tylko do odczytu</translation>
     </message>
@@ -2025,7 +2027,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>Edytor uruchamia się z ustawieniami domyślnymi, a ustawienia tej sesji nie są zachowywane, aby plik pozostał bez zmian.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -2705,17 +2707,17 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Lista pytań</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Wpisz wyrazy, aby wyświetlić tylko zawierające je pytania; Esc czyści filtr</translation>
     </message>
@@ -2806,12 +2808,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>Dział tematyczny</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Poprawna odpowiedź</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Wybierz poprawną odpowiedź na pytanie</translation>
     </message>
@@ -2940,7 +2942,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>element &lt;%1&gt; otwarty w wierszu %2 nie jest zamknięty przed &lt;/%3&gt;</translation>
     </message>
@@ -3040,7 +3042,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>XML nie jest poprawnie sformułowany (błąd czytnika XML: %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>element ma więcej niż %1 atrybutów</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>za mało pamięci, by odczytać plik</translation>
     </message>
@@ -3063,7 +3070,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>nie można odczytać pliku zip: %1</translation>
     </message>
@@ -3073,12 +3080,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>plik nie jest plikiem zip, który można odczytać (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>plik zip zawiera więcej niż %1 plików</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>pozycja %1 pliku zip jest uszkodzona</translation>
     </message>
@@ -3121,7 +3128,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--screen-bits musi wynosić 4 lub 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>zapis: vktool POLECENIE ...</translation>
     </message>
@@ -3143,7 +3150,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>nieznane polecenie &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export wymaga --only z pozycjami do eksportu albo --format</translation>
     </message>
@@ -3159,7 +3166,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--format to %1, nie &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle przyjmuje questions, answers, both lub none, nie &quot;%1&quot;</translation>
     </message>
@@ -3171,7 +3178,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>potrzebny jest plik wyjściowy: -o %1</translation>
     </message>
@@ -3206,7 +3213,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--ranking to design lub typing, nie &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 wymaga wartości</translation>

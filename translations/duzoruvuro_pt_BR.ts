@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 às %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>o arquivo zip não é um pacote de conteúdo IMS: ele não contém %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>o elemento raiz do manifesto não é &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>o manifesto lista %1, que o arquivo zip não contém</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (somente leitura)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Descartar as alterações nesta questão?</translation>
     </message>
@@ -327,7 +327,7 @@ antes de verificar a ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questões sobre mecanismos (*.vk)</translation>
     </message>
@@ -405,7 +405,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Abrir um arquivo de questões</translation>
     </message>
@@ -954,7 +954,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>o arquivo tem mais de %1 MB</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>%1 continha outro arquivo, que foi substituído</translation>
     </message>
@@ -1016,7 +1016,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>questão %1: a imagem %2 não está no arquivo; a questão mantém só o nome</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>questão %1</translation>
     </message>
@@ -1204,11 +1204,13 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
@@ -1590,12 +1592,12 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Não foi possível ler a imagem porque ela tem uma profundidade de bits não suportada.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>A imagem sendo carregada tem uma paleta inválida!</translation>
     </message>
@@ -1743,7 +1745,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>o arquivo é grande demais</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>o pacote não contém questões QTI 1.2</translation>
     </message>
@@ -1776,7 +1778,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>o arquivo é grande demais</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>o pacote não contém questões QTI 2.1</translation>
     </message>
@@ -1920,7 +1922,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Comentário aberto no fim do arquivo HTML</translation>
     </message>
@@ -1971,12 +1973,12 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Visualização da questão</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Somente leitura</translation>
     </message>
@@ -1991,7 +1993,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>O editor inicia com as configurações habituais, e as configurações desta sessão não são mantidas, para que o arquivo fique como está.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2669,17 +2671,17 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Lista de questões</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Digite palavras para listar só as questões que as contêm; Esc limpa o filtro</translation>
     </message>
@@ -2770,12 +2772,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>Tópicos</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Resposta correta</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Selecione a resposta correta da questão</translation>
     </message>
@@ -2904,7 +2906,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>o elemento &lt;%1&gt; aberto na linha %2 não é fechado antes de &lt;/%3&gt;</translation>
     </message>
@@ -3004,7 +3006,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>o XML não está bem formado (erro %1 do leitor de XML)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>um elemento tem mais de %1 atributos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>memória insuficiente para ler o arquivo</translation>
     </message>
@@ -3027,7 +3034,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>não é possível ler o arquivo zip: %1</translation>
     </message>
@@ -3037,12 +3044,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>o arquivo não é um arquivo zip legível (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>o arquivo zip contém mais de %1 arquivos</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>a entrada %1 do arquivo zip está danificada</translation>
     </message>
@@ -3085,7 +3092,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--screen-bits deve ser 4 ou 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3107,7 +3114,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>comando desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export precisa de --only com as posições a exportar, ou de --format</translation>
     </message>
@@ -3123,7 +3130,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--format é %1, não &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle aceita questions, answers, both ou none, não &quot;%1&quot;</translation>
     </message>
@@ -3135,7 +3142,7 @@ Questões sobre mecanismos para professores</translation>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>é necessário um arquivo de saída: -o %1</translation>
     </message>
@@ -3170,7 +3177,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--ranking é design ou typing, não &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 precisa de um valor</translation>

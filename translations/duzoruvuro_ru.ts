@@ -61,7 +61,7 @@
 <context>
     <name>BankLock</name>
     <message>
-        <location filename="../src/common/BankLock.cpp" line="+107"/>
+        <location filename="../src/common/BankLock.cpp" line="+109"/>
         <source>%1 at %2</source>
         <comment>a date and a time of day</comment>
         <translation>%1 в %2</translation>
@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>zip-файл не является пакетом содержимого IMS: в нём нет %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>корневой элемент манифеста — не &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>в манифесте указан файл %1, которого нет в zip-файле</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation> (только чтение)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+104"/>
         <source>Discard the changes to this question?</source>
         <translation>Отказаться от изменений в этом вопросе?</translation>
     </message>
@@ -329,7 +329,7 @@ before checking spelling</source>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+15"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+17"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Вопросы о механизмах (*.vk)</translation>
     </message>
@@ -409,7 +409,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+29"/>
-        <location line="+154"/>
+        <location line="+174"/>
         <source>Open a question file</source>
         <translation>Открыть файл вопросов</translation>
     </message>
@@ -971,7 +971,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>файл больше %1 МБ</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+114"/>
         <source>%1 held another file, which was replaced</source>
         <translation>на месте %1 был другой файл, он заменён</translation>
     </message>
@@ -1033,7 +1033,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>вопрос %1: рисунка %2 нет в файле; в вопросе сохранено только его имя</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>вопрос %1</translation>
     </message>
@@ -1227,11 +1227,13 @@ Type answer %1 or choose another correct answer.</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>это папка</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
@@ -1624,12 +1626,12 @@ Type answer %1 or choose another correct answer.</source>
 <context>
     <name>PngDecoder</name>
     <message>
-        <location filename="../src/images/PngDecoder.cpp" line="+210"/>
+        <location filename="../src/images/PngDecoder.cpp" line="+239"/>
         <source>Could not read the image because it has an unsupported bit depth.</source>
         <translation>Не удалось прочитать изображение: неподдерживаемая глубина цвета.</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+144"/>
         <source>The current image being loaded has an invalid palette!</source>
         <translation>Загружаемое изображение содержит неверную палитру!</translation>
     </message>
@@ -1777,7 +1779,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>файл слишком большой</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>в пакете нет вопросов QTI 1.2</translation>
     </message>
@@ -1810,7 +1812,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>файл слишком большой</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>в пакете нет вопросов QTI 2.1</translation>
     </message>
@@ -1954,7 +1956,7 @@ Type answer %1 or choose another correct answer.</source>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+151"/>
+        <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+156"/>
         <source>Open Comment at End of HTML File</source>
         <translation>Незакрытый комментарий в конце файла HTML</translation>
     </message>
@@ -2005,12 +2007,12 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+95"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
         <source>Question preview</source>
         <translation>Просмотр вопроса</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Read-only</source>
         <translation>Только чтение</translation>
     </message>
@@ -2025,7 +2027,7 @@ Questions on mechanisms for teachers</source>
         <translation>Редактор запускается с обычными настройками, а настройки этого сеанса не сохраняются, чтобы файл остался без изменений.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+88"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -2705,17 +2707,17 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+24"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
         <source>Question list</source>
         <translation>Список вопросов</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+28"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Type words to list only the questions with them; Escape clears the filter</source>
         <translation>Введите слова, чтобы показать только вопросы с ними; Esc сбрасывает фильтр</translation>
     </message>
@@ -2806,12 +2808,12 @@ Questions on mechanisms for teachers</source>
         <translation>Темы</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>  Correct answer</source>
         <translation>  Правильный ответ</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>Select the correct answer for the question</source>
         <translation>Выберите правильный ответ на вопрос</translation>
     </message>
@@ -2940,7 +2942,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>элемент &lt;%1&gt;, открытый в строке %2, не закрыт до &lt;/%3&gt;</translation>
     </message>
@@ -3040,7 +3042,12 @@ Questions on mechanisms for teachers</source>
         <translation>XML составлен неправильно (ошибка модуля чтения XML: %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>у элемента больше %1 атрибутов</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>недостаточно памяти для чтения файла</translation>
     </message>
@@ -3063,7 +3070,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>не удаётся прочитать zip-файл: %1</translation>
     </message>
@@ -3073,12 +3080,12 @@ Questions on mechanisms for teachers</source>
         <translation>файл не является zip-файлом, который можно прочитать (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>в zip-файле больше %1 файлов</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>элемент %1 zip-файла повреждён</translation>
     </message>
@@ -3121,7 +3128,7 @@ Questions on mechanisms for teachers</source>
         <translation>значение --screen-bits должно быть 4 или 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>вызов: vktool КОМАНДА ...</translation>
     </message>
@@ -3143,7 +3150,7 @@ Questions on mechanisms for teachers</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+155"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+157"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>для export нужен --only с позициями для экспорта или --format</translation>
     </message>
@@ -3159,7 +3166,7 @@ Questions on mechanisms for teachers</source>
         <translation>--format принимает %1, а не «%2»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+151"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle принимает questions, answers, both или none, а не «%1»</translation>
     </message>
@@ -3171,7 +3178,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+54"/>
         <location line="+55"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+97"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>
@@ -3206,7 +3213,7 @@ Questions on mechanisms for teachers</source>
         <translation>--ranking принимает design или typing, а не «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>для %1 нужно значение</translation>
