@@ -1,10 +1,10 @@
 // vktool's spelling commands: dict compile / lookup / info / words, spell, suggest.
 #include "tools/vktool/SpellCommands.h"
-#include "tools/vktool/ToolText.h"
 
 #include <charconv>
 #include <iostream>
 #include <iterator>
+#include <map>
 
 #include "common/CodePage.h"
 #include "common/CodePage1252.h"
@@ -20,6 +20,7 @@
 #include "spell/core/DictionaryLanguages.h"
 #include "spell/core/MainDictionary.h"
 #include "spell/core/WordChecker.h"
+#include "tools/vktool/ToolText.h"
 
 namespace vktool {
 namespace {
@@ -196,7 +197,14 @@ public:
 private:
   void Prompt(const std::string& word, bool repeated, const spell::TControlParser& parser) override {
     const size_t offset = static_cast<size_t>(parser.Position().x - 1);
-    found_.push_back({offset, word, repeated ? std::vector<std::string>{word.substr(0, word.size() / 2)} : Suggestions(word)});
+    found_.push_back({offset, word, repeated ? std::vector<std::string>{word.substr(0, word.size() / 2)} : KnownSuggestions(word)});
+  }
+  // The dictionaries do not change during a run: a word met again (a tag name in every one of
+  // thousands of nested elements) is looked up once.
+  const std::vector<std::string>& KnownSuggestions(const std::string& word) {
+    auto found = suggestions_.find(word);
+    if (found == suggestions_.end()) found = suggestions_.emplace(word, Suggestions(word)).first;
+    return found->second;
   }
   void Hide() override {}
   void ShowInformation(const std::string&, const std::string&) override {}
@@ -210,6 +218,7 @@ private:
   spell::TSpellConfig config_;
   spell::TCheckEngine engine_;
   std::vector<TFinding> found_;
+  std::map<std::string, std::vector<std::string>> suggestions_;
   std::string error_;
 };
 
