@@ -6,6 +6,7 @@
 
 #include "FuzzQuestions.h"
 #include "ScratchFile.h"
+#include "common/Exception.h"
 #include "common/Files.h"
 #include "questions/exchange/Exchange.h"
 #include "questions/exchange/ExchangeFormat.h"
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   questions::TImportResult back;
   try {
     back = questions::ReadExchangeFile(file);
-  } catch (const questions::EExchangeError&) {
+  } catch (const common::Exception&) {  // a file of no questions may be taken for no format at all
     if (exported.Written > 0) std::abort();
   }
   if (back.Questions.size() + back.Skipped.size() != exported.Written) std::abort();
