@@ -31,4 +31,25 @@ class TScratchFile {
   std::filesystem::path path_;
 };
 
+// A folder in the temporary folder for the files one fuzz run writes, taken away with everything in
+// it when the run ends.
+class TScratchFolder {
+ public:
+  explicit TScratchFolder(std::string_view stem)
+      : path_(std::filesystem::temp_directory_path() / (std::string(stem) + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TScratchFolder(const TScratchFolder&) = delete;
+  TScratchFolder& operator=(const TScratchFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 }  // namespace fuzz

@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>die zip-lêer is nie &apos;n IMS-inhoudpakket nie: dit bevat geen %1 nie</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>die manifes se wortelelement is nie &lt;manifest&gt; nie</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>die manifes noem %1, wat nie in die zip-lêer is nie</translation>
     </message>
@@ -397,7 +397,7 @@ voordat u die spelling toets</translation>
         <translation>%1 van die %2, die gemerktes</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Die antwoorde van vraag %1 is nie almal geskommel nie: &apos;n antwoord verwys na die ander (&quot;Al die bogenoemde&quot;, &quot;A en C&quot;) en behou dus sy plek.</translation>
     </message>
@@ -408,7 +408,7 @@ voordat u die spelling toets</translation>
         <translation>Die antwoorde van vrae %1 is nie almal geskommel nie: &apos;n antwoord verwys na die ander (&quot;Al die bogenoemde&quot;, &quot;A en C&quot;) en behou dus sy plek.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Vraag %1 is nie vrylik geskommel nie: dit verwys na &apos;n ander vraag (&quot;die vorige vraag&quot;, &quot;vraag 3&quot;), en bly dus ná die vraag wat dit noem.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>is nie &apos;n PNG-, GIF-, JPEG- of BMP-prent nie</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>is nie in die lêer nie</translation>
@@ -1076,7 +1076,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>vraag %1: sy prent %2 is nie in die lêer nie; die vraag behou net die naam</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>vraag %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>dit is &apos;n gids</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>dit is nie &apos;n gewone lêer nie</translation>
     </message>
@@ -1809,7 +1811,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>die lêer is te groot</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>die pakket bevat geen QTI 1.2-vrae nie</translation>
     </message>
@@ -1847,7 +1849,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>die lêer is te groot</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>die pakket bevat geen QTI 2.1-vrae nie</translation>
     </message>
@@ -2975,7 +2977,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>die element &lt;%1&gt; wat op reël %2 oopgemaak is, is nie voor &lt;/%3&gt; gesluit nie</translation>
     </message>
@@ -3075,7 +3077,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>die XML is nie goed gevorm nie (die XML-leser se fout %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>&apos;n element het meer as %1 attribute</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>nie genoeg geheue om die lêer te lees nie</translation>
     </message>
@@ -3098,7 +3105,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>die zip-lêer kan nie gelees word nie: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>die lêer is nie &apos;n zip-lêer wat gelees kan word nie (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>die zip-lêer bevat meer as %1 lêers</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>inskrywing %1 van die zip-lêer is beskadig</translation>
     </message>
@@ -3156,7 +3163,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--screen-bits moet 4 of 8 wees</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>gebruik: vktool OPDRAG ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>onbekende opdrag &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export het --only met die posisies om uit te voer nodig, of --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--format is %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle neem questions, answers, both of none, nie &quot;%1&quot; nie</translation>
     </message>
@@ -3206,7 +3213,7 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>&apos;n afvoerlêer is nodig: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--ranking is design of typing, nie &quot;%1&quot; nie</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 het &apos;n waarde nodig</translation>

@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>soubor zip není obsahový balíček IMS: neobsahuje %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>kořenový element manifestu není &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifest uvádí %1, který soubor zip neobsahuje</translation>
     </message>
@@ -399,7 +399,7 @@ se vraťte do režimu procházení</translation>
         <translation>zaškrtnuté: %1 (v bance: %2)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Odpovědi otázky %1 nebyly zamíchány všechny: jedna odpověď odkazuje na ostatní (&quot;Všechny uvedené&quot;, &quot;A a C&quot;), proto zůstává na svém místě.</translation>
     </message>
@@ -410,7 +410,7 @@ se vraťte do režimu procházení</translation>
         <translation>Odpovědi otázek %1 nebyly zamíchány všechny: jedna odpověď odkazuje na ostatní (&quot;Všechny uvedené&quot;, &quot;A a C&quot;), proto zůstává na svém místě.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Otázka %1 nebyla zamíchána volně: odkazuje na jinou otázku („předchozí otázka“, „otázka 3“), a proto zůstává za otázkou, kterou jmenuje.</translation>
     </message>
@@ -1051,7 +1051,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>není obrázek PNG, GIF, JPEG ani BMP</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>v souboru není</translation>
@@ -1093,7 +1093,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>otázka %1: obrázek %2 v souboru není; otázka si ponechává jen jeho název</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>otázka %1</translation>
     </message>
@@ -1293,11 +1293,13 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>je to složka</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>není to běžný soubor</translation>
     </message>
@@ -1843,7 +1845,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>soubor je příliš velký</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>balíček neobsahuje žádné otázky QTI 1.2</translation>
     </message>
@@ -1881,7 +1883,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>soubor je příliš velký</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>balíček neobsahuje žádné otázky QTI 2.1</translation>
     </message>
@@ -3011,7 +3013,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>element &lt;%1&gt; otevřený na řádku %2 není uzavřen před &lt;/%3&gt;</translation>
     </message>
@@ -3111,7 +3113,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>XML není správně utvořený (chyba čtečky XML: %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>prvek má více než %1 atributů</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>nedostatek paměti pro čtení souboru</translation>
     </message>
@@ -3134,7 +3141,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>soubor zip nelze přečíst: %1</translation>
     </message>
@@ -3144,12 +3151,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>soubor není čitelný soubor zip (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>soubor zip obsahuje více než %1 souborů</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>položka %1 souboru zip je poškozená</translation>
     </message>
@@ -3192,7 +3199,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--screen-bits musí být 4 nebo 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>užití: vktool PŘÍKAZ ...</translation>
     </message>
@@ -3214,7 +3221,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>neznámý příkaz &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export potřebuje --only s pozicemi k exportu, nebo --format</translation>
     </message>
@@ -3230,7 +3237,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--format je %1, ne &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle přijímá questions, answers, both nebo none, ne &quot;%1&quot;</translation>
     </message>
@@ -3242,7 +3249,7 @@ Otázky o mechanismech pro učitele</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>je potřeba výstupní soubor: -o %1</translation>
     </message>
@@ -3277,7 +3284,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--ranking je design nebo typing, ne &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 vyžaduje hodnotu</translation>

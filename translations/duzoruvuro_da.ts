@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>zip-filen er ikke en IMS-indholdspakke: den indeholder ingen %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>manifestets rodelement er ikke &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifestet angiver %1, som zip-filen ikke indeholder</translation>
     </message>
@@ -397,7 +397,7 @@ før du kontrollerer stavningen</translation>
         <translation>%1 af %2, de markerede</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Svarene i spørgsmål %1 blev ikke alle blandet: et svar henviser til de andre (&quot;Alle ovenstående&quot;, &quot;A og C&quot;), så det beholder sin plads.</translation>
     </message>
@@ -408,7 +408,7 @@ før du kontrollerer stavningen</translation>
         <translation>Svarene i spørgsmål %1 blev ikke alle blandet: et svar henviser til de andre (&quot;Alle ovenstående&quot;, &quot;A og C&quot;), så det beholder sin plads.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Spørgsmål %1 blev ikke blandet frit: det henviser til et andet spørgsmål (&quot;det forrige spørgsmål&quot;, &quot;spørgsmål 3&quot;) og bliver derfor stående efter det spørgsmål, det nævner.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>er ikke et PNG-, GIF-, JPEG- eller BMP-billede</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>findes ikke i filen</translation>
@@ -1076,7 +1076,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>spørgsmål %1: billedet %2 findes ikke i filen; spørgsmålet beholder kun navnet</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>spørgsmål %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>det er en mappe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>det er ikke en almindelig fil</translation>
     </message>
@@ -1809,7 +1811,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>filen er for stor</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>pakken indeholder ingen QTI 1.2-spørgsmål</translation>
     </message>
@@ -1847,7 +1849,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>filen er for stor</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>pakken indeholder ingen QTI 2.1-spørgsmål</translation>
     </message>
@@ -2975,7 +2977,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>elementet &lt;%1&gt;, der blev åbnet på linje %2, er ikke lukket før &lt;/%3&gt;</translation>
     </message>
@@ -3075,7 +3077,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>XML-koden er ikke velformet (XML-læserens fejl %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>et element har mere end %1 attributter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>ikke nok hukommelse til at læse filen</translation>
     </message>
@@ -3098,7 +3105,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>zip-filen kan ikke læses: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>filen er ikke en zip-fil, der kan læses (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>zip-filen indeholder mere end %1 filer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>post %1 i zip-filen er beskadiget</translation>
     </message>
@@ -3156,7 +3163,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--screen-bits skal være 4 eller 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>brug: vktool KOMMANDO ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>ukendt kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export kræver --only med de positioner, der skal eksporteres, eller --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--format er %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tager questions, answers, both eller none, ikke &quot;%1&quot;</translation>
     </message>
@@ -3206,7 +3213,7 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>der kræves en outputfil: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--ranking er design eller typing, ikke &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 kræver en værdi</translation>

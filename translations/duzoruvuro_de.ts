@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>die zip-Datei ist kein IMS-Content-Package: sie enthält kein %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>das Wurzelelement des Manifests ist nicht &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>das Manifest nennt %1, das die zip-Datei nicht enthält</translation>
     </message>
@@ -397,7 +397,7 @@ zurück in den Ansichtsmodus</translation>
         <translation>%1 von %2, die angekreuzten</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Die Antworten von Frage %1 wurden nicht alle gemischt: Eine Antwort bezieht sich auf die anderen („Alle oben genannten“, „A und C“) und behält daher ihren Platz.</translation>
     </message>
@@ -408,7 +408,7 @@ zurück in den Ansichtsmodus</translation>
         <translation>Die Antworten der Fragen %1 wurden nicht alle gemischt: Eine Antwort bezieht sich auf die anderen („Alle oben genannten“, „A und C“) und behält daher ihren Platz.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Frage %1 wurde nicht frei gemischt: Sie verweist auf eine andere Frage („die vorige Frage“, „Frage 3“) und bleibt daher hinter der Frage, die sie nennt.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>ist kein PNG-, GIF-, JPEG- oder BMP-Bild</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>ist nicht in der Datei</translation>
@@ -1076,7 +1076,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>Frage %1: ihr Bild %2 ist nicht in der Datei; die Frage behält nur den Namen</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>Frage %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>es ist keine normale Datei</translation>
     </message>
@@ -1809,7 +1811,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>die Datei ist zu groß</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>das Paket enthält keine QTI-1.2-Fragen</translation>
     </message>
@@ -1847,7 +1849,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>die Datei ist zu groß</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>das Paket enthält keine QTI-2.1-Fragen</translation>
     </message>
@@ -2975,7 +2977,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>das in Zeile %2 geöffnete Element &lt;%1&gt; ist vor &lt;/%3&gt; nicht geschlossen</translation>
     </message>
@@ -3075,7 +3077,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>das XML ist nicht wohlgeformt (Fehler %1 des XML-Lesers)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>ein Element hat mehr als %1 Attribute</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>nicht genug Speicher, um die Datei zu lesen</translation>
     </message>
@@ -3098,7 +3105,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>die zip-Datei kann nicht gelesen werden: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>die Datei ist keine lesbare zip-Datei (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>die zip-Datei enthält mehr als %1 Dateien</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>Eintrag %1 der zip-Datei ist beschädigt</translation>
     </message>
@@ -3156,7 +3163,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--screen-bits muss 4 oder 8 sein</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>Aufruf: vktool BEFEHL ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export braucht --only mit den zu exportierenden Positionen oder --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--format ist %1, nicht „%2“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle nimmt questions, answers, both oder none, nicht „%1“</translation>
     </message>
@@ -3206,7 +3213,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>eine Ausgabedatei ist nötig: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--ranking ist design oder typing, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 braucht einen Wert</translation>

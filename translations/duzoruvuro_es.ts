@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>el archivo zip no es un paquete de contenido IMS: no contiene %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>el elemento raíz del manifiesto no es &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>el manifiesto incluye %1, que el archivo zip no contiene</translation>
     </message>
@@ -397,7 +397,7 @@ antes de revisar la ortografía</translation>
         <translation>%1 de las %2, las marcadas</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>No se mezclaron todas las respuestas de la pregunta %1: una respuesta remite a las demás (&quot;Todas las anteriores&quot;, &quot;A y C&quot;), así que conserva su lugar.</translation>
     </message>
@@ -408,7 +408,7 @@ antes de revisar la ortografía</translation>
         <translation>No se mezclaron todas las respuestas de las preguntas %1: una respuesta remite a las demás (&quot;Todas las anteriores&quot;, &quot;A y C&quot;), así que conserva su lugar.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>La pregunta %1 no se mezcló libremente: remite a otra pregunta (&quot;la pregunta anterior&quot;, &quot;pregunta 3&quot;), así que queda detrás de la pregunta que nombra.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>no es una imagen PNG, GIF, JPEG o BMP</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>no está en el archivo</translation>
@@ -1076,7 +1076,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>pregunta %1: su imagen %2 no está en el archivo; la pregunta solo conserva el nombre</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>pregunta %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -1809,7 +1811,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>el paquete no contiene preguntas QTI 1.2</translation>
     </message>
@@ -1847,7 +1849,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>el paquete no contiene preguntas QTI 2.1</translation>
     </message>
@@ -2975,7 +2977,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>el elemento &lt;%1&gt; abierto en la línea %2 no se cierra antes de &lt;/%3&gt;</translation>
     </message>
@@ -3075,7 +3077,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>el XML no está bien formado (error %1 del lector de XML)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>un elemento tiene más de %1 atributos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>no hay memoria suficiente para leer el archivo</translation>
     </message>
@@ -3098,7 +3105,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>no se puede leer el archivo zip: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>el archivo no es un archivo zip legible (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>el archivo zip contiene más de %1 archivos</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>la entrada %1 del archivo zip está dañada</translation>
     </message>
@@ -3156,7 +3163,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--screen-bits debe ser 4 u 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>comando desconocido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export necesita --only con las posiciones que se exportarán, o --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--format es %1, no &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle admite questions, answers, both o none, no &quot;%1&quot;</translation>
     </message>
@@ -3206,7 +3213,7 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>se necesita un archivo de salida: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--ranking es design o typing, no &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 necesita un valor</translation>

@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>le fichier zip n&apos;est pas un paquet de contenu IMS : il ne contient pas de %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>l&apos;élément racine du manifeste n&apos;est pas &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>le manifeste mentionne %1, que le fichier zip ne contient pas</translation>
     </message>
@@ -397,7 +397,7 @@ avant de vérifier l&apos;orthographe</translation>
         <translation>%1 des %2, celles qui sont cochées</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Les réponses de la question %1 n&apos;ont pas toutes été mélangées : une réponse renvoie aux autres (&quot;Toutes les réponses ci-dessus&quot;, &quot;A et C&quot;), elle garde donc sa place.</translation>
     </message>
@@ -408,7 +408,7 @@ avant de vérifier l&apos;orthographe</translation>
         <translation>Les réponses des questions %1 n&apos;ont pas toutes été mélangées : une réponse renvoie aux autres (&quot;Toutes les réponses ci-dessus&quot;, &quot;A et C&quot;), elle garde donc sa place.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>La question %1 n&apos;a pas été mélangée librement : elle renvoie à une autre question (« la question précédente », « question 3 »), elle reste donc après la question qu&apos;elle nomme.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>n&apos;est pas une image PNG, GIF, JPEG ou BMP</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>ne figure pas dans le fichier</translation>
@@ -1076,7 +1076,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>question %1 : son image %2 ne figure pas dans le fichier ; la question n&apos;en garde que le nom</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>question %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -1809,7 +1811,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>le paquet ne contient aucune question QTI 1.2</translation>
     </message>
@@ -1847,7 +1849,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>le paquet ne contient aucune question QTI 2.1</translation>
     </message>
@@ -2975,7 +2977,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>l&apos;élément &lt;%1&gt; ouvert à la ligne %2 n&apos;est pas fermé avant &lt;/%3&gt;</translation>
     </message>
@@ -3075,7 +3077,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>le XML n&apos;est pas bien formé (erreur %1 du lecteur XML)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>un élément a plus de %1 attributs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>mémoire insuffisante pour lire le fichier</translation>
     </message>
@@ -3098,7 +3105,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>le fichier zip ne peut pas être lu : %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>le fichier n&apos;est pas un fichier zip lisible (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>le fichier zip contient plus de %1 fichiers</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>l&apos;entrée %1 du fichier zip est endommagée</translation>
     </message>
@@ -3156,7 +3163,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--screen-bits doit valoir 4 ou 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>usage : vktool COMMANDE ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export nécessite --only avec les positions à exporter, ou --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--format vaut %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accepte questions, answers, both ou none, pas &quot;%1&quot;</translation>
     </message>
@@ -3206,7 +3213,7 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--ranking vaut design ou typing, pas &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 nécessite une valeur</translation>

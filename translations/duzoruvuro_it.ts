@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>il file zip non è un pacchetto di contenuti IMS: non contiene %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>l&apos;elemento radice del manifest non è &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>il manifest elenca %1, che il file zip non contiene</translation>
     </message>
@@ -397,7 +397,7 @@ prima di controllare l&apos;ortografia</translation>
         <translation>%1 delle %2, quelle spuntate</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Le risposte della domanda %1 non sono state tutte mescolate: una risposta rimanda alle altre (&quot;Tutte le precedenti&quot;, &quot;A e C&quot;), quindi resta al suo posto.</translation>
     </message>
@@ -408,7 +408,7 @@ prima di controllare l&apos;ortografia</translation>
         <translation>Le risposte delle domande %1 non sono state tutte mescolate: una risposta rimanda alle altre (&quot;Tutte le precedenti&quot;, &quot;A e C&quot;), quindi resta al suo posto.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>La domanda %1 non è stata mescolata liberamente: rimanda a un&apos;altra domanda (&quot;la domanda precedente&quot;, &quot;domanda 3&quot;), quindi resta dopo la domanda che nomina.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>non è un&apos;immagine PNG, GIF, JPEG o BMP</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>non è nel file</translation>
@@ -1076,7 +1076,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>domanda %1: la sua immagine %2 non è nel file; la domanda ne conserva solo il nome</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>domanda %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
@@ -1809,7 +1811,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>il file è troppo grande</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>il pacchetto non contiene domande QTI 1.2</translation>
     </message>
@@ -1847,7 +1849,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>il file è troppo grande</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>il pacchetto non contiene domande QTI 2.1</translation>
     </message>
@@ -2975,7 +2977,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>l&apos;elemento &lt;%1&gt; aperto alla riga %2 non è chiuso prima di &lt;/%3&gt;</translation>
     </message>
@@ -3075,7 +3077,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>l&apos;XML non è ben formato (errore %1 del lettore XML)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>un elemento ha più di %1 attributi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>memoria insufficiente per leggere il file</translation>
     </message>
@@ -3098,7 +3105,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>il file zip non può essere letto: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>il file non è un file zip leggibile (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>il file zip contiene più di %1 file</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>la voce %1 del file zip è danneggiata</translation>
     </message>
@@ -3156,7 +3163,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--screen-bits deve essere 4 o 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>comando sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export richiede --only con le posizioni da esportare, oppure --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--format è %1, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accetta questions, answers, both o none, non &quot;%1&quot;</translation>
     </message>
@@ -3206,7 +3213,7 @@ Domande di meccanica per insegnanti</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>serve un file di output: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--ranking è design o typing, non &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 richiede un valore</translation>

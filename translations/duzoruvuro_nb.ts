@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>zip-filen er ingen IMS-innholdspakke: den inneholder ingen %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>rotelementet i manifestet er ikke &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifestet viser til %1, som ikke finnes i zip-filen</translation>
     </message>
@@ -397,7 +397,7 @@ før du kontrollerer stavemåten</translation>
         <translation>%1 avkryssede av %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Svarene i spørsmål %1 ble ikke alle stokket: et svar viser til de andre (&quot;Alle ovenfor&quot;, &quot;A og C&quot;), så det beholder plassen sin.</translation>
     </message>
@@ -408,7 +408,7 @@ før du kontrollerer stavemåten</translation>
         <translation>Svarene i spørsmålene %1 ble ikke alle stokket: et svar viser til de andre (&quot;Alle ovenfor&quot;, &quot;A og C&quot;), så det beholder plassen sin.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Spørsmål %1 ble ikke stokket fritt: det viser til et annet spørsmål («forrige spørsmål», «spørsmål 3») og blir derfor stående etter spørsmålet det nevner.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>er ikke et PNG-, GIF-, JPEG- eller BMP-bilde</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>finnes ikke i filen</translation>
@@ -1076,7 +1076,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>spørsmål %1: bildet %2 finnes ikke i filen; spørsmålet beholder bare navnet</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>spørsmål %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>den er en mappe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>den er ikke en vanlig fil</translation>
     </message>
@@ -1809,7 +1811,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>filen er for stor</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>pakken inneholder ingen QTI 1.2-spørsmål</translation>
     </message>
@@ -1847,7 +1849,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>filen er for stor</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>pakken inneholder ingen QTI 2.1-spørsmål</translation>
     </message>
@@ -2975,7 +2977,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>elementet &lt;%1&gt; som ble åpnet på linje %2, er ikke lukket før &lt;/%3&gt;</translation>
     </message>
@@ -3075,7 +3077,12 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>XML-en er ikke velformet (feil %1 fra XML-leseren)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>et element har mer enn %1 attributter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>ikke nok minne til å lese filen</translation>
     </message>
@@ -3098,7 +3105,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>zip-filen kan ikke leses: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>filen er ikke en zip-fil som kan leses (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>zip-filen inneholder mer enn %1 filer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>oppføring %1 i zip-filen er skadet</translation>
     </message>
@@ -3156,7 +3163,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>--screen-bits må være 4 eller 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>bruk: vktool KOMMANDO ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>ukjent kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export trenger --only med posisjonene som skal eksporteres, eller --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>--format er %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tar questions, answers, both eller none, ikke &quot;%1&quot;</translation>
     </message>
@@ -3206,7 +3213,7 @@ Spørsmål om mekanismer for lærere</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>en utdatafil trengs: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>--ranking er design eller typing, ikke &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 trenger en verdi</translation>

@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>het zip-bestand is geen IMS-contentpakket: het bevat geen %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>het hoofdelement van het manifest is niet &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>het manifest noemt %1, dat niet in het zip-bestand staat</translation>
     </message>
@@ -397,7 +397,7 @@ voordat u de spelling controleert</translation>
         <translation>%1 van de %2, de aangevinkte</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>De antwoorden van vraag %1 zijn niet allemaal geschud: een antwoord verwijst naar de andere (&quot;Alle bovenstaande&quot;, &quot;A en C&quot;) en houdt daarom zijn plaats.</translation>
     </message>
@@ -408,7 +408,7 @@ voordat u de spelling controleert</translation>
         <translation>De antwoorden van de vragen %1 zijn niet allemaal geschud: een antwoord verwijst naar de andere (&quot;Alle bovenstaande&quot;, &quot;A en C&quot;) en houdt daarom zijn plaats.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Vraag %1 is niet vrij geschud: ze verwijst naar een andere vraag (&quot;de vorige vraag&quot;, &quot;vraag 3&quot;) en blijft dus na de vraag die ze noemt.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>is geen PNG-, GIF-, JPEG- of BMP-afbeelding</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>staat niet in het bestand</translation>
@@ -1076,7 +1076,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>vraag %1: de afbeelding %2 staat niet in het bestand; de vraag behoudt alleen de naam</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>vraag %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>het is een map</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
     </message>
@@ -1809,7 +1811,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>het bestand is te groot</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>het pakket bevat geen QTI 1.2-vragen</translation>
     </message>
@@ -1847,7 +1849,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>het bestand is te groot</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>het pakket bevat geen QTI 2.1-vragen</translation>
     </message>
@@ -2975,7 +2977,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>het element &lt;%1&gt; dat op regel %2 is geopend, is niet afgesloten vóór &lt;/%3&gt;</translation>
     </message>
@@ -3075,7 +3077,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>de XML is niet goed gevormd (fout %1 van de XML-lezer)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>een element heeft meer dan %1 attributen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>niet genoeg geheugen om het bestand te lezen</translation>
     </message>
@@ -3098,7 +3105,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>het zip-bestand kan niet worden gelezen: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>het bestand is geen leesbaar zip-bestand (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>het zip-bestand bevat meer dan %1 bestanden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>item %1 van het zip-bestand is beschadigd</translation>
     </message>
@@ -3156,7 +3163,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--screen-bits moet 4 of 8 zijn</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>gebruik: vktool OPDRACHT ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>onbekende opdracht &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export heeft --only nodig met de te exporteren posities, of --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--format is %1, niet &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle neemt questions, answers, both of none, niet &quot;%1&quot;</translation>
     </message>
@@ -3206,7 +3213,7 @@ Vragen over mechanismen voor docenten</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>er is een uitvoerbestand nodig: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--ranking is design of typing, niet &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 heeft een waarde nodig</translation>

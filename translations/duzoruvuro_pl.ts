@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>plik zip nie jest pakietem treści IMS: nie zawiera %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>główny element manifestu nie jest elementem &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifest wymienia %1, którego nie ma w pliku zip</translation>
     </message>
@@ -399,7 +399,7 @@ wróć do trybu przeglądania</translation>
         <translation>zaznaczone: %1 (w banku: %2)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Odpowiedzi pytania %1 nie zostały wymieszane w całości: jedna z odpowiedzi odwołuje się do pozostałych (&quot;Wszystkie powyższe&quot;, &quot;A i C&quot;), więc zostaje na swoim miejscu.</translation>
     </message>
@@ -410,7 +410,7 @@ wróć do trybu przeglądania</translation>
         <translation>Odpowiedzi pytań %1 nie zostały wymieszane w całości: jedna z odpowiedzi odwołuje się do pozostałych (&quot;Wszystkie powyższe&quot;, &quot;A i C&quot;), więc zostaje na swoim miejscu.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Pytanie %1 nie zostało swobodnie przetasowane: odwołuje się do innego pytania („poprzednie pytanie”, „pytanie 3”), więc pozostaje po pytaniu, które wskazuje.</translation>
     </message>
@@ -1051,7 +1051,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>nie jest obrazem PNG, GIF, JPEG ani BMP</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>nie znajduje się w pliku</translation>
@@ -1093,7 +1093,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>pytanie %1: obrazu %2 nie ma w pliku; pytanie zachowuje tylko jego nazwę</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>pytanie %1</translation>
     </message>
@@ -1293,11 +1293,13 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>jest folderem</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
     </message>
@@ -1843,7 +1845,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>plik jest za duży</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>pakiet nie zawiera pytań QTI 1.2</translation>
     </message>
@@ -1881,7 +1883,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>plik jest za duży</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>pakiet nie zawiera pytań QTI 2.1</translation>
     </message>
@@ -3011,7 +3013,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>element &lt;%1&gt; otwarty w wierszu %2 nie jest zamknięty przed &lt;/%3&gt;</translation>
     </message>
@@ -3111,7 +3113,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>XML nie jest poprawnie sformułowany (błąd czytnika XML: %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>element ma więcej niż %1 atrybutów</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>za mało pamięci, by odczytać plik</translation>
     </message>
@@ -3134,7 +3141,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>nie można odczytać pliku zip: %1</translation>
     </message>
@@ -3144,12 +3151,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>plik nie jest plikiem zip, który można odczytać (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>plik zip zawiera więcej niż %1 plików</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>pozycja %1 pliku zip jest uszkodzona</translation>
     </message>
@@ -3192,7 +3199,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--screen-bits musi wynosić 4 lub 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>zapis: vktool POLECENIE ...</translation>
     </message>
@@ -3214,7 +3221,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>nieznane polecenie &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export wymaga --only z pozycjami do eksportu albo --format</translation>
     </message>
@@ -3230,7 +3237,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--format to %1, nie &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle przyjmuje questions, answers, both lub none, nie &quot;%1&quot;</translation>
     </message>
@@ -3242,7 +3249,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>potrzebny jest plik wyjściowy: -o %1</translation>
     </message>
@@ -3277,7 +3284,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--ranking to design lub typing, nie &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 wymaga wartości</translation>

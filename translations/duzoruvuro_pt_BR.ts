@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>o arquivo zip não é um pacote de conteúdo IMS: ele não contém %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>o elemento raiz do manifesto não é &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>o manifesto lista %1, que o arquivo zip não contém</translation>
     </message>
@@ -397,7 +397,7 @@ antes de verificar a ortografia</translation>
         <translation>%1 de %2, as marcadas</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>As respostas da questão %1 não foram todas embaralhadas: uma resposta se refere às outras (&quot;Todas as anteriores&quot;, &quot;A e C&quot;), por isso mantém seu lugar.</translation>
     </message>
@@ -408,7 +408,7 @@ antes de verificar a ortografia</translation>
         <translation>As respostas das questões %1 não foram todas embaralhadas: uma resposta se refere às outras (&quot;Todas as anteriores&quot;, &quot;A e C&quot;), por isso mantém seu lugar.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>A questão %1 não foi embaralhada livremente: ela se refere a outra questão (&quot;a questão anterior&quot;, &quot;questão 3&quot;), por isso fica depois da questão que cita.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>não é uma imagem PNG, GIF, JPEG ou BMP</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>não está no arquivo</translation>
@@ -1076,7 +1076,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>questão %1: a imagem %2 não está no arquivo; a questão mantém só o nome</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>questão %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
@@ -1809,7 +1811,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>o arquivo é grande demais</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>o pacote não contém questões QTI 1.2</translation>
     </message>
@@ -1847,7 +1849,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>o arquivo é grande demais</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>o pacote não contém questões QTI 2.1</translation>
     </message>
@@ -2975,7 +2977,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>o elemento &lt;%1&gt; aberto na linha %2 não é fechado antes de &lt;/%3&gt;</translation>
     </message>
@@ -3075,7 +3077,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>o XML não está bem formado (erro %1 do leitor de XML)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>um elemento tem mais de %1 atributos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>memória insuficiente para ler o arquivo</translation>
     </message>
@@ -3098,7 +3105,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>não é possível ler o arquivo zip: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>o arquivo não é um arquivo zip legível (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>o arquivo zip contém mais de %1 arquivos</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>a entrada %1 do arquivo zip está danificada</translation>
     </message>
@@ -3156,7 +3163,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--screen-bits deve ser 4 ou 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>comando desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export precisa de --only com as posições a exportar, ou de --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--format é %1, não &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle aceita questions, answers, both ou none, não &quot;%1&quot;</translation>
     </message>
@@ -3206,7 +3213,7 @@ Questões sobre mecanismos para professores</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>é necessário um arquivo de saída: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--ranking é design ou typing, não &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 precisa de um valor</translation>

@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>zip-файл не является пакетом содержимого IMS: в нём нет %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>корневой элемент манифеста — не &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>в манифесте указан файл %1, которого нет в zip-файле</translation>
     </message>
@@ -399,7 +399,7 @@ before checking spelling</source>
         <translation>отмечено %1, всего %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Ответы вопроса %1 перемешаны не все: один из ответов ссылается на другие («Все перечисленные», «A и C»), поэтому остаётся на своём месте.</translation>
     </message>
@@ -410,7 +410,7 @@ before checking spelling</source>
         <translation>Ответы вопросов %1 перемешаны не все: один из ответов ссылается на другие («Все перечисленные», «A и C»), поэтому остаётся на своём месте.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Вопрос %1 перемешан не свободно: он ссылается на другой вопрос («предыдущий вопрос», «вопрос 3») и поэтому остаётся после вопроса, который называет.</translation>
     </message>
@@ -1051,7 +1051,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>не в формате PNG, GIF, JPEG или BMP</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>отсутствует в файле</translation>
@@ -1093,7 +1093,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>вопрос %1: рисунка %2 нет в файле; в вопросе сохранено только его имя</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>вопрос %1</translation>
     </message>
@@ -1293,11 +1293,13 @@ Type answer %1 or choose another correct answer.</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>это папка</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
@@ -1843,7 +1845,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>файл слишком большой</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>в пакете нет вопросов QTI 1.2</translation>
     </message>
@@ -1881,7 +1883,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>файл слишком большой</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>в пакете нет вопросов QTI 2.1</translation>
     </message>
@@ -3011,7 +3013,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>элемент &lt;%1&gt;, открытый в строке %2, не закрыт до &lt;/%3&gt;</translation>
     </message>
@@ -3111,7 +3113,12 @@ Questions on mechanisms for teachers</source>
         <translation>XML составлен неправильно (ошибка модуля чтения XML: %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>у элемента больше %1 атрибутов</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>недостаточно памяти для чтения файла</translation>
     </message>
@@ -3134,7 +3141,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>не удаётся прочитать zip-файл: %1</translation>
     </message>
@@ -3144,12 +3151,12 @@ Questions on mechanisms for teachers</source>
         <translation>файл не является zip-файлом, который можно прочитать (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>в zip-файле больше %1 файлов</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>элемент %1 zip-файла повреждён</translation>
     </message>
@@ -3192,7 +3199,7 @@ Questions on mechanisms for teachers</source>
         <translation>значение --screen-bits должно быть 4 или 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>вызов: vktool КОМАНДА ...</translation>
     </message>
@@ -3214,7 +3221,7 @@ Questions on mechanisms for teachers</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>для export нужен --only с позициями для экспорта или --format</translation>
     </message>
@@ -3230,7 +3237,7 @@ Questions on mechanisms for teachers</source>
         <translation>--format принимает %1, а не «%2»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle принимает questions, answers, both или none, а не «%1»</translation>
     </message>
@@ -3242,7 +3249,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>
@@ -3277,7 +3284,7 @@ Questions on mechanisms for teachers</source>
         <translation>--ranking принимает design или typing, а не «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>для %1 нужно значение</translation>

@@ -116,7 +116,7 @@
 <context>
     <name>ContentPackage</name>
     <message>
-        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+142"/>
+        <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
         <source>the zip file is no IMS content package: it holds no %1</source>
         <translation>zip-filen är inget IMS-innehållspaket: den innehåller ingen %1</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation>manifestets rotelement är inte &lt;manifest&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>the manifest lists %1, which the zip file does not hold</source>
         <translation>manifestet anger %1, som zip-filen inte innehåller</translation>
     </message>
@@ -397,7 +397,7 @@ innan du kontrollerar stavningen</translation>
         <translation>%1 av %2, de markerade</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>The answers of question %1 were not all shuffled: an answer refers to the others (&quot;All of the above&quot;, &quot;A and C&quot;), so it keeps its place.</source>
         <translation>Svaren på fråga %1 blandades inte alla: ett svar hänvisar till de andra (&quot;Alla ovanstående&quot;, &quot;A och C&quot;), så det behåller sin plats.</translation>
     </message>
@@ -408,7 +408,7 @@ innan du kontrollerar stavningen</translation>
         <translation>Svaren på frågorna %1 blandades inte alla: ett svar hänvisar till de andra (&quot;Alla ovanstående&quot;, &quot;A och C&quot;), så det behåller sin plats.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Question %1 was not shuffled freely: it points at another question (&quot;the previous question&quot;, &quot;question 3&quot;), so it stays after the question it names.</source>
         <translation>Fråga %1 blandades inte fritt: den hänvisar till en annan fråga (&quot;föregående fråga&quot;, &quot;fråga 3&quot;) och står därför kvar efter frågan den nämner.</translation>
     </message>
@@ -1034,7 +1034,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>är ingen PNG-, GIF-, JPEG- eller BMP-bild</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>is not in the file</source>
         <comment>said of a picture</comment>
         <translation>finns inte i filen</translation>
@@ -1076,7 +1076,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>fråga %1: bilden %2 finns inte i filen; frågan behåller bara namnet</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+159"/>
         <source>question %1</source>
         <translation>fråga %1</translation>
     </message>
@@ -1270,11 +1270,13 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+169"/>
         <source>it is a folder</source>
         <translation>det är en mapp</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-168"/>
+        <location line="+169"/>
         <source>it is not a regular file</source>
         <translation>det är inte en vanlig fil</translation>
     </message>
@@ -1809,7 +1811,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>filen är för stor</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the package holds no QTI 1.2 questions</source>
         <translation>paketet innehåller inga QTI 1.2-frågor</translation>
     </message>
@@ -1847,7 +1849,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>filen är för stor</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>the package holds no QTI 2.1 questions</source>
         <translation>paketet innehåller inga QTI 2.1-frågor</translation>
     </message>
@@ -2975,7 +2977,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+39"/>
+        <location filename="../src/questions/exchange/XmlDocument.cpp" line="+40"/>
         <source>the element &lt;%1&gt; opened on line %2 is not closed before &lt;/%3&gt;</source>
         <translation>elementet &lt;%1&gt; som öppnades på rad %2 är inte stängt före &lt;/%3&gt;</translation>
     </message>
@@ -3075,7 +3077,12 @@ Frågor om mekanismer för lärare</translation>
         <translation>XML-koden är inte välformad (XML-läsarens fel %1)</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+176"/>
+        <source>an element holds more than %1 attributes</source>
+        <translation>ett element har fler än %1 attribut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>not enough memory to read the file</source>
         <translation>inte tillräckligt med minne för att läsa filen</translation>
     </message>
@@ -3098,7 +3105,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>ZipArchive</name>
     <message>
-        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+55"/>
+        <location filename="../src/questions/exchange/ZipArchive.cpp" line="+88"/>
         <source>the zip file cannot be read: %1</source>
         <translation>zip-filen kan inte läsas: %1</translation>
     </message>
@@ -3108,12 +3115,12 @@ Frågor om mekanismer för lärare</translation>
         <translation>filen är ingen zip-fil som kan läsas (%1)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-13"/>
         <source>the zip file holds more than %1 files</source>
         <translation>zip-filen innehåller fler än %1 filer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+25"/>
         <source>entry %1 of the zip file is damaged</source>
         <translation>post %1 i zip-filen är skadad</translation>
     </message>
@@ -3156,7 +3163,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>--screen-bits måste vara 4 eller 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>anrop: vktool KOMMANDO ...</translation>
     </message>
@@ -3178,7 +3185,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>okänt kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+158"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export behöver --only med positionerna som ska exporteras, eller --format</translation>
     </message>
@@ -3194,7 +3201,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>--format är %1, inte &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tar questions, answers, both eller none, inte &quot;%1&quot;</translation>
     </message>
@@ -3206,7 +3213,7 @@ Frågor om mekanismer för lärare</translation>
     <message>
         <location line="+58"/>
         <location line="+61"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>en utdatafil behövs: -o %1</translation>
     </message>
@@ -3241,7 +3248,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>--ranking är design eller typing, inte &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+19"/>
+        <location filename="../src/tools/vktool/ToolArgs.cpp" line="+20"/>
         <source>%1 needs a value</source>
         <comment>%1 is an option, as --width</comment>
         <translation>%1 behöver ett värde</translation>

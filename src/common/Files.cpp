@@ -239,10 +239,26 @@ fs::path FollowLinks(const fs::path& path) {
   ThrowFileError(CannotSave(), path, ELOOP);
 }
 
+// Why a save must not replace what is at target, or empty. Only a regular file is replaced (or a
+// link in the place of a program's own file): a pipe, a device or a folder named as an output is
+// left as it is, since renaming over it would take away its node (as root, even /dev/full).
+std::string OutputRefusal(const fs::path& target) {
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return Tr("Files", "it is a folder");
+  return Tr("Files", "it is not a regular file");
+}
+
+void RefuseOutput(const fs::path& path, const fs::path& target) {
+  const std::string refusal = OutputRefusal(target);
+  if (!refusal.empty()) throw EFileError(Args(CannotSave(), {path.string(), refusal}));
+}
+
 }  // namespace
 
 TAtomicFileWriter::TAtomicFileWriter(const fs::path& path, TFileOwner owner, TSaveReach reach)
     : path_(path), target_(owner == TFileOwner::foUser ? FollowLinks(path) : path), reach_(reach) {
+  RefuseOutput(path_, target_);
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
   fd_ = ::mkstemp(pattern.data());
@@ -287,6 +303,12 @@ void TAtomicFileWriter::Commit() {
   const int closed = ::close(fd_);
   fd_ = -1;
   if (closed != 0) Fail(errno);
+  // Something else may have taken the name while the content was written.
+  if (!OutputRefusal(target_).empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    RefuseOutput(path_, target_);
+  }
   if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
   temp_.clear();
   if (reach_ == TSaveReach::srReaders) return;

@@ -74,6 +74,7 @@ enum class TSaveReach { srDisk, srReaders };
 // Writes data to path so that the path holds either the old content or the new one, never a
 // mixture: a temporary file in the same folder is written, flushed and renamed over the target.
 // On failure the temporary file is removed, the old file is untouched, and EFileError says why.
+// Only a regular file is replaced: a pipe, a device or a folder at path is refused and left alone.
 void WriteFileAtomic(const fs::path& path, std::string_view data, TFileOwner owner = TFileOwner::foUser,
                      TSaveReach reach = TSaveReach::srDisk);
 

@@ -96,17 +96,29 @@ std::vector<TRepeat> FindRepeats(const std::vector<const TMechQuestion*>& bank,
 }
 
 TBankDiff DiffBanks(const std::vector<const TMechQuestion*>& a, const std::vector<const TMechQuestion*>& b) {
-  // By content: each question of B pairs with the first unpaired one of A of the same content.
-  std::multimap<std::string, size_t> unpairedA;
-  for (size_t i = 0; i < a.size(); ++i) unpairedA.emplace(ContentKey(*a[i]), i);
+  // By content: each question of B pairs with the first unpaired one of A of the same content,
+  // one that differs in nothing else first, so that questions moved about are no change.
+  const auto wholeKey = [](const TMechQuestion& question) {
+    return ContentKey(question) + '\x1E' + CorrectAnswerKey(question) + '\x1E' + std::to_string(question.Topics) +
+           '\x1E' + question.PictureName + '\x1E' + std::to_string(question.PictureRect.Left) + ',' +
+           std::to_string(question.PictureRect.Top) + ',' + std::to_string(question.PictureRect.Right) + ',' +
+           std::to_string(question.PictureRect.Bottom);
+  };
   std::vector<int64_t> pairOfB(b.size(), -1);
   std::vector<bool> pairedA(a.size(), false), byContent(b.size(), false);
-  for (size_t j = 0; j < b.size(); ++j) {
-    const auto found = unpairedA.find(ContentKey(*b[j]));
-    if (found == unpairedA.end()) continue;
-    pairOfB[j] = static_cast<int64_t>(found->second);
-    pairedA[found->second] = byContent[j] = true;
-    unpairedA.erase(found);
+  for (const bool whole : {true, false}) {
+    const auto key = [&](const TMechQuestion& question) { return whole ? wholeKey(question) : ContentKey(question); };
+    std::multimap<std::string, size_t> unpairedA;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!pairedA[i]) unpairedA.emplace(key(*a[i]), i);
+    for (size_t j = 0; j < b.size(); ++j) {
+      if (byContent[j]) continue;
+      const auto found = unpairedA.find(key(*b[j]));
+      if (found == unpairedA.end()) continue;
+      pairOfB[j] = static_cast<int64_t>(found->second);
+      pairedA[found->second] = byContent[j] = true;
+      unpairedA.erase(found);
+    }
   }
   // Then by position: a question changed in place keeps its place.
   for (size_t j = 0; j < b.size() && j < a.size(); ++j)

@@ -99,6 +99,49 @@ TEST(WriteFileAtomic, SavingThroughALinkKeepsTheLink) {
   EXPECT_THROW(WriteFileAtomic(dir / "loop.vk", "x"), EFileError);
 }
 
+// An output that is a pipe, a device or a folder is refused with its reason and stays what it was,
+// whoever owns the save, named directly or through a link, whole or in pieces.
+TEST(WriteFileAtomic, OnlyARegularFileIsReplaced) {
+  TTempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder");
+  fs::create_symlink(dir / "pipe", dir / "link-to-pipe");
+  const fs::path device = testsupport::DeviceToWriteTo(dir);
+  fs::create_symlink(device, dir / "link-to-device");
+  const struct {
+    fs::path Path;
+    const char* Reason;
+  } cases[] = {{dir / "pipe", "it is not a regular file"},
+               {dir / "link-to-pipe", "it is not a regular file"},
+               {device, "it is not a regular file"},
+               {dir / "link-to-device", "it is not a regular file"},
+               {dir / "folder", "it is a folder"}};
+  for (const auto& c : cases) {
+    for (const TFileOwner owner : {TFileOwner::foUser, TFileOwner::foProgram, TFileOwner::foShared}) {
+      if (owner != TFileOwner::foUser && fs::is_symlink(c.Path)) continue;  // replaced, never followed
+      try {
+        WriteFileAtomic(c.Path, "data", owner);
+        ADD_FAILURE() << c.Path;
+      } catch (const EFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot save \"" + c.Path.string() + "\": " + c.Reason);
+      }
+    }
+    EXPECT_THROW(TAtomicFileWriter{c.Path}, EFileError) << c.Path;
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+  EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  const size_t entries = device.parent_path() == dir.path() ? 5u : 4u;
+  EXPECT_EQ(EntryCount(dir.path()), entries);  // no temporary file left behind
+  // A pipe that takes the name while a long output is written is not replaced either.
+  TAtomicFileWriter writer(dir / "late");
+  writer.Write("content");
+  ASSERT_EQ(::mkfifo((dir / "late").c_str(), 0600), 0);
+  EXPECT_THROW(writer.Commit(), EFileError);
+  EXPECT_TRUE(fs::is_fifo(dir / "late"));
+  EXPECT_EQ(EntryCount(dir.path()), entries + 1);
+}
+
 TEST(WriteFileAtomic, MissingFolderIsAnError) {
   TTempDir dir;
   EXPECT_THROW(WriteFileAtomic(dir / "no/such/folder/x.vk", "data"), EFileError);

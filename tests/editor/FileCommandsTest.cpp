@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include "EditorTestSupport.h"
+#include "common/Exception.h"
 
 using namespace editortest;
 using questions::dsSaved;
@@ -156,6 +159,35 @@ TEST_F(FileCommandsTest, AFailedSaveStopsNewAndClose) {
   EXPECT_EQ(messages.Icons[1], TMsgIcon::Error);
   EXPECT_NE(messages.Shown[1].find("Cannot save"), std::string::npos);
   EXPECT_EQ(e.List.FileState, dsSavedModified);
+}
+
+// Save and Export refuse a pipe or a folder chosen as the file: it stays as it was, and so does the
+// document.
+TEST_F(FileCommandsTest, SaveAndExportRefuseWhatIsNoRegularFile) {
+  TEditController& e = StartWith({"one"});
+  e.MarkModified();
+  const std::string name = e.FileName;
+  ASSERT_EQ(::mkfifo((dir / "pipe.vk").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir / "pipe.html").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder.vk");
+  for (const char* chosen : {"pipe.vk", "folder.vk"}) {
+    dialogs.Saves = {dir / chosen};
+    messages.Answers = {Y::Yes};  // replace it
+    try {
+      e.SaveAs();
+      ADD_FAILURE() << chosen;
+    } catch (const common::EFileError& error) {
+      EXPECT_NE(std::string(error.what()).find(chosen), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(e.FileName, name);
+    EXPECT_EQ(e.List.FileState, dsSavedModified);
+  }
+  dialogs.Saves = {dir / "pipe.html"};
+  messages.Answers = {Y::Yes};
+  EXPECT_THROW(e.ExportExchange(questions::TExchangeFormat::efWebPage), common::EFileError);
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe.vk"));
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe.html"));
+  EXPECT_TRUE(fs::is_empty(dir / "folder.vk"));
 }
 
 TEST_F(FileCommandsTest, SaveAsSettlesTheExtensionBeforeAskingToReplace) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,13 @@ std::vector<TSpecialFile> MakeSpecialFiles(const TTempDir& dir, uint64_t oversiz
   fs::resize_file(oversized, oversizeBytes);
   return {{"a pipe", pipe}, {"/dev/zero", "/dev/zero"}, {"a folder", folder}, {"a dangling link", dangling},
           {"an oversized file", oversized}};
+}
+
+fs::path DeviceToWriteTo(const TTempDir& dir) {
+  if (::geteuid() != 0) return "/dev/null";
+  const fs::path device = dir / "null";
+  if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) throw std::runtime_error("cannot make a device");
+  return device;
 }
 
 fs::path BuiltProgram(const std::string& name) { return fs::path(DUZ_BIN) / name; }

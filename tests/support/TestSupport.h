@@ -47,6 +47,10 @@ struct TSpecialFile {
 };
 std::vector<TSpecialFile> MakeSpecialFiles(const TTempDir& dir, uint64_t oversizeBytes);
 
+// A device to name as an output that must be left alone: /dev/null, or for root, who could replace
+// that one, a node of the same device made in dir.
+fs::path DeviceToWriteTo(const TTempDir& dir);
+
 std::string ReadFile(const fs::path& path);
 void WriteFile(const fs::path& path, std::string_view data);
 

@@ -210,6 +210,26 @@ TEST(Vktool, ImportListsSkippedQuestionsAndWritesNothingForADamagedFile) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+// Names and texts from files reach the terminal with their control characters shown, not sent: a
+// lock's user and machine, a GIFT question's title, a damaged file's line.
+TEST(Vktool, TextFromFilesCannotDriveTheTerminal) {
+  TBanks banks;
+  const std::string hostile = "T\033]0;PWN\a\033[2Jx", shown = "T\\x1B]0;PWN\\x07\\x1B[2Jx";
+  common::WriteBankLock(banks.three, {hostile, hostile, 4321, static_cast<int64_t>(std::time(nullptr))});
+  const fs::path gift = banks.dir / "title.gift", out = banks.dir / "out.vk";
+  WriteFile(gift, "::" + hostile + "::Gears mesh {T}\n");
+  const std::vector<std::string> calls[] = {
+      {"export", SampleBank().string(), "--only", "1", "-o", banks.three.string()},
+      {"import", gift.string(), "-o", out.string()},
+      {"import", (banks.dir / hostile).string(), "-o", out.string()},
+  };
+  for (const std::vector<std::string>& call : calls) {
+    const TRunResult r = Vktool(call);
+    EXPECT_EQ(r.err.find('\033'), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(shown), std::string::npos) << r.err;
+  }
+}
+
 TEST(Vktool, ImportThatCannotWriteTheBankLeavesNoPictures) {
   TTempDir dir;
   const fs::path gift = dir / "bank.gift";
@@ -325,6 +345,42 @@ TEST(Vktool, EveryCommandRefusesWhatIsNoFileOfItsSize) {
       EXPECT_FALSE(fs::exists(out));
     }
   }
+}
+
+// An output that is a pipe, a device or a folder is refused with its reason and left as it was, by
+// every command that writes one.
+TEST(Vktool, EveryOutputThatIsNoRegularFileIsRefused) {
+  TBanks banks;
+  const fs::path pipe = banks.dir / "pipe", folder = banks.dir / "folder", source = banks.dir / "source.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(folder);
+  WriteFile(source, "[question]\ntext: alpha\nA: yes\ncorrect: A\n");
+  const std::string bank = banks.three.string(), picture = BuiltProgram("HTML/Images/gears.png").string();
+  const fs::path device = DeviceToWriteTo(banks.dir);
+  const std::pair<fs::path, std::string> outputs[] = {
+      {pipe, "it is not a regular file"}, {device, "it is not a regular file"}, {folder, "it is a folder"}};
+  for (const auto& [output, reason] : outputs) {
+    const std::string o = output.string();
+    const std::vector<std::string> commands[] = {
+        {"export", bank, "--only", "1", "-o", o},
+        {"export", bank, "--format", "web", "-o", o},
+        {"export", bank, "--format", "qti21", "-o", o},
+        {"import", bank, "-o", o},
+        {"bank", "compile", source.string(), "-o", o},
+        {"image", "decode", picture, "-o", o},
+        {"print", bank, "-o", o},
+    };
+    for (const std::vector<std::string>& command : commands) {
+      const TRunResult r = Vktool(command);
+      EXPECT_EQ(r.exitCode, 1) << command[0] << " " << o << ": " << r.err;
+      EXPECT_NE(r.err.find("Cannot save \"" + o + "\": " + reason), std::string::npos) << command[0] << ": " << r.err;
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_TRUE(fs::is_empty(folder));
+  const bool deviceInside = device.parent_path() == banks.dir.path();
+  EXPECT_EQ(std::distance(fs::directory_iterator(banks.dir.path()), fs::directory_iterator()), deviceInside ? 6 : 5);
 }
 
 // Past the file-size limit a write fails as on a full disk: the target keeps its old content and

@@ -41,8 +41,6 @@ std::string PackagePath(std::string_view base, std::string_view reference) {
   std::string joined;
   if (reference.starts_with(FileBasePrefix)) joined = reference.substr(FileBasePrefix.size());
   else joined = std::string(base.substr(0, base.find_last_of('/') + 1)) + std::string(reference);
-  const size_t query = joined.find_first_of("?#");
-  if (query != std::string::npos) joined.resize(query);
   std::vector<std::string> parts;
   size_t start = 0;
   while (start <= joined.size()) {
@@ -150,8 +148,19 @@ TContentPackage::TContentPackage(std::string_view data, std::string_view fileNam
     resources_.push_back(ReadResource(resource));
 }
 
+std::vector<const TPackageResource*> TContentPackage::Documents(bool (*isType)(std::string_view type)) const {
+  std::vector<const TPackageResource*> documents;
+  std::set<std::string> files;
+  for (const TPackageResource& resource : resources_) {
+    const std::string file = resource.MainFile();
+    if (isType(resource.Type) && !file.empty() && files.insert(PackagePath("", UrlPath(file))).second)
+      documents.push_back(&resource);
+  }
+  return documents;
+}
+
 std::string TContentPackage::ReadXml(const std::string& href) const {
-  const std::string path = PackagePath("", PercentDecode(href));
+  const std::string path = PackagePath("", UrlPath(href));
   std::optional<std::string> data = path.empty() ? std::nullopt : zip_.Read(path, MaxExchangeFileSize);
   if (!data)
     throw EExchangeError(
@@ -161,7 +170,7 @@ std::string TContentPackage::ReadXml(const std::string& href) const {
 }
 
 TPictureLookup TContentPackage::PicturesOf(const std::string& href) const {
-  const std::string base = PackagePath("", PercentDecode(href));
+  const std::string base = PackagePath("", UrlPath(href));
   return [this, base](std::string_view source) -> std::optional<std::string> {
     const std::string path = PackagePath(base, source);
     const std::optional<uint64_t> size = path.empty() ? std::nullopt : zip_.SizeOf(path);

@@ -37,6 +37,9 @@ public:
   TContentPackage(std::string_view data, std::string_view fileName);
 
   const std::vector<TPackageResource>& Resources() const { return resources_; }
+  // The resources that isType is true of and that name an XML file, each file once: a manifest may
+  // name one file under many resources, which would bring its questions in as often.
+  std::vector<const TPackageResource*> Documents(bool (*isType)(std::string_view type)) const;
   // The XML file that a resource's href names. Throws EExchangeError when it is missing or too
   // large to be read whole.
   std::string ReadXml(const std::string& href) const;
@@ -64,8 +67,8 @@ TRecognition PackageRecognition(std::string_view data, bool (*isQuestions)(std::
 void AddPictures(const TExportItem& item, std::string_view folder, std::set<std::string>& added,
                  std::vector<std::string>& files, TZipWriter& zip);
 
-// The package's path for a reference from the file at base ("images/a%20b.png" from "items/q.xml"
-// is "items/images/a b.png"), or empty when it leaves the package.
+// The package's path for a decoded reference (see UrlPath) from the file at base ("images/a b.png"
+// from "items/q.xml" is "items/images/a b.png"), or empty when it leaves the package.
 std::string PackagePath(std::string_view base, std::string_view reference);
 
 }  // namespace questions

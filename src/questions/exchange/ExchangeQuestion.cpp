@@ -304,7 +304,7 @@ void TImportCollector::TakeAnswerPictures(const TRawQuestion& raw, size_t slot, 
   // From the last, so that the places of the others stay as they were.
   for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
     if (!IsLocalPictureSource(tag->Source)) continue;
-    const std::string source = PercentDecode(tag->Source);
+    const std::string source = UrlPath(tag->Source);
     const std::string name = PictureNameOf(source);
     bool tooLarge = false;
     const std::optional<std::string> bytes = FetchPicture(lookup, source, tooLarge);
@@ -345,7 +345,7 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
     return false;
   }
   const TImgTag& tag = pictures.front();
-  const std::string source = PercentDecode(tag.Source);
+  const std::string source = UrlPath(tag.Source);
   const std::string name = PictureNameOf(source);
   const std::string shownName = common::Win1252ToUtf8(name);
   bool tooLarge = false;
@@ -400,23 +400,31 @@ bool TImportCollector::TakePicture(const TRawQuestion& raw, std::string& text, c
 
 namespace {
 
-// The start of a UTF-16 text with a byte order mark, as far as it is ASCII; other text unchanged.
-std::string AsciiStart(std::string_view data) {
-  const bool little = data.starts_with("\xFF\xFE"), big = data.starts_with("\xFE\xFF");
-  if (!little && !big) return std::string(data.substr(0, 256));
-  std::string ascii;
-  for (size_t i = 2; i + 1 < data.size() && ascii.size() < 256; i += 2) {
-    const char low = data[little ? i : i + 1], high = data[little ? i + 1 : i];
-    if (high != 0 || (low & 0x80)) break;
-    ascii += low;
-  }
-  return ascii;
+// Without a byte order mark, UTF-16 shows in its first character, '<' of a declaration or a root.
+bool IsLittleEndianUtf16(std::string_view data) {
+  return data.starts_with("\xFF\xFE") || data.starts_with(std::string_view("<\0", 2));
+}
+bool IsBigEndianUtf16(std::string_view data) {
+  return data.starts_with("\xFE\xFF") || data.starts_with(std::string_view("\0<", 2));
 }
 
 }  // namespace
 
+bool IsUtf16(std::string_view data) { return IsLittleEndianUtf16(data) || IsBigEndianUtf16(data); }
+
+std::string AsciiStart(std::string_view data, size_t limit) {
+  const bool little = IsLittleEndianUtf16(data), big = IsBigEndianUtf16(data);
+  if (!little && !big) return std::string(data.substr(0, limit));
+  std::string ascii;
+  for (size_t i = data[0] == '<' || data[1] == '<' ? 0 : 2; i + 1 < data.size() && ascii.size() < limit; i += 2) {
+    const char low = data[little ? i : i + 1], high = data[little ? i + 1 : i];
+    ascii += high != 0 || (low & 0x80) ? '?' : low;
+  }
+  return ascii;
+}
+
 std::string TextStart(std::string_view bytes) {
-  std::string start = AsciiStart(bytes);
+  std::string start = AsciiStart(bytes, 256);
   size_t from = start.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (from < start.size() && (start[from] == ' ' || start[from] == '\t' || start[from] == '\r' || start[from] == '\n'))
     ++from;
@@ -456,6 +464,8 @@ std::string PercentDecode(std::string_view text) {
   }
   return out;
 }
+
+std::string UrlPath(std::string_view url) { return PercentDecode(url.substr(0, url.find_first_of("?#"))); }
 
 std::optional<std::string> PictureBeside(const fs::path& folder, std::string_view source) {
   for (const std::string_view prefix : {PluginFilePrefix, std::string_view("$IMS-CC-FILEBASE$/")})

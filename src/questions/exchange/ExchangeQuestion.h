@@ -129,6 +129,9 @@ std::vector<TExportItem> MakeExportItems(const std::vector<const TMechQuestion*>
 // Text helpers, shared by the formats.
 std::string PercentEncode(std::string_view utf8);
 std::string PercentDecode(std::string_view text);
+// The path that a relative URL names, decoded: without its query or fragment ("a%23b.png?v=2" is
+// "a#b.png").
+std::string UrlPath(std::string_view url);
 // Reads the attributes of a tag from html[pos], just after its name, giving each name and its
 // value as written (quotes taken off, references not resolved) to take. Returns the position after
 // the closing '>', or npos when the tag does not close.
@@ -148,9 +151,14 @@ std::string_view TakeLine(std::string_view& data);
 // Every line break (CR LF, CR or LF) as LF.
 std::string NormaliseLineBreaks(std::string_view text);
 bool IsValidUtf8(std::string_view text);
-// The start of a file's text as far as it is ASCII (a UTF-16 text with a byte order mark read as
-// such), without a byte order mark and the white space before it: what recognises a format.
+// The start of a file's text (a UTF-16 text read as such, see AsciiStart), without a byte order
+// mark and the white space before it: what recognises a format.
 std::string TextStart(std::string_view bytes);
+// Whether a text is UTF-16: with a byte order mark, or starting with '<' in UTF-16.
+bool IsUtf16(std::string_view data);
+// The first limit characters of a text, UTF-16 decoded (its characters outside ASCII as '?'); any
+// other text as it is.
+std::string AsciiStart(std::string_view data, size_t limit);
 // A code point as UTF-8; a surrogate or a value past U+10FFFF as U+FFFD.
 std::string Utf8Of(char32_t ch);
 // An HTML text (UTF-8) as one line of plain text: line breaks and the tags that break lines

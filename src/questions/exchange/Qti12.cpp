@@ -189,9 +189,7 @@ TImportResult ReadQti12(std::string_view data, std::string_view fileName, const 
     return collector.Finish();
   }
   const TContentPackage package(data, fileName);
-  std::vector<const TPackageResource*> documents;
-  for (const TPackageResource& resource : package.Resources())
-    if (IsQti12Resource(resource.Type) && !resource.MainFile().empty()) documents.push_back(&resource);
+  const std::vector<const TPackageResource*> documents = package.Documents(IsQti12Resource);
   if (documents.empty())
     throw EExchangeError(fileName, 0, common::Tr("Qti12", "the package holds no QTI 1.2 questions"));
   // The progress of one document is that of its items; of several, that of the documents.

@@ -133,12 +133,9 @@ TImportResult ReadQti21(std::string_view data, std::string_view fileName, const 
     return collector.Finish();
   }
   const TContentPackage package(data, fileName);
-  std::vector<const TPackageResource*> items;
-  bool test = false;
-  for (const TPackageResource& resource : package.Resources()) {
-    if (IsQti2ItemResource(resource.Type) && !resource.MainFile().empty()) items.push_back(&resource);
-    test = test || IsQti2TestResource(resource.Type);
-  }
+  const std::vector<const TPackageResource*> items = package.Documents(IsQti2ItemResource);
+  const bool test = std::any_of(package.Resources().begin(), package.Resources().end(),
+                                [](const TPackageResource& resource) { return IsQti2TestResource(resource.Type); });
   // A test without items is an empty bank; a package without either is something else.
   if (items.empty() && !test)
     throw EExchangeError(fileName, 0, common::Tr("Qti21", "the package holds no QTI 2.1 questions"));

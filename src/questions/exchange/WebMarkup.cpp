@@ -1,6 +1,8 @@
 #include "questions/exchange/WebMarkup.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -163,13 +165,13 @@ public:
       out_ += '"';
     });
     out_ += '>';
-    if (rule.Kind == TElementKind::ekInline || rule.Kind == TElementKind::ekBlock) open_.push_back(rule.Name);
+    if (rule.Kind == TElementKind::ekInline || rule.Kind == TElementKind::ekBlock) Open(rule.Name);
   }
 
   // An end tag ends its element and those opened inside it; one that ends nothing open is dropped.
   void End(std::string_view name) {
-    const auto found = std::find(open_.rbegin(), open_.rend(), name);
-    if (found != open_.rend()) EndFrom(static_cast<size_t>(open_.rend() - found - 1));
+    const auto found = depths_.find(name);
+    if (found != depths_.end() && !found->second.empty()) EndFrom(found->second.back());
   }
 
   std::string Finish() {
@@ -178,24 +180,40 @@ public:
   }
 
 private:
-  void EndInnermost(TNames names, TNames scope) {
-    for (size_t i = open_.size(); i-- > 0;) {
-      if (std::find(names.begin(), names.end(), open_[i]) != names.end()) return EndFrom(i);
-      if (std::find(scope.begin(), scope.end(), open_[i]) != scope.end()) return;
-    }
+  // The depth of the innermost open element of one of names, or nothing.
+  std::optional<size_t> Innermost(TNames names) const {
+    std::optional<size_t> innermost;
+    for (const std::string_view name : names)
+      if (const auto found = depths_.find(name); found != depths_.end() && !found->second.empty())
+        innermost = std::max(innermost.value_or(0), found->second.back());
+    return innermost;
   }
 
-  void EndFrom(size_t index) {
-    while (open_.size() > index) {
+  // Looked up by name, not by walking the open elements: deep nesting stays linear.
+  void EndInnermost(TNames names, TNames scope) {
+    const std::optional<size_t> found = Innermost(names), fence = Innermost(scope);
+    if (found && (!fence || *found > *fence)) EndFrom(*found);
+  }
+
+  void Open(std::string_view name) {
+    depths_[name].push_back(open_.size());
+    open_.push_back(name);
+  }
+
+  void EndFrom(size_t depth) {
+    while (open_.size() > depth) {
       out_ += "</";
       out_ += open_.back();
       out_ += '>';
+      depths_[open_.back()].pop_back();
       open_.pop_back();
     }
   }
 
   std::string out_;
   std::vector<std::string_view> open_;
+  // Where each name is open, outermost first.
+  std::map<std::string_view, std::vector<size_t>> depths_;
 };
 
 // The position after the end tag of the raw element name that starts its content at pos, or the

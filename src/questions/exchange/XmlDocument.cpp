@@ -9,6 +9,7 @@
 
 #include "common/Exception.h"
 #include "common/Translate.h"
+#include "questions/exchange/ExchangeQuestion.h"
 #include "questions/exchange/ExchangeTypes.h"
 
 namespace questions::xml {
@@ -183,8 +184,9 @@ std::string AllTextOf(const xmlNode* element) {
   return text;
 }
 
-std::string RootElementName(std::string_view data) {
-  data = data.substr(0, size_t{64} << 10);
+std::string RootElementName(std::string_view text) {
+  const std::string start = AsciiStart(text, size_t{64} << 10);
+  std::string_view data = start;
   if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
   size_t pos = 0;
   while (pos < data.size()) {
@@ -212,7 +214,54 @@ std::string RootElementName(std::string_view data) {
   return {};
 }
 
+namespace {
+
+// The line of the first start tag in text that holds more than MaxXmlAttributes attributes, or 0.
+// Comments, CDATA sections, declarations and processing instructions are passed over; an
+// attribute is an '=' outside quotes.
+size_t CrowdedTagLine(std::string_view text) {
+  const auto after = [&](size_t pos, std::string_view end) {
+    const size_t found = text.find(end, pos);
+    return found == std::string_view::npos ? text.size() : found + end.size();
+  };
+  for (size_t pos = text.find('<'); pos != std::string_view::npos; pos = text.find('<', pos)) {
+    const std::string_view rest = text.substr(pos);
+    if (rest.starts_with("<!--")) {
+      pos = after(pos + 4, "-->");
+    } else if (rest.starts_with("<![CDATA[")) {
+      pos = after(pos + 9, "]]>");
+    } else if (rest.starts_with("<?")) {
+      pos = after(pos + 2, "?>");
+    } else if (rest.starts_with("<!") || rest.starts_with("</")) {
+      pos = after(pos + 2, ">");
+    } else {
+      const size_t start = pos;
+      size_t attributes = 0;
+      char quote = 0;
+      for (++pos; pos < text.size() && (quote || text[pos] != '>'); ++pos) {
+        const char ch = text[pos];
+        if (quote) {
+          if (ch == quote) quote = 0;
+        } else if (ch == '"' || ch == '\'') {
+          quote = ch;
+        } else if (ch == '=' && ++attributes > MaxXmlAttributes) {
+          return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(start), '\n'));
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 TDocument Parse(std::string_view data, std::string_view fileName, TDoctypes doctypes) {
+  // The XML library checks each attribute of an element against every one before it, which takes
+  // minutes for an element of a few hundred thousand: such an element is refused before parsing.
+  if (const size_t line = CrowdedTagLine(IsUtf16(data) ? AsciiStart(data, data.size()) : data))
+    throw EExchangeError(fileName, line,
+                         common::Args(common::Tr("XmlDocument", "an element holds more than %1 attributes"),
+                                      {std::to_string(MaxXmlAttributes)}));
   static std::once_flag initialised;
   std::call_once(initialised, [] { xmlInitParser(); });
   std::unique_ptr<xmlParserCtxt, TCtxtFree> ctxt(xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size())));

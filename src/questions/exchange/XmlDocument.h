@@ -24,6 +24,9 @@ using TDocument = std::unique_ptr<xmlDoc, TDocFree>;
 // (as older QTI files name theirs), which is never loaded, and declares nothing itself.
 enum class TDoctypes { dRefused, dNamingOnly };
 
+// No element of a question file holds more attributes than this; one that does is refused.
+constexpr size_t MaxXmlAttributes = 256;
+
 // The parsed document. Throws EExchangeError naming fileName and the line of the first error.
 TDocument Parse(std::string_view data, std::string_view fileName, TDoctypes doctypes = TDoctypes::dRefused);
 

@@ -39,6 +39,34 @@ bool IsLink(zip_t* zip, zip_uint64_t index) {
   return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
+uint64_t LittleEndian(std::string_view data, size_t at, size_t bytes) {
+  uint64_t value = 0;
+  for (size_t i = bytes; i-- > 0;) value = value << 8 | static_cast<unsigned char>(data[at + i]);
+  return value;
+}
+
+// The most entries that an end record near the end of data declares (a zip64 one included), read
+// before the archive is opened: the library would read a directory of any length whole. Every
+// candidate counts, since a comment may hold what looks like one.
+uint64_t DeclaredEntries(std::string_view data) {
+  constexpr size_t EndRecordSize = 22, Zip64LocatorSize = 20, Zip64RecordSize = 56, MaxCommentSize = 0xFFFF;
+  uint64_t most = 0;
+  if (data.size() < EndRecordSize) return 0;
+  const size_t first = data.size() > EndRecordSize + MaxCommentSize ? data.size() - EndRecordSize - MaxCommentSize : 0;
+  for (size_t at = data.size() - EndRecordSize + 1; at-- > first;) {
+    if (data.substr(at, 4) != "PK\x05\x06") continue;
+    uint64_t count = LittleEndian(data, at + 10, 2);
+    if (count == 0xFFFF && at >= Zip64LocatorSize && data.substr(at - Zip64LocatorSize, 4) == "PK\x06\x07") {
+      const uint64_t record = LittleEndian(data, at - Zip64LocatorSize + 8, 8);
+      if (data.size() >= Zip64RecordSize && record <= data.size() - Zip64RecordSize &&
+          data.substr(record, 4) == "PK\x06\x06")
+        count = LittleEndian(data, record + 32, 8);
+    }
+    most = std::max(most, count);
+  }
+  return most;
+}
+
 // A size in whole megabytes, for messages.
 std::string Megabytes(uint64_t bytes) { return std::to_string(bytes >> 20); }
 
@@ -48,6 +76,11 @@ bool LooksLikeZip(std::string_view data) { return data.starts_with("PK\x03\x04")
 
 TZipReader::TZipReader(std::string_view data, std::string_view fileName) : fileName_(fileName) {
   const auto fail = [&](const std::string& reason) { return EExchangeError(fileName_, 0, reason); };
+  const auto tooMany = [&] {
+    return fail(common::Args(common::Tr("ZipArchive", "the zip file holds more than %1 files"),
+                             {std::to_string(MaxZipEntries)}));
+  };
+  if (DeclaredEntries(data) > MaxZipEntries) throw tooMany();
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
@@ -62,9 +95,7 @@ TZipReader::TZipReader(std::string_view data, std::string_view fileName) : fileN
   zip_error_fini(&error);
   try {
     const zip_int64_t count = zip_get_num_entries(zip_, 0);
-    if (count < 0 || static_cast<uint64_t>(count) > MaxZipEntries)
-      throw fail(common::Args(common::Tr("ZipArchive", "the zip file holds more than %1 files"),
-                              {std::to_string(MaxZipEntries)}));
+    if (count < 0 || static_cast<uint64_t>(count) > MaxZipEntries) throw tooMany();
     uint64_t total = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
       zip_stat_t stat;

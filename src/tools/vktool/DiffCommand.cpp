@@ -9,6 +9,7 @@
 #include "questions/QuestionList.h"
 #include "questions/QuestionMatch.h"
 #include "common/Json.h"
+#include "tools/vktool/ToolText.h"
 
 namespace vktool {
 
@@ -23,6 +24,7 @@ constexpr size_t SummaryLength = 60;
 std::string Summary(const questions::TMechQuestion& question) {
   bool changed = false;
   std::string line = questions::PlainTextLine(common::Win1252ToUtf8(question.Text), changed);
+  line = Shown(line);
   if (line.size() <= SummaryLength) return line;
   size_t cut = SummaryLength;
   while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
@@ -71,7 +73,7 @@ int RunDiff(TArgs& args) {
     a.LoadQuestionFile(files[0]);
     b.LoadQuestionFile(files[1]);
   } catch (const std::exception& error) {
-    std::cerr << common::UserMessage(error) << "\n";
+    std::cerr << Shown(common::UserMessage(error)) << "\n";
     return 2;  // 1 says the banks differ
   }
   const questions::TBankDiff diff = questions::DiffBanks(a.AllQuestions(), b.AllQuestions());
@@ -79,7 +81,7 @@ int RunDiff(TArgs& args) {
     std::cout << DiffJson(diff) << "\n";
     return diff.Same() ? 0 : 1;
   }
-  const std::string nameA = common::BareFileName(files[0]), nameB = common::BareFileName(files[1]);
+  const std::string nameA = Shown(common::BareFileName(files[0])), nameB = Shown(common::BareFileName(files[1]));
   if (diff.Same()) {
     std::cout << nameA << " and " << nameB << " hold the same questions.\n";
     return 0;

@@ -50,7 +50,9 @@ std::string AnswerLetter(int32_t correct) {
 }
 
 // Multi-line texts are shown indented under their label, their letters as the editor shows them.
-std::string Indented(std::string_view win1252) { return PlainLines(htmlviewer::Win1252ToUtf8Letters(win1252), "      "); }
+std::string Indented(std::string_view win1252) {
+  return Shown(PlainLines(htmlviewer::Win1252ToUtf8Letters(win1252), "      "));
+}
 
 void PrintQuestionText(const TMechQuestion& q, size_t position, const std::string& caption) {
   std::cout << caption << " (position " << position << ")\n";
@@ -59,7 +61,7 @@ void PrintQuestionText(const TMechQuestion& q, size_t position, const std::strin
   if (q.PictureName.empty())
     std::cout << "  Picture: none\n";
   else
-    std::cout << "  Picture: " << common::Win1252ToUtf8(q.PictureName) << " (" << q.PictureRect.Right << " x "
+    std::cout << "  Picture: " << Shown(common::Win1252ToUtf8(q.PictureName)) << " (" << q.PictureRect.Right << " x "
               << q.PictureRect.Bottom << ")\n";
   std::cout << "  Text: " << Indented(q.Text) << "\n";
   for (size_t slot = 0; slot < q.Answers.size(); ++slot) {
@@ -119,7 +121,7 @@ int RunInfo(TArgs& args) {
     std::cout << out << "}\n";
     return salvage.Damaged ? 1 : 0;
   }
-  std::cout << common::BareFileName(file) << ": " << list.Count() << (list.Count() == 1 ? " question" : " questions")
+  std::cout << Shown(common::BareFileName(file)) << ": " << list.Count() << (list.Count() == 1 ? " question" : " questions")
             << (salvage.Damaged ? " read whole\n" : "\n");
   for (size_t i = 0; i < list.Count(); ++i) PrintQuestionText(list.Question(i), i + 1, list.Entries[i].Caption);
   if (salvage.Damaged) std::cout << DamageReport(salvage) << "\n";
@@ -181,7 +183,7 @@ int RunExport(TArgs& args) {
   const TQuestionList list = LoadList(file);
   const questions::TExportResult result = questions::ExportQuestions(SelectQuestions(list, only), chosen->Format, output,
                                                                      images, {}, fs::path(file).stem().string());
-  for (const std::string& note : result.Notes) std::cerr << common::BareFileName(output) << ": " << note << "\n";
+  for (const std::string& note : result.Notes) std::cerr << Shown(common::BareFileName(output) + ": " + note) << "\n";
   return 0;
 }
 
@@ -224,8 +226,8 @@ int RunImport(TArgs& args) {
     questions::StorePictures(results[i], images, pictures);
     const std::string name = common::BareFileName(files[i]);
     for (const questions::TSkippedQuestion& skipped : results[i].Skipped)
-      std::cerr << name << ": skipped " << questions::DescribeSkipped(skipped) << "\n";
-    for (const std::string& note : results[i].Notes) std::cerr << name << ": " << note << "\n";
+      std::cerr << Shown(name + ": skipped " + questions::DescribeSkipped(skipped)) << "\n";
+    for (const std::string& note : results[i].Notes) std::cerr << Shown(name + ": " + note) << "\n";
     for (const questions::TImportedQuestion& imported : results[i].Questions) all.push_back(&imported.Question);
   }
   ReportRepeats(files, results, all, skipRepeats);

@@ -23,6 +23,7 @@
 #include "questions/PrintedBank.h"
 #include "questions/QuestionList.h"
 #include "tools/vktool/QuestionCommands.h"
+#include "tools/vktool/ToolText.h"
 
 namespace vktool {
 namespace {
@@ -75,7 +76,7 @@ struct TLaidOutPage {
     }
     height = document.LayOut(options.width, TLongWords::lwOverflow, options.windowHeight);
     maxWidth = document.MaxWidth();
-    for (const std::string& message : document.Errors()) std::cerr << "vktool: " << message << '\n';
+    for (const std::string& message : document.Errors()) std::cerr << "vktool: " << Shown(message) << '\n';
   }
 };
 
@@ -137,7 +138,7 @@ int RunSelect(TArgs& args) {
   TSelection selection(page.document);
   selection.Press(from.first, from.second, false);
   selection.Release(to.first, to.second);
-  std::cout << common::Utf16ToUtf8(selection.Text()) << '\n';
+  std::cout << Shown(common::Utf16ToUtf8(selection.Text())) << '\n';
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 #include <iterator>
+#include <map>
 
 #include "common/CodePage.h"
 #include "common/CodePage1252.h"
@@ -19,6 +20,7 @@
 #include "spell/core/DictionaryLanguages.h"
 #include "spell/core/MainDictionary.h"
 #include "spell/core/WordChecker.h"
+#include "tools/vktool/ToolText.h"
 
 namespace vktool {
 namespace {
@@ -132,7 +134,7 @@ int RunDictInfo(TArgs& args) {
   const std::vector<std::string> words = args.Expect(2);
   spell::TMainDictionary dictionary;
   OpenUsable(dictionary, words[1]);
-  std::cout << "Title: " << dictionary.Title() << "\n"
+  std::cout << "Title: " << Shown(dictionary.Title()) << "\n"
             << "Language: " << LanguageLabel(dictionary.Language()) << "\n"
             << "Words: " << dictionary.WordCount() << "\n"
             << "Nodes: " << dictionary.NodeCount() << "\n"
@@ -195,7 +197,14 @@ public:
 private:
   void Prompt(const std::string& word, bool repeated, const spell::TControlParser& parser) override {
     const size_t offset = static_cast<size_t>(parser.Position().x - 1);
-    found_.push_back({offset, word, repeated ? std::vector<std::string>{word.substr(0, word.size() / 2)} : Suggestions(word)});
+    found_.push_back({offset, word, repeated ? std::vector<std::string>{word.substr(0, word.size() / 2)} : KnownSuggestions(word)});
+  }
+  // The dictionaries do not change during a run: a word met again (a tag name in every one of
+  // thousands of nested elements) is looked up once.
+  const std::vector<std::string>& KnownSuggestions(const std::string& word) {
+    auto found = suggestions_.find(word);
+    if (found == suggestions_.end()) found = suggestions_.emplace(word, Suggestions(word)).first;
+    return found->second;
   }
   void Hide() override {}
   void ShowInformation(const std::string&, const std::string&) override {}
@@ -209,6 +218,7 @@ private:
   spell::TSpellConfig config_;
   spell::TCheckEngine engine_;
   std::vector<TFinding> found_;
+  std::map<std::string, std::vector<std::string>> suggestions_;
   std::string error_;
 };
 
@@ -223,8 +233,8 @@ std::string FindingLines(const std::string& text, const std::vector<TReportingCh
     const size_t line =
         static_cast<size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), finding.offset) - lineStarts.begin());
     out += prefix + std::to_string(line) + "\t" + std::to_string(finding.offset - lineStarts[line - 1] + 1) + "\t" +
-           letters.ToUtf8(finding.word);
-    for (const std::string& suggestion : finding.suggestions) out += "\t" + letters.ToUtf8(suggestion);
+           Shown(letters.ToUtf8(finding.word));
+    for (const std::string& suggestion : finding.suggestions) out += "\t" + Shown(letters.ToUtf8(suggestion));
     out += "\n";
   }
   return out;
@@ -275,7 +285,7 @@ int RunDictWords(TArgs& args) {
   add(excluded);
   add(pairs);
   std::string out;
-  for (const std::string& line : lines) out += line + "\n";
+  for (const std::string& line : lines) out += Shown(line) + "\n";
   WriteStdout(out);
   return 0;
 }

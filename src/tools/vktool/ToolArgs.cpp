@@ -1,4 +1,5 @@
 #include "tools/vktool/ToolArgs.h"
+#include "tools/vktool/ToolText.h"
 
 #include <charconv>
 #include <cstdio>
@@ -92,7 +93,7 @@ void NoteOpenBank(const std::filesystem::path& path) {
               << common::Args(common::Tr("vktool",
                                          "note: %1 is open in the editor of %2, which notices the change",
                                          "%1 is a bank's path; %2 names a user, a machine and a time"),
-                              {path.string(), common::DescribeOwner(*owner)})
+                              {Shown(path.string()), Shown(common::DescribeOwner(*owner))})
               << "\n";
 }
 

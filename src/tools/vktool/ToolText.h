@@ -9,4 +9,9 @@ namespace vktool {
 // one "\n" followed by indent, so that the following lines stand under their label.
 std::string PlainLines(std::string_view utf8, std::string_view indent);
 
+// Text that came from a file, made safe for a terminal: control characters (but tab and line ends)
+// and bytes that are no UTF-8 are shown as escapes ("\x1B", "\u009B"), so that a file cannot move
+// the cursor, clear the screen or retitle the window.
+std::string Shown(std::string_view text);
+
 }  // namespace vktool

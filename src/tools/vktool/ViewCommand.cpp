@@ -26,7 +26,7 @@ namespace {
 
 using htmlviewer::TPageViewer;
 
-void Say(const std::string& line) { std::cout << common::Win1252ToUtf8(line) << std::endl; }
+void Say(const std::string& line) { std::cout << Shown(common::Win1252ToUtf8(line)) << std::endl; }
 
 void ReportEvents(TPageViewer& viewer) {
   htmlviewer::TPageEvents& events = viewer.Events();

@@ -19,6 +19,7 @@
 #endif
 #include "tools/vktool/SpellCommands.h"
 #include "tools/vktool/ToolArgs.h"
+#include "tools/vktool/ToolText.h"
 
 namespace vktool {
 namespace {
@@ -107,14 +108,14 @@ int main(int argc, char** argv) {
     try {
       return command.run(args);
     } catch (const EUsage& e) {
-      std::cerr << "vktool: " << e.what() << "\n";
+      std::cerr << "vktool: " << Shown(e.what()) << "\n";
       return 2;
     } catch (const std::exception& e) {
-      std::cerr << common::UserMessage(e) << "\n";
+      std::cerr << Shown(common::UserMessage(e)) << "\n";
       return 1;
     }
   }
-  std::cerr << "vktool: " << common::Args(common::Tr("vktool", "unknown command \"%1\""), {argv[1]}) << "\n";
+  std::cerr << "vktool: " << common::Args(common::Tr("vktool", "unknown command \"%1\""), {Shown(argv[1])}) << "\n";
   PrintUsage(std::cerr);
   return 2;
 }

@@ -2,11 +2,13 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include "common/CodePage1252.h"
 #include "common/Files.h"
 #include "questions/QuestionList.h"
 #include "questions/exchange/ContentPackage.h"
 #include "questions/exchange/Exchange.h"
 #include "questions/exchange/ExchangeFormat.h"
+#include "questions/exchange/XmlDocument.h"
 #include "support/TestSupport.h"
 
 using namespace questions;
@@ -271,6 +273,37 @@ TEST(Qti, AnswerPicturesTopicAreasAndMarkupSurvive) {
   }
 }
 
+// Picture names that a URL would read otherwise ('#' starts a fragment, '?' a query, '%' an
+// escape) come back from every format that carries pictures; a name may not keep '?' in the
+// images folder, so it comes in with '_' there.
+TEST(Qti, PictureNamesThatURLsWouldMisreadComeBack) {
+  const std::string png = ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png"));
+  TTempDir images;
+  for (const char* name : {"a#c.png", "b?d.png", "50%.png"}) WriteFile(images / name, png);
+  auto q = std::make_unique<TMechQuestion>();
+  q->Text = "Which gear?";
+  q->Answers = {"<img src=\"/Images/b?d.png\">", "<img src=\"/Images/50%.png\">", "", "", ""};
+  q->CorrectAnswer = 0;
+  q->PictureName = "a#c.png";
+  q->PictureRect = {0, 0, 20, 10};
+  TQuestions questions;
+  questions.push_back(std::move(q));
+  for (const TExchangeFormat format : {TExchangeFormat::efMoodleXml, TExchangeFormat::efGift, TExchangeFormat::efQti12,
+                                       TExchangeFormat::efQti21}) {
+    const TExportFormat& entry = ExportFormatOf(format);
+    TTempDir dir;
+    const fs::path file = dir / ("bank" + std::string(entry.Extension));
+    ExportQuestions(Pointers(questions), format, file, images.path());
+    const TImportResult back = Import(file, dir / "imported");
+    EXPECT_TRUE(back.Notes.empty()) << entry.Name << ": " << back.Notes.front();
+    ASSERT_EQ(back.Questions.size(), 1u) << entry.Name;
+    EXPECT_EQ(back.Questions[0].Question.PictureName, "a#c.png") << entry.Name;
+    EXPECT_EQ(back.Questions[0].Question.Answers[0], "<img src=\"/Images/b_d.png\">") << entry.Name;
+    for (const char* stored : {"a#c.png", "b_d.png", "50%.png"})
+      EXPECT_EQ(ReadFile(dir / "imported" / stored), png) << entry.Name << " " << stored;
+  }
+}
+
 TEST(Qti, Qti21TextsAreWellFormedXhtmlWithANoteForWhatWasLeftOut) {
   TTempDir images;
   auto q = std::make_unique<TMechQuestion>();
@@ -328,6 +361,36 @@ TEST(Qti, PlatformFilesComeInWithTheirPicturesAndSkippedItemsListed) {
   EXPECT_EQ(crank.Answers[2], "Slides <b>back and forth</b>");
   EXPECT_EQ(crank.CorrectAnswer, 2);
   EXPECT_EQ(fs::directory_iterator(dir / "images")->path().filename(), "gear a.png");
+}
+
+// A file in UTF-16, with a byte order mark or without, is told by its root element as one in UTF-8.
+TEST(Qti, Utf16FilesGivenAloneComeInAsInUtf8) {
+  const auto utf16 = [](std::string utf8, bool little, bool mark) {
+    utf8.replace(utf8.find("UTF-8"), 5, "UTF-16");
+    std::string bytes = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const char16_t unit : common::Utf8ToUtf16(utf8)) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+  };
+  TTempDir dir;
+  fs::create_directories(dir / "pics");
+  WriteFile(dir / "pics" / "gear a.png", ReadFile(testsupport::BuiltProgram("HTML/Images/gears.png")));
+  for (const char* name : {"platform-qti12.xml", "platform-qti21.xml"}) {
+    const std::string utf8 = ReadFile(testsupport::Fixture(std::string("exchange/qti/") + name));
+    WriteFile(dir / name, utf8);
+    const TImportResult expected = ReadExchangeFile(dir / name);
+    ASSERT_EQ(expected.Questions.size(), 1u) << name;
+    for (const bool little : {true, false}) {
+      for (const bool mark : {true, false}) {
+        WriteFile(dir / "utf16.xml", utf16(utf8, little, mark));
+        const TImportResult back = ReadExchangeFile(dir / "utf16.xml");
+        ASSERT_EQ(back.Questions.size(), 1u) << name << " " << little << mark;
+        EXPECT_EQ(back.Questions[0].Question, expected.Questions[0].Question) << name << " " << little << mark;
+      }
+    }
+  }
 }
 
 TEST(Qti, ADocumentTypeThatOnlyNamesOneIsPassedOverOneThatDeclaresIsRefused) {
@@ -431,4 +494,77 @@ TEST(Qti, HostilePackagesAreRefusedBeforeAnythingIsInflatedOrWritten) {
   for (size_t i = 0; i < many.size(); ++i) many[i].Name = std::to_string(i);
   const std::string manyZip = MakeZip(many);
   EXPECT_THROW(TZipReader(manyZip, "many.zip"), EExchangeError);
+}
+
+// An element of very many attributes is refused before the XML library, which checks each one
+// against all before it, spends minutes on it; a file within the bound reads as before.
+TEST(Qti, AnElementOfTooManyAttributesIsRefusedAtOnce) {
+  const auto crowded = [](const char* root, size_t count) {
+    std::string attributes;
+    for (size_t i = 0; i < count; ++i) attributes += " a" + std::to_string(i) + "='x=\"1\"'";
+    return std::string("<?xml version=\"1.0\"?>\n<!-- a=1 b=2 -->\n<") + root + ">\n<x" + attributes + "/></" + root + ">";
+  };
+  for (const char* root : {"quiz", "questestinterop", "assessmentItem"}) {
+    TTempDir dir;
+    WriteFile(dir / "many.xml", crowded(root, 5000));
+    try {
+      ReadExchangeFile(dir / "many.xml");
+      ADD_FAILURE() << root;
+    } catch (const EExchangeError& error) {
+      EXPECT_NE(std::string(error.what()).find("4: an element holds more than 256 attributes"), std::string::npos)
+          << error.what();
+    }
+    WriteFile(dir / "fine.xml", crowded(root, xml::MaxXmlAttributes));
+    try {
+      ReadExchangeFile(dir / "fine.xml");
+    } catch (const EExchangeError& error) {
+      EXPECT_EQ(std::string(error.what()).find("attributes"), std::string::npos) << error.what();
+    }
+  }
+}
+
+// A manifest that names one file under many resources, however it spells the name, brings its
+// questions in once.
+TEST(Qti, AFileThatTheManifestNamesOftenIsReadOnce) {
+  const std::string qti21 = ReadFile(testsupport::Fixture("exchange/qti/platform-qti21.xml"));
+  for (const auto& [type, document] : {std::pair{"imsqti_xmlv1p2", SmallQti12}, {"imsqti_item_xmlv2p1", qti21}}) {
+    std::string manifest = "<manifest><resources>";
+    for (int i = 0; i < 200; ++i)
+      for (const char* href : {"a.xml", "./a.xml", "a%2Exml", "b/../a.xml", "a.xml#top"})
+        manifest += std::string("<resource identifier=\"R\" type=\"") + type + "\" href=\"" + href + "\"/>";
+    manifest += "</resources></manifest>";
+    TTempDir dir;
+    WriteFile(dir / "p.zip", MakeZip({{"imsmanifest.xml", manifest}, {"a.xml", document}}));
+    const TImportResult result = ReadExchangeFile(dir / "p.zip");
+    EXPECT_EQ(result.Questions.size(), 1u) << type;
+    EXPECT_LE(result.Skipped.size(), 3u) << type;
+  }
+}
+
+// The count of entries that the end record declares is checked before the directory is read: a
+// directory of a million entries would be read whole first. Only the end records are written
+// here, as in a zip file whose directory would follow them in its tens of megabytes.
+TEST(Qti, AZipDeclaringTooManyEntriesIsRefusedByItsEndRecord) {
+  const auto le = [](uint64_t value, size_t bytes) {
+    std::string out;
+    for (size_t i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
+    return out;
+  };
+  const auto endRecord = [&](uint64_t count) {
+    return "PK\x05\x06" + le(0, 4) + le(count, 2) + le(count, 2) + le(46 * count, 4) + le(0, 4) + le(0, 2);
+  };
+  const std::string plain = endRecord(MaxZipEntries + 1);
+  // A zip64 end record at 0, its locator, and the end record that sends the reader to them.
+  const std::string zip64 = "PK\x06\x06" + le(44, 8) + le(45, 2) + le(45, 2) + le(0, 8) + le(1000000, 8) +
+                            le(1000000, 8) + le(46000000, 8) + le(0, 8) + "PK\x06\x07" + le(0, 4) + le(0, 8) +
+                            le(1, 4) + endRecord(0xFFFF);
+  for (const std::string& zip : {plain, zip64}) {
+    try {
+      TZipReader reader(zip, "many.zip");
+      ADD_FAILURE() << "refused";
+    } catch (const EExchangeError& error) {
+      EXPECT_NE(std::string(error.what()).find("the zip file holds more than 50000 files"), std::string::npos)
+          << error.what();
+    }
+  }
 }

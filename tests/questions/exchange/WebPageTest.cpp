@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <regex>
 
 #include "questions/exchange/Exchange.h"
@@ -69,6 +70,29 @@ TEST(WebMarkup, KeepsTheBanksMarkupWellFormedAndLeavesOutWhatRunsOrLoads) {
       {"<input value=1><button>press</button><iframe src=x>inside</iframe>", "press"},
   };
   for (const auto& [html, expected] : cases) EXPECT_EQ(BrowserMarkup(html), expected) << html;
+}
+
+// Deep nesting costs time in proportion to its depth: each start and end tag finds the open
+// element it ends by its name, never by walking all those open. (Walking them took minutes.)
+TEST(WebPage, DeeplyNestedMarkupIsWrittenInLinearTime) {
+  std::string lists, divs;
+  for (int i = 0; i < 25000; ++i) lists += "<ul><li>";
+  for (int i = 0; i < 100000; ++i) divs += "<div>";
+  divs += "x</b></nosuch>";
+  for (int i = 0; i < 100000; ++i) divs += "</p><li></div>";
+  TQuestions questions;
+  questions.push_back(Question(lists, {"a", "b"}, 0));
+  questions.push_back(Question("q", {divs, "b"}, 0));
+  TTempDir dir;
+  const auto start = std::chrono::steady_clock::now();
+  ExportQuestions(Pointers(questions), TExchangeFormat::efWebPage, dir / "deep.html", dir.path());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 10.0);
+  const std::string page = ReadFile(dir / "deep.html");
+  EXPECT_EQ(Count(page, "<ul>"), Count(page, "</ul>"));
+  EXPECT_EQ(Count(page, "<li>"), Count(page, "</li>"));
+  EXPECT_EQ(Count(page, "<div"), Count(page, "</div>"));
+  EXPECT_EQ(Count(page, "<ul>"), 25000u);
 }
 
 TEST(WebPage, OneFileHoldsThePicturesTheStylesAndTheScript) {
