@@ -79,6 +79,12 @@ const TPageResult& TClassMarking::AddPage(const TScanPage& scan) {
   return pages_.back();
 }
 
+void TClassMarking::Decide(size_t page, size_t row, const std::string& letters) {
+  TRowReading& reading = pages_.at(page).Reading.Rows.at(row);
+  reading.Letters = letters;
+  reading.Flagged = false;
+}
+
 void TClassMarking::AddUnreadable(const std::string& name, const std::string& reason) {
   TPageResult page;
   page.Name = name;

@@ -43,6 +43,9 @@ public:
 
   // Finds and reads one page and returns what became of it.
   const TPageResult& AddPage(const TScanPage& page);
+  // A person's reading of row `row` of page `page` (the printed letters marked, "" for none): it
+  // replaces the machine's and is no longer flagged.
+  void Decide(size_t page, size_t row, const std::string& letters);
   // A file that could not be read at all.
   void AddUnreadable(const std::string& name, const std::string& reason);
 
