@@ -2507,7 +2507,7 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Verwyder</translation>
     </message>
     <message>

@@ -2543,7 +2543,7 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>Odeb&amp;rat</translation>
     </message>
     <message>

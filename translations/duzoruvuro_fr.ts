@@ -2507,7 +2507,7 @@ Questions de mécanique pour les enseignants</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Retirer</translation>
     </message>
     <message>

@@ -2507,7 +2507,7 @@ Domande di meccanica per insegnanti</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Rimuovi</translation>
     </message>
     <message>

@@ -2507,7 +2507,7 @@ Spørsmål om mekanismer for lærere</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Fjern</translation>
     </message>
     <message>

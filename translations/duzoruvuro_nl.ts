@@ -2507,7 +2507,7 @@ Vragen over mechanismen voor docenten</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Verwijderen</translation>
     </message>
     <message>

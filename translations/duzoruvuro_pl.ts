@@ -2543,7 +2543,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Usuń</translation>
     </message>
     <message>

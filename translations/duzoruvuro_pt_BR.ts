@@ -2507,7 +2507,7 @@ Questões sobre mecanismos para professores</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Remover</translation>
     </message>
     <message>

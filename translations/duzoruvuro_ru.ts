@@ -2543,7 +2543,7 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Убрать</translation>
     </message>
     <message>

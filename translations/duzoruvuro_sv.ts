@@ -2507,7 +2507,7 @@ Frågor om mekanismer för lärare</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Remove</source>
+        <source>Re&amp;move</source>
         <translation>&amp;Ta bort</translation>
     </message>
     <message>

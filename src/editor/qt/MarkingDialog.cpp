@@ -77,7 +77,7 @@ QWidget* TMarkingDialog::MakeChoosePage() {
   layout->addWidget(ScanList);
   auto* buttons = new QHBoxLayout;
   auto* add = new QPushButton(tr("&Add scans..."));
-  auto* remove = new QPushButton(tr("&Remove"));
+  auto* remove = new QPushButton(tr("Re&move"));
   ReadButton = new QPushButton(tr("&Read the sheets"));
   ReadButton->setObjectName("ReadButton");
   ReadButton->setDefault(true);
@@ -208,7 +208,8 @@ void TMarkingDialog::StartReading() {
   }
   std::vector<fs::path> scans;
   for (int i = 0; i < ScanList->count(); ++i) scans.emplace_back(ScanList->item(i)->text().toStdString());
-  ReadingBar->setRange(0, static_cast<int>(scans.size()));
+  // A bar by files; one file (a class in one PDF) shows that work goes on, with the page named.
+  ReadingBar->setRange(0, scans.size() > 1 ? static_cast<int>(scans.size()) : 0);
   ReadingBar->setValue(0);
   ReadingLabel->setText(tr("Reading the sheets..."));
   Pages->setCurrentIndex(1);
