@@ -1870,7 +1870,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Naam:</translation>
@@ -1882,15 +1882,10 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Answer sheet</source>
-        <translation>Antwoordblad</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Version</source>
-        <comment>above the letter of a test&apos;s version</comment>
-        <translation>Weergawe</translation>
+        <location line="+48"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2044,7 +2039,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
         <source>Question preview</source>
         <translation>Vraagvoorskou</translation>
     </message>
@@ -2225,18 +2220,18 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+243"/>
         <source>Und&amp;o</source>
         <translation>&amp;Ontdoen</translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+236"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>&amp;Redo</source>
         <translation>He&amp;rdoen</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-242"/>
         <source>&amp;Find...</source>
         <translation>&amp;Vind...</translation>
     </message>
@@ -2296,7 +2291,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Speltoets&amp;opsies...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Mark scanned answer sheets...</source>
+        <translation>&amp;Merk geskandeerde antwoordblaaie...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Hulp</translation>
     </message>
@@ -2541,6 +2541,185 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
 </context>
 <context>
+    <name>TMarkingDialog</name>
+    <message>
+        <location filename="../src/editor/qt/MarkingDialog.cpp" line="+47"/>
+        <source>Mark scanned answer sheets</source>
+        <translation>Merk geskandeerde antwoordblaaie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The test&apos;s record (written when the test was printed with answer sheets):</source>
+        <translation>Die toets se rekord (geskryf toe die toets met antwoordblaaie gedruk is):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Blaai...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scans (PDF files from a copier, or pictures from a phone or a scanner):</source>
+        <translation>Die skanderings (PDF-lêers van &apos;n kopieermasjien, of prente van &apos;n foon of &apos;n skandeerder):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add scans...</source>
+        <translation>&amp;Voeg skanderings by...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Verwyder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Read the sheets</source>
+        <translation>&amp;Lees die blaaie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+88"/>
+        <source>Close</source>
+        <translation>Sluit</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Cancel</source>
+        <translation>Kanselleer</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Type the letters the pupil marked (A to E), a space for none, and press Enter for the next; Accept takes the reading as it is.</source>
+        <translation>Tik die letters wat die leerder gemerk het (A tot E), &apos;n spasie vir geen, en druk Enter vir die volgende; Aanvaar neem die lesing soos dit is.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Accept the reading</source>
+        <translation>&amp;Aanvaar die lesing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Stoor as CSV...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The test&apos;s record</source>
+        <translation>Die toets se rekord</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Test records (*.test.json)</source>
+        <translation>Toetsrekords (*.test.json)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Scanned answer sheets</source>
+        <translation>Geskandeerde antwoordblaaie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scans (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
+        <translation>Skanderings (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Alle lêers (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add the scans of the answer sheets first.</source>
+        <translation>Voeg eers die skanderings van die antwoordblaaie by.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reading the sheets...</source>
+        <translation>Lees die blaaie...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Reading %1...</source>
+        <translation>Lees %1...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Questions left to check: %1</source>
+        <translation>Vrae oor om na te gaan: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no number</source>
+        <translation>geen nommer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing marked</source>
+        <translation>niks gemerk nie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question %1 of version %2, pupil %3 (%4): read as %5.</source>
+        <translation>Vraag %1 van weergawe %2, leerder %3 (%4): gelees as %5.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>(no picture)</source>
+        <translation>(geen prent nie)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Test %1, answer sheets read: %2</source>
+        <translation>Toets %1, antwoordblaaie gelees: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(cancelled: the pages after were not read)</source>
+        <translation>(gekanselleer: die bladsye daarna is nie gelees nie)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pupil</source>
+        <translation>Leerder</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Version</source>
+        <translation>Weergawe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Punte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per cent</source>
+        <translation>Persent</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To check</source>
+        <translation>Om na te gaan</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sheet</source>
+        <translation>die blad</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save the marks</source>
+        <translation>Stoor die punte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-lêers (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>TPageViewer</name>
     <message>
         <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
@@ -2581,7 +2760,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+220"/>
         <source>Preview</source>
         <translation>Voorskou</translation>
     </message>
@@ -3163,7 +3342,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--screen-bits moet 4 of 8 wees</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>gebruik: vktool OPDRAG ...</translation>
     </message>
@@ -3201,7 +3380,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--format is %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+155"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle neem questions, answers, both of none, nie &quot;%1&quot; nie</translation>
     </message>
@@ -3211,14 +3390,19 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--seed neem &apos;n heelgetal van 0 tot %1, nie &quot;%2&quot; nie</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+61"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+62"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>&apos;n afvoerlêer is nodig: -o %1</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-58"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only kies vrae van &apos;n vraebank, en &quot;%1&quot; is &apos;n bladsy</translation>
     </message>

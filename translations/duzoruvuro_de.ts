@@ -1870,7 +1870,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Name:</translation>
@@ -1882,15 +1882,10 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Answer sheet</source>
-        <translation>Antwortbogen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Version</source>
-        <comment>above the letter of a test&apos;s version</comment>
-        <translation>Version</translation>
+        <location line="+48"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2044,7 +2039,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
         <source>Question preview</source>
         <translation>Fragenvorschau</translation>
     </message>
@@ -2225,18 +2220,18 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+243"/>
         <source>Und&amp;o</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+236"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-242"/>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen...</translation>
     </message>
@@ -2296,7 +2291,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Rechtschreib&amp;optionen...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Mark scanned answer sheets...</source>
+        <translation>Eingescannte Antwortbögen aus&amp;werten...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -2541,6 +2541,185 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     </message>
 </context>
 <context>
+    <name>TMarkingDialog</name>
+    <message>
+        <location filename="../src/editor/qt/MarkingDialog.cpp" line="+47"/>
+        <source>Mark scanned answer sheets</source>
+        <translation>Eingescannte Antwortbögen auswerten</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The test&apos;s record (written when the test was printed with answer sheets):</source>
+        <translation>Die Aufzeichnung des Tests (beim Drucken mit Antwortbögen geschrieben):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scans (PDF files from a copier, or pictures from a phone or a scanner):</source>
+        <translation>Die Scans (PDF-Dateien vom Kopierer oder Bilder von Handy oder Scanner):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add scans...</source>
+        <translation>Scans &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Read the sheets</source>
+        <translation>Bögen &amp;lesen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+88"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Type the letters the pupil marked (A to E), a space for none, and press Enter for the next; Accept takes the reading as it is.</source>
+        <translation>Tippen Sie die Buchstaben, die der Schüler angekreuzt hat (A bis E), ein Leerzeichen für keinen, und drücken Sie Enter für die nächste; Übernehmen nimmt die Lesung, wie sie ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Accept the reading</source>
+        <translation>Lesung ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>Als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The test&apos;s record</source>
+        <translation>Die Aufzeichnung des Tests</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Test records (*.test.json)</source>
+        <translation>Testaufzeichnungen (*.test.json)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Scanned answer sheets</source>
+        <translation>Eingescannte Antwortbögen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scans (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
+        <translation>Scans (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add the scans of the answer sheets first.</source>
+        <translation>Fügen Sie zuerst die Scans der Antwortbögen hinzu.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reading the sheets...</source>
+        <translation>Die Bögen werden gelesen...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Questions left to check: %1</source>
+        <translation>Noch zu prüfende Fragen: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no number</source>
+        <translation>ohne Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing marked</source>
+        <translation>nichts angekreuzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question %1 of version %2, pupil %3 (%4): read as %5.</source>
+        <translation>Frage %1 von Version %2, Schüler %3 (%4): gelesen als %5.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>(no picture)</source>
+        <translation>(kein Bild)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Test %1, answer sheets read: %2</source>
+        <translation>Test %1, gelesene Antwortbögen: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(cancelled: the pages after were not read)</source>
+        <translation>(abgebrochen: die Seiten danach wurden nicht gelesen)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per cent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To check</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sheet</source>
+        <translation>der Bogen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save the marks</source>
+        <translation>Die Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>TPageViewer</name>
     <message>
         <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
@@ -2581,7 +2760,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+220"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -3163,7 +3342,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--screen-bits muss 4 oder 8 sein</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>Aufruf: vktool BEFEHL ...</translation>
     </message>
@@ -3201,7 +3380,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--format ist %1, nicht „%2“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+155"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle nimmt questions, answers, both oder none, nicht „%1“</translation>
     </message>
@@ -3211,14 +3390,19 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--seed nimmt eine ganze Zahl von 0 bis %1, nicht „%2“</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+61"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+62"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>eine Ausgabedatei ist nötig: -o %1</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-58"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only wählt Fragen einer Fragenbank aus, aber „%1“ ist eine Seite</translation>
     </message>

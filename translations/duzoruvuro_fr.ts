@@ -1870,7 +1870,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Nom :</translation>
@@ -1882,15 +1882,10 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>Date :</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Answer sheet</source>
-        <translation>Feuille de réponses</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Version</source>
-        <comment>above the letter of a test&apos;s version</comment>
-        <translation>Version</translation>
+        <location line="+48"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2044,7 +2039,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
         <source>Question preview</source>
         <translation>Aperçu de la question</translation>
     </message>
@@ -2225,18 +2220,18 @@ Questions de mécanique pour les enseignants</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+243"/>
         <source>Und&amp;o</source>
         <translation>&amp;Défaire</translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+236"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>&amp;Redo</source>
         <translation>Re&amp;faire</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-242"/>
         <source>&amp;Find...</source>
         <translation>Rec&amp;hercher...</translation>
     </message>
@@ -2296,7 +2291,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>&amp;Options d&apos;orthographe...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Mark scanned answer sheets...</source>
+        <translation>&amp;Corriger des feuilles de réponses numérisées...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -2541,6 +2541,185 @@ Questions de mécanique pour les enseignants</translation>
     </message>
 </context>
 <context>
+    <name>TMarkingDialog</name>
+    <message>
+        <location filename="../src/editor/qt/MarkingDialog.cpp" line="+47"/>
+        <source>Mark scanned answer sheets</source>
+        <translation>Corriger des feuilles de réponses numérisées</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The test&apos;s record (written when the test was printed with answer sheets):</source>
+        <translation>L&apos;enregistrement du test (écrit à l&apos;impression du test avec feuilles de réponses) :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scans (PDF files from a copier, or pictures from a phone or a scanner):</source>
+        <translation>Les numérisations (fichiers PDF d&apos;un copieur, ou images d&apos;un téléphone ou d&apos;un scanner) :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add scans...</source>
+        <translation>&amp;Ajouter des numérisations...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Read the sheets</source>
+        <translation>&amp;Lire les feuilles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+88"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Type the letters the pupil marked (A to E), a space for none, and press Enter for the next; Accept takes the reading as it is.</source>
+        <translation>Tapez les lettres que l&apos;élève a cochées (A à E), une espace pour aucune, et appuyez sur Entrée pour la suivante ; Accepter garde la lecture telle quelle.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Accept the reading</source>
+        <translation>&amp;Accepter la lecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The test&apos;s record</source>
+        <translation>L&apos;enregistrement du test</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Test records (*.test.json)</source>
+        <translation>Enregistrements de tests (*.test.json)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Scanned answer sheets</source>
+        <translation>Feuilles de réponses numérisées</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scans (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
+        <translation>Numérisations (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add the scans of the answer sheets first.</source>
+        <translation>Ajoutez d&apos;abord les numérisations des feuilles de réponses.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reading the sheets...</source>
+        <translation>Lecture des feuilles...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Questions left to check: %1</source>
+        <translation>Questions à vérifier : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no number</source>
+        <translation>sans numéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing marked</source>
+        <translation>rien de coché</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question %1 of version %2, pupil %3 (%4): read as %5.</source>
+        <translation>Question %1 de la version %2, élève %3 (%4) : lue comme %5.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>(no picture)</source>
+        <translation>(pas d&apos;image)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Test %1, answer sheets read: %2</source>
+        <translation>Test %1, feuilles de réponses lues : %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(cancelled: the pages after were not read)</source>
+        <translation>(annulé : les pages suivantes n&apos;ont pas été lues)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per cent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To check</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sheet</source>
+        <translation>la feuille</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save the marks</source>
+        <translation>Enregistrer les notes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>TPageViewer</name>
     <message>
         <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
@@ -2581,7 +2760,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+220"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -3163,7 +3342,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--screen-bits doit valoir 4 ou 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>usage : vktool COMMANDE ...</translation>
     </message>
@@ -3201,7 +3380,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--format vaut %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+155"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accepte questions, answers, both ou none, pas &quot;%1&quot;</translation>
     </message>
@@ -3211,14 +3390,19 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--seed accepte un nombre entier de 0 à %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+61"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+62"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-58"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only choisit des questions d&apos;une banque, et &quot;%1&quot; est une page</translation>
     </message>

@@ -1870,7 +1870,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Nome:</translation>
@@ -1882,15 +1882,10 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>Data:</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Answer sheet</source>
-        <translation>Foglio risposte</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Version</source>
-        <comment>above the letter of a test&apos;s version</comment>
-        <translation>Versione</translation>
+        <location line="+48"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2044,7 +2039,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
         <source>Question preview</source>
         <translation>Anteprima della domanda</translation>
     </message>
@@ -2225,18 +2220,18 @@ Domande di meccanica per insegnanti</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+243"/>
         <source>Und&amp;o</source>
         <translation>Annu&amp;lla</translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+236"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-242"/>
         <source>&amp;Find...</source>
         <translation>&amp;Trova...</translation>
     </message>
@@ -2296,7 +2291,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>&amp;Opzioni ortografia...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Mark scanned answer sheets...</source>
+        <translation>&amp;Correggi fogli delle risposte scansionati...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Guida</translation>
     </message>
@@ -2541,6 +2541,185 @@ Domande di meccanica per insegnanti</translation>
     </message>
 </context>
 <context>
+    <name>TMarkingDialog</name>
+    <message>
+        <location filename="../src/editor/qt/MarkingDialog.cpp" line="+47"/>
+        <source>Mark scanned answer sheets</source>
+        <translation>Correggi fogli delle risposte scansionati</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The test&apos;s record (written when the test was printed with answer sheets):</source>
+        <translation>Il registro della prova (scritto quando la prova è stata stampata con i fogli delle risposte):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Sfoglia...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scans (PDF files from a copier, or pictures from a phone or a scanner):</source>
+        <translation>Le scansioni (file PDF da una fotocopiatrice, o immagini da un telefono o da uno scanner):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add scans...</source>
+        <translation>&amp;Aggiungi scansioni...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Read the sheets</source>
+        <translation>&amp;Leggi i fogli</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+88"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Type the letters the pupil marked (A to E), a space for none, and press Enter for the next; Accept takes the reading as it is.</source>
+        <translation>Digitate le lettere segnate dall&apos;alunno (da A a E), uno spazio per nessuna, e premete Invio per la successiva; Accetta tiene la lettura così com&apos;è.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Accept the reading</source>
+        <translation>&amp;Accetta la lettura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Successiva</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Salva come CSV...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The test&apos;s record</source>
+        <translation>Il registro della prova</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Test records (*.test.json)</source>
+        <translation>Registri delle prove (*.test.json)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Scanned answer sheets</source>
+        <translation>Fogli delle risposte scansionati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scans (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
+        <translation>Scansioni (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add the scans of the answer sheets first.</source>
+        <translation>Aggiungete prima le scansioni dei fogli delle risposte.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reading the sheets...</source>
+        <translation>Lettura dei fogli...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Reading %1...</source>
+        <translation>Lettura di %1...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Questions left to check: %1</source>
+        <translation>Domande da controllare: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no number</source>
+        <translation>senza numero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing marked</source>
+        <translation>niente segnato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question %1 of version %2, pupil %3 (%4): read as %5.</source>
+        <translation>Domanda %1 della versione %2, alunno %3 (%4): letta come %5.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>(no picture)</source>
+        <translation>(nessuna immagine)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Test %1, answer sheets read: %2</source>
+        <translation>Prova %1, fogli delle risposte letti: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(cancelled: the pages after were not read)</source>
+        <translation>(annullato: le pagine successive non sono state lette)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per cent</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To check</source>
+        <translation>Da controllare</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sheet</source>
+        <translation>il foglio</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save the marks</source>
+        <translation>Salva i punteggi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>TPageViewer</name>
     <message>
         <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
@@ -2581,7 +2760,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+220"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -3163,7 +3342,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--screen-bits deve essere 4 o 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3201,7 +3380,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--format è %1, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+155"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accetta questions, answers, both o none, non &quot;%1&quot;</translation>
     </message>
@@ -3211,14 +3390,19 @@ Domande di meccanica per insegnanti</translation>
         <translation>--seed accetta un numero intero da 0 a %1, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+61"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+62"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>serve un file di output: -o %1</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-58"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only sceglie domande di un archivio, e &quot;%1&quot; è una pagina</translation>
     </message>

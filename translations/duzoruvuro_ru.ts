@@ -1904,7 +1904,7 @@ Type answer %1 or choose another correct answer.</source>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Имя:</translation>
@@ -1916,15 +1916,10 @@ Type answer %1 or choose another correct answer.</source>
         <translation>Дата:</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Answer sheet</source>
-        <translation>Бланк ответов</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Version</source>
-        <comment>above the letter of a test&apos;s version</comment>
-        <translation>Вариант</translation>
+        <location line="+48"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2078,7 +2073,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+96"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
         <source>Question preview</source>
         <translation>Просмотр вопроса</translation>
     </message>
@@ -2259,18 +2254,18 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+234"/>
+        <location line="+243"/>
         <source>Und&amp;o</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+236"/>
+        <location line="-242"/>
+        <location line="+245"/>
         <source>&amp;Redo</source>
         <translation>Ве&amp;рнуть</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-242"/>
         <source>&amp;Find...</source>
         <translation>Н&amp;айти...</translation>
     </message>
@@ -2330,7 +2325,12 @@ Questions on mechanisms for teachers</source>
         <translation>&amp;Параметры орфографии...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>&amp;Mark scanned answer sheets...</source>
+        <translation>&amp;Проверить отсканированные бланки ответов...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
@@ -2577,6 +2577,185 @@ Questions on mechanisms for teachers</source>
     </message>
 </context>
 <context>
+    <name>TMarkingDialog</name>
+    <message>
+        <location filename="../src/editor/qt/MarkingDialog.cpp" line="+47"/>
+        <source>Mark scanned answer sheets</source>
+        <translation>Проверить отсканированные бланки ответов</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The test&apos;s record (written when the test was printed with answer sheets):</source>
+        <translation>Запись теста (создаётся при печати теста с бланками ответов):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scans (PDF files from a copier, or pictures from a phone or a scanner):</source>
+        <translation>Сканы (PDF-файлы с копира или снимки с телефона или сканера):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add scans...</source>
+        <translation>&amp;Добавить сканы...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Убрать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Read the sheets</source>
+        <translation>&amp;Прочитать бланки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+88"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Type the letters the pupil marked (A to E), a space for none, and press Enter for the next; Accept takes the reading as it is.</source>
+        <translation>Введите буквы, отмеченные учеником (от A до E), пробел, если ничего, и нажмите Enter для следующего; «Принять» оставляет прочитанное как есть.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Accept the reading</source>
+        <translation>&amp;Принять прочитанное</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Сохранить как CSV...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The test&apos;s record</source>
+        <translation>Запись теста</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Test records (*.test.json)</source>
+        <translation>Записи тестов (*.test.json)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Scanned answer sheets</source>
+        <translation>Отсканированные бланки ответов</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scans (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;All files (*)</source>
+        <translation>Сканы (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Add the scans of the answer sheets first.</source>
+        <translation>Сначала добавьте сканы бланков ответов.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reading the sheets...</source>
+        <translation>Чтение бланков...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Reading %1...</source>
+        <translation>Чтение %1...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Questions left to check: %1</source>
+        <translation>Осталось проверить вопросов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no number</source>
+        <translation>без номера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing marked</source>
+        <translation>ничего не отмечено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question %1 of version %2, pupil %3 (%4): read as %5.</source>
+        <translation>Вопрос %1 варианта %2, ученик %3 (%4): прочитано как %5.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>(no picture)</source>
+        <translation>(нет изображения)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Test %1, answer sheets read: %2</source>
+        <translation>Тест %1, прочитано бланков: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(cancelled: the pages after were not read)</source>
+        <translation>(отменено: следующие страницы не прочитаны)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pupil</source>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Version</source>
+        <translation>Вариант</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Score</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Per cent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the sheet</source>
+        <translation>бланк</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save the marks</source>
+        <translation>Сохранить оценки</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>TPageViewer</name>
     <message>
         <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
@@ -2617,7 +2796,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+219"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+220"/>
         <source>Preview</source>
         <translation>Просмотр</translation>
     </message>
@@ -3199,7 +3378,7 @@ Questions on mechanisms for teachers</source>
         <translation>значение --screen-bits должно быть 4 или 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+59"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>вызов: vktool КОМАНДА ...</translation>
     </message>
@@ -3237,7 +3416,7 @@ Questions on mechanisms for teachers</source>
         <translation>--format принимает %1, а не «%2»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+154"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+155"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle принимает questions, answers, both или none, а не «%1»</translation>
     </message>
@@ -3247,14 +3426,19 @@ Questions on mechanisms for teachers</source>
         <translation>--seed принимает целое число от 0 до %1, а не «%2»</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+61"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+62"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-58"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only выбирает вопросы банка, а «%1» — страница</translation>
     </message>

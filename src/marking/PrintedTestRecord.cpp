@@ -28,6 +28,7 @@ TTestRecord MakeTestRecord(const questions::TPrintedBank& printed, std::string b
   record.Bank = std::move(bank);
   const questions::TVersionOptions& options = printed.Options().Versions;
   record.Seed = options.Seed;
+  record.PupilDigits = printed.Options().PupilDigits;
   record.Shuffle = ShuffleName(options.Shuffle);
   const auto& sequence = printed.Sequence();
   for (size_t i = 0; i < sequence.size(); ++i) {
@@ -60,6 +61,13 @@ TTestRecord MakeTestRecord(const questions::TPrintedBank& printed, std::string b
     }
   record.Test = TestNumber(record);
   return record;
+}
+
+questions::TPrintOptions WithTestNumber(const std::vector<const questions::TMechQuestion*>& sequence,
+                                        questions::TPrintOptions options) {
+  if (!options.AnswerSheet) return options;
+  options.Test = MakeTestRecord(questions::TPrintedBank(sequence, options), {}, {}).Test;
+  return options;
 }
 
 std::string SaveTestRecord(const TTestRecord& record, const std::string& printedFile) {

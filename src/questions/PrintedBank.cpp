@@ -136,7 +136,13 @@ void TPrintedBank::AppendSheet(std::string& out, const TTestVersion& version, si
   std::vector<int> boxes;
   for (size_t position = first; position < last; ++position)
     boxes.push_back(static_cast<int>(version.Questions[position].AnswerSlots.size()));
-  out += marking::AnswerSheetHtml(version.Letter, first + 1, boxes, sheet == 0 && options_.NameLine);
+  marking::TSheetContent content;
+  content.Code = {options_.Test, version.Letter - 'A', static_cast<int>(sheet)};
+  content.Sheets = static_cast<int>(RowsOf(version.Questions.size(), marking::TAnswerSheetGeometry::RowsPerSheet));
+  content.FirstNumber = first + 1;
+  content.Boxes = std::move(boxes);
+  content.PupilDigits = options_.PupilDigits;
+  out += marking::AnswerSheetHtml(content);
 }
 
 }  // namespace questions

@@ -5,6 +5,7 @@
 // with its questions and answers in another order, its own key and its own answer sheet. The print
 // job lays out a long bank a part at a time, so the bank is a sequence of items, each a block of
 // PrintedItemClass kept on one page.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct TPrintOptions {
   TVersionOptions Versions{};
   TKeyPlacement KeyPlacement = TKeyPlacement::kpAfterEachVersion;
   bool AnswerSheet = false;  // one for each version, after its questions
+  int PupilDigits = 0;       // columns of the answer sheet's pupil-number grid, 0 for none
+  uint32_t Test = 0;         // the test's number that the sheets carry (marking::TestNumber)
   bool operator==(const TPrintOptions&) const = default;
 };
 

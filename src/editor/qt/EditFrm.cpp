@@ -27,6 +27,7 @@
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/EditToolBar.h"
+#include "editor/qt/MarkingDialog.h"
 #include "editor/qt/PanelWidgets.h"
 #include "editor/qt/PicturePanel.h"
 #include "editor/qt/ProgressDialog.h"
@@ -376,6 +377,15 @@ void TEditFrm::CreateMenus() {
   tools->addSeparator();
   SpellOptionsItem = tools->addAction(tr("Spelling &options..."));
   connect(SpellOptionsItem, &QAction::triggered, this, [this] { spelling_->ShowOptions(); });
+  tools->addSeparator();
+  MarkSheetsItem = tools->addAction(tr("&Mark scanned answer sheets..."));
+  connect(MarkSheetsItem, &QAction::triggered, this, [this] {
+    // The file dialogs start in the bank's folder, where the editor keeps the test's record.
+    const bool untitled = controller_->FileName == Untitled;
+    const fs::path folder = untitled ? controller_->QuestionsDir : fs::path(controller_->FileName).parent_path();
+    TMarkingDialog dialog(this, QString::fromStdString(folder.string()));
+    dialog.exec();
+  });
   connect(tools, &QMenu::aboutToShow, this, [this] {
     const TToolsMenuState s = controller_->ToolsMenuState();
     SpellAllItem->setEnabled(s.SpellCheckAll);

@@ -123,7 +123,7 @@ private:
   QMenu* ExchangeMenu;  // exports for learning platforms
   std::vector<std::pair<QAction*, QString>> ExchangeItems;  // and their captions without "..."
   QAction *PrintAllItem, *PrintCheckedItem;
-  QAction *SpellAllItem, *SpellCurrentItem, *SpellOptionsItem;
+  QAction *SpellAllItem, *SpellCurrentItem, *SpellOptionsItem, *MarkSheetsItem;
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
   QAction *NewQuestionItem, *EditItem, *UpdateItem, *CancelItem, *HtmlItem, *DeleteItem, *DuplicateItem;
   QAction *MoveUpItem, *MoveDownItem, *UndoItem, *RedoItem, *FindItem;

@@ -17,6 +17,7 @@
 #include "editor/qt/PrintOptionsTab.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
+#include "marking/PrintedTestRecord.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>
@@ -329,7 +330,7 @@ TPrintReport TQtPrinter::Print(const TPrintDocument& document, TPrintChoices& ch
   ShowChoices(dialog, choices);
   if (dialog.exec() != QDialog::Accepted) return {TPrintOutcome::Cancelled};
   choices = ChoicesOf(printer, *optionsTab);
-  const questions::TPrintedBank printed(document.Questions, choices.Options);
+  const questions::TPrintedBank printed(document.Questions, marking::WithTestNumber(document.Questions, choices.Options));
   QProgressDialog progress(tr("Printing..."), tr("Cancel"), 0, 1000, parent_);
   progress.setWindowTitle(tr("Print"));
   progress.setWindowModality(Qt::WindowModal);
@@ -369,7 +370,7 @@ void TQtPrinter::ShowPreview(const TPrintDocument& document, const questions::TP
   printer.setColorMode(chosen.colorMode());
   // The job places the margins itself; the preview must know that before its first page.
   printer.setFullPage(true);
-  const questions::TPrintedBank printed(document.Questions, options);
+  const questions::TPrintedBank printed(document.Questions, marking::WithTestNumber(document.Questions, options));
   QPrintPreviewDialog preview(&printer, parent);
   preview.setWindowTitle(tr("Print Preview"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {

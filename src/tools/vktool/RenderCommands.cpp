@@ -19,6 +19,7 @@
 #include "htmlviewer/parse/TextUtil.h"
 #include "htmlviewer/qt/PagePrinter.h"
 #include "htmlviewer/qt/QtCanvas.h"
+#include "marking/AnswerSheet.h"
 #include "marking/PrintedTestRecord.h"
 #include "questions/PrintedBank.h"
 #include "questions/QuestionList.h"
@@ -173,6 +174,11 @@ questions::TPrintOptions TakePrintOptions(TArgs& args) {
   options.NameLine = args.TakeFlag("--name-line");
   if (args.TakeFlag("--keys-at-end")) options.KeyPlacement = questions::TKeyPlacement::kpAtTheEnd;
   options.AnswerSheet = args.TakeFlag("--answer-sheet");
+  if (const auto digits = args.TakeOption("--pupil-digits")) {
+    if (!options.AnswerSheet) throw EUsage(common::Tr("vktool", "--pupil-digits is for the answer sheets: add --answer-sheet"));
+    options.PupilDigits = *digits == "0" ? 0
+                                         : static_cast<int>(ParsePosition(*digits, marking::TAnswerSheetGeometry::MaxPupilDigits));
+  }
   questions::TVersionOptions& versions = options.Versions;
   if (const auto count = args.TakeOption("--versions"))
     versions.Versions = static_cast<int>(ParsePosition(*count, questions::MaxVersions));
@@ -249,7 +255,8 @@ int RunPrint(TArgs& args) {
     request.Page = editor::EditorPageDefaults();  // the bank as the editor prints it
     questions::TQuestionList list;
     list.LoadQuestionFile(file);
-    const questions::TPrintedBank printed(SelectQuestions(list, only), options);
+    const std::vector<const questions::TMechQuestion*> sequence = SelectQuestions(list, only);
+    const questions::TPrintedBank printed(sequence, marking::WithTestNumber(sequence, options));
     const TPrintSource source = editor::BankPrintSource(printed);
     request.HeaderLabel = [&](size_t item) { return printed.VersionLabel(item); };
     result = PrintHtmlPages(source, printer, request);

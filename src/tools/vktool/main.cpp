@@ -11,6 +11,7 @@
 #include "tools/vktool/DiffCommand.h"
 #include "tools/vktool/HtmlCommands.h"
 #include "tools/vktool/ImageCommands.h"
+#include "tools/vktool/MarkCommand.h"
 #include "tools/vktool/QuestionCommands.h"
 #ifdef DUZ_HAVE_QT
 #include "editor/qt/ProgramLanguage.h"
@@ -37,7 +38,7 @@ const TCommandEntry Commands[] = {
 #ifdef DUZ_HAVE_QT
     {"layout", "layout PAGE.html --width W [--height H] [--root DIR] [--fake-fonts]", RunLayout},
     {"render", "render PAGE.html --width W [--height H] [--root DIR] -o OUT.png", RunRender},
-    {"print", "print FILE.vk|PAGE.html [--only 2,5] [--answer-key | --answer-key-only] [--name-line] [--versions N [--shuffle questions|answers|both|none] [--seed S] [--first-as-bank]] [--keys-at-end] [--answer-sheet] [--from N --to M] [--grayscale] [--root DIR] -o OUT.pdf", RunPrint},
+    {"print", "print FILE.vk|PAGE.html [--only 2,5] [--answer-key | --answer-key-only] [--name-line] [--versions N [--shuffle questions|answers|both|none] [--seed S] [--first-as-bank]] [--keys-at-end] [--answer-sheet [--pupil-digits N]] [--from N --to M] [--grayscale] [--root DIR] -o OUT.pdf", RunPrint},
     {"find", "find PAGE.html --width W [--match-case] [--root DIR] TEXT", RunFind},
     {"select", "select PAGE.html --width W --from X,Y --to X,Y [--root DIR]", RunSelect},
     {"view", "view PAGE.html [--root DIR]", RunView},
@@ -50,6 +51,7 @@ const TCommandEntry Commands[] = {
     {"spell", "spell [--dict-dir DIR] [--language CODE] [--ranking design|typing] [FILE|-]", RunSpell},
     {"spell", "spell --bank FILE.vk [--dict-dir DIR] [--language CODE] [--ranking design|typing]", RunSpell},
     {"suggest", "suggest [--dict-dir DIR] [--language CODE] [--ranking design|typing] WORD...", RunSuggest},
+    {"mark", "mark TEST.json SCAN.pdf|SCAN.png|SCAN.jpg|SCAN.tif... [-o MARKS.csv] [--pages PAGES.csv] [--review DIR] [--dpi N]", RunMark},
     {"image", "image info FILE", RunImage},
     {"image", "image decode FILE -o OUT.ppm [--frame N]", RunImage},
     {"image", "image reduce FILE --screen-bits 4|8 -o OUT.ppm", RunImage},
