@@ -1808,27 +1808,45 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Navn:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Dato:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Answer sheet</source>
         <translation>Svarark</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation>Ark %1 af %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Udfyld én rubrik helt i hver række, med blyant eller mørk pen. For at annullere et mærke skal du viske det ud så godt du kan: læreren tjekker hver rubrik, der ikke er tydelig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
         <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Elevnummer</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2519,7 +2537,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+205"/>
         <source>Preview</source>
         <translation>Eksempel</translation>
     </message>
@@ -2527,7 +2545,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Spørgsmål</translation>
     </message>
@@ -2592,12 +2610,28 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Et svarark til &amp;hver version</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Eleverne markerer deres nummer på svararket, ét ciffer i hver kolonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Cifre i &amp;elevnummeret:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>Vis &amp;udskrift...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Sidst: %1</translation>
@@ -3096,7 +3130,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--screen-bits skal være 4 eller 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+60"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>brug: vktool KOMMANDO ...</translation>
     </message>
@@ -3134,7 +3168,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--format er %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle tager questions, answers, both eller none, ikke &quot;%1&quot;</translation>
     </message>
@@ -3144,14 +3178,19 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--seed tager et heltal fra 0 til %1, ikke &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation>--pupil-digits er til svararkene: tilføj --answer-sheet</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+64"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>der kræves en outputfil: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only vælger spørgsmål i en bank, og &quot;%1&quot; er en side</translation>
     </message>

@@ -1808,27 +1808,45 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Answer sheet</source>
         <translation>Hoja de respuestas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation>Hoja %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Rellene por completo una casilla en cada fila, a lápiz o con bolígrafo oscuro. Para anular una marca, bórrela lo mejor que pueda: el profesor revisa cada casilla que no esté clara.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
         <translation>Versión</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Número de alumno</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2519,7 +2537,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+205"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -2527,7 +2545,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Preguntas</translation>
     </message>
@@ -2592,12 +2610,28 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>Una &amp;hoja de respuestas por versión</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Los alumnos marcan su número en la hoja de respuestas, una cifra en cada columna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Cifras del número de &amp;alumno:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>Vist&amp;a previa...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Última: %1</translation>
@@ -3096,7 +3130,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--screen-bits debe ser 4 u 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+60"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3134,7 +3168,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--format es %1, no &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle admite questions, answers, both o none, no &quot;%1&quot;</translation>
     </message>
@@ -3144,14 +3178,19 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--seed admite un número entero de 0 a %1, no &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation>--pupil-digits es para las hojas de respuestas: añada --answer-sheet</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+64"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>se necesita un archivo de salida: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only elige preguntas de un banco, y &quot;%1&quot; es una página</translation>
     </message>

@@ -1808,27 +1808,45 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Nom :</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Date :</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Answer sheet</source>
         <translation>Feuille de réponses</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation>Feuille %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Remplissez entièrement une case par ligne, au crayon ou au stylo foncé. Pour annuler une marque, effacez-la du mieux possible : l&apos;enseignant vérifie chaque case qui n&apos;est pas nette.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
         <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Numéro d&apos;élève</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2519,7 +2537,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+205"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -2527,7 +2545,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Questions</translation>
     </message>
@@ -2592,12 +2610,28 @@ Questions de mécanique pour les enseignants</translation>
         <translation>Une &amp;feuille de réponses par version</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Les élèves cochent leur numéro sur la feuille de réponses, un chiffre par colonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Chiffres du numéro d&apos;é&amp;lève :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>&amp;Aperçu...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Dernière : %1</translation>
@@ -3096,7 +3130,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--screen-bits doit valoir 4 ou 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+60"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>usage : vktool COMMANDE ...</translation>
     </message>
@@ -3134,7 +3168,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--format vaut %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accepte questions, answers, both ou none, pas &quot;%1&quot;</translation>
     </message>
@@ -3144,14 +3178,19 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--seed accepte un nombre entier de 0 à %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation>--pupil-digits concerne les feuilles de réponses : ajoutez --answer-sheet</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+64"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only choisit des questions d&apos;une banque, et &quot;%1&quot; est une page</translation>
     </message>

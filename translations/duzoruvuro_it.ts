@@ -1808,27 +1808,45 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Nome:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Data:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Answer sheet</source>
         <translation>Foglio risposte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation>Foglio %1 di %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Riempi completamente una casella per riga, a matita o con penna scura. Per annullare un segno, cancellalo meglio che puoi: l&apos;insegnante controlla ogni casella non chiara.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
         <translation>Versione</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Numero dell&apos;alunno</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2519,7 +2537,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+205"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -2527,7 +2545,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Domande</translation>
     </message>
@@ -2592,12 +2610,28 @@ Domande di meccanica per insegnanti</translation>
         <translation>Un &amp;foglio risposte per versione</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Gli alunni segnano il loro numero sul foglio delle risposte, una cifra per colonna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Cifre del numero dell&apos;&amp;alunno:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>Ante&amp;prima...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Ultimo: %1</translation>
@@ -3096,7 +3130,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--screen-bits deve essere 4 o 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+60"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3134,7 +3168,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--format è %1, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle accetta questions, answers, both o none, non &quot;%1&quot;</translation>
     </message>
@@ -3144,14 +3178,19 @@ Domande di meccanica per insegnanti</translation>
         <translation>--seed accetta un numero intero da 0 a %1, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation>--pupil-digits riguarda i fogli delle risposte: aggiungi --answer-sheet</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+64"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>serve un file di output: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only sceglie domande di un archivio, e &quot;%1&quot; è una pagina</translation>
     </message>

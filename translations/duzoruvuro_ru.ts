@@ -1842,27 +1842,45 @@ Type answer %1 or choose another correct answer.</source>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+11"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Имя:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Дата:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+43"/>
         <source>Answer sheet</source>
         <translation>Бланк ответов</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Sheet %1 of %2</source>
+        <comment>on an answer sheet of several</comment>
+        <translation>Лист %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Полностью закрасьте одну клетку в каждой строке карандашом или тёмной ручкой. Чтобы отменить отметку, сотрите её как можно лучше: учитель проверит каждую неясную клетку.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Version</source>
         <comment>above the letter of a test&apos;s version</comment>
         <translation>Вариант</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Номер ученика</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2555,7 +2573,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TPicturePreviewPane</name>
     <message>
-        <location filename="../src/editor/qt/QtPlatform.cpp" line="+204"/>
+        <location filename="../src/editor/qt/QtPlatform.cpp" line="+205"/>
         <source>Preview</source>
         <translation>Просмотр</translation>
     </message>
@@ -2563,7 +2581,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Вопросы</translation>
     </message>
@@ -2628,12 +2646,28 @@ Questions on mechanisms for teachers</source>
         <translation>&amp;Бланк ответов для каждого варианта</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Ученики отмечают свой номер на бланке ответов, по одной цифре в каждом столбце</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Цифр в &amp;номере ученика:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>&amp;Просмотр...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Последнее: %1</translation>
@@ -3132,7 +3166,7 @@ Questions on mechanisms for teachers</source>
         <translation>значение --screen-bits должно быть 4 или 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+58"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+60"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>вызов: vktool КОМАНДА ...</translation>
     </message>
@@ -3170,7 +3204,7 @@ Questions on mechanisms for teachers</source>
         <translation>--format принимает %1, а не «%2»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+152"/>
+        <location filename="../src/tools/vktool/RenderCommands.cpp" line="+153"/>
         <source>--shuffle takes questions, answers, both or none, not &quot;%1&quot;</source>
         <translation>--shuffle принимает questions, answers, both или none, а не «%1»</translation>
     </message>
@@ -3180,14 +3214,19 @@ Questions on mechanisms for teachers</source>
         <translation>--seed принимает целое число от 0 до %1, а не «%2»</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+63"/>
+        <location line="+16"/>
+        <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
+        <translation>--pupil-digits относится к бланкам ответов: добавьте --answer-sheet</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+64"/>
         <location filename="../src/tools/vktool/SpellCommands.cpp" line="+96"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <source>--only chooses questions of a bank, and &quot;%1&quot; is a page</source>
         <translation>--only выбирает вопросы банка, а «%1» — страница</translation>
     </message>
