@@ -33,7 +33,7 @@ TPrintedTest PrintTest(const TTempDir& dir, const std::string& name, int count, 
   questions::TQuestionList list;
   for (int i = 1; i <= count; ++i) {
     auto q = std::make_unique<questions::TMechQuestion>();
-    q->Text = "Which gear turns fastest in train " + std::to_string(i) + "?";
+    q->Text = "Which gear turns fastest in the " + name + " train " + std::to_string(i) + "?";
     q->Answers = {"The driver", "The idler", "The follower", "All at one speed", i % 3 ? "None of them" : ""};
     q->CorrectAnswer = 1 + i % 4;
     list.Add("", std::move(q));
@@ -228,9 +228,9 @@ TEST(ClassMarking, ListsWhatItSkipsAndNoticesTwiceScannedPages) {
   EXPECT_EQ(read[5].Kind, marking::TPageKind::pkSheet);
   EXPECT_TRUE(read[5].Reading.SheetFlagged);
   for (const auto& [i, letters] : {std::pair{3u, meant}, {5u, meantTorn}}) {
-    std::string read;
-    for (const auto& row : marking.Pages()[i].Reading.Rows) read += row.Letters;
-    EXPECT_EQ(read, letters) << i;
+    std::string got;
+    for (const auto& row : read[i].Reading.Rows) got += row.Letters;
+    EXPECT_EQ(got, letters) << read[i].Name;
   }
   // Two pupils, one row each.
   const std::vector<marking::TPupilMarks> pupils = marking.Pupils();
@@ -336,7 +336,8 @@ TEST(VktoolMark, MarksAScannedClassOfThirty) {
   }
   std::shuffle(scans.begin(), scans.end(), rng);
   scans.insert(scans.begin() + 10, test.Pages[0]);  // a question page
-  scans.push_back(scans[20]);                        // a sheet scanned twice
+  const cv::Mat again = scans[20];
+  scans.push_back(again);  // a sheet scanned twice
   WriteFile(dir / "class.pdf", ScannedPdf(scans, 75));
 
   const TRunResult r = RunProgram(BuiltProgram("vktool"),
