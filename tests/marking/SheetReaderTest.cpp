@@ -35,7 +35,7 @@ TPrintedTest PrintTest(const TTempDir& dir, const std::string& name, int count, 
     auto q = std::make_unique<questions::TMechQuestion>();
     q->Text = "Which gear turns fastest in the " + name + " train " + std::to_string(i) + "?";
     q->Answers = {"The driver", "The idler", "The follower", "All at one speed", i % 3 ? "None of them" : ""};
-    q->CorrectAnswer = 1 + i % 4;
+    q->CorrectAnswer = i % 4;  // from 0 for A
     list.Add("", std::move(q));
   }
   const fs::path bank = dir / (name + ".vk"), pdf = dir / (name + ".pdf");
