@@ -1870,22 +1870,45 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+97"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Navn:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Dato:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
+        <source>Answer sheet</source>
+        <translation>Svarark</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Sheet %1 of %2</source>
         <comment>on an answer sheet of several</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ark %1 af %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Udfyld én rubrik helt i hver række, med blyant eller mørk pen. For at annullere et mærke skal du viske det ud så godt du kan: læreren tjekker hver rubrik, der ikke er tydelig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Elevnummer</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2768,7 +2791,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Spørgsmål</translation>
     </message>
@@ -2833,12 +2856,28 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Et svarark til &amp;hver version</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Eleverne markerer deres nummer på svararket, ét ciffer i hver kolonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Cifre i &amp;elevnummeret:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>Vis &amp;udskrift...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Sidst: %1</translation>
@@ -3392,7 +3431,7 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location line="+16"/>
         <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>--pupil-digits er til svararkene: tilføj --answer-sheet</translation>
     </message>
     <message>
         <location line="+47"/>

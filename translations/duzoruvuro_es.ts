@@ -1870,22 +1870,45 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+97"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
+        <source>Answer sheet</source>
+        <translation>Hoja de respuestas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Sheet %1 of %2</source>
         <comment>on an answer sheet of several</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoja %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Rellene por completo una casilla en cada fila, a lápiz o con bolígrafo oscuro. Para anular una marca, bórrela lo mejor que pueda: el profesor revisa cada casilla que no esté clara.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Número de alumno</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2768,7 +2791,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Preguntas</translation>
     </message>
@@ -2833,12 +2856,28 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>Una &amp;hoja de respuestas por versión</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Los alumnos marcan su número en la hoja de respuestas, una cifra en cada columna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Cifras del número de &amp;alumno:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>Vist&amp;a previa...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Última: %1</translation>
@@ -3392,7 +3431,7 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+16"/>
         <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>--pupil-digits es para las hojas de respuestas: añada --answer-sheet</translation>
     </message>
     <message>
         <location line="+47"/>

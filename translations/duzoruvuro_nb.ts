@@ -1870,22 +1870,45 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+97"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Navn:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Dato:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
+        <source>Answer sheet</source>
+        <translation>Svarark</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Sheet %1 of %2</source>
         <comment>on an answer sheet of several</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ark %1 av %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Fyll ut én rute helt i hver rad, med blyant eller mørk penn. For å oppheve et merke, visk det ut så godt du kan: læreren sjekker hver rute som ikke er tydelig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation>Versjon</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Elevnummer</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2768,7 +2791,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Spørsmål</translation>
     </message>
@@ -2833,12 +2856,28 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>&amp;Et svarark for hver versjon</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Elevene merker nummeret sitt på svararket, ett siffer i hver kolonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Sifre i &amp;elevnummeret:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>Forhåndsv&amp;isning...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Sist: %1</translation>
@@ -3392,7 +3431,7 @@ Spørsmål om mekanismer for lærere</translation>
     <message>
         <location line="+16"/>
         <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>--pupil-digits gjelder svararkene: legg til --answer-sheet</translation>
     </message>
     <message>
         <location line="+47"/>

@@ -1870,22 +1870,45 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+97"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Naam:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
+        <source>Answer sheet</source>
+        <translation>Antwoordblad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Sheet %1 of %2</source>
         <comment>on an answer sheet of several</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blad %1 van %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>Vul in elke rij één vakje helemaal in, met potlood of donkere pen. Om een markering te annuleren, gum je die zo goed mogelijk uit: de leraar controleert elk vakje dat niet duidelijk is.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Leerlingnummer</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2768,7 +2791,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Vragen</translation>
     </message>
@@ -2833,12 +2856,28 @@ Vragen over mechanismen voor docenten</translation>
         <translation>Een ant&amp;woordblad per versie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Leerlingen markeren hun nummer op het antwoordblad, één cijfer per kolom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Cijfers van het &amp;leerlingnummer:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>V&amp;oorbeeld...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Laatste: %1</translation>
@@ -3392,7 +3431,7 @@ Vragen over mechanismen voor docenten</translation>
     <message>
         <location line="+16"/>
         <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>--pupil-digits is voor de antwoordbladen: voeg --answer-sheet toe</translation>
     </message>
     <message>
         <location line="+47"/>

@@ -1904,22 +1904,45 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
 <context>
     <name>QuestionPages</name>
     <message>
-        <location filename="../src/marking/AnswerSheet.cpp" line="+96"/>
+        <location filename="../src/marking/AnswerSheet.cpp" line="+97"/>
+        <location line="+53"/>
         <source>Name:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Imię i nazwisko:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-51"/>
         <source>Date:</source>
         <comment>on a printed test, before a line</comment>
         <translation>Data:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
+        <source>Answer sheet</source>
+        <translation>Arkusz odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Sheet %1 of %2</source>
         <comment>on an answer sheet of several</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz %1 z %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well as you can: the teacher checks every box that is not clear.</source>
+        <translation>W każdym wierszu zamaluj całkowicie jedno pole, ołówkiem lub ciemnym długopisem. Aby anulować zaznaczenie, zetrzyj je najlepiej, jak potrafisz: nauczyciel sprawdza każde niejasne pole.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Version</source>
+        <comment>above the letter of a test&apos;s version</comment>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Pupil number</source>
+        <comment>above the grid of digits on an answer sheet</comment>
+        <translation>Numer ucznia</translation>
     </message>
     <message>
         <location filename="../src/questions/PrintedBank.cpp" line="+63"/>
@@ -2804,7 +2827,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TPrintOptionsTab</name>
     <message>
-        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+32"/>
+        <location filename="../src/editor/qt/PrintOptionsTab.cpp" line="+34"/>
         <source>&amp;Questions</source>
         <translation>&amp;Pytania</translation>
     </message>
@@ -2869,12 +2892,28 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&amp;Arkusz odpowiedzi dla każdej wersji</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>None</source>
+        <comment>no pupil-number grid on the answer sheets</comment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pupils mark their number on the answer sheet, a digit in each column</source>
+        <translation>Uczniowie zaznaczają swój numer na karcie odpowiedzi, jedną cyfrę w każdej kolumnie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Digits of the &amp;pupil number:</source>
+        <translation>Cyfry numeru &amp;ucznia:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prev&amp;iew...</source>
         <translation>Podg&amp;ląd...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Last: %1</source>
         <comment>%1 is the seed number of the last print</comment>
         <translation>Ostatnio: %1</translation>
@@ -3428,7 +3467,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+16"/>
         <source>--pupil-digits is for the answer sheets: add --answer-sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>--pupil-digits dotyczy kart odpowiedzi: dodaj --answer-sheet</translation>
     </message>
     <message>
         <location line="+47"/>

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "marking/AnswerSheet.h"
 #include "questions/TestVersions.h"
 
 namespace editor {
@@ -43,6 +44,7 @@ void LoadPrintChoices(const common::TRegistryStore& store, TPrintChoices& print)
   ReadNumber(store, "PrintSeed", 0, UINT64_MAX, o.Versions.Seed);  // the last print's, to print it again
   ReadNumber(store, "PrintKeyPlacement", 0, 1, o.KeyPlacement);
   ReadNumber(store, "PrintAnswerSheet", 0, 1, o.AnswerSheet);
+  ReadNumber(store, "PrintPupilDigits", 0, marking::TAnswerSheetGeometry::MaxPupilDigits, o.PupilDigits);
 }
 
 void SavePrintChoices(common::TRegistryStore& store, const TPrintChoices& print) {
@@ -58,6 +60,7 @@ void SavePrintChoices(common::TRegistryStore& store, const TPrintChoices& print)
   WriteNumber(store, "PrintSeed", o.Versions.Seed);
   WriteNumber(store, "PrintKeyPlacement", o.KeyPlacement);
   WriteNumber(store, "PrintAnswerSheet", o.AnswerSheet);
+  WriteNumber(store, "PrintPupilDigits", o.PupilDigits);
 }
 
 }  // namespace

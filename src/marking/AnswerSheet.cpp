@@ -69,6 +69,7 @@ std::array<double, 4> NameBox() {
 
 std::array<bool, G::CodeBits> EncodeSheetCode(const TSheetCode& code) {
   std::array<bool, G::CodeBits> bits{};
+  if (code.Sheet < 0 || code.Sheet >= MaxSheets || code.Version < 0 || code.Version > 25) return bits;  // no code
   std::copy(std::begin(Start), std::end(Start), bits.begin());
   PutBits(&bits[4], code.Test, 32);
   PutBits(&bits[36], static_cast<uint32_t>(code.Version), 5);
@@ -102,9 +103,7 @@ std::string NameLineHtml() {
 namespace {
 
 std::string Px(int n) { return std::to_string(n); }
-std::string Text(const char* source, const char* comment = nullptr) {
-  return common::Utf8ToWin1252Html(common::Tr("QuestionPages", source, comment));
-}
+std::string Html(const std::string& text) { return common::Utf8ToWin1252Html(text); }
 
 const char* const Table = "<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\">";
 
@@ -140,7 +139,7 @@ std::string CodeStrip(const TSheetCode& code) {
 
 // The head: title and sheet number, the name box and how to mark; the version's letter on the right.
 std::string Head(const TSheetContent& sheet) {
-  std::string title = "<b>" + Text("Answer sheet") + "</b>";
+  std::string title = "<b>" + Html(common::Tr("QuestionPages", "Answer sheet")) + "</b>";
   if (sheet.Sheets > 1)
     title += " &nbsp; " + common::Utf8ToWin1252Html(common::Args(
                               common::Tr("QuestionPages", "Sheet %1 of %2", "on an answer sheet of several"),
@@ -148,16 +147,16 @@ std::string Head(const TSheetContent& sheet) {
   std::string left = std::string(Table) + "<tr>" + Cell(NameWidth, NameTop - G::Mark, " valign=\"top\"", title) +
                      "</tr></table>" + Table + "<tr>" +
                      Cell(NameWidth, NameHeight, " valign=\"top\" style=\"border: 1px solid #000000\"",
-                          "<font size=\"2\">" + Text("Name:", "on a printed test, before a line") + "</font>") +
+                          "<font size=\"2\">" + Html(common::Tr("QuestionPages", "Name:", "on a printed test, before a line")) + "</font>") +
                      "</tr></table>";
   left += std::string(Table) + "<tr>" +
           Cell(NameWidth + 60, G::HeadHeight - (NameTop - G::Mark) - NameHeight, " valign=\"middle\"",
                "<font size=\"1\">" +
-                   Text("Fill one box in each row with a dark pen or pencil. To cancel a mark, rub it out fully, "
-                        "or cross out the question's number and write the letter you mean beside it.") +
+                   Html(common::Tr("QuestionPages", "Fill one box in each row fully, in pencil or dark pen. To cancel a mark, rub it out as well "
+                                         "as you can: the teacher checks every box that is not clear.")) +
                    "</font>") +
           "</tr></table>";
-  const std::string version = "<font size=\"2\">" + Text("Version", "above the letter of a test's version") +
+  const std::string version = "<font size=\"2\">" + Html(common::Tr("QuestionPages", "Version", "above the letter of a test's version")) +
                               "</font><br><font size=\"7\"><b>" + std::string(1, static_cast<char>('A' + sheet.Code.Version)) +
                               "</b></font>";
   return std::string(Table) + "<tr>" + Cell(NameWidth + 60, G::HeadHeight, " valign=\"top\"", left) +
@@ -171,7 +170,7 @@ std::string PupilCells(int row, int digits) {
   const int digitRow = row - G::PupilFirstDigitRow;
   if (row == 0) {
     out += Cell(G::DigitLabelWidth + G::MaxPupilDigits * G::DigitPitch, G::RowHeight, " valign=\"bottom\"",
-                "<font size=\"1\">" + Text("Pupil number", "above the grid of digits on an answer sheet") + "</font>");
+                "<font size=\"1\">" + Html(common::Tr("QuestionPages", "Pupil number", "above the grid of digits on an answer sheet")) + "</font>");
     return out;
   }
   if (row == 1) {  // boxes to write the number in
@@ -183,9 +182,9 @@ std::string PupilCells(int row, int digits) {
   if (digitRow < 0 || digitRow > 9) return out + Cell(G::DigitLabelWidth + G::MaxPupilDigits * G::DigitPitch, G::RowHeight);
   out += LabelCell(G::DigitLabelWidth, std::to_string(digitRow));
   // Each box sits in the middle of its column.
+  constexpr int pad = (G::DigitPitch - G::DigitBox) / 2;
   for (int c = 0; c < G::MaxPupilDigits; ++c)
-    out += c < digits ? Cell((G::DigitPitch - G::DigitBox) / 2, G::RowHeight) + BoxCell(G::DigitPitch - (G::DigitPitch - G::DigitBox) / 2, G::DigitBox)
-                      : Cell(G::DigitPitch, G::RowHeight);
+    out += c < digits ? Cell(pad, G::RowHeight) + BoxCell(G::DigitPitch - pad, G::DigitBox) : Cell(G::DigitPitch, G::RowHeight);
   return out;
 }
 

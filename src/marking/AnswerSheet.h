@@ -92,7 +92,7 @@ struct TSheetCode {
   bool operator==(const TSheetCode&) const = default;
 };
 
-// The squares of the code strip, left to right.
+// The squares of the code strip, left to right; all white (no code) for a sheet beyond MaxSheets.
 std::array<bool, TAnswerSheetGeometry::CodeBits> EncodeSheetCode(const TSheetCode& code);
 // The code of a strip as read, or nothing when it is not a strip of this layout.
 std::optional<TSheetCode> DecodeSheetCode(const std::array<bool, TAnswerSheetGeometry::CodeBits>& bits);

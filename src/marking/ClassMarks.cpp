@@ -56,6 +56,7 @@ const TPageResult* TClassMarking::SameSheet(const TPageResult& page) const {
 }
 
 const TPageResult& TClassMarking::AddPage(const TScanPage& scan) {
+  if (!pages_.empty()) pages_.back().Found.reset();
   TPageResult page;
   page.Name = scan.Name;
   if (!scan.Error.empty()) {

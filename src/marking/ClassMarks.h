@@ -34,7 +34,9 @@ struct TPageResult {
   TPageKind Kind = TPageKind::pkSkipped;
   std::string Note;  // why it was skipped, or what a person should know
   TSheetReading Reading;
-  std::optional<TFoundSheet> Found;  // kept when pictures for a person are wanted
+  // The straightened sheet, kept when pictures for a person are wanted, until the next page comes
+  // (a class's sheets are not all held at once).
+  std::optional<TFoundSheet> Found;
 };
 
 class TClassMarking {

@@ -21,7 +21,7 @@ public:
 };
 
 struct TScanLimits {
-  uint64_t MaxFileBytes = 1ull << 30;
+  uint64_t MaxFileBytes = 512ull << 20;
   int MaxPages = 2000;               // in one PDF
   uint64_t MaxPixels = 60'000'000;   // of one page: an A4 page at 600 dpi is 35 million
   int MaxSide = 20'000;

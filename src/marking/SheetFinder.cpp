@@ -40,8 +40,10 @@ cv::Mat EvenOut(const cv::Mat& work) {
 std::vector<TCandidate> SquareShapes(const cv::Mat& flat) {
   cv::Mat ink;
   cv::threshold(flat, ink, 128, 255, cv::THRESH_BINARY_INV);
+  // Every contour, not only the outer ones: the table or the shadow around a photographed sheet
+  // may ring it, and the marks are then inside that ring.
   std::vector<std::vector<cv::Point>> contours;
-  cv::findContours(ink, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+  cv::findContours(ink, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
   const double side = std::max(flat.cols, flat.rows);
   const double minArea = std::pow(side * 0.01, 2), maxArea = std::pow(side * 0.08, 2);
   std::vector<TCandidate> found;
@@ -51,6 +53,9 @@ std::vector<TCandidate> SquareShapes(const cv::Mat& flat) {
     const cv::RotatedRect box = cv::minAreaRect(contour);
     const double aspect = box.size.width / std::max(1.0f, box.size.height);
     if (aspect < 0.6 || aspect > 1.6 || area < 0.8 * box.size.area()) continue;
+    // Solid ink, not the outline of an empty box or the inside of a ring.
+    const cv::Rect bounds = cv::boundingRect(contour) & cv::Rect(0, 0, ink.cols, ink.rows);
+    if (cv::countNonZero(ink(bounds)) < 0.85 * area) continue;
     const cv::Moments m = cv::moments(contour);
     found.push_back({{m.m10 / m.m00, m.m01 / m.m00}, area});
   }

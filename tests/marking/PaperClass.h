@@ -103,7 +103,7 @@ inline std::vector<TCondition> Conditions() {
       {"blurred", 0, 2, 1, 4, 1.6},
       {"JPEG", 0, 1, 0.9, 3, 0.6, 35},
       {"black and white", 0, 1.5, 1, 6, 0.5, 0, true},
-      {"phone photo", 0, 4, 0.8, 5, 1.2, 60, false, 0.07, 0.35},
+      {"phone photo", 0, 4, 0.8, 5, 1.2, 60, false, 0.1, 0.35},
   };
 }
 
@@ -125,9 +125,12 @@ inline cv::Mat Degrade(const cv::Mat& clean, const TCondition& c, Rng& rng) {
     const float w = static_cast<float>(page.cols), h = static_cast<float>(page.rows);
     const cv::Point2f from[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     cv::Point2f to[4];
-    for (int i = 0; i < 4; ++i)
-      to[i] = from[i] + cv::Point2f(static_cast<float>(Uniform(rng, -c.Perspective, c.Perspective) * w),
-                                    static_cast<float>(Uniform(rng, -c.Perspective, c.Perspective) * h));
+    // Each corner comes in by its own amount: the photo holds the whole sheet, seen at a slant.
+    for (int i = 0; i < 4; ++i) {
+      const float inX = i == 0 || i == 3 ? 1.0f : -1.0f, inY = i < 2 ? 1.0f : -1.0f;
+      to[i] = from[i] + cv::Point2f(inX * static_cast<float>(Uniform(rng, 0, c.Perspective) * w),
+                                    inY * static_cast<float>(Uniform(rng, 0, c.Perspective) * h));
+    }
     // The photo shows the table around the sheet.
     cv::warpPerspective(page, page, cv::getPerspectiveTransform(from, to), page.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                         cv::Scalar(110));

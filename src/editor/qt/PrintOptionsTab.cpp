@@ -1,5 +1,7 @@
 #include "editor/qt/PrintOptionsTab.h"
 
+#include "marking/AnswerSheet.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -64,6 +66,14 @@ TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, uint
                           static_cast<QWidget*>(FirstAsInBank), static_cast<QWidget*>(KeysAtTheEnd),
                           static_cast<QWidget*>(AnswerSheet)})
     column->addWidget(widget);
+  // The pupil-number grid of the answer sheets, which marking reads.
+  auto* sheetForm = new QFormLayout();
+  PupilDigits = Named(new QSpinBox(this), "PupilDigits");
+  PupilDigits->setRange(0, marking::TAnswerSheetGeometry::MaxPupilDigits);
+  PupilDigits->setSpecialValueText(tr("None", "no pupil-number grid on the answer sheets"));
+  PupilDigits->setToolTip(tr("Pupils mark their number on the answer sheet, a digit in each column"));
+  sheetForm->addRow(tr("Digits of the &pupil number:"), PupilDigits);
+  column->addLayout(sheetForm);
   Preview = Named(new QPushButton(tr("Prev&iew..."), this), "Preview");
   auto* previewRow = new QHBoxLayout();
   previewRow->addStretch(1);
@@ -83,6 +93,7 @@ TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, uint
   FirstAsInBank->setChecked(versions.FirstAsInBank);
   KeysAtTheEnd->setChecked(options.KeyPlacement == questions::TKeyPlacement::kpAtTheEnd);
   AnswerSheet->setChecked(options.AnswerSheet);
+  PupilDigits->setValue(options.PupilDigits);
   Seed->setText(QString::number(newSeed));
   // The last print's seed, when it shuffled, prints its versions again.
   const bool lastShuffled = versions.Shuffle != TShuffle::shNone;
@@ -94,7 +105,7 @@ TPrintOptionsTab::TPrintOptionsTab(const questions::TPrintOptions& options, uint
   connect(Versions, qOverload<int>(&QSpinBox::valueChanged), this, &TPrintOptionsTab::VersionsChanged);
   for (QAbstractButton* button : {static_cast<QAbstractButton*>(ShuffleQuestions), static_cast<QAbstractButton*>(ShuffleAnswers),
                                   static_cast<QAbstractButton*>(QuestionsOnly), static_cast<QAbstractButton*>(WithAnswerKey),
-                                  static_cast<QAbstractButton*>(AnswerKeyOnly)})
+                                  static_cast<QAbstractButton*>(AnswerKeyOnly), static_cast<QAbstractButton*>(AnswerSheet)})
     connect(button, &QAbstractButton::toggled, this, &TPrintOptionsTab::UpdateEnabling);
   UpdateEnabling();
 }
@@ -116,6 +127,7 @@ void TPrintOptionsTab::UpdateEnabling() {
   LastSeed->setEnabled(shuffled);
   FirstAsInBank->setEnabled(several && shuffled);
   KeysAtTheEnd->setEnabled(several && WithAnswerKey->isChecked());
+  PupilDigits->setEnabled(AnswerSheet->isChecked());
 }
 
 questions::TPrintOptions TPrintOptionsTab::Options() const {
@@ -136,6 +148,7 @@ questions::TPrintOptions TPrintOptionsTab::Options() const {
   }
   if (versions.Versions > 1 && KeysAtTheEnd->isChecked()) options.KeyPlacement = questions::TKeyPlacement::kpAtTheEnd;
   options.AnswerSheet = AnswerSheet->isChecked();
+  if (options.AnswerSheet) options.PupilDigits = PupilDigits->value();
   return options;
 }
 

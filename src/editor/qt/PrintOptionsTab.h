@@ -30,6 +30,7 @@ public:
   QRadioButton *QuestionsOnly, *WithAnswerKey, *AnswerKeyOnly;
   QCheckBox* NameLine;
   QSpinBox* Versions;
+  QSpinBox* PupilDigits;  // of the answer sheets' pupil-number grid
   QCheckBox *ShuffleQuestions, *ShuffleAnswers, *FirstAsInBank, *KeysAtTheEnd, *AnswerSheet;
   QLineEdit* Seed;
   QToolButton* LastSeed;

@@ -32,19 +32,14 @@ void SavePicture(const fs::path& folder, size_t page, const std::string& what, c
   common::WriteFileAtomic(folder / (name + what + ".png"), std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
-// Cut-outs of each flagged row and of each sheet's name box.
-void SaveReview(const fs::path& folder, const marking::TClassMarking& marking) {
-  fs::create_directories(folder);
-  const auto& pages = marking.Pages();
-  for (size_t i = 0; i < pages.size(); ++i) {
-    const marking::TPageResult& page = pages[i];
-    if (page.Kind != marking::TPageKind::pkSheet || !page.Found) continue;
-    SavePicture(folder, i, "name", marking::NameBoxPicture(*page.Found));
-    for (size_t row = 0; row < page.Reading.Rows.size(); ++row)
-      if (page.Reading.Rows[row].Flagged)
-        SavePicture(folder, i, "q" + std::to_string(marking::TClassMarking::QuestionNumber(page.Reading.Code.Sheet, static_cast<int>(row))),
-                    marking::RowPicture(*page.Found, static_cast<int>(row)));
-  }
+// Cut-outs of each flagged row of a page and of its name box.
+void SaveReview(const fs::path& folder, size_t index, const marking::TPageResult& page) {
+  if (page.Kind != marking::TPageKind::pkSheet || !page.Found) return;
+  SavePicture(folder, index, "name", marking::NameBoxPicture(*page.Found));
+  for (size_t row = 0; row < page.Reading.Rows.size(); ++row)
+    if (page.Reading.Rows[row].Flagged)
+      SavePicture(folder, index, "q" + std::to_string(marking::TClassMarking::QuestionNumber(page.Reading.Code.Sheet, static_cast<int>(row))),
+                  marking::RowPicture(*page.Found, static_cast<int>(row)));
 }
 
 }  // namespace
@@ -61,11 +56,13 @@ int RunMark(TArgs& args) {
   if (words.size() < 2) throw args.UsageError();
   const marking::TTestRecord record = marking::ReadTestRecordFile(words[0]);
   marking::TClassMarking marking(record, review.has_value());
+  if (review) fs::create_directories(*review);
   bool anyUnreadable = false;
   for (size_t i = 1; i < words.size(); ++i) {
     try {
       marking::ReadScanFile(words[i], limits, [&](marking::TScanPage&& page) {
-        marking.AddPage(page);
+        const marking::TPageResult& result = marking.AddPage(page);
+        if (review) SaveReview(*review, marking.Pages().size() - 1, result);
         return true;
       });
     } catch (const marking::EScanFile& error) {
@@ -93,7 +90,6 @@ int RunMark(TArgs& args) {
   }
   if (output) common::WriteFileAtomic(*output, marking::WriteMarksCsv(record, pupils));
   if (pagesFile) common::WriteFileAtomic(*pagesFile, marking.PagesCsv());
-  if (review) SaveReview(*review, marking);
   if (sheets == 0) {
     std::cerr << "No answer sheet of test " << record.TestName() << " was found in the scans.\n";
     return 1;
