@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Geen persoonlike woordeboek word nou gebruik nie: woorde kan nie bygevoeg word voordat u een skep of merk nie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Bygevoegde woorde gaan nou na die persoonlike woordeboek &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Die lêer van die persoonlike woordeboek &quot;%1&quot; kon nie geskrap word nie. Dit word nie meer gebruik nie.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; kan nie die naam van &apos;n woordeboek wees nie.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Die persoonlike woordeboek &quot;%1&quot; kon nie geskep word nie.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Die persoonlike woordeboek &quot;%1&quot; kan nie oopgemaak word nie.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+15"/>
@@ -1521,7 +1559,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Die woord kon nie na &quot;%1&quot; geskryf word nie. Dit word behou, en later word weer probeer om dit te skryf.</translation>
@@ -1684,7 +1722,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>Besig om te druk</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Gekose drukker is ongeldig</translation>
     </message>
@@ -1782,12 +1820,17 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>dit vra %1 antwoorde; &apos;n vraag vra een</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>dit is &apos;n %1; &apos;n vraelêer bevat keuses met een korrekte antwoord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>dit is &apos;n %1; &apos;n vraelêer bevat keuses met een korrekte antwoord</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>verskeie antwoorde kan gekies word</translation>
     </message>
@@ -2640,14 +2683,14 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Kan nie lêer vind nie: %1</translation>
     </message>

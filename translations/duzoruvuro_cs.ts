@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Teď se nepoužívá žádný vlastní slovník: slova nelze přidávat, dokud nějaký nevytvoříte nebo nezaškrtnete.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Přidaná slova teď jdou do vlastního slovníku &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Soubor vlastního slovníku &quot;%1&quot; nelze smazat. Slovník se už nepoužívá.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; nemůže být názvem slovníku.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Vlastní slovník &quot;%1&quot; nelze vytvořit.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Vlastní slovník &quot;%1&quot; nelze otevřít.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+15"/>
@@ -1555,7 +1593,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Slovo nelze zapsat do &quot;%1&quot;. Zůstává zachováno a zápis se později zopakuje.</translation>
@@ -1718,7 +1756,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>Probíhá tisk</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Vybraná tiskárna není platná</translation>
     </message>
@@ -1816,12 +1854,17 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>počet požadovaných odpovědí: %1, otázka vyžaduje jednu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>je to %1; soubor s otázkami obsahuje jen výběr s jednou správnou odpovědí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>je to %1; soubor s otázkami obsahuje jen výběr s jednou správnou odpovědí</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>lze vybrat více odpovědí</translation>
     </message>
@@ -2676,14 +2719,14 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Soubor nelze najít: %1</translation>
     </message>

@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Zurzeit wird kein Benutzerwörterbuch verwendet: Wörter können erst hinzugefügt werden, wenn Sie eines anlegen oder ankreuzen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Hinzugefügte Wörter kommen jetzt in das Benutzerwörterbuch „%1“.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Die Datei des Benutzerwörterbuchs „%1“ konnte nicht gelöscht werden. Es wird nicht mehr verwendet.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>„%1“ kann nicht der Name eines Wörterbuchs sein.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Das Benutzerwörterbuch „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Das Benutzerwörterbuch „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+15"/>
@@ -1521,7 +1559,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Das Wort konnte nicht in „%1“ geschrieben werden. Es bleibt erhalten, und das Schreiben wird später erneut versucht.</translation>
@@ -1684,7 +1722,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>Druckvorgang läuft</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Der ausgewählte Drucker ist ungültig</translation>
     </message>
@@ -1782,12 +1820,17 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>sie verlangt %1 Antworten; eine Frage verlangt eine</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>sie ist vom Typ %1; eine Fragendatei enthält Auswahlfragen mit einer richtigen Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>sie ist vom Typ %1; eine Fragendatei enthält Auswahlfragen mit einer richtigen Antwort</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>mehrere Antworten sind wählbar</translation>
     </message>
@@ -2640,14 +2683,14 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Datei nicht gefunden: %1</translation>
     </message>

@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Aucun dictionnaire personnel n&apos;est utilisé pour l&apos;instant : impossible d&apos;ajouter des mots tant que vous n&apos;en créez ou n&apos;en cochez pas un.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Les mots ajoutés vont désormais dans le dictionnaire personnel &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Le fichier du dictionnaire personnel &quot;%1&quot; n&apos;a pas pu être supprimé. Il n&apos;est plus utilisé.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; ne peut pas être le nom d&apos;un dictionnaire.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Le dictionnaire personnel &quot;%1&quot; n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Le dictionnaire personnel &quot;%1&quot; ne peut pas être ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+15"/>
@@ -1521,7 +1559,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Le mot n&apos;a pas pu être écrit dans &quot;%1&quot;. Il est conservé, et l&apos;écriture sera retentée plus tard.</translation>
@@ -1684,7 +1722,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>Impression en cours</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>L&apos;imprimante sélectionnée n&apos;est pas valide</translation>
     </message>
@@ -1782,12 +1820,17 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>elle demande %1 réponses ; une question n&apos;en demande qu&apos;une</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>c&apos;est un élément %1 ; un fichier de questions contient des choix avec une seule bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>c&apos;est un élément %1 ; un fichier de questions contient des choix avec une seule bonne réponse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>plusieurs réponses peuvent être choisies</translation>
     </message>
@@ -2640,14 +2683,14 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Fichier introuvable : %1</translation>
     </message>

@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Er is nu geen aangepast woordenboek in gebruik: woorden kunnen pas worden toegevoegd als u er een maakt of aanvinkt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Toegevoegde woorden gaan nu naar het aangepaste woordenboek &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Het bestand van het aangepaste woordenboek &quot;%1&quot; kon niet worden verwijderd. Het wordt niet meer gebruikt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; kan niet de naam van een woordenboek zijn.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Het aangepaste woordenboek &quot;%1&quot; kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Het aangepaste woordenboek &quot;%1&quot; kan niet worden geopend.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+15"/>
@@ -1521,7 +1559,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Het woord kon niet naar &quot;%1&quot; worden geschreven. Het blijft bewaard en later wordt opnieuw geprobeerd het te schrijven.</translation>
@@ -1684,7 +1722,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>Bezig met afdrukken</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>De geselecteerde printer is ongeldig</translation>
     </message>
@@ -1782,12 +1820,17 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>ze vraagt om %1 antwoorden; een vraag vraagt om één</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>het is een %1; een vragenbestand bevat keuzevragen met één juist antwoord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>het is een %1; een vragenbestand bevat keuzevragen met één juist antwoord</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>er kunnen meerdere antwoorden worden gekozen</translation>
     </message>
@@ -2640,14 +2683,14 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Kan bestand niet vinden: %1</translation>
     </message>

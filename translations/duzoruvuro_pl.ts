@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Żaden słownik użytkownika nie jest teraz używany: nie można dodawać słów, dopóki nie utworzysz lub nie zaznaczysz słownika.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Dodawane słowa trafiają teraz do słownika użytkownika &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Nie można usunąć pliku słownika użytkownika &quot;%1&quot;. Słownik nie jest już używany.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; nie może być nazwą słownika.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Nie można utworzyć słownika użytkownika &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Nie można otworzyć słownika użytkownika &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+15"/>
@@ -1555,7 +1593,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Nie można zapisać wyrazu w &quot;%1&quot;. Zostaje zachowany, a zapis zostanie ponowiony później.</translation>
@@ -1718,7 +1756,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>Trwa drukowanie</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Wybrana drukarka jest nieprawidłowa</translation>
     </message>
@@ -1816,12 +1854,17 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>wymaga %1 odpowiedzi, a pytanie wymaga jednej</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>to %1, a plik pytań zawiera tylko pytania jednokrotnego wyboru</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>to %1, a plik pytań zawiera tylko pytania jednokrotnego wyboru</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>można wybrać kilka odpowiedzi</translation>
     </message>
@@ -2676,14 +2719,14 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Nie można znaleźć pliku: %1</translation>
     </message>

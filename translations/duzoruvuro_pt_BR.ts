@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Nenhum dicionário personalizado está em uso agora: não é possível adicionar palavras até que você crie ou marque um.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>As palavras adicionadas agora vão para o dicionário personalizado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Não foi possível excluir o arquivo do dicionário personalizado &quot;%1&quot;. Ele não é mais usado.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; não pode ser o nome de um dicionário.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Não foi possível criar o dicionário personalizado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Não é possível abrir o dicionário personalizado &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+15"/>
@@ -1521,7 +1559,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Não foi possível gravar a palavra em &quot;%1&quot;. Ela foi mantida, e a gravação será tentada novamente mais tarde.</translation>
@@ -1684,7 +1722,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>Impressão em andamento</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>A impressora selecionada não é válida</translation>
     </message>
@@ -1782,12 +1820,17 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>ela pede %1 respostas; uma questão pede uma</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>ela é um elemento %1; um arquivo de questões contém escolhas com uma única resposta certa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>ela é um elemento %1; um arquivo de questões contém escolhas com uma única resposta certa</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>várias respostas podem ser escolhidas</translation>
     </message>
@@ -2640,14 +2683,14 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Não foi possível localizar o arquivo: %1</translation>
     </message>

@@ -141,6 +141,44 @@
     </message>
 </context>
 <context>
+    <name>DictionaryListController</name>
+    <message>
+        <location filename="../src/spell/core/DictionaryListController.cpp" line="+73"/>
+        <source>No custom dictionary is in use now: words cannot be added until you create or tick one.</source>
+        <translation>Ingen egen ordlista används nu: ord kan inte läggas till förrän du skapar eller markerar en.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added words now go to the custom dictionary &quot;%1&quot;.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Tillagda ord hamnar nu i den egna ordlistan &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The file of the custom dictionary &quot;%1&quot; could not be deleted. It is no longer used.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Filen för den egna ordlistan &quot;%1&quot; kunde inte tas bort. Den används inte längre.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; cannot be the name of a dictionary.</source>
+        <comment>%1 is the name typed</comment>
+        <translation>&quot;%1&quot; kan inte vara namnet på en ordlista.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The custom dictionary &quot;%1&quot; could not be created.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Den egna ordlistan &quot;%1&quot; kunde inte skapas.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The custom dictionary &quot;%1&quot; cannot be opened.</source>
+        <comment>%1 is a dictionary&apos;s file</comment>
+        <translation>Den egna ordlistan &quot;%1&quot; kan inte öppnas.</translation>
+    </message>
+</context>
+<context>
     <name>EditController</name>
     <message>
         <location filename="../src/editor/EditController.cpp" line="+15"/>
@@ -1521,7 +1559,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
 <context>
     <name>LiveSpeller</name>
     <message>
-        <location filename="../src/spell/core/LiveSpeller.cpp" line="+322"/>
+        <location filename="../src/spell/core/LiveSpeller.cpp" line="+330"/>
         <source>The word could not be written to &quot;%1&quot;. It is kept, and writing is tried again later.</source>
         <comment>%1 is a dictionary&apos;s file</comment>
         <translation>Ordet kunde inte skrivas till &quot;%1&quot;. Det behålls, och ett nytt försök att skriva görs senare.</translation>
@@ -1684,7 +1722,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>Utskrift pågår</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Printer selected is not valid</source>
         <translation>Den valda skrivaren är inte giltig</translation>
     </message>
@@ -1782,12 +1820,17 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>den begär %1 svar; en fråga begär ett</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>it is an %1; a question file holds choices with one right answer</source>
+        <translation>det är en %1; en frågefil rymmer flervalsfrågor med ett rätt svar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>it is a %1; a question file holds choices with one right answer</source>
         <translation>det är en %1; en frågefil rymmer flervalsfrågor med ett rätt svar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>several answers may be chosen</source>
         <translation>flera svar kan väljas</translation>
     </message>
@@ -2640,14 +2683,14 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TPageViewer</name>
     <message>
-        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+302"/>
-        <location line="+603"/>
-        <location line="+54"/>
+        <location filename="../src/htmlviewer/qt/PageViewer.cpp" line="+310"/>
+        <location line="+611"/>
+        <location line="+55"/>
         <source>Error</source>
         <translation>Fel</translation>
     </message>
     <message>
-        <location line="-638"/>
+        <location line="-646"/>
         <source>Can&apos;t locate file: %1</source>
         <translation>Det går inte att hitta filen: %1</translation>
     </message>

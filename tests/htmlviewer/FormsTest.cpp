@@ -207,9 +207,10 @@ TEST(Forms, EnterInAnEditBoxSubmitsAndMaxLengthCutsTheText) {
 
 TEST(Forms, TextAreaContentIsReadRawUpToItsEndTag) {
   TFormPage page("<form><textarea name=a>\nIs <b>this</b> &amp; that\n\nlast</TEXTAREA >after"
-                 "<textarea name=b></textareax></textarea>next</form>");
+                 "<textarea name=b></textareax></textarea>next<textarea name=c>tabbed</textarea\t>then</form>");
   EXPECT_EQ(page.Control<TTextAreaFormControlObj>(0).Text, u"Is <b>this</b> & that\r\n\r\nlast");
   EXPECT_EQ(page.Control<TTextAreaFormControlObj>(1).Text, u"</textareax>");
+  EXPECT_EQ(page.Control<TTextAreaFormControlObj>(2).Text, u"tabbed");  // a TAB after the name ends it too
   const std::string text = page.Text();
   EXPECT_NE(text.find("after"), std::string::npos);
   EXPECT_EQ(text.find('>'), std::string::npos) << text;  // the end tags are consumed whole

@@ -24,6 +24,7 @@
 #include "htmlviewer/layout/Find.h"
 #include "htmlviewer/layout/PanelObj.h"
 #include "htmlviewer/qt/FormWindows.h"
+#include "htmlviewer/qt/QtCanvas.h"
 #include "support/TestSupport.h"
 
 using namespace htmlviewer;
@@ -200,6 +201,24 @@ TEST(PageViewer, AWindowThatOnlyGetsShorterStillReachesTheBottom) {
   EXPECT_EQ(viewer.Position(), viewer.DocumentHeight() - viewer.viewport()->height());
 }
 
+TEST(PageViewer, TheSideBarStepsAndAnyOtherButtonEndsPanning) {
+  TShown shown;
+  TPageViewer& viewer = shown.viewer;
+  viewer.LoadHtmlText(LongPage("<table width=1500><tr><td>wide</td></tr></table>", ""));
+  QApplication::processEvents();
+  ASSERT_TRUE(viewer.horizontalScrollBar()->isVisible());
+  EXPECT_EQ(viewer.horizontalScrollBar()->singleStep(), 15);
+  EXPECT_EQ(viewer.horizontalScrollBar()->pageStep(), viewer.viewport()->width() - 20);
+
+  // A middle click pans until another button goes down or up; its own release goes on panning.
+  const QPoint at(100, 50);
+  Mouse(viewer, QEvent::MouseButtonPress, at, Qt::MiddleButton);
+  Mouse(viewer, QEvent::MouseButtonRelease, at, Qt::MiddleButton);
+  EXPECT_EQ(viewer.viewport()->cursor().shape(), Qt::SizeVerCursor);
+  Mouse(viewer, QEvent::MouseButtonRelease, at, Qt::RightButton);
+  EXPECT_EQ(viewer.viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST(PageViewer, ReportsLayoutErrors) {
   TShown shown;
   std::vector<std::string> errors;
@@ -227,6 +246,18 @@ TEST(PageViewer, RightClicksMetaElementsBordersAndScrollBars) {
                       "<p>Some <a href=\"go.html\" target=\"main\">linked words</a> here</p>");
   EXPECT_EQ(metas, (std::vector<std::string>{"|author|Me", "refresh||3; url=b.html"}));
   EXPECT_EQ(refresh, (std::pair<int, std::string>{3, "b.html"}));
+  // The refresh is reported once the load is over: a host may load the page it names from there.
+  viewer.OnMetaRefresh = [&](int delay, const std::string& url) {
+    refresh = {delay, url};
+    EXPECT_FALSE(viewer.Processing());
+    viewer.LoadHtmlText("<title>Refreshed</title><p>The page it named</p>");
+  };
+  viewer.LoadHtmlText("<meta http-equiv=refresh content=\"0; url=next.html\"><title>Moving</title>");
+  EXPECT_EQ(refresh, (std::pair<int, std::string>{1, "next.html"}));
+  EXPECT_EQ(viewer.Title(), "Refreshed");
+  viewer.OnMetaRefresh = nullptr;
+  viewer.LoadHtmlText("<meta name=author content=Me><meta http-equiv=refresh content=\"3; url=b.html\">"
+                      "<p>Some <a href=\"go.html\" target=\"main\">linked words</a> here</p>");
 
   std::vector<TRightClickParameters> rightClicks;
   viewer.OnRightClick = [&](const TRightClickParameters& p) { rightClicks.push_back(p); };
@@ -358,6 +389,11 @@ TEST(PageViewer, PrintsAndRebuildsThePageWithWhatTheReaderEntered) {
   EXPECT_NE(text.out.find("Printed form"), std::string::npos) << text.out;
   // A page range past the end prints nothing.
   EXPECT_EQ(viewer.PrintRange(printer, 3, 9999).Printed, 0);
+  // The scale is kept within its bounds as it is set.
+  for (const auto& [asked, kept] : {std::pair{10.0, 4.0}, {0.1, 0.25}, {2.5, 2.5}}) {
+    viewer.PrintOptions.SetScale(asked);
+    EXPECT_EQ(viewer.PrintOptions.Scale(), kept) << asked;
+  }
 
   TPageSettings settings = viewer.Settings();
   settings.FontSize = 14;
@@ -405,6 +441,19 @@ TEST(PageViewer, PanelsAreWindowsThatTheHostFillsAndThatGoWithTheirPage) {
   ASSERT_GT(viewer.Position(), 0);
   EXPECT_EQ(made[0]->geometry().top(), panel.DrawY - viewer.Position()) << "it scrolls with the page";
   EXPECT_TRUE(destroyed.empty());
+  // Printed, the host paints each panel as a picture.
+  std::vector<std::string> printed;
+  viewer.OnPanelPrint = [&](const TPanelObj& p, QImage& picture) {
+    printed.push_back(p.Name + " " + std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
+    return true;
+  };
+  testsupport::TTempDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "panels.pdf").string()));
+  EXPECT_GE(viewer.PrintRange(printer, 1, 1).Printed, 1);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].substr(0, 6), "chart ");
   viewer.LoadHtmlText("<p>Another page</p>");
   EXPECT_EQ(destroyed, made);
 }
@@ -500,6 +549,15 @@ TEST(PageViewer, LinksAreVisitedOnceTheirTargetsAreShown) {
   EXPECT_EQ(log, (std::vector<std::string>{"sound stops", "parse end"}));
   EXPECT_TRUE(follow("notes.txt"));
   EXPECT_EQ(log, (std::vector<std::string>{"sound stops", "parse end"}));
+  // A plain-text file is shown as written, whatever the character set of the viewer's fonts: its
+  // bytes are the program's own code page, markup is text.
+  testsupport::WriteFile(dir / "euro.txt", "caf\xE9 \x80 <b>5</b>");
+  TPageSettings cyrillic = viewer.Settings();
+  cyrillic.CharSet = 204;
+  viewer.SetSettings(cyrillic);
+  viewer.LoadFile((dir / "euro.txt").string());
+  viewer.SelectAll();
+  EXPECT_EQ(viewer.SelectedText(), u"caf\u00E9 \u20AC <b>5</b>");
   log.clear();
   viewer.LoadFile((dir / "pic.gif").string());
   EXPECT_EQ(log, std::vector<std::string>{"sound stops"});
@@ -688,12 +746,22 @@ TEST(PageViewer, ScreenReadersSeeTextLinksCaretSelectionAndFindResults) {
 TEST(PageViewer, OlinkOrTheSettingsTurnHoverColoursOn) {
   TShown shown;
   TPageViewer& viewer = shown.viewer;
-  const QColor blue(0, 0, 255), green(0, 0xC0, 0), red(255, 0, 0);  // link, OLINK, the viewer's over colour
+  const QColor blue(0, 0, 255), green(0, 0xC0, 0), maroon(0x80, 0, 0);
+  // The viewer's default colours, by name.
+  const TPageSettings defaults;
+  EXPECT_EQ(ToQColor(defaults.HotSpotColor), blue);
+  EXPECT_EQ(ToQColor(defaults.OverLinkColor), blue);
+  EXPECT_EQ(ToQColor(defaults.VisitedLinkColor), QColor(0x80, 0, 0x80));  // purple
+  EXPECT_EQ(ToQColor(defaults.FontColor), QColor(0, 0, 0));
+  EXPECT_EQ(defaults.Background, NoColor);  // the colour of the window's buttons
+
   struct TCase {
     const char* body;
     bool overLinksActive;
-    QColor hover;
-  } cases[] = {{"<body>", false, blue}, {"<body olink=\"#00C000\">", false, green}, {"<body>", true, red}};
+    QColor link, hover;
+  } cases[] = {{"<body>", false, blue, blue},
+               {"<body olink=\"#00C000\">", false, blue, green},
+               {"<body link=\"#800000\">", true, maroon, blue}};  // the viewer's over colour
   for (const TCase& c : cases) {
     TPageSettings settings = viewer.Settings();
     settings.OverLinksActive = c.overLinksActive;
@@ -708,12 +776,14 @@ TEST(PageViewer, OlinkOrTheSettingsTurnHoverColoursOn) {
         for (int x = 0; x < 200; ++x) count += shot.pixelColor(x, y) == color;
       return count;
     };
-    EXPECT_GT(pixelsOf(blue), 20) << c.body;
+    EXPECT_GT(pixelsOf(c.link), 20) << c.body;
     Mouse(viewer, QEvent::MouseMove, link, Qt::NoButton);
     EXPECT_GT(pixelsOf(c.hover), 20) << c.body << c.overLinksActive;
     Mouse(viewer, QEvent::MouseMove, QPoint(400, 150), Qt::NoButton);  // off the link: its own colour again
-    EXPECT_GT(pixelsOf(blue), 20) << c.body;
+    EXPECT_GT(pixelsOf(c.link), 20) << c.body;
   }
+  // A page without a colour of its own shows on the colour of the window's buttons.
+  EXPECT_EQ(viewer.viewport()->grab().toImage().pixelColor(470, 190), viewer.palette().color(QPalette::Button));
 }
 
 // htShowVScroll keeps the vertical bar, disabled while the page fits; htShowDummyCaret draws a

@@ -1,7 +1,9 @@
 #include "spell/core/DictionaryListController.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "common/Translate.h"
 #include "spell/CheckTestSupport.h"
 
 namespace {
@@ -63,6 +65,21 @@ TEST(DictionaryListController, NewRenameAndDeleteKeepTheWordsAndTellTheUser) {
   EXPECT_EQ(f.config.ActiveCustomDictionary(), "Physics.adu");
   ASSERT_EQ(f.notices.size(), 3u);
   EXPECT_NE(f.notices.back().find("Physics.adu"), std::string::npos);
+}
+
+// The notices are in the program's language, the names put in after the translation.
+TEST(DictionaryListController, NoticesGoThroughTheTranslations) {
+  TListFixture f;
+  f.list.Fill();
+  common::SetTranslator([](const char* context, const char* source, const char*, int) {
+    return std::strcmp(context, "DictionaryListController") == 0 ? std::string("[de] ") + source : std::string();
+  });
+  f.list.New("a:b");
+  f.list.Delete(f.Index("user.adu"));
+  common::SetTranslator(nullptr);
+  EXPECT_EQ(f.notices, (std::vector<std::string>{
+                           "[de] \"a:b\" cannot be the name of a dictionary.",
+                           "[de] No custom dictionary is in use now: words cannot be added until you create or tick one."}));
 }
 
 TEST(DictionaryListController, TheIgnoreAllListIsShownOnlyOnceItHoldsWords) {

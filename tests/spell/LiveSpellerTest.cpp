@@ -48,6 +48,11 @@ TEST(LiveSpeller, MarksMisspeltAndRepeatedWordsButNotTheWordBeingTyped) {
   // With the rules for addresses and abbreviations on too.
   f.config.SetOptions({spell::soLiveSpelling, spell::soInternet, spell::soAbbreviations, spell::soRepeated});
   EXPECT_EQ(f.Marks(20, "the levr and the the cam "), "levr,the(r)");
+  // A quoted line of a reply is left out whole: no marks and no menu, not even for a repeat.
+  f.config.SetOptions({spell::soLiveSpelling, spell::soQuoted, spell::soRepeated});
+  EXPECT_EQ(f.Marks(22, "> the the levr"), "");
+  EXPECT_FALSE(f.live.PopupAt(22, "> the the levr", 11));
+  EXPECT_EQ(f.Marks(23, "the the levr >"), "the(r),levr");
 
   // Typed a character at a time.
   const std::string typed = "the gear and the the cam so levr";

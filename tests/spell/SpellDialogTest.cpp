@@ -1,7 +1,9 @@
 // The spelling dialogs' windows: the spelling dialog as the engine shows it (modal when asked, the
 // host's fonts, a modal dialog shown when the check starts starts the check once it is on the
-// screen), and the dictionary editing dialog's second look at a deselected pair.
+// screen), the dictionary editing dialog's second look at a deselected pair, and the dictionaries
+// dialog's in-place rename.
 #include "spell/qt/SpellDialog.h"
+#include "spell/qt/DictionariesDialog.h"
 #include "spell/qt/DictionaryEditDialog.h"
 #include "spell/qt/SpellOptionsDialog.h"
 
@@ -9,6 +11,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,4 +118,29 @@ TEST(DictionaryEditDialog, ADeselectedPairIsLookedAtAgainAMomentLater) {
   ASSERT_EQ(list->selectedItems().size(), 1);
   EXPECT_EQ(list->indexOfTopLevelItem(list->selectedItems()[0]), 0);
   EXPECT_TRUE(remove->isEnabled());
+}
+
+TEST_F(SpellDialogTest, EnterEndsARenameInPlaceWithoutClosingTheDictionariesDialog) {
+  checker.Configure(config);
+  TDictionaryListController list{checker, config};
+  TDictionariesDialog dialog(list, nullptr);
+  dialog.show();
+  auto* names = dialog.findChild<QListWidget*>("CustomDictionaries");
+  auto* ok = dialog.findChild<QPushButton*>("OK");
+  ASSERT_TRUE(names && ok);
+  ASSERT_EQ(names->count(), 1);
+  names->setCurrentRow(0);
+  names->editItem(names->item(0));
+  QApplication::processEvents();
+  auto* editor = names->findChild<QLineEdit*>();
+  ASSERT_TRUE(editor);
+  EXPECT_FALSE(ok->isDefault());
+  editor->setText("Mine.adu");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(editor, &enter);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(config.ActiveCustomDictionary(), "Mine.adu");
+  EXPECT_TRUE(ok->isDefault());  // Enter closes the dialog again
 }

@@ -262,4 +262,13 @@ TEST(VktoolHtml, ViewEventsPrintsWhatLoadingAndClickingRaise) {
       << r.out;
   r = Vktool({"view", "--events", (dir / "p.html").string(), "tap:1,2"});
   EXPECT_EQ(r.exitCode, 2);
+
+  // The refresh a page asks for comes after the load is over, when the host may load again.
+  WriteFile(dir / "r.html", "<meta http-equiv=\"refresh\" content=\"2; url=q.html\"><p>Moved</p>");
+  r = Vktool({"view", "--events", (dir / "r.html").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("OnMeta http-equiv=refresh name= content=2; url=q.html\nOnParseEnd\nOnProgress psEnding 100\n"
+                       "OnProcessing off\nOnMetaRefresh 2 q.html\n"),
+            std::string::npos)
+      << r.out;
 }

@@ -115,7 +115,7 @@ void THtmlParser::ParseTextArea(TTextAreaFormControlObj& control) {
         ++matched;
       }
       const unsigned char after = scanner_.Ch;
-      if (matched == endTag.size() && (after == '>' || after == ' ' || after == '\r' || after == EofChar)) {
+      if (matched == endTag.size() && (after == '>' || after == ' ' || after == '\t' || after == '\r' || after == EofChar)) {
         while (scanner_.Ch != '>' && scanner_.Ch != EofChar) scanner_.ReadChar();
         if (scanner_.Ch == '>') scanner_.Advance();  // the end tag is consumed whole
         break;

@@ -604,10 +604,6 @@ void THtmlParser::ParseMeta() {
   const TAttribute* content = scanner_.Attributes.Find(ContentAttrSym);
   const TAttribute* name = scanner_.Attributes.Find(NameAttrSym);
   Result.Metas.push_back({equiv ? equiv->Text : "", name ? name->Text : "", content ? content->Text : ""});
-  if (events_ && events_->OnMeta) {
-    const TMeta& meta = Result.Metas.back();
-    events_->OnMeta(meta.HttpEquiv, meta.Name, meta.Content);
-  }
   if (equiv && content && EqualsNoCase(equiv->Text, "content-type")) {
     const std::string lower = LowerCase(content->Text);
     if (const auto charset = CharsetFromString(lower)) {
@@ -621,6 +617,11 @@ void THtmlParser::ParseMeta() {
       Top().SetUtf8();
     }
     scanner_.CodePage = Top().CodePage;
+  }
+  // The host hears of the element once the character set it names is in force.
+  if (events_ && events_->OnMeta) {
+    const TMeta& meta = Result.Metas.back();
+    events_->OnMeta(meta.HttpEquiv, meta.Name, meta.Content);
   }
   Next();
 }

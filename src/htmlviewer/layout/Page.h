@@ -22,11 +22,12 @@ struct TPageSettings {
   std::string FontName = "Times New Roman";
   std::string PreFontName = "Courier New";  // at most 32 characters are used
   int32_t FontSize = 12;                    // points; below 6 counts as 6
-  TColor FontColor = 0;
-  TColor HotSpotColor = 0xFF0000;           // links
-  TColor VisitedLinkColor = 0x800080;
-  TColor OverLinkColor = 0x0000FF;          // a link under the mouse, with OverLinksActive
-  TColor Background = NoColor;              // the window's own colour
+  // Colours are 0x00BBGGRR: 0xFF0000 is blue.
+  TColor FontColor = 0;                     // black
+  TColor HotSpotColor = 0xFF0000;           // links: blue
+  TColor VisitedLinkColor = 0x800080;       // purple
+  TColor OverLinkColor = 0xFF0000;          // a link under the mouse, with OverLinksActive: blue
+  TColor Background = NoColor;              // the colour of the window's buttons
   int32_t MarginWidth = 10, MarginHeight = 5;
   bool OverLinksActive = false;
   bool NoLinkUnderline = false;

@@ -49,9 +49,11 @@ void TvwPrinter::Abort() {
 
 // ---- The job ----
 
+double ClampedPrintScale(double scale) { return std::isnan(scale) ? 1.0 : std::clamp(scale, 0.25, 4.0); }
+
 TPrintJob::TPrintJob(IPrintDevice& device, TPrintSettings settings) : device_(device), settings_(std::move(settings)) {
   TPrintSettings& s = settings_;
-  s.Scale = std::clamp(s.Scale, 0.25, 4.0);
+  s.Scale = ClampedPrintScale(s.Scale);
   for (double* margin : {&s.MarginLeft, &s.MarginTop, &s.MarginRight, &s.MarginBottom})
     *margin = std::clamp(*margin, 0.0, 100.0);
   s.FromPage = std::max(1, s.FromPage);
@@ -78,7 +80,7 @@ TPrintJob::TFrame TPrintJob::FrameFor(const TPaperGeometry& paper, const TPrintS
         {std::to_string(std::max(0, paper.Width - paper.DpiX) * 254 / 100 / paper.DpiX),
          std::to_string(std::max(0, paper.Height - paper.DpiY) * 254 / 100 / paper.DpiY)}));
   TFrame frame;
-  frame.UnitsPerInch = static_cast<int32_t>(std::lround(96 * std::clamp(settings.Scale, 0.25, 4.0)));
+  frame.UnitsPerInch = static_cast<int32_t>(std::lround(96 * ClampedPrintScale(settings.Scale)));
   const int32_t n = frame.UnitsPerInch;
   frame.Left = common::MulDiv(left, n, paper.DpiX);
   frame.Width = common::MulDiv(width, n, paper.DpiX);

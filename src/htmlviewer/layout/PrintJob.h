@@ -68,6 +68,9 @@ constexpr uint64_t MaxPrintPictureBytes = uint64_t{256} << 20;
 // however many pages it has.
 constexpr int LastPage = std::numeric_limits<int>::max();
 
+// The print magnification, kept within 0.25 to 4.0 (a value that is no number prints at 1.0).
+double ClampedPrintScale(double scale);
+
 struct TPrintSettings {
   int FromPage = 1, ToPage = LastPage;
   double MarginLeft = 2.0, MarginTop = 2.0, MarginRight = 2.0, MarginBottom = 2.0;  // centimetres

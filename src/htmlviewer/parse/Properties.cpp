@@ -714,7 +714,7 @@ std::array<TProperties::TBackgroundAxis, 2> TProperties::BackgroundPosition(cons
 // ---- TStyleList ----
 
 TStyleList::TStyleList(ITextMeasurer& measurer) : measurer_(measurer) {
-  Initialize("Times New Roman", "Courier New", 10, 5, 0, true, 0x0000FF | PaletteRelative, 0x800080, 0xFF0000,
+  Initialize("Times New Roman", "Courier New", 10, 5, 0, true, 0xFF0000 | PaletteRelative, 0x800080, 0xFF0000,
              0, 12);
 }
 

@@ -40,6 +40,7 @@ namespace htmlviewer {
 namespace {
 
 constexpr int SmallChange = 16;  // pixels per arrow key, and per wheel line
+constexpr int SideStep = 15;     // pixels per Left or Right key, and per click on the horizontal bar's arrows
 
 std::string Extension(const std::string& file) { return LowerCase(std::filesystem::path(file).extension().string()); }
 bool IsPageFile(const std::string& ext) { return ext == ".htm" || ext == ".html"; }
@@ -55,7 +56,7 @@ TPageViewer::TPageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setAcceptDrops(true);
   viewport()->setAutoFillBackground(false);
   verticalScrollBar()->setSingleStep(SmallChange);
-  horizontalScrollBar()->setSingleStep(15);
+  horizontalScrollBar()->setSingleStep(SideStep);
   animation_.setInterval(40);
   connect(&animation_, &QTimer::timeout, this, [this] {
     if (page_.Document().StepAnimations()) viewport()->update();
@@ -150,7 +151,7 @@ TPrintResult TPageViewer::PrintRange(QPrinter& printer, int fromPage, int toPage
   settings.MarginTop = o.MarginTop;
   settings.MarginRight = o.MarginRight;
   settings.MarginBottom = o.MarginBottom;
-  settings.Scale = o.Scale;
+  settings.Scale = o.Scale();
   settings.PrintBackgrounds = o.PrintTableBackground;
   settings.MonochromeBlack = o.PrintMonochromeBlack;
   TPrintRequest request;
@@ -158,6 +159,7 @@ TPrintResult TPageViewer::PrintRange(QPrinter& printer, int fromPage, int toPage
   request.ServerRoot = page_.ServerRoot;
   request.Page = page_.Settings;
   request.Progress = OnPrintProgress;
+  request.OnPanelPrint = OnPanelPrint;
   const TFormData forms = page_.Document().FormData();
   const auto load = [&](THtmlPage& paper) {
     paper.CurrentFile = page_.CurrentFile;
@@ -258,7 +260,14 @@ void TPageViewer::ClearDocument() {
   page_.Clear();
 }
 
+// The refresh a page asks for is reported once the load is over, so that the host may load the
+// page it names from its handler.
 void TPageViewer::LoadHtmlText(const std::string& text) {
+  ShowText(text);
+  ReportMetas();
+}
+
+void TPageViewer::ShowText(const std::string& text) {
   Process(true, [&] {
     ResetView();
     page_.CurrentFile.clear();
@@ -284,7 +293,6 @@ void TPageViewer::AfterLoad() {
   horizontalScrollBar()->setValue(0);
   if (!page_.Document().AnimList.empty()) animation_.start();
   ShowLayoutErrors();
-  ReportMetas();
 }
 
 void TPageViewer::ReportMetas() {
@@ -311,6 +319,7 @@ void TPageViewer::LoadFile(const std::string& name) {
   const THistoryEntry from = Here();
   Load(file, anchor);
   if (page_.CurrentFile != from.File || !from.Text.empty()) PushHistory(from);
+  ReportMetas();
 }
 
 // Shows a file without touching the history.
@@ -432,14 +441,16 @@ void TPageViewer::UpdateScrollBars() {
   // after the option was turned off on a page that fitted.
   verticalScrollBar()->setEnabled(!Option(htShowVScroll) || page_.Height() > height);
   horizontalScrollBar()->setRange(0, std::max(0, page_.MaxWidth() - width));
-  horizontalScrollBar()->setPageStep(width);
+  // A click beside the thumb pages sideways by the window's width less a margin.
+  horizontalScrollBar()->setPageStep(std::max(1, width - 20));
 }
 
 void TPageViewer::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   TColor background = page_.Document().Background;
   if (background == NoColor) background = page_.Settings.Background;
-  painter.fillRect(viewport()->rect(), background == NoColor ? QColor(Qt::white) : ToQColor(background));
+  // A page without a colour of its own shows on the colour of the window's buttons.
+  painter.fillRect(viewport()->rect(), background == NoColor ? palette().color(QPalette::Button) : ToQColor(background));
   TQtCanvas canvas(painter, measurer_, &pictures_);
   page_.Document().PaintBackground(canvas, TClipRect{0, 0, viewport()->width(), viewport()->height()}, Position(),
                                    horizontalScrollBar()->value(), std::max(page_.MaxWidth(), viewport()->width()));
@@ -574,14 +585,19 @@ void TPageViewer::RightClick(const QPoint& point) {
 }
 
 void TPageViewer::mouseReleaseEvent(QMouseEvent* event) {
-  if (!panning_ && OnImageClick) {
+  // Releasing the middle button keeps panning on (a click starts it); any other button ends it.
+  if (panning_) {
+    if (event->button() != Qt::MiddleButton) EndPanning();
+    return QAbstractScrollArea::mouseReleaseEvent(event);
+  }
+  if (OnImageClick) {
     const QPoint at = DocumentPoint(event->pos());
     int32_t imageX, imageY;
     if (const TImageObj* image = page_.Document().ImageAtPoint(at.x(), at.y(), imageX, imageY))
       OnImageClick(*image, event->button(), event->modifiers(), imageX, imageY);
   }
-  if (!panning_ && event->button() == Qt::RightButton && OnRightClick) return RightClick(event->pos());
-  if (panning_ || event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+  if (event->button() == Qt::RightButton && OnRightClick) return RightClick(event->pos());
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
   autoScroll_.stop();
   SetHoverImage(event->pos(), false);
   const QPoint at = DocumentPoint(event->pos());
@@ -710,10 +726,10 @@ void TPageViewer::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: return ScrollToY(Position() + SmallChange);
     case Qt::Key_Left:
       if (alt) return GoBack();
-      return h->setValue(h->value() - 15);
+      return h->setValue(h->value() - SideStep);
     case Qt::Key_Right:
       if (alt) return GoForward();
-      return h->setValue(h->value() + 15);
+      return h->setValue(h->value() + SideStep);
     case Qt::Key_Backspace: return GoBack();
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -949,8 +965,9 @@ void TPageViewer::GoForward() {
 // A page loaded again gets back what the reader had entered in its forms; a page still shown
 // keeps what it holds now.
 void TPageViewer::Restore(THistoryEntry entry) {
+  const bool loads = (entry.File.empty() && entry.Text != page_.Source()) || entry.File != page_.CurrentFile;
   if (entry.File.empty() && entry.Text != page_.Source()) {
-    LoadHtmlText(entry.Text);
+    ShowText(entry.Text);
     page_.Document().RestoreFormData(entry.FormData);
   } else if (entry.File != page_.CurrentFile) {
     try {
@@ -965,6 +982,7 @@ void TPageViewer::Restore(THistoryEntry entry) {
     page_.Document().RestoreFormData(entry.FormData);
   }
   ScrollToY(entry.Position);
+  if (loads) ReportMetas();
 }
 
 void TPageViewer::AddVisited(const std::string& name) {

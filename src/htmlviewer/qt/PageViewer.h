@@ -25,6 +25,7 @@
 #include "htmlviewer/qt/QtTextMeasurer.h"
 
 class QAccessibleEvent;
+class QImage;
 class QPrinter;
 class QDragMoveEvent;
 class QDropEvent;
@@ -40,13 +41,18 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // always shown (disabled while the page fits).
 enum THtViewerOption { htShowDummyCaret, htShowVScroll };
 
-// How the viewer prints its page: margins in centimetres, the scale (0.25 to 4.0), backgrounds,
-// and black for every colour on a printer that has only black.
+// How the viewer prints its page: margins in centimetres, the scale, backgrounds, and black for
+// every colour on a printer that has only black.
 struct TViewerPrintOptions {
   double MarginLeft = 2.0, MarginTop = 2.0, MarginRight = 2.0, MarginBottom = 2.0;
-  double Scale = 1.0;
   bool PrintTableBackground = true;
   bool PrintMonochromeBlack = true;
+  // The magnification, kept within 0.25 to 4.0 as it is set.
+  double Scale() const { return scale_; }
+  void SetScale(double scale) { scale_ = ClampedPrintScale(scale); }
+
+private:
+  double scale_ = 1.0;
 };
 
 // What lies under the mouse when the right button is released.
@@ -150,6 +156,9 @@ public:
   std::function<void(TPrintPageInfo& info)> OnPrintHeader, OnPrintFooter;
   // After each printed page; setting cancel gives the job up.
   std::function<void(int page, double fraction, bool& cancel)> OnPrintProgress;
+  // Paints a panel of the printed page into picture (white, of the panel's size); false, or no
+  // handler, prints the panel as a plain framed box.
+  std::function<bool(const TPanelObj& panel, QImage& picture)> OnPanelPrint;
 
   // Scrolls to the target of a NAME or ID ("#" in front allowed) and counts it as visited; false
   // when the page has none.
@@ -224,6 +233,8 @@ private:
   // The page shown, as the history keeps it.
   THistoryEntry Here() const;
   void ResetView();
+  // Loads a page from text without reporting its refresh.
+  void ShowText(const std::string& text);
   void Relayout(bool keepPosition);
   TScrollView ScrollView() const;
   void KeepingTopLine(const std::function<void()>& layOut);

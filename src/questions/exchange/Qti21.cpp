@@ -57,8 +57,12 @@ std::string WhyNotChoice(const std::vector<const xmlNode*>& interactions) {
                         {std::to_string(interactions.size())});
   const xmlNode* interaction = interactions.front();
   const std::string_view kind = NameOf(interaction);
-  if (kind != "choiceInteraction")
-    return common::Args(common::Tr("Qti21", "it is a %1; a question file holds choices with one right answer"), {kind});
+  if (kind != "choiceInteraction") {
+    const bool vowel = !kind.empty() && std::string_view("aeiouAEIOU").find(kind.front()) != std::string_view::npos;
+    return common::Args(vowel ? common::Tr("Qti21", "it is an %1; a question file holds choices with one right answer")
+                              : common::Tr("Qti21", "it is a %1; a question file holds choices with one right answer"),
+                        {kind});
+  }
   const std::string maxChoices(Trim(Attribute(interaction, "maxChoices")));
   if (!maxChoices.empty() && maxChoices != "1") return common::Tr("Qti21", "several answers may be chosen");
   return {};

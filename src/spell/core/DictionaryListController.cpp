@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/CodePage1252.h"
+#include "common/Translate.h"
 
 namespace spell {
 
@@ -69,9 +70,12 @@ void TDictionaryListController::TellActive(const std::string& before) {
   const std::string now = config_.ActiveCustomDictionary();
   if (now == before || !OnNotice) return;
   if (now.empty())
-    OnNotice("No custom dictionary is in use now: words cannot be added until you create or tick one.");
+    OnNotice(common::Tr("DictionaryListController",
+                        "No custom dictionary is in use now: words cannot be added until you create or tick one."));
   else
-    OnNotice("Added words now go to the custom dictionary \"" + common::Win1252ToUtf8(now) + "\".");
+    OnNotice(common::Args(common::Tr("DictionaryListController", "Added words now go to the custom dictionary \"%1\".",
+                                     "%1 is a dictionary's file"),
+                          {common::Win1252ToUtf8(now)}));
 }
 
 void TDictionaryListController::SetChecked(int index, bool on) {
@@ -130,8 +134,10 @@ void TDictionaryListController::Delete(int index) {
     deleted = checker_.Dictionaries().DeleteCustom(config_, name);
   }
   if (!deleted && OnNotice)
-    OnNotice("The file of the custom dictionary \"" + common::Win1252ToUtf8(name) +
-             "\" could not be deleted. It is no longer used.");
+    OnNotice(common::Args(common::Tr("DictionaryListController",
+                                     "The file of the custom dictionary \"%1\" could not be deleted. It is no longer used.",
+                                     "%1 is a dictionary's file"),
+                          {common::Win1252ToUtf8(name)}));
   TellActive(before);
   Fill();
 }
@@ -139,7 +145,10 @@ void TDictionaryListController::Delete(int index) {
 bool TDictionaryListController::New(const std::string& name) {
   const std::string file = NewDictionaryFileName(name);
   if (file.empty()) {
-    if (OnNotice) OnNotice("\"" + common::Win1252ToUtf8(name) + "\" cannot be the name of a dictionary.");
+    if (OnNotice)
+      OnNotice(common::Args(
+          common::Tr("DictionaryListController", "\"%1\" cannot be the name of a dictionary.", "%1 is the name typed"),
+          {common::Win1252ToUtf8(name)}));
     return false;
   }
   if (const int existing = Find(file); existing >= 0) {
@@ -150,7 +159,10 @@ bool TDictionaryListController::New(const std::string& name) {
   {
     TSpellConfig::TChangeGroup change(config_);
     if (!checker_.Dictionaries().NewCustom(config_, file)) {
-      if (OnNotice) OnNotice("The custom dictionary \"" + common::Win1252ToUtf8(file) + "\" could not be created.");
+      if (OnNotice)
+        OnNotice(common::Args(common::Tr("DictionaryListController", "The custom dictionary \"%1\" could not be created.",
+                                         "%1 is a dictionary's file"),
+                              {common::Win1252ToUtf8(file)}));
       return false;
     }
     if (before.empty()) config_.SetActiveCustomDictionary(file);
@@ -175,7 +187,10 @@ void TDictionaryListController::Edit(int index) {
     // The dialog edits its own copy, written at every change; the set merges it when it reopens.
     std::unique_ptr<TCustomDictionary> dictionary = set.OpenCustom(Entries[index].name);
     if (!dictionary) {
-      if (OnNotice) OnNotice("The custom dictionary \"" + Entries[index].caption + "\" cannot be opened.");
+      if (OnNotice)
+        OnNotice(common::Args(common::Tr("DictionaryListController", "The custom dictionary \"%1\" cannot be opened.",
+                                         "%1 is a dictionary's file"),
+                              {Entries[index].caption}));
       return;
     }
     OnEdit(*dictionary, false);

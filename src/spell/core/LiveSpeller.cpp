@@ -182,6 +182,14 @@ const std::vector<TSpellingError>& TLiveSpeller::LineErrors(int line, const std:
   static const std::vector<TSpellingError> none;
   if (line < 0 || !DictionariesReady()) return none;
   TLineCache& cache = CacheFor(line);
+  // A line the rules leave out whole is not cut into words at all.
+  if (checker_.IgnoredLine(text)) {
+    cache.errors.clear();
+    cache.pendingStart = cache.pendingEnd = -1;
+    cache.lineText = text;
+    cache.needsRecheck = false;
+    return cache.errors;
+  }
   const bool pending = cache.pendingStart >= 0;
   if (!cache.needsRecheck && cache.lineText == text && (!pending || caretColumn == cache.pendingEnd)) return cache.errors;
 
@@ -238,7 +246,7 @@ const std::vector<TSpellingError>& TLiveSpeller::LineErrors(int line, const std:
 }
 
 std::optional<TLivePopup> TLiveSpeller::PopupAt(int line, const std::string& text, int column) {
-  if (!SpellingActive() || !DictionariesReady()) return std::nullopt;
+  if (!SpellingActive() || !DictionariesReady() || checker_.IgnoredLine(text)) return std::nullopt;
   std::optional<TLivePopup> popup;
   WalkWords(text, BackOverRuns(text, column, 2), column + 1, [&](TWordAt& at) {
     if (column < at.start || column > at.end) return true;

@@ -208,6 +208,12 @@ bool TWordChecker::IgnoredByRules(const std::string& word, TControlParser* parse
   return false;
 }
 
+bool TWordChecker::IgnoredLine(const std::string& line) {
+  for (const auto& rule : rules_)
+    if (rule->HasLineHook() && rule->IgnoreLine(line)) return true;
+  return false;
+}
+
 bool TWordChecker::IsAcceptable(std::string_view word, TControlParser* parser) {
   // Most words of a text stand in a dictionary as they are, and most others in the case the rule
   // allows: those are judged without a copy of their own.

@@ -82,6 +82,8 @@ public:
   bool IsRepeatedWord(const std::string& word, TControlParser& parser);
   bool IsPossessive(const std::string& word);
   bool IgnoredByRules(const std::string& word, TControlParser* parser);
+  // Whether a rule keeps the whole line out of the check (a quoted line of a reply).
+  bool IgnoredLine(const std::string& line);
   bool FindAutoCorrect(const std::string& word, std::string& replacement);
 
   // Suggestions, best first; max -1 = MaxSuggestions.

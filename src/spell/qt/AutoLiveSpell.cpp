@@ -16,6 +16,16 @@ TAutoLiveSpell::TAutoLiveSpell(TWordChecker& checker, TSpellConfig& config, QObj
 
 TAutoLiveSpell::~TAutoLiveSpell() = default;
 
+void TAutoLiveSpell::SetSettings(const TSettings& settings) {
+  settings_ = settings;
+  PushSettings();
+}
+
+void TAutoLiveSpell::SetOnCheckSelection(std::function<void(QWidget* box)> handler) {
+  onCheckSelection_ = std::move(handler);
+  PushSettings();
+}
+
 void TAutoLiveSpell::SetLiveControl(QWidget* box) {
   if (box == liveControl_) return;
   AutoSpellWhenFocused = false;
@@ -34,7 +44,17 @@ TLiveTextDriver* TAutoLiveSpell::DriverFor(const QWidget* box) const {
 void TAutoLiveSpell::Attach(QWidget* box) {
   if (!TLiveTextDriver::CanDrive(box) || DriverFor(box)) return;
   auto* area = static_cast<QAbstractScrollArea*>(box);
-  drivers_[box] = std::make_unique<TLiveTextDriver>(*area, checker_, config_);
+  auto& driver = drivers_[box] = std::make_unique<TLiveTextDriver>(*area, checker_, config_);
+  // The host's handlers are asked as they are when the box needs them.
+  driver->OnBeginEditing = [this](QWidget* edited) {
+    if (OnBeginEditing) OnBeginEditing(edited);
+  };
+  driver->OnCheckSelection = [this](QWidget* checked) {
+    if (onCheckSelection_) onCheckSelection_(checked);
+  };
+  driver->Live().OnWordCheck = [this](const std::string& word, std::string& replacement, TWordCheckType& verdict) {
+    if (OnWordCheck) OnWordCheck(word, replacement, verdict);
+  };
   connect(box, &QObject::destroyed, this, [this, box] {
     const auto found = drivers_.find(box);
     if (found == drivers_.end()) return;
@@ -60,28 +80,31 @@ void TAutoLiveSpell::FollowFocus() {
 }
 
 void TAutoLiveSpell::PushSettings() {
-  if (LiveSpellingOptions) {
+  const TSettings& s = settings_;
+  if (s.LiveSpellingOptions) {
     // The options that switch live spelling are offered wherever the options are followed.
     TConfigProperties properties = config_.Properties();
     TSpellOptions& available = properties.ConfigAvailableOptions;
     const TSpellOptions before = available;
-    if (LiveSpelling) available.Set(soLiveSpelling, true);
-    if (LiveCorrect) available.Set(soLiveCorrect, true);
+    if (s.LiveSpelling) available.Set(soLiveSpelling, true);
+    if (s.LiveCorrect) available.Set(soLiveCorrect, true);
     if (!(available == before)) config_.SetProperties(properties);
   }
+  // "Spelling..." needs a host that checks the selection.
+  const TSpellPopupOptions menu = onCheckSelection_ ? s.LiveMenuOptions : s.LiveMenuOptions.Without({spDialog});
   for (const auto& [box, driver] : drivers_) {
-    const bool here = !AutoSpellOnlyFocusedControl || box == QApplication::focusWidget();
+    const bool here = !s.AutoSpellOnlyFocusedControl || box == QApplication::focusWidget();
     TLiveSpeller& live = driver->Live();
-    const bool changed = live.LiveSpelling != (LiveSpelling && here) || live.LiveCorrect != (LiveCorrect && here) ||
-                         live.FollowOptions != LiveSpellingOptions;
-    live.LiveSpelling = LiveSpelling && here;
-    live.LiveCorrect = LiveCorrect && here;
-    live.FollowOptions = LiveSpellingOptions;
-    live.MenuOptions = LiveMenuOptions;
-    live.OnWordCheck = OnWordCheck;
-    driver->OnBeginEditing = OnBeginEditing;
-    driver->SetColour(LiveSpellingColor);
-    driver->SetReadOnlySpelling(LiveSpellingReadOnly);
+    const bool changed = live.LiveSpelling != (s.LiveSpelling && here) || live.LiveCorrect != (s.LiveCorrect && here) ||
+                         live.FollowOptions != s.LiveSpellingOptions || driver->MeasureUnderline != s.MeasureUnderline;
+    live.LiveSpelling = s.LiveSpelling && here;
+    live.LiveCorrect = s.LiveCorrect && here;
+    live.FollowOptions = s.LiveSpellingOptions;
+    live.MenuOptions = menu;
+    driver->PopupOnRightButtonDown = s.PopupOnRightButtonDown;
+    driver->MeasureUnderline = s.MeasureUnderline;
+    driver->SetColour(s.LiveSpellingColor);
+    driver->SetReadOnlySpelling(s.LiveSpellingReadOnly);
     if (changed) {
       live.MarkAllDirty();
       driver->Repaint();

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <functional>
 
 #include "common/CodePage1252.h"
 #include "spell/qt/DialogFonts.h"
@@ -18,6 +20,20 @@ void UseDialogFont(QWidget& dialog) {
   font.setPointSize(8);
   dialog.setFont(font);
 }
+
+// Tells when an in-place rename starts; the view's closeEditor tells when it ends.
+class TRenameDelegate : public QStyledItemDelegate {
+public:
+  TRenameDelegate(QObject* parent, std::function<void()> onStart)
+      : QStyledItemDelegate(parent), onStart_(std::move(onStart)) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    onStart_();
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+
+private:
+  std::function<void()> onStart_;
+};
 
 constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
@@ -37,6 +53,10 @@ TDictionariesDialog::TDictionariesDialog(TDictionaryListController& controller, 
   CustomDictionaries->setObjectName("CustomDictionaries");
   CustomDictionaries->setGeometry(8, 18, 201, 135);
   CustomDictionaries->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  // While a name is edited in place, Enter ends the edit and does not close the dialog.
+  auto* renames = new TRenameDelegate(CustomDictionaries, [this] { OK->setDefault(false); });
+  CustomDictionaries->setItemDelegate(renames);
+  connect(renames, &QAbstractItemDelegate::closeEditor, this, [this] { OK->setDefault(true); });
   const auto button = [&](QWidget* parent, const char* name, int left, int top) {
     auto* b = new QPushButton(parent);
     b->setObjectName(name);

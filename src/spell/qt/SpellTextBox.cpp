@@ -11,6 +11,7 @@
 
 #include "spell/qt/BoxText.h"
 #include "spell/qt/LiveMarks.h"
+#include "spell/qt/LiveMenu.h"
 #include "spell/qt/Utf8Text.h"
 
 namespace spell {
@@ -109,41 +110,32 @@ void TSpellTextBox::paintEvent(QPaintEvent* event) {
 }
 
 std::unique_ptr<QMenu> TSpellTextBox::CreateMenuAt(const QPoint& viewportPoint) {
-  return CreateMenuFor(viewportPoint, cursorForPosition(viewportPoint));
+  QPoint place = viewportPoint;
+  return CreateMenuFor(viewportPoint, cursorForPosition(viewportPoint), place);
 }
 
-std::unique_ptr<QMenu> TSpellTextBox::CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at) {
-  std::optional<TLivePopup> popup;
-  if (live_ && live_->SpellingActive() && (!isReadOnly() || readOnlyMarks_) && viewport()->rect().contains(viewportPoint)) {
-    live_->SetReadOnly(isReadOnly());
-    popup = live_->PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
-  }
+// The speller's popup for the word at a cursor, when a marked word is there.
+std::optional<TLivePopup> TSpellTextBox::PopupFor(const QPoint& viewportPoint, const QTextCursor& at) {
+  if (!live_ || !live_->SpellingActive() || (isReadOnly() && !readOnlyMarks_) || !viewport()->rect().contains(viewportPoint))
+    return std::nullopt;
+  live_->SetReadOnly(isReadOnly());
+  return live_->PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
+}
+
+// The live menu opens at the marked word's lower left corner (place is set to it); elsewhere the
+// box's own menu opens where it was asked for.
+std::unique_ptr<QMenu> TSpellTextBox::CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at, QPoint& place) {
+  const std::optional<TLivePopup> popup = PopupFor(viewportPoint, at);
   // A read-only box offers nothing for its marked words: its own menu (copy, select all) shows.
   if (!popup || popup->items.empty()) return std::unique_ptr<QMenu>(createStandardContextMenu(viewportPoint));
-  auto menu = std::make_unique<QMenu>(this);
-  menu->setObjectName("LiveSpellMenu");
   const TLivePopup shared = *popup;
-  const auto addItems = [&](QMenu& into, const std::vector<TLivePopup::TItem>& items, const auto& self) -> void {
-    for (const TLivePopup::TItem& item : items) {
-      if (item.separator) {
-        into.addSeparator();
-        continue;
-      }
-      if (!item.submenu.empty()) {
-        QMenu* sub = into.addMenu(Qt8(item.caption));
-        self(*sub, item.submenu, self);
-        continue;
-      }
-      QAction* action = into.addAction(Qt8(item.caption));
-      action->setEnabled(item.enabled);
-      const TSpellPopupOption option = item.option;
-      const int suggestion = item.suggestion;
-      connect(action, &QAction::triggered, this,
-              [this, shared, option, suggestion] { ChoosePopupItem(shared, option, suggestion); });
-    }
-  };
-  addItems(*menu, popup->items, addItems);
+  auto menu = CreateLiveMenu(shared, this, [this, shared](TSpellPopupOption option, int suggestion) {
+    ChoosePopupItem(shared, option, suggestion);
+  });
   AddEditItems(*menu);
+  QTextCursor start(document());
+  start.setPosition(document()->findBlockByNumber(shared.line).position() + shared.startColumn);
+  place = cursorRect(start).bottomLeft();
   return menu;
 }
 
@@ -167,13 +159,9 @@ bool TSpellTextBox::HostShowsMenu(const QTextCursor& at) {
   if (!live_ || !live_->OnPopupDoMenu || !live_->SpellingActive()) return false;
   live_->SetReadOnly(isReadOnly());
   const std::optional<TLivePopup> popup = live_->PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
-  if (!popup) return false;
-  TSpellPopupOption option = spCancel;
-  int suggestion = -1;
-  bool handled = false;
-  live_->OnPopupDoMenu(*popup, option, suggestion, handled);
-  if (handled) ChoosePopupItem(*popup, option, suggestion);
-  return handled;
+  return popup && HostShowsLiveMenu(*live_, *popup, [this, &popup](TSpellPopupOption option, int suggestion) {
+           ChoosePopupItem(*popup, option, suggestion);
+         });
 }
 
 // The box's own editing commands follow the spelling items, as in its standard menu, and in Qt's
@@ -201,8 +189,10 @@ void TSpellTextBox::contextMenuEvent(QContextMenuEvent* event) {
   const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
   const QPoint point = keyboard ? cursorRect().bottomLeft() + QPoint(1, 1) : event->pos();
   if (HostShowsMenu(keyboard ? textCursor() : cursorForPosition(point))) return;
-  std::unique_ptr<QMenu> menu = keyboard ? CreateMenuFor(cursorRect().center(), textCursor()) : CreateMenuAt(point);
-  menu->exec(viewport()->mapToGlobal(point));
+  QPoint place = point;
+  std::unique_ptr<QMenu> menu = keyboard ? CreateMenuFor(cursorRect().center(), textCursor(), place)
+                                         : CreateMenuFor(point, cursorForPosition(point), place);
+  menu->exec(viewport()->mapToGlobal(place));
 }
 
 void TSpellTextBox::keyPressEvent(QKeyEvent* event) {

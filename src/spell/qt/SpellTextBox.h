@@ -56,7 +56,8 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  std::unique_ptr<QMenu> CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at);
+  std::optional<TLivePopup> PopupFor(const QPoint& viewportPoint, const QTextCursor& at);
+  std::unique_ptr<QMenu> CreateMenuFor(const QPoint& viewportPoint, const QTextCursor& at, QPoint& place);
   void AddEditItems(QMenu& menu);
   void ContentsChanged(int position, int removed, int added);
   void CaretMoved();

@@ -326,6 +326,11 @@ TEST(Qti, OtherQti21ItemKindsAreListedAsSkipped) {
        "</choiceInteraction>", "question 1 \"T\" (choiceInteraction): several answers may be chosen"},
       {"<p>Name <textEntryInteraction responseIdentifier=\"R\"/></p>",
        "question 1 \"T\" (textEntryInteraction): it is a textEntryInteraction; a question file holds choices with one right answer"},
+      {"<orderInteraction responseIdentifier=\"R\"/>",
+       "question 1 \"T\" (orderInteraction): it is an orderInteraction; a question file holds choices with one right answer"},
+      {"<p>Pick <inlineChoiceInteraction responseIdentifier=\"R\"/></p>",
+       "question 1 \"T\" (inlineChoiceInteraction): it is an inlineChoiceInteraction; a question file holds choices with one "
+       "right answer"},
       {"<p>Nothing to answer</p>", "question 1 \"T\" (QTI item): it asks for no answer"},
       {"<choiceInteraction responseIdentifier=\"A\"/><orderInteraction responseIdentifier=\"B\"/>",
        "question 1 \"T\" (choiceInteraction): it asks for 2 answers; a question asks for one"},
