@@ -58,6 +58,10 @@ void ShowBars(QChart* chart, const QStringList& categories, const QList<qreal>& 
   chart->addSeries(series);
   auto* categoryAxis = new QBarCategoryAxis;
   categoryAxis->append(categories);
+  // Many scores, or an answer marked as the key, fit under their bars only standing up.
+  qsizetype longest = 0;
+  for (const QString& category : categories) longest = std::max(longest, category.size());
+  if (categories.size() > 12 || longest > 3) categoryAxis->setLabelsAngle(-90);
   chart->addAxis(categoryAxis, Qt::AlignBottom);
   series->attachAxis(categoryAxis);
   QValueAxis* values = Axis(chart, Qt::AlignLeft, valueTitle, 0, top);
