@@ -2123,7 +2123,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Antwoorde op vraag %1</translation>
     </message>
@@ -2990,18 +2990,18 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Toetsuitslae</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Lêer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Open...</translation>
     </message>
@@ -3013,12 +3013,12 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location line="+1"/>
         <source>Export as P&amp;DF...</source>
-        <translation>Voer uit as P&amp;DF...</translation>
+        <translation>Voer uit as &amp;PDF...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Voer syfers uit as &amp;CSV...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Voer syfers uit as CS&amp;V...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3559,7 +3559,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>onbekende opdrag &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export het --only met die posisies om uit te voer nodig, of --format</translation>
     </message>

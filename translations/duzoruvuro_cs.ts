@@ -2157,7 +2157,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Odpovědi na otázku %1</translation>
     </message>
@@ -3026,18 +3026,18 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Výsledky testu</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Soubor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Otevřít...</translation>
     </message>
@@ -3053,8 +3053,8 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Exportovat údaje jako &amp;CSV...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Exportovat údaje jako CS&amp;V...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3595,7 +3595,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>neznámý příkaz &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export potřebuje --only s pozicemi k exportu, nebo --format</translation>
     </message>

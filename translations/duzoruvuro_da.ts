@@ -2123,7 +2123,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Svar på spørgsmål %1</translation>
     </message>
@@ -2990,18 +2990,18 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Prøveresultater</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Filer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Åbn...</translation>
     </message>
@@ -3017,8 +3017,8 @@ Spørgsmål om mekanismer til lærere</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Eksportér tal som &amp;CSV...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Eksportér tal som CS&amp;V...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3559,7 +3559,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>ukendt kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export kræver --only med de positioner, der skal eksporteres, eller --format</translation>
     </message>

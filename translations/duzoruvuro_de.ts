@@ -2123,7 +2123,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Antworten auf Frage %1</translation>
     </message>
@@ -2990,18 +2990,18 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Testergebnisse</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
     </message>
@@ -3013,12 +3013,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     <message>
         <location line="+1"/>
         <source>Export as P&amp;DF...</source>
-        <translation>Als P&amp;DF exportieren...</translation>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Kennzahlen als &amp;CSV exportieren...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Kennzahlen als CS&amp;V exportieren...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3559,7 +3559,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export braucht --only mit den zu exportierenden Positionen oder --format</translation>
     </message>

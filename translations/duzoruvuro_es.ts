@@ -2123,7 +2123,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Respuestas a la pregunta %1</translation>
     </message>
@@ -2990,18 +2990,18 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Resultados de la prueba</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Abrir...</translation>
     </message>
@@ -3017,8 +3017,8 @@ Preguntas sobre mecanismos para docentes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Exportar las cifras como &amp;CSV...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Exportar las cifras como CS&amp;V...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3559,7 +3559,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>comando desconocido &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export necesita --only con las posiciones que se exportarán, o --format</translation>
     </message>

@@ -2123,7 +2123,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Svar på spørsmål %1</translation>
     </message>
@@ -2990,18 +2990,18 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Prøveresultater</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Fil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Åpne...</translation>
     </message>
@@ -3017,8 +3017,8 @@ Spørsmål om mekanismer for lærere</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Eksporter tall som &amp;CSV...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Eksporter tall som CS&amp;V...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3559,7 +3559,7 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>ukjent kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export trenger --only med posisjonene som skal eksporteres, eller --format</translation>
     </message>

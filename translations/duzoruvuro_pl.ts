@@ -2157,7 +2157,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Odpowiedzi na pytanie %1</translation>
     </message>
@@ -3026,18 +3026,18 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Wyniki testu</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Otwórz...</translation>
     </message>
@@ -3049,12 +3049,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+1"/>
         <source>Export as P&amp;DF...</source>
-        <translation>Eksportuj jako P&amp;DF...</translation>
+        <translation>Eksportuj jako &amp;PDF...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Eksportuj wskaźniki jako &amp;CSV...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Eksportuj wskaźniki jako CS&amp;V...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3595,7 +3595,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>nieznane polecenie &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export wymaga --only z pozycjami do eksportu albo --format</translation>
     </message>

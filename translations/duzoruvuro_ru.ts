@@ -2157,7 +2157,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Ответы на вопрос %1</translation>
     </message>
@@ -3026,18 +3026,18 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Результаты теста</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Открыть...</translation>
     </message>
@@ -3053,8 +3053,8 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Экспорт показателей в &amp;CSV...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Экспорт показателей в CS&amp;V...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3595,7 +3595,7 @@ Questions on mechanisms for teachers</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>для export нужен --only с позициями для экспорта или --format</translation>
     </message>

@@ -2123,7 +2123,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+161"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
         <source>Answers to question %1</source>
         <translation>Svar på fråga %1</translation>
     </message>
@@ -2990,18 +2990,18 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TResultsWindow</name>
     <message>
-        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+26"/>
-        <location line="+54"/>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
         <source>Test results</source>
         <translation>Provresultat</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-29"/>
         <source>&amp;File</source>
         <translation>&amp;Arkiv</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>&amp;Open...</source>
         <translation>&amp;Öppna...</translation>
     </message>
@@ -3017,8 +3017,8 @@ Frågor om mekanismer för lärare</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Export figures as &amp;CSV...</source>
-        <translation>Exportera värden som &amp;CSV...</translation>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Exportera värden som CS&amp;V...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3559,7 +3559,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>okänt kommando &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+161"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+162"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export behöver --only med positionerna som ska exporteras, eller --format</translation>
     </message>

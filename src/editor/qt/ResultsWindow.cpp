@@ -65,7 +65,7 @@ void TResultsWindow::CreateMenu() {
   file->addSeparator();
   item(tr("&Print..."), QKeySequence::Print, [this] { Print(); });
   item(tr("Export as P&DF..."), {}, [this] { ExportPdf(); });
-  item(tr("Export figures as &CSV..."), {}, [this] { ExportCsv(); });
+  item(tr("Export figures as CS&V..."), {}, [this] { ExportCsv(); });
   file->addSeparator();
   item(tr("&Close"), QKeySequence::Close, [this] { close(); });
 }
