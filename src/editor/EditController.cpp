@@ -245,6 +245,8 @@ void TEditController::ResumeEdit(TEditState state, std::shared_ptr<const TLoaded
 }
 
 void TEditController::ShowQuestion() {
+  // A bank just opened names its records only now: the list was read before its name was set.
+  if (FileName != recordsBank_) LoadRecords();
   // Whatever the last edit left unstored is given up.
   pendingPicture_.reset();
   if (HasSelection()) {
