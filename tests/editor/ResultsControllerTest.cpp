@@ -60,6 +60,10 @@ TEST_F(ResultsControllerTest, RecordsBesideTheOpenBankAndTheEditorShowsTheRecord
   EXPECT_EQ(results.Recorded(), "Recorded beside " + common::BareFileName(e.FileName) +
                                     ", in place of this test's earlier analysis.");
   EXPECT_EQ(results::LoadBankResults(e.FileName).Tests.size(), 1u);
+
+  // The next start shows the record of the first question at once.
+  ed.reset();
+  EXPECT_EQ(Start().QuestionRecordText(), "Tests: 1; last facility 0.50, discrimination 0.00");
 }
 
 TEST_F(ResultsControllerTest, KeepsWhatItShowedWhenAFileIsBadAndSaysWhenNothingIsRecorded) {
