@@ -181,7 +181,7 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+14"/>
+        <location filename="../src/editor/EditController.cpp" line="+15"/>
         <source>Duzoruvuro - Question Editor</source>
         <translation>Duzoruvuro - Editor otázek</translation>
     </message>
@@ -192,7 +192,17 @@
         <translation> (jen pro čtení)</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+95"/>
+        <source>Never used in a test</source>
+        <translation>Nikdy nepoužita v testu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests: %1; last facility %2, discrimination %3</source>
+        <translation>Testů: %1; naposledy obtížnost %2, citlivost %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Discard the changes to this question?</source>
         <translation>Zahodit změny v této otázce?</translation>
     </message>
@@ -203,7 +213,7 @@
         <translation>Název souboru: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Question %1 of %2</source>
         <translation>Otázka %1 z %2</translation>
     </message>
@@ -2043,6 +2053,94 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsController</name>
+    <message>
+        <location filename="../src/editor/ResultsController.cpp" line="+66"/>
+        <source>Recorded beside %1, in place of this test&apos;s earlier analysis.</source>
+        <translation>Zapsáno vedle %1 místo dřívější analýzy tohoto testu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded beside %1.</source>
+        <translation>Zapsáno vedle %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The bank %1 is not open and not beside the test&apos;s record: these figures are not recorded.</source>
+        <translation>Banka %1 není otevřená ani vedle záznamu testu: tyto údaje se nezapíší.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Pupils</source>
+        <translation>Žáci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions with a key</source>
+        <translation>Otázek s klíčem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean score</source>
+        <translation>Průměrný počet bodů</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Median score</source>
+        <translation>Medián bodů</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard deviation</source>
+        <translation>Směrodatná odchylka</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency (KR-20)</source>
+        <translation>Konzistence (KR-20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard error of measurement</source>
+        <translation>Standardní chyba měření</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Results of test %1</source>
+        <translation>Výsledky testu %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Question</source>
+        <translation>Otázka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>Obtížnost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination</source>
+        <translation>Citlivost</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Horní–dolní</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blank</source>
+        <translation>Nevyplněno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Zjištění</translation>
+    </message>
+</context>
+<context>
     <name>Scanner</name>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
@@ -2094,14 +2192,47 @@ Otázky o mechanismech pro učitele</translation>
     </message>
 </context>
 <context>
+    <name>TAnswerBars</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <source>Answers to question %1</source>
+        <translation>Odpovědi na otázku %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (key)</source>
+        <translation>%1 (klíč)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blank</source>
+        <translation>nevyplněno</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>several</source>
+        <translation>více</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% of pupils</source>
+        <translation>% žáků</translation>
+    </message>
+</context>
+<context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
         <source>Question preview</source>
         <translation>Náhled otázky</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
+        <source>The selected question&apos;s record in the tests analysed (Tools, Test results)</source>
+        <translation>Záznam vybrané otázky v analyzovaných testech (Nástroje, Výsledky testu)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Read-only</source>
         <translation>Jen pro čtení</translation>
     </message>
@@ -2277,18 +2408,18 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+243"/>
+        <location line="+261"/>
         <source>Und&amp;o</source>
         <translation>&amp;Zpět</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+245"/>
+        <location line="-260"/>
+        <location line="+263"/>
         <source>&amp;Redo</source>
         <translation>Zno&amp;vu</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-260"/>
         <source>&amp;Find...</source>
         <translation>Na&amp;jít...</translation>
     </message>
@@ -2353,7 +2484,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>&amp;Opravit naskenované odpovědní listy...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Test &amp;results...</source>
+        <translation>Výsledky &amp;testu...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>Nápo&amp;věda</translation>
     </message>
@@ -2373,7 +2509,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>O &amp;programu...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+83"/>
         <source>the desktop&apos;s language</source>
         <translation>jazyk pracovního prostředí</translation>
     </message>
@@ -2485,6 +2621,29 @@ Otázky o mechanismech pro učitele</translation>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>Nastavení pravopisu nelze uložit. Zůstává zachováno a uložení se později zopakuje.</translation>
+    </message>
+</context>
+<context>
+    <name>TFacilityChart</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-84"/>
+        <source>Facility and discrimination</source>
+        <translation>Obtížnost a citlivost</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Facility (share right)</source>
+        <translation>Obtížnost (podíl správných)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination (item-rest)</source>
+        <translation>Citlivost (položka–zbytek)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Question %1: facility %2, discrimination %3</source>
+        <translation>Otázka %1: obtížnost %2, citlivost %3</translation>
     </message>
 </context>
 <context>
@@ -2996,7 +3155,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
         <source>Question list</source>
         <translation>Seznam otázek</translation>
     </message>
@@ -3012,35 +3171,52 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+44"/>
+        <location line="+58"/>
         <source>Topics</source>
         <translation>Témata</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-56"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
         <translation>Zobrazit jen otázky z vybraných tematických oblastí, s obrázkem nebo bez správné odpovědi</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Has a &amp;picture</source>
         <translation>S &amp;obrázkem</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>No correct a&amp;nswer</source>
         <translation>&amp;Bez správné odpovědi</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+12"/>
+        <location line="-10"/>
+        <location line="+13"/>
+        <source>Never &amp;used in a test</source>
+        <translation>Nikdy &amp;nepoužita v testu</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+20"/>
         <source>&amp;Clear the filter</source>
         <translation>&amp;Vymazat filtr</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-20"/>
+        <location line="+14"/>
+        <source>Did not &amp;discriminate</source>
+        <translation>Ne&amp;rozlišovala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its discrimination in the last test that used it was below %1</source>
+        <translation>Její citlivost v posledním testu, který ji použil, byla pod %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
         <translation>Témata *</translation>
@@ -3049,6 +3225,138 @@ Otázky o mechanismech pro učitele</translation>
         <location line="+4"/>
         <source>Click to select a question</source>
         <translation>Klepnutím vyberte otázku</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionTable</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsPanels.cpp" line="+58"/>
+        <source>Question</source>
+        <translation>Otázka</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>Obtížnost</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Discrimination</source>
+        <translation>Citlivost</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Horní–dolní</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blank</source>
+        <translation>Nevyplněno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Zjištění</translation>
+    </message>
+</context>
+<context>
+    <name>TResultsWindow</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
+        <source>Test results</source>
+        <translation>Výsledky testu</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otevřít...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Tisk...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exportovat jako P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Exportovat údaje jako CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printed test&apos;s record</source>
+        <translation>Záznam vytištěného testu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test records (*.test.json);;All files (*)</source>
+        <translation>Záznamy testů (*.test.json);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The class&apos;s marks or typed answers</source>
+        <translation>Známky třídy nebo opsané odpovědi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marks (*.csv);;All files (*)</source>
+        <translation>Známky (*.csv);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Test results: test %1</source>
+        <translation>Výsledky testu: test %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+18"/>
+        <source>Export as PDF</source>
+        <translation>Exportovat jako PDF</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+7"/>
+        <source>Export figures as CSV</source>
+        <translation>Exportovat údaje jako CSV</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Soubory CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreHistogram</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <source>Scores</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pupils</source>
+        <translation>Žáci</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3718,96 @@ Otázky o mechanismech pro učitele</translation>
     </message>
 </context>
 <context>
+    <name>results</name>
+    <message>
+        <location filename="../src/results/FiguresReport.cpp" line="+54"/>
+        <source>%1 (removed)</source>
+        <comment>a question&apos;s place in the bank</comment>
+        <translation>%1 (odstraněna)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (now %2)</source>
+        <comment>a question&apos;s place in the bank then and now</comment>
+        <translation>%1 (nyní %2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Test %1: %2 pupils, %3 questions with a key</source>
+        <translation>Test %1: žáků %2, otázek s klíčem %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mean %1, median %2, standard deviation %3</source>
+        <translation>Průměr %1, medián %2, směrodatná odchylka %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Consistency (KR-20) %1, standard error of measurement %2</source>
+        <translation>Konzistence (KR-20) %1, standardní chyba měření %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scores:</source>
+        <translation>Body:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Question %1: facility %2, discrimination %3, upper-lower %4, blank %5</source>
+        <translation>Otázka %1: obtížnost %2, citlivost %3, horní–dolní %4, nevyplněno %5</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Findings.cpp" line="+17"/>
+        <source>Almost everyone answered it right (facility %1): too easy to tell pupils apart.</source>
+        <translation>Téměř všichni odpověděli správně (obtížnost %1): příliš snadná, aby žáky rozlišila.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Almost nobody answered it right (facility %1).</source>
+        <translation>Téměř nikdo neodpověděl správně (obtížnost %1).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The weaker pupils did better on it than the stronger ones (discrimination %1).</source>
+        <translation>Slabší žáci ji zvládli lépe než silnější (citlivost %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It did not discriminate: stronger and weaker pupils did about as well (discrimination %1).</source>
+        <translation>Nerozlišovala: silnější i slabší žáci ji zvládli zhruba stejně (citlivost %1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
+        <translation>Zkontrolujte klíč: nejsilnější třetina volila %1 častěji než klíč %2 (%3 žáků proti %4).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Answer %1 does not distract: nobody chose it.</source>
+        <translation>Odpověď %1 neodvádí pozornost: nikdo ji nezvolil.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This question is no longer in the bank; its figures are kept under its fingerprint.</source>
+        <translation>Tato otázka už v bance není; její údaje zůstávají uložené pod jejím otiskem.</translation>
+    </message>
+    <message>
+        <location filename="../src/results/ItemAnalysis.cpp" line="+41"/>
+        <source>The marks file holds no pupils.</source>
+        <translation>Soubor známek neobsahuje žádné žáky.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Only one pupil: the figures that compare pupils (consistency, discrimination) cannot be computed.</source>
+        <translation>Jen jeden žák: údaje, které žáky porovnávají (konzistence, citlivost), nelze spočítat.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every pupil has the same score (%1): with no spread, consistency and discrimination cannot be computed.</source>
+        <translation>Všichni žáci mají stejný počet bodů (%1): bez rozptylu nelze spočítat konzistenci ani citlivost.</translation>
+    </message>
+</context>
+<context>
     <name>vktool</name>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
@@ -3417,7 +3815,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--screen-bits musí být 4 nebo 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>užití: vktool PŘÍKAZ ...</translation>
     </message>
@@ -3439,7 +3837,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>neznámý příkaz &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+165"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export potřebuje --only s pozicemi k exportu, nebo --format</translation>
     </message>
@@ -3537,6 +3935,41 @@ Otázky o mechanismech pro učitele</translation>
         <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
         <translation>poznámka: %1 je otevřen v editoru %2, který změnu zaznamená</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/ResultsCommands.cpp" line="+55"/>
+        <source>Recorded in %1, replacing the earlier analysis of this test.</source>
+        <translation>Zapsáno do %1 místo dřívější analýzy tohoto testu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded in %1.</source>
+        <translation>Zapsáno do %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 questions, %3 tests analysed</source>
+        <translation>%1: otázek %2, analyzovaných testů %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  test %1 (%2): %3 pupils, mean %4, KR-20 %5</source>
+        <translation>  test %1 (%2): žáků %3, průměr %4, KR-20 %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: never used</source>
+        <translation>%1: nikdy nepoužita</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: used in %2 tests; last facility %3, discrimination %4</source>
+        <translation>%1: použita v testech: %2; naposledy obtížnost %3, citlivost %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 records of questions no longer in the bank</source>
+        <translation>Záznamy otázek, které už v bance nejsou: %1</translation>
     </message>
 </context>
 </TS>

@@ -181,7 +181,7 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+14"/>
+        <location filename="../src/editor/EditController.cpp" line="+15"/>
         <source>Duzoruvuro - Question Editor</source>
         <translation>Duzoruvuro - Editor di domande</translation>
     </message>
@@ -192,7 +192,17 @@
         <translation> (sola lettura)</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+95"/>
+        <source>Never used in a test</source>
+        <translation>Mai usata in una verifica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests: %1; last facility %2, discrimination %3</source>
+        <translation>Verifiche: %1; ultima facilità %2, discriminazione %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Discard the changes to this question?</source>
         <translation>Abbandonare le modifiche a questa domanda?</translation>
     </message>
@@ -203,7 +213,7 @@
         <translation>Nome file: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Question %1 of %2</source>
         <translation>Domanda %1 di %2</translation>
     </message>
@@ -2009,6 +2019,94 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
     </message>
 </context>
 <context>
+    <name>ResultsController</name>
+    <message>
+        <location filename="../src/editor/ResultsController.cpp" line="+66"/>
+        <source>Recorded beside %1, in place of this test&apos;s earlier analysis.</source>
+        <translation>Registrato accanto a %1, al posto dell&apos;analisi precedente di questa verifica.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded beside %1.</source>
+        <translation>Registrato accanto a %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The bank %1 is not open and not beside the test&apos;s record: these figures are not recorded.</source>
+        <translation>La banca %1 non è aperta né accanto al registro della verifica: questi valori non vengono registrati.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Pupils</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions with a key</source>
+        <translation>Domande con chiave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean score</source>
+        <translation>Punteggio medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Median score</source>
+        <translation>Punteggio mediano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard deviation</source>
+        <translation>Deviazione standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency (KR-20)</source>
+        <translation>Coerenza (KR-20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard error of measurement</source>
+        <translation>Errore standard di misura</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Results of test %1</source>
+        <translation>Risultati della verifica %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>Facilità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination</source>
+        <translation>Discriminazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Superiore-inferiore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blank</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Osservazioni</translation>
+    </message>
+</context>
+<context>
     <name>Scanner</name>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
@@ -2060,14 +2158,47 @@ Domande di meccanica per insegnanti</translation>
     </message>
 </context>
 <context>
+    <name>TAnswerBars</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <source>Answers to question %1</source>
+        <translation>Risposte alla domanda %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (key)</source>
+        <translation>%1 (chiave)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blank</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>several</source>
+        <translation>più d&apos;una</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% of pupils</source>
+        <translation>% degli alunni</translation>
+    </message>
+</context>
+<context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
         <source>Question preview</source>
         <translation>Anteprima della domanda</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
+        <source>The selected question&apos;s record in the tests analysed (Tools, Test results)</source>
+        <translation>Lo storico della domanda scelta nelle verifiche analizzate (Strumenti, Risultati della verifica)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Read-only</source>
         <translation>Sola lettura</translation>
     </message>
@@ -2243,18 +2374,18 @@ Domande di meccanica per insegnanti</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+243"/>
+        <location line="+261"/>
         <source>Und&amp;o</source>
         <translation>Annu&amp;lla</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+245"/>
+        <location line="-260"/>
+        <location line="+263"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-260"/>
         <source>&amp;Find...</source>
         <translation>&amp;Trova...</translation>
     </message>
@@ -2319,7 +2450,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>&amp;Correggi fogli delle risposte scansionati...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Test &amp;results...</source>
+        <translation>&amp;Risultati della verifica...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Guida</translation>
     </message>
@@ -2339,7 +2475,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+83"/>
         <source>the desktop&apos;s language</source>
         <translation>la lingua del desktop</translation>
     </message>
@@ -2451,6 +2587,29 @@ Domande di meccanica per insegnanti</translation>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>Non è stato possibile salvare le impostazioni dell&apos;ortografia. Vengono conservate e il salvataggio sarà ritentato più tardi.</translation>
+    </message>
+</context>
+<context>
+    <name>TFacilityChart</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-84"/>
+        <source>Facility and discrimination</source>
+        <translation>Facilità e discriminazione</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Facility (share right)</source>
+        <translation>Facilità (quota di risposte giuste)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination (item-rest)</source>
+        <translation>Discriminazione (item-resto)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Question %1: facility %2, discrimination %3</source>
+        <translation>Domanda %1: facilità %2, discriminazione %3</translation>
     </message>
 </context>
 <context>
@@ -2960,7 +3119,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
         <source>Question list</source>
         <translation>Elenco delle domande</translation>
     </message>
@@ -2976,35 +3135,52 @@ Domande di meccanica per insegnanti</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+44"/>
+        <location line="+58"/>
         <source>Topics</source>
         <translation>Argomenti</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-56"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
         <translation>Elenca solo le domande di alcuni argomenti, con un&apos;immagine o senza risposta corretta</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Has a &amp;picture</source>
         <translation>Con &amp;immagine</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>No correct a&amp;nswer</source>
         <translation>Senza risposta &amp;corretta</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+12"/>
+        <location line="-10"/>
+        <location line="+13"/>
+        <source>Never &amp;used in a test</source>
+        <translation>Mai &amp;usata in una verifica</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+20"/>
         <source>&amp;Clear the filter</source>
         <translation>&amp;Rimuovi il filtro</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-20"/>
+        <location line="+14"/>
+        <source>Did not &amp;discriminate</source>
+        <translation>Non ha &amp;discriminato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its discrimination in the last test that used it was below %1</source>
+        <translation>La sua discriminazione nell&apos;ultima verifica che l&apos;ha usata era sotto %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
         <translation>Argomenti *</translation>
@@ -3013,6 +3189,138 @@ Domande di meccanica per insegnanti</translation>
         <location line="+4"/>
         <source>Click to select a question</source>
         <translation>Fare clic per selezionare una domanda</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionTable</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsPanels.cpp" line="+58"/>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>Facilità</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Discrimination</source>
+        <translation>Discriminazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Superiore-inferiore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blank</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Osservazioni</translation>
+    </message>
+</context>
+<context>
+    <name>TResultsWindow</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
+        <source>Test results</source>
+        <translation>Risultati della verifica</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Esporta come P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Esporta i valori come CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printed test&apos;s record</source>
+        <translation>Il registro della verifica stampata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test records (*.test.json);;All files (*)</source>
+        <translation>Registri di verifica (*.test.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The class&apos;s marks or typed answers</source>
+        <translation>I punteggi della classe o le risposte digitate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marks (*.csv);;All files (*)</source>
+        <translation>Punteggi (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Test results: test %1</source>
+        <translation>Risultati della verifica: verifica %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+18"/>
+        <source>Export as PDF</source>
+        <translation>Esporta come PDF</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+7"/>
+        <source>Export figures as CSV</source>
+        <translation>Esporta i valori come CSV</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreHistogram</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <source>Scores</source>
+        <translation>Punteggi</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pupils</source>
+        <translation>Alunni</translation>
     </message>
 </context>
 <context>
@@ -3374,6 +3682,96 @@ Domande di meccanica per insegnanti</translation>
     </message>
 </context>
 <context>
+    <name>results</name>
+    <message>
+        <location filename="../src/results/FiguresReport.cpp" line="+54"/>
+        <source>%1 (removed)</source>
+        <comment>a question&apos;s place in the bank</comment>
+        <translation>%1 (rimossa)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (now %2)</source>
+        <comment>a question&apos;s place in the bank then and now</comment>
+        <translation>%1 (ora %2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Test %1: %2 pupils, %3 questions with a key</source>
+        <translation>Verifica %1: %2 alunni, %3 domande con chiave</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mean %1, median %2, standard deviation %3</source>
+        <translation>Media %1, mediana %2, deviazione standard %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Consistency (KR-20) %1, standard error of measurement %2</source>
+        <translation>Coerenza (KR-20) %1, errore standard di misura %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scores:</source>
+        <translation>Punteggi:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Question %1: facility %2, discrimination %3, upper-lower %4, blank %5</source>
+        <translation>Domanda %1: facilità %2, discriminazione %3, superiore-inferiore %4, vuoto %5</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Findings.cpp" line="+17"/>
+        <source>Almost everyone answered it right (facility %1): too easy to tell pupils apart.</source>
+        <translation>Quasi tutti hanno risposto giusto (facilità %1): troppo facile per distinguere gli alunni.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Almost nobody answered it right (facility %1).</source>
+        <translation>Quasi nessuno ha risposto giusto (facilità %1).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The weaker pupils did better on it than the stronger ones (discrimination %1).</source>
+        <translation>Gli alunni più deboli sono andati meglio dei più forti (discriminazione %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It did not discriminate: stronger and weaker pupils did about as well (discrimination %1).</source>
+        <translation>Non ha discriminato: alunni più forti e più deboli sono andati più o meno allo stesso modo (discriminazione %1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
+        <translation>Controlla la chiave: il terzo più forte ha scelto %1 più spesso della chiave %2 (%3 alunni contro %4).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Answer %1 does not distract: nobody chose it.</source>
+        <translation>La risposta %1 non distrae: nessuno l&apos;ha scelta.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This question is no longer in the bank; its figures are kept under its fingerprint.</source>
+        <translation>Questa domanda non è più nella banca; i suoi valori sono conservati sotto la sua impronta.</translation>
+    </message>
+    <message>
+        <location filename="../src/results/ItemAnalysis.cpp" line="+41"/>
+        <source>The marks file holds no pupils.</source>
+        <translation>Il file dei punteggi non contiene alunni.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Only one pupil: the figures that compare pupils (consistency, discrimination) cannot be computed.</source>
+        <translation>Un solo alunno: i valori che confrontano gli alunni (coerenza, discriminazione) non si possono calcolare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every pupil has the same score (%1): with no spread, consistency and discrimination cannot be computed.</source>
+        <translation>Tutti gli alunni hanno lo stesso punteggio (%1): senza dispersione, coerenza e discriminazione non si possono calcolare.</translation>
+    </message>
+</context>
+<context>
     <name>vktool</name>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
@@ -3381,7 +3779,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--screen-bits deve essere 4 o 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3403,7 +3801,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>comando sconosciuto &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+165"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export richiede --only con le posizioni da esportare, oppure --format</translation>
     </message>
@@ -3501,6 +3899,41 @@ Domande di meccanica per insegnanti</translation>
         <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
         <translation>nota: %1 è aperto nell&apos;editor di %2, che nota la modifica</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/ResultsCommands.cpp" line="+55"/>
+        <source>Recorded in %1, replacing the earlier analysis of this test.</source>
+        <translation>Registrato in %1, al posto dell&apos;analisi precedente di questa verifica.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded in %1.</source>
+        <translation>Registrato in %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 questions, %3 tests analysed</source>
+        <translation>%1: %2 domande, %3 verifiche analizzate</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  test %1 (%2): %3 pupils, mean %4, KR-20 %5</source>
+        <translation>  verifica %1 (%2): %3 alunni, media %4, KR-20 %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: never used</source>
+        <translation>%1: mai usata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: used in %2 tests; last facility %3, discrimination %4</source>
+        <translation>%1: usata in %2 verifiche; ultima facilità %3, discriminazione %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 records of questions no longer in the bank</source>
+        <translation>%1 storici di domande non più nella banca</translation>
     </message>
 </context>
 </TS>

@@ -181,7 +181,7 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+14"/>
+        <location filename="../src/editor/EditController.cpp" line="+15"/>
         <source>Duzoruvuro - Question Editor</source>
         <translation>Duzoruvuro - Vrageneditor</translation>
     </message>
@@ -192,7 +192,17 @@
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+95"/>
+        <source>Never used in a test</source>
+        <translation>Nooit in een toets gebruikt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests: %1; last facility %2, discrimination %3</source>
+        <translation>Toetsen: %1; laatste p-waarde %2, discriminatie %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Discard the changes to this question?</source>
         <translation>De wijzigingen in deze vraag verwerpen?</translation>
     </message>
@@ -203,7 +213,7 @@
         <translation>Bestandsnaam: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Question %1 of %2</source>
         <translation>Vraag %1 van %2</translation>
     </message>
@@ -2009,6 +2019,94 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsController</name>
+    <message>
+        <location filename="../src/editor/ResultsController.cpp" line="+66"/>
+        <source>Recorded beside %1, in place of this test&apos;s earlier analysis.</source>
+        <translation>Vastgelegd naast %1, in plaats van de eerdere analyse van deze toets.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded beside %1.</source>
+        <translation>Vastgelegd naast %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The bank %1 is not open and not beside the test&apos;s record: these figures are not recorded.</source>
+        <translation>De bank %1 is niet geopend en staat niet naast het verslag van de toets: deze cijfers worden niet vastgelegd.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Pupils</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions with a key</source>
+        <translation>Vragen met sleutel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean score</source>
+        <translation>Gemiddelde score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Median score</source>
+        <translation>Mediaanscore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard deviation</source>
+        <translation>Standaardafwijking</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency (KR-20)</source>
+        <translation>Consistentie (KR-20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard error of measurement</source>
+        <translation>Standaardmeetfout</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Results of test %1</source>
+        <translation>Resultaten van toets %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>P-waarde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination</source>
+        <translation>Discriminatie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Boven-onder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blank</source>
+        <translation>Leeg</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Bevindingen</translation>
+    </message>
+</context>
+<context>
     <name>Scanner</name>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
@@ -2060,14 +2158,47 @@ Vragen over mechanismen voor docenten</translation>
     </message>
 </context>
 <context>
+    <name>TAnswerBars</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <source>Answers to question %1</source>
+        <translation>Antwoorden op vraag %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (key)</source>
+        <translation>%1 (sleutel)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blank</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>several</source>
+        <translation>meerdere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% of pupils</source>
+        <translation>% van de leerlingen</translation>
+    </message>
+</context>
+<context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
         <source>Question preview</source>
         <translation>Vraagvoorbeeld</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
+        <source>The selected question&apos;s record in the tests analysed (Tools, Test results)</source>
+        <translation>De gegevens van de gekozen vraag in de geanalyseerde toetsen (Extra, Toetsresultaten)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Read-only</source>
         <translation>Alleen-lezen</translation>
     </message>
@@ -2243,18 +2374,18 @@ Vragen over mechanismen voor docenten</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+243"/>
+        <location line="+261"/>
         <source>Und&amp;o</source>
         <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+245"/>
+        <location line="-260"/>
+        <location line="+263"/>
         <source>&amp;Redo</source>
         <translation>O&amp;pnieuw</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-260"/>
         <source>&amp;Find...</source>
         <translation>&amp;Zoeken...</translation>
     </message>
@@ -2319,7 +2450,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>&amp;Gescande antwoordbladen nakijken...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Test &amp;results...</source>
+        <translation>Toets&amp;resultaten...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -2339,7 +2475,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+83"/>
         <source>the desktop&apos;s language</source>
         <translation>de taal van het bureaublad</translation>
     </message>
@@ -2451,6 +2587,29 @@ Vragen over mechanismen voor docenten</translation>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>De spellinginstellingen konden niet worden opgeslagen. Ze blijven bewaard en later wordt opnieuw geprobeerd ze op te slaan.</translation>
+    </message>
+</context>
+<context>
+    <name>TFacilityChart</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-84"/>
+        <source>Facility and discrimination</source>
+        <translation>P-waarde en discriminatie</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Facility (share right)</source>
+        <translation>P-waarde (deel goed)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination (item-rest)</source>
+        <translation>Discriminatie (item-rest)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Question %1: facility %2, discrimination %3</source>
+        <translation>Vraag %1: p-waarde %2, discriminatie %3</translation>
     </message>
 </context>
 <context>
@@ -2960,7 +3119,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
         <source>Question list</source>
         <translation>Vragenlijst</translation>
     </message>
@@ -2976,35 +3135,52 @@ Vragen over mechanismen voor docenten</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+44"/>
+        <location line="+58"/>
         <source>Topics</source>
         <translation>Onderwerpen</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-56"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
         <translation>Alleen vragen in bepaalde onderwerpgebieden, met een afbeelding of zonder juist antwoord tonen</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Has a &amp;picture</source>
         <translation>Met &amp;afbeelding</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>No correct a&amp;nswer</source>
         <translation>Zonder &amp;juist antwoord</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+12"/>
+        <location line="-10"/>
+        <location line="+13"/>
+        <source>Never &amp;used in a test</source>
+        <translation>Nooit in een toets &amp;gebruikt</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+20"/>
         <source>&amp;Clear the filter</source>
         <translation>Filter &amp;wissen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-20"/>
+        <location line="+14"/>
+        <source>Did not &amp;discriminate</source>
+        <translation>&amp;Discrimineerde niet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its discrimination in the last test that used it was below %1</source>
+        <translation>De discriminatie in de laatste toets waarin ze stond, was lager dan %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
         <translation>Onderwerpen *</translation>
@@ -3013,6 +3189,138 @@ Vragen over mechanismen voor docenten</translation>
         <location line="+4"/>
         <source>Click to select a question</source>
         <translation>Klik om een vraag te selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionTable</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsPanels.cpp" line="+58"/>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>P-waarde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Discrimination</source>
+        <translation>Discriminatie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Boven-onder</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blank</source>
+        <translation>Leeg</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Bevindingen</translation>
+    </message>
+</context>
+<context>
+    <name>TResultsWindow</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
+        <source>Test results</source>
+        <translation>Toetsresultaten</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Exporteren als P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Cijfers exporteren als CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printed test&apos;s record</source>
+        <translation>Het verslag van de afgedrukte toets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test records (*.test.json);;All files (*)</source>
+        <translation>Toetsverslagen (*.test.json);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The class&apos;s marks or typed answers</source>
+        <translation>De cijfers van de klas of overgetypte antwoorden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marks (*.csv);;All files (*)</source>
+        <translation>Cijfers (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Test results: test %1</source>
+        <translation>Toetsresultaten: toets %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+18"/>
+        <source>Export as PDF</source>
+        <translation>Exporteren als PDF</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+7"/>
+        <source>Export figures as CSV</source>
+        <translation>Cijfers exporteren als CSV</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreHistogram</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pupils</source>
+        <translation>Leerlingen</translation>
     </message>
 </context>
 <context>
@@ -3374,6 +3682,96 @@ Vragen over mechanismen voor docenten</translation>
     </message>
 </context>
 <context>
+    <name>results</name>
+    <message>
+        <location filename="../src/results/FiguresReport.cpp" line="+54"/>
+        <source>%1 (removed)</source>
+        <comment>a question&apos;s place in the bank</comment>
+        <translation>%1 (verwijderd)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (now %2)</source>
+        <comment>a question&apos;s place in the bank then and now</comment>
+        <translation>%1 (nu %2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Test %1: %2 pupils, %3 questions with a key</source>
+        <translation>Toets %1: %2 leerlingen, %3 vragen met sleutel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mean %1, median %2, standard deviation %3</source>
+        <translation>Gemiddelde %1, mediaan %2, standaardafwijking %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Consistency (KR-20) %1, standard error of measurement %2</source>
+        <translation>Consistentie (KR-20) %1, standaardmeetfout %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scores:</source>
+        <translation>Scores:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Question %1: facility %2, discrimination %3, upper-lower %4, blank %5</source>
+        <translation>Vraag %1: p-waarde %2, discriminatie %3, boven-onder %4, leeg %5</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Findings.cpp" line="+17"/>
+        <source>Almost everyone answered it right (facility %1): too easy to tell pupils apart.</source>
+        <translation>Bijna iedereen had hem goed (p-waarde %1): te makkelijk om leerlingen te onderscheiden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Almost nobody answered it right (facility %1).</source>
+        <translation>Bijna niemand had hem goed (p-waarde %1).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The weaker pupils did better on it than the stronger ones (discrimination %1).</source>
+        <translation>De zwakkere leerlingen deden het beter dan de sterkere (discriminatie %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It did not discriminate: stronger and weaker pupils did about as well (discrimination %1).</source>
+        <translation>Hij discrimineerde niet: sterkere en zwakkere leerlingen deden het ongeveer even goed (discriminatie %1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
+        <translation>Controleer de sleutel: het sterkste derde koos %1 vaker dan de sleutel %2 (%3 leerlingen tegen %4).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Answer %1 does not distract: nobody chose it.</source>
+        <translation>Antwoord %1 leidt niet af: niemand koos het.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This question is no longer in the bank; its figures are kept under its fingerprint.</source>
+        <translation>Deze vraag staat niet meer in de bank; de cijfers blijven bewaard onder haar vingerafdruk.</translation>
+    </message>
+    <message>
+        <location filename="../src/results/ItemAnalysis.cpp" line="+41"/>
+        <source>The marks file holds no pupils.</source>
+        <translation>Het cijferbestand bevat geen leerlingen.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Only one pupil: the figures that compare pupils (consistency, discrimination) cannot be computed.</source>
+        <translation>Maar één leerling: de cijfers die leerlingen vergelijken (consistentie, discriminatie) kunnen niet worden berekend.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every pupil has the same score (%1): with no spread, consistency and discrimination cannot be computed.</source>
+        <translation>Alle leerlingen hebben dezelfde score (%1): zonder spreiding kunnen consistentie en discriminatie niet worden berekend.</translation>
+    </message>
+</context>
+<context>
     <name>vktool</name>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
@@ -3381,7 +3779,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--screen-bits moet 4 of 8 zijn</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>gebruik: vktool OPDRACHT ...</translation>
     </message>
@@ -3403,7 +3801,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>onbekende opdracht &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+165"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export heeft --only nodig met de te exporteren posities, of --format</translation>
     </message>
@@ -3501,6 +3899,41 @@ Vragen over mechanismen voor docenten</translation>
         <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
         <translation>let op: %1 is geopend in de editor van %2, die de wijziging opmerkt</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/ResultsCommands.cpp" line="+55"/>
+        <source>Recorded in %1, replacing the earlier analysis of this test.</source>
+        <translation>Vastgelegd in %1, in plaats van de eerdere analyse van deze toets.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded in %1.</source>
+        <translation>Vastgelegd in %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 questions, %3 tests analysed</source>
+        <translation>%1: %2 vragen, %3 toetsen geanalyseerd</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  test %1 (%2): %3 pupils, mean %4, KR-20 %5</source>
+        <translation>  toets %1 (%2): %3 leerlingen, gemiddelde %4, KR-20 %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: never used</source>
+        <translation>%1: nooit gebruikt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: used in %2 tests; last facility %3, discrimination %4</source>
+        <translation>%1: gebruikt in %2 toetsen; laatste p-waarde %3, discriminatie %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 records of questions no longer in the bank</source>
+        <translation>%1 gegevens van vragen die niet meer in de bank staan</translation>
     </message>
 </context>
 </TS>

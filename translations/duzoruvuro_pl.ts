@@ -181,7 +181,7 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+14"/>
+        <location filename="../src/editor/EditController.cpp" line="+15"/>
         <source>Duzoruvuro - Question Editor</source>
         <translation>Duzoruvuro - Edytor pytań</translation>
     </message>
@@ -192,7 +192,17 @@
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+95"/>
+        <source>Never used in a test</source>
+        <translation>Nigdy nieużyte w teście</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests: %1; last facility %2, discrimination %3</source>
+        <translation>Testy: %1; ostatnio łatwość %2, moc różnicująca %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Discard the changes to this question?</source>
         <translation>Odrzucić zmiany w tym pytaniu?</translation>
     </message>
@@ -203,7 +213,7 @@
         <translation>Nazwa pliku: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Question %1 of %2</source>
         <translation>Pytanie %1 z %2</translation>
     </message>
@@ -2043,6 +2053,94 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
     </message>
 </context>
 <context>
+    <name>ResultsController</name>
+    <message>
+        <location filename="../src/editor/ResultsController.cpp" line="+66"/>
+        <source>Recorded beside %1, in place of this test&apos;s earlier analysis.</source>
+        <translation>Zapisano obok %1 zamiast wcześniejszej analizy tego testu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded beside %1.</source>
+        <translation>Zapisano obok %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The bank %1 is not open and not beside the test&apos;s record: these figures are not recorded.</source>
+        <translation>Bank %1 nie jest otwarty ani nie leży obok zapisu testu: te wskaźniki nie zostaną zapisane.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Pupils</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions with a key</source>
+        <translation>Pytań z kluczem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean score</source>
+        <translation>Średni wynik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Median score</source>
+        <translation>Mediana wyników</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard deviation</source>
+        <translation>Odchylenie standardowe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency (KR-20)</source>
+        <translation>Spójność (KR-20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard error of measurement</source>
+        <translation>Standardowy błąd pomiaru</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Results of test %1</source>
+        <translation>Wyniki testu %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>Łatwość</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination</source>
+        <translation>Moc różnicująca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Górna–dolna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blank</source>
+        <translation>Puste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Uwagi</translation>
+    </message>
+</context>
+<context>
     <name>Scanner</name>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
@@ -2094,14 +2192,47 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
 </context>
 <context>
+    <name>TAnswerBars</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <source>Answers to question %1</source>
+        <translation>Odpowiedzi na pytanie %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (key)</source>
+        <translation>%1 (klucz)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blank</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>several</source>
+        <translation>kilka</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% of pupils</source>
+        <translation>% uczniów</translation>
+    </message>
+</context>
+<context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
         <source>Question preview</source>
         <translation>Podgląd pytania</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
+        <source>The selected question&apos;s record in the tests analysed (Tools, Test results)</source>
+        <translation>Wyniki wybranego pytania w przeanalizowanych testach (Narzędzia, Wyniki testu)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Read-only</source>
         <translation>Tylko do odczytu</translation>
     </message>
@@ -2277,18 +2408,18 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+243"/>
+        <location line="+261"/>
         <source>Und&amp;o</source>
         <translation>&amp;Cofnij</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+245"/>
+        <location line="-260"/>
+        <location line="+263"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ponów</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-260"/>
         <source>&amp;Find...</source>
         <translation>&amp;Znajdź...</translation>
     </message>
@@ -2353,7 +2484,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&amp;Sprawdź zeskanowane karty odpowiedzi...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Test &amp;results...</source>
+        <translation>Wyniki &amp;testu...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
@@ -2373,7 +2509,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+83"/>
         <source>the desktop&apos;s language</source>
         <translation>język pulpitu</translation>
     </message>
@@ -2485,6 +2621,29 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>Nie można zapisać ustawień pisowni. Zostają zachowane, a zapis zostanie ponowiony później.</translation>
+    </message>
+</context>
+<context>
+    <name>TFacilityChart</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-84"/>
+        <source>Facility and discrimination</source>
+        <translation>Łatwość i moc różnicująca</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Facility (share right)</source>
+        <translation>Łatwość (odsetek poprawnych)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination (item-rest)</source>
+        <translation>Moc różnicująca (pytanie–reszta)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Question %1: facility %2, discrimination %3</source>
+        <translation>Pytanie %1: łatwość %2, moc różnicująca %3</translation>
     </message>
 </context>
 <context>
@@ -2996,7 +3155,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
         <source>Question list</source>
         <translation>Lista pytań</translation>
     </message>
@@ -3012,35 +3171,52 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+44"/>
+        <location line="+58"/>
         <source>Topics</source>
         <translation>Tematy</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-56"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
         <translation>Wyświetl tylko pytania z wybranych działów, z obrazem lub bez poprawnej odpowiedzi</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Has a &amp;picture</source>
         <translation>Z &amp;obrazem</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>No correct a&amp;nswer</source>
         <translation>Bez &amp;poprawnej odpowiedzi</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+12"/>
+        <location line="-10"/>
+        <location line="+13"/>
+        <source>Never &amp;used in a test</source>
+        <translation>Nigdy nie&amp;użyte w teście</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+20"/>
         <source>&amp;Clear the filter</source>
         <translation>&amp;Wyczyść filtr</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-20"/>
+        <location line="+14"/>
+        <source>Did not &amp;discriminate</source>
+        <translation>Nie &amp;różnicowało</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its discrimination in the last test that used it was below %1</source>
+        <translation>Jego moc różnicująca w ostatnim teście, który go użył, była poniżej %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
         <translation>Tematy *</translation>
@@ -3049,6 +3225,138 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <location line="+4"/>
         <source>Click to select a question</source>
         <translation>Kliknij, aby wybrać pytanie</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionTable</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsPanels.cpp" line="+58"/>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>Łatwość</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Discrimination</source>
+        <translation>Moc różnicująca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Górna–dolna</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blank</source>
+        <translation>Puste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Uwagi</translation>
+    </message>
+</context>
+<context>
+    <name>TResultsWindow</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
+        <source>Test results</source>
+        <translation>Wyniki testu</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Eksportuj jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Eksportuj wskaźniki jako CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printed test&apos;s record</source>
+        <translation>Zapis wydrukowanego testu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test records (*.test.json);;All files (*)</source>
+        <translation>Zapisy testów (*.test.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The class&apos;s marks or typed answers</source>
+        <translation>Wyniki klasy lub wpisane odpowiedzi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marks (*.csv);;All files (*)</source>
+        <translation>Wyniki (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Test results: test %1</source>
+        <translation>Wyniki testu: test %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+18"/>
+        <source>Export as PDF</source>
+        <translation>Eksportuj jako PDF</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+7"/>
+        <source>Export figures as CSV</source>
+        <translation>Eksportuj wskaźniki jako CSV</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreHistogram</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <source>Scores</source>
+        <translation>Wyniki punktowe</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pupils</source>
+        <translation>Uczniowie</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3718,96 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
 </context>
 <context>
+    <name>results</name>
+    <message>
+        <location filename="../src/results/FiguresReport.cpp" line="+54"/>
+        <source>%1 (removed)</source>
+        <comment>a question&apos;s place in the bank</comment>
+        <translation>%1 (usunięte)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (now %2)</source>
+        <comment>a question&apos;s place in the bank then and now</comment>
+        <translation>%1 (teraz %2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Test %1: %2 pupils, %3 questions with a key</source>
+        <translation>Test %1: uczniów %2, pytań z kluczem %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mean %1, median %2, standard deviation %3</source>
+        <translation>Średnia %1, mediana %2, odchylenie standardowe %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Consistency (KR-20) %1, standard error of measurement %2</source>
+        <translation>Spójność (KR-20) %1, standardowy błąd pomiaru %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scores:</source>
+        <translation>Wyniki:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Question %1: facility %2, discrimination %3, upper-lower %4, blank %5</source>
+        <translation>Pytanie %1: łatwość %2, moc różnicująca %3, górna–dolna %4, puste %5</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Findings.cpp" line="+17"/>
+        <source>Almost everyone answered it right (facility %1): too easy to tell pupils apart.</source>
+        <translation>Prawie wszyscy odpowiedzieli poprawnie (łatwość %1): za łatwe, by odróżnić uczniów.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Almost nobody answered it right (facility %1).</source>
+        <translation>Prawie nikt nie odpowiedział poprawnie (łatwość %1).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The weaker pupils did better on it than the stronger ones (discrimination %1).</source>
+        <translation>Słabsi uczniowie poradzili sobie z nim lepiej niż mocniejsi (moc różnicująca %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It did not discriminate: stronger and weaker pupils did about as well (discrimination %1).</source>
+        <translation>Nie różnicowało: mocniejsi i słabsi uczniowie poradzili sobie mniej więcej tak samo (moc różnicująca %1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
+        <translation>Sprawdź klucz: najmocniejsza jedna trzecia wybierała %1 częściej niż klucz %2 (%3 uczniów wobec %4).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Answer %1 does not distract: nobody chose it.</source>
+        <translation>Odpowiedź %1 nie rozprasza: nikt jej nie wybrał.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This question is no longer in the bank; its figures are kept under its fingerprint.</source>
+        <translation>Tego pytania nie ma już w banku; jego wskaźniki są przechowywane pod jego odciskiem.</translation>
+    </message>
+    <message>
+        <location filename="../src/results/ItemAnalysis.cpp" line="+41"/>
+        <source>The marks file holds no pupils.</source>
+        <translation>Plik wyników nie zawiera uczniów.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Only one pupil: the figures that compare pupils (consistency, discrimination) cannot be computed.</source>
+        <translation>Tylko jeden uczeń: wskaźników porównujących uczniów (spójność, moc różnicująca) nie da się obliczyć.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every pupil has the same score (%1): with no spread, consistency and discrimination cannot be computed.</source>
+        <translation>Wszyscy uczniowie mają ten sam wynik (%1): bez rozrzutu nie da się obliczyć spójności ani mocy różnicującej.</translation>
+    </message>
+</context>
+<context>
     <name>vktool</name>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
@@ -3417,7 +3815,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--screen-bits musi wynosić 4 lub 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>zapis: vktool POLECENIE ...</translation>
     </message>
@@ -3439,7 +3837,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>nieznane polecenie &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+165"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>export wymaga --only z pozycjami do eksportu albo --format</translation>
     </message>
@@ -3537,6 +3935,41 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
         <translation>uwaga: %1 jest otwarty w edytorze %2, który zauważa zmianę</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/ResultsCommands.cpp" line="+55"/>
+        <source>Recorded in %1, replacing the earlier analysis of this test.</source>
+        <translation>Zapisano w %1 zamiast wcześniejszej analizy tego testu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded in %1.</source>
+        <translation>Zapisano w %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 questions, %3 tests analysed</source>
+        <translation>%1: pytań %2, przeanalizowanych testów %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  test %1 (%2): %3 pupils, mean %4, KR-20 %5</source>
+        <translation>  test %1 (%2): uczniów %3, średnia %4, KR-20 %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: never used</source>
+        <translation>%1: nigdy nieużyte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: used in %2 tests; last facility %3, discrimination %4</source>
+        <translation>%1: użyte w testach: %2; ostatnio łatwość %3, moc różnicująca %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 records of questions no longer in the bank</source>
+        <translation>Zapisy pytań, których nie ma już w banku: %1</translation>
     </message>
 </context>
 </TS>

@@ -181,7 +181,7 @@
 <context>
     <name>EditController</name>
     <message>
-        <location filename="../src/editor/EditController.cpp" line="+14"/>
+        <location filename="../src/editor/EditController.cpp" line="+15"/>
         <source>Duzoruvuro - Question Editor</source>
         <translation>Duzoruvuro - Редактор вопросов</translation>
     </message>
@@ -192,7 +192,17 @@
         <translation> (только чтение)</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+95"/>
+        <source>Never used in a test</source>
+        <translation>Ни разу не использовался в тесте</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tests: %1; last facility %2, discrimination %3</source>
+        <translation>Тестов: %1; последние лёгкость %2, дискриминация %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Discard the changes to this question?</source>
         <translation>Отказаться от изменений в этом вопросе?</translation>
     </message>
@@ -203,7 +213,7 @@
         <translation>Имя файла: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Question %1 of %2</source>
         <translation>Вопрос %1 из %2</translation>
     </message>
@@ -2043,6 +2053,94 @@ Type answer %1 or choose another correct answer.</source>
     </message>
 </context>
 <context>
+    <name>ResultsController</name>
+    <message>
+        <location filename="../src/editor/ResultsController.cpp" line="+66"/>
+        <source>Recorded beside %1, in place of this test&apos;s earlier analysis.</source>
+        <translation>Записано рядом с %1 вместо прежнего анализа этого теста.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded beside %1.</source>
+        <translation>Записано рядом с %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The bank %1 is not open and not beside the test&apos;s record: these figures are not recorded.</source>
+        <translation>Банк %1 не открыт и не лежит рядом с записью теста: эти показатели не записаны.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Pupils</source>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions with a key</source>
+        <translation>Вопросов с ключом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean score</source>
+        <translation>Средний балл</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Median score</source>
+        <translation>Медианный балл</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard deviation</source>
+        <translation>Стандартное отклонение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency (KR-20)</source>
+        <translation>Согласованность (KR-20)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard error of measurement</source>
+        <translation>Стандартная ошибка измерения</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Results of test %1</source>
+        <translation>Результаты теста %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>Лёгкость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination</source>
+        <translation>Дискриминация</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Верх–низ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blank</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Выводы</translation>
+    </message>
+</context>
+<context>
     <name>Scanner</name>
     <message>
         <location filename="../src/htmlviewer/parse/Scanner.cpp" line="+147"/>
@@ -2094,14 +2192,47 @@ Questions on mechanisms for teachers</source>
     </message>
 </context>
 <context>
+    <name>TAnswerBars</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <source>Answers to question %1</source>
+        <translation>Ответы на вопрос %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (key)</source>
+        <translation>%1 (ключ)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>blank</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>several</source>
+        <translation>несколько</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% of pupils</source>
+        <translation>% учеников</translation>
+    </message>
+</context>
+<context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+97"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
         <source>Question preview</source>
         <translation>Просмотр вопроса</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
+        <source>The selected question&apos;s record in the tests analysed (Tools, Test results)</source>
+        <translation>Сведения о выбранном вопросе в проанализированных тестах (Сервис, Результаты теста)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Read-only</source>
         <translation>Только чтение</translation>
     </message>
@@ -2277,18 +2408,18 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+243"/>
+        <location line="+261"/>
         <source>Und&amp;o</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+245"/>
+        <location line="-260"/>
+        <location line="+263"/>
         <source>&amp;Redo</source>
         <translation>Ве&amp;рнуть</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-260"/>
         <source>&amp;Find...</source>
         <translation>Н&amp;айти...</translation>
     </message>
@@ -2353,7 +2484,12 @@ Questions on mechanisms for teachers</source>
         <translation>&amp;Проверить отсканированные бланки ответов...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Test &amp;results...</source>
+        <translation>&amp;Результаты теста...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
@@ -2373,7 +2509,7 @@ Questions on mechanisms for teachers</source>
         <translation>&amp;О программе...</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+83"/>
         <source>the desktop&apos;s language</source>
         <translation>язык рабочего стола</translation>
     </message>
@@ -2485,6 +2621,29 @@ Questions on mechanisms for teachers</source>
         <location filename="../src/editor/qt/EditorSpelling.cpp" line="+95"/>
         <source>The spelling settings could not be saved. They are kept, and saving is tried again later.</source>
         <translation>Не удалось сохранить параметры орфографии. Они не потеряны, и сохранение будет повторено позже.</translation>
+    </message>
+</context>
+<context>
+    <name>TFacilityChart</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-84"/>
+        <source>Facility and discrimination</source>
+        <translation>Лёгкость и дискриминация</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Facility (share right)</source>
+        <translation>Лёгкость (доля верных)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discrimination (item-rest)</source>
+        <translation>Дискриминация (вопрос–остаток)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Question %1: facility %2, discrimination %3</source>
+        <translation>Вопрос %1: лёгкость %2, дискриминация %3</translation>
     </message>
 </context>
 <context>
@@ -2996,7 +3155,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
         <source>Question list</source>
         <translation>Список вопросов</translation>
     </message>
@@ -3012,35 +3171,52 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+44"/>
+        <location line="+58"/>
         <source>Topics</source>
         <translation>Темы</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-56"/>
         <source>List only questions in some topic areas, with a picture, or without a correct answer</source>
         <translation>Показать только вопросы некоторых тем, с рисунком или без правильного ответа</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Has a &amp;picture</source>
         <translation>С &amp;рисунком</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+9"/>
+        <location line="-8"/>
+        <location line="+10"/>
         <source>No correct a&amp;nswer</source>
         <translation>Без &amp;правильного ответа</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+12"/>
+        <location line="-10"/>
+        <location line="+13"/>
+        <source>Never &amp;used in a test</source>
+        <translation>Ни разу не &amp;использовался в тесте</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+20"/>
         <source>&amp;Clear the filter</source>
         <translation>&amp;Сбросить фильтр</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-20"/>
+        <location line="+14"/>
+        <source>Did not &amp;discriminate</source>
+        <translation>Не различал &amp;учеников</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its discrimination in the last test that used it was below %1</source>
+        <translation>Его дискриминация в последнем тесте с ним была ниже %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Topics *</source>
         <comment>the filter button while a filter is on</comment>
         <translation>Темы *</translation>
@@ -3049,6 +3225,138 @@ Questions on mechanisms for teachers</source>
         <location line="+4"/>
         <source>Click to select a question</source>
         <translation>Щёлкните, чтобы выбрать вопрос</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionTable</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsPanels.cpp" line="+58"/>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Facility</source>
+        <translation>Лёгкость</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Discrimination</source>
+        <translation>Дискриминация</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper-lower</source>
+        <translation>Верх–низ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blank</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Findings</source>
+        <translation>Выводы</translation>
+    </message>
+</context>
+<context>
+    <name>TResultsWindow</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsWindow.cpp" line="+28"/>
+        <location line="+59"/>
+        <source>Test results</source>
+        <translation>Результаты теста</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as P&amp;DF...</source>
+        <translation>Экспорт в P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export figures as CS&amp;V...</source>
+        <translation>Экспорт показателей в CS&amp;V...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printed test&apos;s record</source>
+        <translation>Запись напечатанного теста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test records (*.test.json);;All files (*)</source>
+        <translation>Записи тестов (*.test.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The class&apos;s marks or typed answers</source>
+        <translation>Оценки класса или набранные ответы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marks (*.csv);;All files (*)</source>
+        <translation>Оценки (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Test results: test %1</source>
+        <translation>Результаты теста: тест %1</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <location line="+18"/>
+        <source>Export as PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+7"/>
+        <source>Export figures as CSV</source>
+        <translation>Экспорт показателей в CSV</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreHistogram</name>
+    <message>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <source>Scores</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Pupils</source>
+        <translation>Ученики</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3718,96 @@ Questions on mechanisms for teachers</source>
     </message>
 </context>
 <context>
+    <name>results</name>
+    <message>
+        <location filename="../src/results/FiguresReport.cpp" line="+54"/>
+        <source>%1 (removed)</source>
+        <comment>a question&apos;s place in the bank</comment>
+        <translation>%1 (удалён)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (now %2)</source>
+        <comment>a question&apos;s place in the bank then and now</comment>
+        <translation>%1 (теперь %2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Test %1: %2 pupils, %3 questions with a key</source>
+        <translation>Тест %1: учеников %2, вопросов с ключом %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mean %1, median %2, standard deviation %3</source>
+        <translation>Среднее %1, медиана %2, стандартное отклонение %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Consistency (KR-20) %1, standard error of measurement %2</source>
+        <translation>Согласованность (KR-20) %1, стандартная ошибка измерения %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scores:</source>
+        <translation>Баллы:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Question %1: facility %2, discrimination %3, upper-lower %4, blank %5</source>
+        <translation>Вопрос %1: лёгкость %2, дискриминация %3, верх–низ %4, пусто %5</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Findings.cpp" line="+17"/>
+        <source>Almost everyone answered it right (facility %1): too easy to tell pupils apart.</source>
+        <translation>Почти все ответили верно (лёгкость %1): слишком легко, чтобы различить учеников.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Almost nobody answered it right (facility %1).</source>
+        <translation>Почти никто не ответил верно (лёгкость %1).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The weaker pupils did better on it than the stronger ones (discrimination %1).</source>
+        <translation>Слабые ученики справились с ним лучше сильных (дискриминация %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It did not discriminate: stronger and weaker pupils did about as well (discrimination %1).</source>
+        <translation>Вопрос не различает: сильные и слабые ученики справились примерно одинаково (дискриминация %1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
+        <translation>Проверьте ключ: сильнейшая треть выбирала %1 чаще, чем ключ %2 (%3 учеников против %4).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Answer %1 does not distract: nobody chose it.</source>
+        <translation>Ответ %1 не отвлекает: его никто не выбрал.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This question is no longer in the bank; its figures are kept under its fingerprint.</source>
+        <translation>Этого вопроса больше нет в банке; его показатели хранятся под его отпечатком.</translation>
+    </message>
+    <message>
+        <location filename="../src/results/ItemAnalysis.cpp" line="+41"/>
+        <source>The marks file holds no pupils.</source>
+        <translation>В файле оценок нет учеников.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Only one pupil: the figures that compare pupils (consistency, discrimination) cannot be computed.</source>
+        <translation>Только один ученик: показатели, сравнивающие учеников (согласованность, дискриминация), вычислить нельзя.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every pupil has the same score (%1): with no spread, consistency and discrimination cannot be computed.</source>
+        <translation>У всех учеников одинаковый балл (%1): без разброса согласованность и дискриминацию вычислить нельзя.</translation>
+    </message>
+</context>
+<context>
     <name>vktool</name>
     <message>
         <location filename="../src/tools/vktool/ImageCommands.cpp" line="+142"/>
@@ -3417,7 +3815,7 @@ Questions on mechanisms for teachers</source>
         <translation>значение --screen-bits должно быть 4 или 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+61"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>вызов: vktool КОМАНДА ...</translation>
     </message>
@@ -3439,7 +3837,7 @@ Questions on mechanisms for teachers</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+160"/>
+        <location filename="../src/tools/vktool/QuestionCommands.cpp" line="+165"/>
         <source>export needs --only with the positions to export, or --format</source>
         <translation>для export нужен --only с позициями для экспорта или --format</translation>
     </message>
@@ -3537,6 +3935,41 @@ Questions on mechanisms for teachers</source>
         <source>note: %1 is open in the editor of %2, which notices the change</source>
         <comment>%1 is a bank&apos;s path; %2 names a user, a machine and a time</comment>
         <translation>примечание: %1 открыт в редакторе %2, который заметит изменение</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/vktool/ResultsCommands.cpp" line="+55"/>
+        <source>Recorded in %1, replacing the earlier analysis of this test.</source>
+        <translation>Записано в %1 вместо прежнего анализа этого теста.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recorded in %1.</source>
+        <translation>Записано в %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2 questions, %3 tests analysed</source>
+        <translation>%1: вопросов %2, проанализировано тестов %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  test %1 (%2): %3 pupils, mean %4, KR-20 %5</source>
+        <translation>  тест %1 (%2): учеников %3, среднее %4, KR-20 %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: never used</source>
+        <translation>%1: не использовался</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: used in %2 tests; last facility %3, discrimination %4</source>
+        <translation>%1: тестов %2; последние лёгкость %3, дискриминация %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 records of questions no longer in the bank</source>
+        <translation>Записей о вопросах, которых больше нет в банке: %1</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "common/Translate.h"
 #include "editor/EditorText.h"
 #include "htmlviewer/parse/CharacterReference.h"
+#include "results/FigureText.h"
 
 namespace editor {
 
@@ -84,8 +85,36 @@ void TEditController::ShowFirstQuestion() {
 }
 
 void TEditController::ListChanged() {
+  if (FileName != recordsBank_) LoadRecords();
   ++ListRevision;
-  visible_ = FilterEntries(List, TQuestionFilter(filter_));
+  visible_ = FilterEntries(List, TQuestionFilter(filter_, Records));
+}
+
+void TEditController::LoadRecords() {
+  recordsBank_ = FileName;
+  Records.clear();
+  if (FileName == Untitled) return;
+  try {
+    Records = results::QuestionRecords(results::LoadBankResults(FileName));
+  } catch (const std::exception& error) {
+    // The bank works as ever without its records; the status bar says why they are missing.
+    StatusText = common::UserMessage(error);
+  }
+}
+
+void TEditController::ReloadRecords() {
+  LoadRecords();
+  ListChanged();
+}
+
+std::string TEditController::QuestionRecordText() const {
+  if (List.ItemIndex < 0 || static_cast<size_t>(List.ItemIndex) >= List.Count()) return {};
+  const auto found = Records.find(questions::QuestionFingerprint(List.Question(static_cast<size_t>(List.ItemIndex))));
+  if (found == Records.end()) return common::Tr("EditController", "Never used in a test");
+  const results::TQuestionRecord& record = found->second;
+  return common::Args(common::Tr("EditController", "Tests: %1; last facility %2, discrimination %3"),
+                      {std::to_string(record.Tests), results::FigureText(record.Facility),
+                       results::FigureText(record.Discrimination)});
 }
 
 void TEditController::ResetHistory() {
@@ -216,6 +245,8 @@ void TEditController::ResumeEdit(TEditState state, std::shared_ptr<const TLoaded
 }
 
 void TEditController::ShowQuestion() {
+  // A bank just opened names its records only now: the list was read before its name was set.
+  if (FileName != recordsBank_) LoadRecords();
   // Whatever the last edit left unstored is given up.
   pendingPicture_.reset();
   if (HasSelection()) {
@@ -533,7 +564,7 @@ void TEditController::AfterUndoStep(const TUndoHistory::TResult& result) {
 
 void TEditController::SetFilter(const TFilterCriteria& criteria) {
   if (criteria == filter_) return;
-  const TQuestionFilter wider(filter_), narrower(criteria);
+  const TQuestionFilter wider(filter_, Records), narrower(criteria, Records);
   const bool narrows = narrower.Narrows(wider);
   filter_ = criteria;
   ++ListRevision;

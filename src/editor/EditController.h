@@ -160,6 +160,12 @@ public:
   // Entries the list shows, in list order: all of them without a filter.
   const std::vector<size_t>& Visible() const { return visible_; }
   std::string FilterStatus() const;  // "12 of 340 questions match"; empty without a filter
+  // What the bank remembers of the tests that used its questions, by fingerprint; read again when
+  // another bank is opened, and by ReloadRecords after a test was analysed.
+  TQuestionRecords Records;
+  void ReloadRecords();
+  // The selected question's record: how many tests used it and its figures in the last one.
+  std::string QuestionRecordText() const;
   // The list entry's text: its caption and the first words of its question.
   std::string EntryLabel(size_t index) const;
   unsigned ListRevision = 0;  // changes whenever the entries, their labels or the filter change
@@ -280,8 +286,10 @@ private:
   TUndoHistory history_;
   TFilterCriteria filter_;
   std::vector<size_t> visible_;
+  std::string recordsBank_ = Untitled;  // the bank whose records Records holds
 
   void ListChanged();  // the list's entries changed: filter again and let the window know
+  void LoadRecords();
   void ResetHistory(); // a new document
   void RestoreRecoveryCopy(TRecoveryCopy copy);
   // Reads the copy at path, whose lock is held; none (the copy set aside or removed, and a

@@ -7,6 +7,7 @@
 
 #include "common/CodePage1252.h"
 #include "htmlviewer/parse/CharacterReference.h"
+#include "questions/QuestionMatch.h"
 #include "questions/exchange/ExchangeQuestion.h"
 
 namespace editor {
@@ -89,7 +90,8 @@ bool IsWindows1252(char32_t ch) {
 
 }  // namespace
 
-TQuestionFilter::TQuestionFilter(const TFilterCriteria& criteria) : criteria_(criteria) {
+TQuestionFilter::TQuestionFilter(const TFilterCriteria& criteria, const TQuestionRecords& records)
+    : criteria_(criteria), records_(records) {
   const std::string lower = common::Win1252ToLower(criteria.Words);
   size_t pos = 0;
   while ((pos = lower.find_first_not_of(' ', pos)) != std::string::npos) {
@@ -110,6 +112,7 @@ bool TQuestionFilter::Matches(const questions::TMechQuestion& q) const {
   if (criteria_.NoCorrectAnswer && q.CorrectAnswer >= 0 && q.CorrectAnswer < static_cast<int>(q.Answers.size()) &&
       !q.Answers[static_cast<size_t>(q.CorrectAnswer)].empty())
     return false;
+  if ((criteria_.NeverUsed || criteria_.PoorDiscrimination) && !MatchesRecord(q)) return false;
   for (const std::string& word : words_) {
     bool found = ContainsNoCase(q.Text, word);
     for (size_t a = 0; !found && a < q.Answers.size(); ++a) found = ContainsNoCase(q.Answers[a], word);
@@ -123,12 +126,24 @@ bool TQuestionFilter::Matches(const questions::TMechQuestion& q) const {
   });
 }
 
+bool TQuestionFilter::MatchesRecord(const questions::TMechQuestion& q) const {
+  const auto found = records_.find(questions::QuestionFingerprint(q));
+  if (criteria_.NeverUsed && found != records_.end()) return false;
+  if (criteria_.PoorDiscrimination) {
+    if (found == records_.end() || !found->second.Discrimination) return false;
+    if (*found->second.Discrimination >= results::PoorDiscrimination) return false;
+  }
+  return true;
+}
+
 bool TQuestionFilter::Narrows(const TQuestionFilter& wider) const {
   // Words read through character references match in ways their bytes do not tell.
   if (!shownWords_.empty() || !wider.shownWords_.empty()) return false;
   if ((criteria_.Topics & wider.criteria_.Topics) != wider.criteria_.Topics) return false;
   if (wider.criteria_.HasPicture && !criteria_.HasPicture) return false;
   if (wider.criteria_.NoCorrectAnswer && !criteria_.NoCorrectAnswer) return false;
+  if (wider.criteria_.NeverUsed && !criteria_.NeverUsed) return false;
+  if (wider.criteria_.PoorDiscrimination && !criteria_.PoorDiscrimination) return false;
   // Each wider word must be inside one of the narrower words.
   return std::all_of(wider.words_.begin(), wider.words_.end(), [&](const std::string& w) {
     return std::any_of(words_.begin(), words_.end(), [&](const std::string& n) { return n.find(w) != std::string::npos; });

@@ -1,13 +1,16 @@
 #pragma once
 // Which questions of the list the filter box lets through: every word typed must appear in the
 // question's text or one of its answers (in any case), and the question must be in every topic
-// chosen, have a picture or lack a correct answer when those are asked for.
+// chosen, have a picture or lack a correct answer when those are asked for, and have the record in
+// tests asked for (never used, or not discriminating in the last test that used it).
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "questions/QuestionList.h"
+#include "results/BankResults.h"
 
 namespace editor {
 
@@ -18,13 +21,22 @@ struct TFilterCriteria {
   uint16_t Topics = 0;  // bit i: the question must be in topic area i
   bool HasPicture = false;
   bool NoCorrectAnswer = false;
-  bool Empty() const { return Words.find_first_not_of(' ') == std::string::npos && !Topics && !HasPicture && !NoCorrectAnswer; }
+  bool NeverUsed = false;           // in no test analysed
+  bool PoorDiscrimination = false;  // in the last test that used it
+  bool Empty() const {
+    return Words.find_first_not_of(' ') == std::string::npos && !Topics && !HasPicture && !NoCorrectAnswer && !NeverUsed &&
+           !PoorDiscrimination;
+  }
   bool operator==(const TFilterCriteria&) const = default;
 };
 
+// Each question's record in tests, by fingerprint.
+using TQuestionRecords = std::unordered_map<std::string, results::TQuestionRecord>;
+
 class TQuestionFilter {
 public:
-  explicit TQuestionFilter(const TFilterCriteria& criteria);
+  // records: what the bank remembers of its tests, which the conditions on tests ask about.
+  TQuestionFilter(const TFilterCriteria& criteria, const TQuestionRecords& records);
   bool Matches(const questions::TMechQuestion& question) const;
   // Whether every question this filter lets through is also let through by wider: then a
   // narrower filter only has to look at the wider one's matches.
@@ -36,6 +48,9 @@ private:
   // for in the text as the pages show it, with character references read.
   std::vector<std::u32string> shownWords_;
   TFilterCriteria criteria_;
+  const TQuestionRecords& records_;
+
+  bool MatchesRecord(const questions::TMechQuestion& question) const;
 };
 
 // Positions in the list of the entries that match.

@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 #include "editor/EditorText.h"
 #include "editor/QuestionFilter.h"
+#include "questions/QuestionMatch.h"
 
 using namespace editortest;
 using questions::dsSaved;
@@ -152,8 +153,26 @@ TEST(QuestionFilterTest, CharactersOutsideTheCodePageMatchWhatThePagesShow) {
                                          {u"ω", {}},
                                          {u"?", {4}}}) {
     const TFilterCriteria criteria{BoxTextToRecord(c.typed)};
-    EXPECT_EQ(FilterEntries(bank, TQuestionFilter(criteria)), c.matches) << criteria.Words;
+    EXPECT_EQ(FilterEntries(bank, TQuestionFilter(criteria, {})), c.matches) << criteria.Words;
   }
+}
+
+// The conditions on tests look the questions up by fingerprint in what the bank remembers.
+TEST(QuestionFilterTest, FindsQuestionsNeverUsedOrThatDidNotDiscriminate) {
+  questions::TQuestionList bank;
+  for (const char* text : {"never used", "discriminated", "weaker did better", "no figure: everyone right"})
+    bank.Add("", std::make_unique<questions::TMechQuestion>(QuestionWithText(text)));
+  TQuestionRecords records;
+  records[questions::QuestionFingerprint(bank.Question(1))] = {2, 0.6, 0.45, "0000000a"};
+  records[questions::QuestionFingerprint(bank.Question(2))] = {1, 0.5, -0.1, "0000000a"};
+  records[questions::QuestionFingerprint(bank.Question(3))] = {1, 1.0, std::nullopt, "0000000a"};
+  TFilterCriteria neverUsed, poor;
+  neverUsed.NeverUsed = true;
+  poor.PoorDiscrimination = true;
+  EXPECT_EQ(FilterEntries(bank, TQuestionFilter(neverUsed, records)), std::vector<size_t>{0});
+  EXPECT_EQ(FilterEntries(bank, TQuestionFilter(poor, records)), std::vector<size_t>{2});
+  EXPECT_FALSE(TQuestionFilter(poor, records).Narrows(TQuestionFilter(neverUsed, records)));
+  EXPECT_FALSE(neverUsed.Empty());
 }
 
 TEST(FirstWordsTest, OneLineWithoutMarkup) {

@@ -33,6 +33,7 @@
 #include "editor/qt/ProgressDialog.h"
 #include "editor/qt/QtPlatform.h"
 #include "editor/qt/QuestionListPanel.h"
+#include "editor/qt/ResultsWindow.h"
 #include "editor/qt/ReportDialog.h"
 #include "editor/qt/TextTabs.h"
 #include "editor/qt/TopicAnswerPanel.h"
@@ -40,6 +41,7 @@
 #include "editor/qt/WindowMemory.h"
 #include "images/ScreenPalette.h"
 #include "questions/MechQuestion.h"
+#include "results/BankResults.h"
 #include "spell/qt/SpellTextBox.h"
 
 namespace editor {
@@ -121,9 +123,13 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   HintPanel->setObjectName("HintPanel");
   FilterPanel = new QLabel(this);
   FilterPanel->setObjectName("FilterPanel");
+  RecordPanel = new QLabel(this);
+  RecordPanel->setObjectName("RecordPanel");
+  RecordPanel->setToolTip(tr("The selected question's record in the tests analysed (Tools, Test results)"));
   statusBar()->setFixedHeight(StatusBarHeight);
   statusBar()->addWidget(StatusPanel);
   statusBar()->addWidget(HintPanel, 1);
+  statusBar()->addPermanentWidget(RecordPanel);
   statusBar()->addPermanentWidget(FilterPanel);
   ReadOnlyPanel = new QLabel(tr("Read-only"), this);
   ReadOnlyPanel->setObjectName("ReadOnlyPanel");
@@ -386,6 +392,8 @@ void TEditFrm::CreateMenus() {
     TMarkingDialog dialog(this, QString::fromStdString(folder.string()));
     dialog.exec();
   });
+  TestResultsItem = tools->addAction(tr("Test &results..."));
+  connect(TestResultsItem, &QAction::triggered, this, [this] { ShowTestResults(); });
   connect(tools, &QMenu::aboutToShow, this, [this] {
     const TToolsMenuState s = controller_->ToolsMenuState();
     SpellAllItem->setEnabled(s.SpellCheckAll);
@@ -407,6 +415,22 @@ void TEditFrm::CreateMenus() {
   contextPopup->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
   connect(contextPopup, &QAction::triggered, this, [this] { ContextPopup(); });
   addActions({contextHelp, contextPopup});
+}
+
+void TEditFrm::ShowTestResults() {
+  auto* window = new TResultsWindow(
+      this,
+      [this]() -> std::optional<TOpenBank> {
+        const TEditController& c = *controller_;
+        if (c.FileName == Untitled) return std::nullopt;
+        return TOpenBank{c.FileName, results::BankFingerprints(c.List)};
+      },
+      [this](const std::string& bank) {
+        if (bank == controller_->FileName) Command([](auto& c) { c.ReloadRecords(); });
+      });
+  window->setWindowFlag(Qt::Window);
+  if (window->AskAndOpen()) window->show();
+  else window->close();
 }
 
 namespace {
@@ -616,6 +640,7 @@ void TEditFrm::SyncFromController() {
   ReadOnlyPanel->setVisible(c.ReadOnly);
   WatchBank();
   FilterPanel->setText(Qt8(c.FilterStatus()));
+  RecordPanel->setText(Qt8(c.QuestionRecordText()));
   MainPC->setCurrentIndex(c.HtmlShown ? 1 : 0);
   HtmlItem->setChecked(c.HtmlDown);
   AutoSaveItem->setChecked(c.AutoSave);

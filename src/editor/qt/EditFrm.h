@@ -62,6 +62,8 @@ public:
   void ContextHelp();
   void ContextPopup();
   void ShowAbout();
+  // Tools, Test results: a Results window on a marked class the teacher picks.
+  void ShowTestResults();
   // Options, Language: stores the language chosen ("de"; empty: the desktop's) for the next start.
   void ChooseLanguage(const std::string& code);
   // Puts the controller's state into the widgets.
@@ -114,7 +116,7 @@ private:
   TPicturePanel* Picture;
   TTextTabs* TextTabs;
   QWidget* TopPanel;
-  QLabel *StatusPanel, *HintPanel, *FilterPanel, *ReadOnlyPanel;
+  QLabel *StatusPanel, *HintPanel, *FilterPanel, *RecordPanel, *ReadOnlyPanel;
   QStackedWidget* MainPC;
   QSplitter *MainSplitter, *EditSplitter;
   QMenu* RecentMenu;
@@ -123,7 +125,7 @@ private:
   QMenu* ExchangeMenu;  // exports for learning platforms
   std::vector<std::pair<QAction*, QString>> ExchangeItems;  // and their captions without "..."
   QAction *PrintAllItem, *PrintCheckedItem;
-  QAction *SpellAllItem, *SpellCurrentItem, *SpellOptionsItem, *MarkSheetsItem;
+  QAction *SpellAllItem, *SpellCurrentItem, *SpellOptionsItem, *MarkSheetsItem, *TestResultsItem;
   QAction *PrintSetupItem, *ExitItem, *CheckAllItem, *ClearChecksItem, *RenumberItem, *AutoSaveItem;
   QAction *NewQuestionItem, *EditItem, *UpdateItem, *CancelItem, *HtmlItem, *DeleteItem, *DuplicateItem;
   QAction *MoveUpItem, *MoveDownItem, *UndoItem, *RedoItem, *FindItem;

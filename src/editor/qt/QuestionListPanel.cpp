@@ -17,6 +17,8 @@
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/PanelWidgets.h"
 #include "editor/qt/QuestionRows.h"
+#include "results/FigureText.h"
+#include "results/Findings.h"
 
 namespace editor {
 
@@ -68,7 +70,8 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
   auto* menu = new QMenu(FilterBtn);
   menu->setObjectName("FilterMenu");
   TAccessKeys keys;
-  for (const QString& fixed : {tr("Has a &picture"), tr("No correct a&nswer"), tr("&Clear the filter")})
+  for (const QString& fixed : {tr("Has a &picture"), tr("No correct a&nswer"), tr("Never &used in a test"),
+                               tr("Did not &discriminate"), tr("&Clear the filter")})
     keys.Take(fixed);
   for (int i = 0; i < questions::TopicCount; ++i) {
     FilterTopics[i] = menu->addAction(keys.Mark(Qt8(common::Tr("Topics", questions::TopicName(i).c_str()))));
@@ -80,6 +83,14 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
   FilterNoAnswerItem = menu->addAction(tr("No correct a&nswer"));
   FilterNoAnswerItem->setCheckable(true);
   menu->addSeparator();
+  FilterNeverUsedItem = menu->addAction(tr("Never &used in a test"));
+  FilterNeverUsedItem->setCheckable(true);
+  FilterPoorItem = menu->addAction(tr("Did not &discriminate"));
+  FilterPoorItem->setCheckable(true);
+  FilterPoorItem->setToolTip(tr("Its discrimination in the last test that used it was below %1")
+                                 .arg(Qt8(results::FigureText(results::PoorDiscrimination))));
+  menu->setToolTipsVisible(true);
+  menu->addSeparator();
   QAction* clear = menu->addAction(tr("&Clear the filter"));
   FilterBtn->setMenu(menu);
   row->addWidget(FilterBtn);
@@ -89,6 +100,8 @@ QWidget* TQuestionListPanel::CreateFilterBar() {
       for (QAction* topic : FilterTopics) topic->setChecked(false);
       FilterPictureItem->setChecked(false);
       FilterNoAnswerItem->setChecked(false);
+      FilterNeverUsedItem->setChecked(false);
+      FilterPoorItem->setChecked(false);
       FilterBox->clear();
     }
     ApplyFilter();
@@ -105,7 +118,10 @@ void TQuestionListPanel::ApplyFilter() {
     if (FilterTopics[i]->isChecked()) criteria.Topics |= static_cast<uint16_t>(1u << i);
   criteria.HasPicture = FilterPictureItem->isChecked();
   criteria.NoCorrectAnswer = FilterNoAnswerItem->isChecked();
-  const bool filtered = criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer;
+  criteria.NeverUsed = FilterNeverUsedItem->isChecked();
+  criteria.PoorDiscrimination = FilterPoorItem->isChecked();
+  const bool filtered = criteria.Topics || criteria.HasPicture || criteria.NoCorrectAnswer || criteria.NeverUsed ||
+                        criteria.PoorDiscrimination;
   FilterBtn->setText(filtered ? tr("Topics *", "the filter button while a filter is on") : tr("Topics"));
   host_.Command([&criteria](auto& c) { c.SetFilter(criteria); });
 }

@@ -42,7 +42,7 @@ private:
   TQuestionRows* rows_;
   unsigned shownListRevision_ = ~0u;
   QAction* FilterTopics[questions::TopicCount];
-  QAction *FilterPictureItem, *FilterNoAnswerItem;
+  QAction *FilterPictureItem, *FilterNoAnswerItem, *FilterNeverUsedItem, *FilterPoorItem;
 
   QWidget* CreateFilterBar();
   void ApplyFilter();

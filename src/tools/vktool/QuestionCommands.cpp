@@ -15,6 +15,7 @@
 #include "questions/QuestionMatch.h"
 #include "questions/QuestionSource.h"
 #include "common/Json.h"
+#include "tools/vktool/ResultsCommands.h"
 #include "tools/vktool/ToolText.h"
 
 namespace vktool {
@@ -101,6 +102,10 @@ std::string DamageReport(const questions::TSalvage& salvage) {
 }
 
 int RunInfo(TArgs& args) {
+  if (args.TakeFlag("--results")) {
+    PrintBankRecords(args.Expect(1)[0]);
+    return 0;
+  }
   const bool json = args.TakeFlag("--json");
   const bool salvaging = args.TakeFlag("--salvage");
   const std::string file = args.Expect(1)[0];

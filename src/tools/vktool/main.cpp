@@ -13,6 +13,7 @@
 #include "tools/vktool/ImageCommands.h"
 #include "tools/vktool/MarkCommand.h"
 #include "tools/vktool/QuestionCommands.h"
+#include "tools/vktool/ResultsCommands.h"
 #ifdef DUZ_HAVE_QT
 #include "editor/qt/ProgramLanguage.h"
 #include "tools/vktool/RenderCommands.h"
@@ -27,6 +28,7 @@ namespace {
 
 const TCommandEntry Commands[] = {
     {"info", "info FILE.vk [--json] [--salvage]", RunInfo},
+    {"info", "info --results FILE.vk", RunInfo},
     {"preview", "preview FILE.vk N", RunPreview},
     {"document", "document FILE.vk [--only 2,5]", RunDocument},
     {"export", "export FILE.vk --only 2,5 -o OUT.vk", RunExport},
@@ -34,6 +36,7 @@ const TCommandEntry Commands[] = {
     {"import", "import FILE.vk|FILE.xml|FILE.gift|FILE.txt|FILE.zip... [--images DIR] [--skip-repeats] -o OUT.vk", RunImport},
     {"bank", "bank compile SOURCE.txt -o OUT.vk", RunBank},
     {"diff", "diff A.vk B.vk [--json]", RunDiff},
+    {"results", "results TEST.json MARKS.csv [--json] [--bank FILE.vk] [--no-record]", RunResults},
     {"html", "html tokens FILE.html", RunHtml},
 #ifdef DUZ_HAVE_QT
     {"layout", "layout PAGE.html --width W [--height H] [--root DIR] [--fake-fonts]", RunLayout},
