@@ -36,7 +36,7 @@ TPrinted PrintSmallTest(const TTempDir& dir) {
   const TRunResult r = RunProgram(BuiltProgram("vktool"), {"print", (dir / "gears.vk").string(), "--answer-sheet",
                                                            "-o", (dir / "gears.pdf").string()});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  TPrinted printed{dir / "gears.test.json"};
+  TPrinted printed{dir / "gears.test.json", {}, {}};
   marking::ReadScanFile((dir / "gears.pdf").string(), {}, [&](marking::TScanPage&& page) {
     if (auto found = marking::FindSheet(page.Grey)) {
       printed.Page = page.Grey;
