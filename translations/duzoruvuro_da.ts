@@ -2447,7 +2447,7 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Mark scanned answer sheets...</source>
-        <translation>&amp;Ret indscannede svarark...</translation>
+        <translation>Ret i&amp;ndscannede svarark...</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -2447,7 +2447,7 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Mark scanned answer sheets...</source>
-        <translation>&amp;Corriger des feuilles de réponses numérisées...</translation>
+        <translation>Corriger des feuilles de réponses &amp;numérisées...</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -2447,7 +2447,7 @@ Domande di meccanica per insegnanti</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Mark scanned answer sheets...</source>
-        <translation>&amp;Correggi fogli delle risposte scansionati...</translation>
+        <translation>Correggi fogli delle risposte &amp;scansionati...</translation>
     </message>
     <message>
         <location line="+8"/>

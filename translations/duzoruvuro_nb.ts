@@ -2447,7 +2447,7 @@ Spørsmål om mekanismer for lærere</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Mark scanned answer sheets...</source>
-        <translation>&amp;Rett innskannede svarskjemaer...</translation>
+        <translation>Rett i&amp;nnskannede svarskjemaer...</translation>
     </message>
     <message>
         <location line="+8"/>

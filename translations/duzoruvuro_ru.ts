@@ -2481,7 +2481,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+3"/>
         <source>&amp;Mark scanned answer sheets...</source>
-        <translation>&amp;Проверить отсканированные бланки ответов...</translation>
+        <translation>Проверить &amp;отсканированные бланки ответов...</translation>
     </message>
     <message>
         <location line="+8"/>

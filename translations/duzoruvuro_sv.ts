@@ -2447,7 +2447,7 @@ Frågor om mekanismer för lärare</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Mark scanned answer sheets...</source>
-        <translation>&amp;Rätta inskannade svarsblanketter...</translation>
+        <translation>Rätta i&amp;nskannade svarsblanketter...</translation>
     </message>
     <message>
         <location line="+8"/>
