@@ -37,6 +37,7 @@ void TMarkingSession::Read(const std::vector<fs::path>& scans,
       marking::ReadScanFile(scans[i].string(), marking::TScanLimits{}, [&](marking::TScanPage&& page) {
         progress(i, page.Name);
         marking_.AddPage(page);
+        KeepRowPictures(marking_.Pages().size() - 1);
         return !cancelled_;
       });
     } catch (const marking::EScanFile& error) {
@@ -97,18 +98,24 @@ void TMarkingSession::Decide(size_t index, const std::string& letters) {
   SaveDecisions();
 }
 
+void TMarkingSession::KeepRowPictures(size_t index) {
+  const marking::TPageResult& page = marking_.Pages().at(index);
+  if (page.Kind != marking::TPageKind::pkSheet || !page.Found) return;
+  for (size_t row = 0; row < page.Reading.Rows.size(); ++row) {
+    if (!page.Reading.Rows[row].Flagged) continue;
+    const cv::Mat cut = marking::RowPicture(*page.Found, static_cast<int>(row));
+    if (cut.empty() || cut.type() != CV_8UC1) continue;
+    TGreyPicture& picture = rowPictures_[{index, row}];
+    picture.Width = cut.cols;
+    picture.Height = cut.rows;
+    for (int y = 0; y < cut.rows; ++y) picture.Pixels.insert(picture.Pixels.end(), cut.ptr(y), cut.ptr(y) + cut.cols);
+  }
+}
+
 TGreyPicture TMarkingSession::RowPicture(size_t index) const {
   const TReviewItem& item = review_.at(index);
-  const marking::TPageResult& page = marking_.Pages().at(item.Page);
-  TGreyPicture picture;
-  if (!page.Found) return picture;
-  cv::Mat row = marking::RowPicture(*page.Found, static_cast<int>(item.Row));
-  if (row.empty()) return picture;
-  if (!row.isContinuous()) row = row.clone();
-  picture.Width = row.cols;
-  picture.Height = row.rows;
-  picture.Pixels.assign(row.data, row.data + static_cast<size_t>(row.cols) * static_cast<size_t>(row.rows));
-  return picture;
+  const auto found = rowPictures_.find({item.Page, item.Row});
+  return found == rowPictures_.end() ? TGreyPicture{} : found->second;
 }
 
 std::vector<marking::TPupilMarks> TMarkingSession::Marks() const { return marking_.Pupils(); }

@@ -77,12 +77,16 @@ private:
   marking::TTestRecord record_;
   marking::TClassMarking marking_;
   std::vector<TReviewItem> review_;
+  // The flagged rows' pictures by page and row, cut out as each page is read: the reader keeps
+  // the picture of the last page only.
+  std::map<std::pair<size_t, size_t>, TGreyPicture> rowPictures_;
   std::atomic<bool> cancelled_{false};
 
   // The key of a decision: the page, the question, and what was read there; a page read
   // otherwise (a new scan under the same name) asks again.
   using TDecisionKey = std::tuple<std::string, int, std::string>;
 
+  void KeepRowPictures(size_t page);
   void GatherReview();
   std::map<TDecisionKey, std::string> KeptDecisions() const;
   void SaveDecisions() const;

@@ -58,29 +58,37 @@ TEST(MarkingSession, PutsFlaggedQuestionsToTheTeacherAndKeepsTheDecisions) {
     const marking::TSheetPoint c = marking::AnswerBoxCentre(row, box);
     paperclass::MarkBox(page, printed.SheetToPage, c.X, c.Y, G::BoxSize, paperclass::TFill::Firm, rng);
   }
-  const fs::path scan = dir / "scan.png";
+  const fs::path scan = dir / "scan.png", blank = dir / "blank.png";
   ASSERT_TRUE(cv::imwrite(scan.string(), page));
+  // A second pupil left every question blank; the number grid is absent, so the sheets stay apart.
+  cv::Mat second = printed.Page.clone();
+  const marking::TSheetPoint c = marking::AnswerBoxCentre(0, 1);
+  paperclass::MarkBox(second, printed.SheetToPage, c.X, c.Y, G::BoxSize, paperclass::TFill::Firm, rng);
+  ASSERT_TRUE(cv::imwrite(blank.string(), second));
 
   editor::TMarkingSession session(printed.Record);
   std::vector<std::string> heard;
-  session.Read({scan, dir / "missing.png"}, [&](size_t, const std::string& name) { heard.push_back(name); });
-  EXPECT_EQ(session.SheetsRead(), 1u);
+  session.Read({scan, dir / "missing.png", blank}, [&](size_t, const std::string& name) { heard.push_back(name); });
+  EXPECT_EQ(session.SheetsRead(), 2u);
   ASSERT_EQ(session.Notes().size(), 1u);  // the missing file, with its reason
   EXPECT_EQ(session.Notes()[0].rfind("missing.png: ", 0), 0u) << session.Notes()[0];
   EXPECT_FALSE(heard.empty());
   const auto& review = session.Review();
-  ASSERT_EQ(review.size(), 2u);
+  ASSERT_EQ(review.size(), 4u);  // two of the first sheet, two of the second
   EXPECT_EQ(review[0].Question, 2);
   EXPECT_EQ(review[0].Read, "AC");
   EXPECT_EQ(review[1].Question, 3);
   EXPECT_EQ(review[1].Read, "");
-  EXPECT_GT(session.RowPicture(0).Width, 0);
+  // Every flagged row shows its picture, not only those of the last page read.
+  for (size_t i = 0; i < review.size(); ++i) EXPECT_GT(session.RowPicture(i).Width, 0) << i;
 
   // The teacher reads question 2 as C (A was rubbed out) and lets question 3 stand as blank.
   session.Decide(0, "c x");
   session.Accept(1);
+  session.Accept(2);
+  session.Accept(3);
   std::vector<marking::TPupilMarks> marks = session.Marks();
-  ASSERT_EQ(marks.size(), 1u);
+  ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[0].Answers, (std::vector<std::string>{"A", "C", ""}));
   EXPECT_EQ(marks[0].Flagged, (std::vector<bool>{false, false, false}));
   session.SaveMarks(dir / "marks.csv");
@@ -89,9 +97,9 @@ TEST(MarkingSession, PutsFlaggedQuestionsToTheTeacherAndKeepsTheDecisions) {
 
   // Reading the same scans again asks nothing.
   editor::TMarkingSession again(printed.Record);
-  again.Read({scan}, [](size_t, const std::string&) {});
-  ASSERT_EQ(again.Review().size(), 2u);
-  EXPECT_TRUE(again.Review()[0].Decided && again.Review()[1].Decided);
+  again.Read({scan, dir / "missing.png", blank}, [](size_t, const std::string&) {});
+  ASSERT_EQ(again.Review().size(), 4u);
+  for (const editor::TReviewItem& item : again.Review()) EXPECT_TRUE(item.Decided) << item.Question;
   EXPECT_EQ(again.Marks(), marks);
 }
 
