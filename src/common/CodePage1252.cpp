@@ -37,6 +37,8 @@ const CaseTables& Cases() {
   return tables;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -54,8 +56,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 char32_t NextUtf8(std::string_view text, size_t& pos) {
   const unsigned char lead = static_cast<unsigned char>(text[pos++]);

@@ -24,6 +24,8 @@ std::string Utf8ToWin1252Html(std::string_view text);
 
 std::string Utf16ToUtf8(std::u16string_view text);     // lone surrogates become U+FFFD
 
+// A code point appended as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
 // One character of UTF-8 at text[pos], pos moved past it; U+FFFD for a malformed sequence.
 char32_t NextUtf8(std::string_view text, size_t& pos);
 // A code point as one or two UTF-16 units (a surrogate pair above U+FFFF); a surrogate or a value

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/CodePage1252.h"
+
 namespace common {
 
 std::string JsonString(std::string_view utf8) {
@@ -32,24 +34,6 @@ namespace {
 
 [[noreturn]] void Expected(std::string_view kind, std::string_view what) {
   throw EJsonError("\"" + std::string(what) + "\" should be " + std::string(kind) + ".");
-}
-
-void AppendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 // A recursive-descent reader; recursion is bounded by TJsonLimits::MaxDepth.
