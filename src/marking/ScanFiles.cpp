@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-global.h>
@@ -13,6 +12,7 @@
 #include <poppler/cpp/poppler-page.h>
 
 #include "common/Files.h"
+#include "marking/PictureCodecs.h"
 
 namespace marking {
 
@@ -106,13 +106,7 @@ cv::Mat DecodePicture(std::string_view bytes, const TScanLimits& limits) {
     throw EScanFile("This is not a scan: only PDF, PNG, JPEG and TIFF files are read.");
   const TPictureSize size = PictureSize(bytes);
   CheckSize(size.Width, size.Height, limits);
-  const cv::Mat raw(1, static_cast<int>(bytes.size()), CV_8UC1, const_cast<char*>(bytes.data()));
-  cv::Mat grey;
-  try {
-    grey = cv::imdecode(raw, cv::IMREAD_GRAYSCALE);
-  } catch (const cv::Exception&) {
-    grey.release();
-  }
+  const cv::Mat grey = DecodeGreyPicture(bytes);
   if (grey.empty()) throw EScanFile("The picture is damaged and cannot be read.");
   // A file whose later pictures or tags disagree with its header is held to the limits as decoded.
   CheckSize(grey.cols, grey.rows, limits);

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <QAbstractButton>
@@ -113,6 +115,19 @@ TEST_F(EditFrmTest, StartsEmptyWithThePlaceholder) {
     EXPECT_EQ(image.pixel(black), qRgb(0, 0, 0)) << black.x() << "," << black.y();
   for (QPoint white : {QPoint(100, 20), QPoint(20, 75), QPoint(180, 75), QPoint(100, 130)})
     EXPECT_EQ(image.pixel(white), qRgb(255, 255, 255)) << white.x() << "," << white.y();
+}
+
+// The codecs of scanned pictures bring some hundred libraries with them: loaded at start, they
+// were most of the editor's start-up, so they wait for the first scan.
+TEST_F(EditFrmTest, StartsWithoutLoadingTheScannedPicturesCodecs) {
+  WriteBank(Questions() / "Test.vk", {"first"});
+  auto w = Window();
+  ASSERT_EQ(Rows(*w).Count(), 1);
+  std::ifstream maps("/proc/self/maps");
+  const std::string loaded((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  ASSERT_NE(loaded.find("libQt6Widgets"), std::string::npos);
+  EXPECT_EQ(loaded.find("opencv_imgcodecs"), std::string::npos);
+  EXPECT_EQ(loaded.find("libduz_picture_codecs"), std::string::npos);
 }
 
 TEST_F(EditFrmTest, StartsWithTheDefaultFile) {
