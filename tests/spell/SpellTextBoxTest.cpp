@@ -45,6 +45,14 @@ protected:
     cursor.setPosition(position);
     return box.cursorRect(cursor).center();
   }
+  // Whether the box shows a wave anywhere.
+  bool ShowsAMark() {
+    const QImage painted = box.viewport()->grab().toImage();
+    for (int y = 0; y < painted.height(); ++y)
+      for (int x = 0; x < painted.width(); ++x)
+        if (painted.pixelColor(x, y) == QColor(Qt::red)) return true;
+    return false;
+  }
   testsupport::TQtTestApp app;
   TLiveSpeller live{checker, config};
   TSpellTextBox box;
@@ -61,11 +69,7 @@ TEST_F(SpellTextBoxTest, MarksWithoutTouchingTheTextTheCaretOrTheUndoHistory) {
   EXPECT_EQ(Marked(), (TNames{"gaer", "levr", "the"}));
 
   // Painting marks with the wave below the words, and changes nothing.
-  const QImage painted = box.viewport()->grab().toImage();
-  bool red = false;
-  for (int y = 0; y < painted.height() && !red; ++y)
-    for (int x = 0; x < painted.width() && !red; ++x) red = painted.pixelColor(x, y) == QColor(Qt::red);
-  EXPECT_TRUE(red);
+  EXPECT_TRUE(ShowsAMark());
   EXPECT_FALSE(box.document()->isModified());
   EXPECT_FALSE(box.document()->isUndoAvailable());
   EXPECT_EQ(box.textCursor().position(), 5);
@@ -98,6 +102,17 @@ TEST_F(SpellTextBoxTest, MarksWithoutTouchingTheTextTheCaretOrTheUndoHistory) {
   // Switched off in the options: no marks.
   config.SetOptions({soLiveCorrect});
   EXPECT_TRUE(Marked().empty());
+}
+
+// The window shows without waiting for the dictionaries: they open right after the box's first
+// paint, and its marks follow without anything typed.
+TEST_F(SpellTextBoxTest, TheFirstPaintDoesNotWaitForTheDictionariesAndTheMarksFollow) {
+  box.setPlainText("the gaer turns");
+  EXPECT_FALSE(ShowsAMark());
+  EXPECT_FALSE(checker.DictionariesOpen());
+  for (int i = 0; i < 100 && !checker.DictionariesOpen(); ++i) QApplication::processEvents();
+  EXPECT_TRUE(checker.DictionariesOpen());
+  EXPECT_TRUE(ShowsAMark());
 }
 
 TEST_F(SpellTextBoxTest, TheWordBeingTypedIsMarkedWhenTheUserMovesOn) {

@@ -67,6 +67,8 @@ public:
   void SettingsChanged(TSpellConfig& config, bool reload);
   // The next Prepare opens the dictionaries again (a missing file may be back by then).
   void MarkDictionariesStale() { dictionariesStale_ = true; }
+  // Whether the dictionaries are open as the settings ask, so that Prepare would not open them.
+  bool DictionariesOpen() const { return !dictionariesStale_ && dictionaries_.Loaded(); }
 
   // Options: the ignore rules and the flags that follow from them.
   void ApplyOptions(TSpellOptions options);

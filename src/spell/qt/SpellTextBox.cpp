@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 
 #include "spell/qt/BoxText.h"
@@ -86,6 +87,15 @@ std::vector<TSpellTextBox::TMark> TSpellTextBox::VisibleMarks() {
 
 void TSpellTextBox::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
+  // The window shows before the dictionaries open: they open right after its first paint, and
+  // the marks follow at once.
+  if (!firstPaintDone_) {
+    firstPaintDone_ = true;
+    if (live_ && !live_->Checker().DictionariesOpen()) {
+      QTimer::singleShot(0, this, [this] { viewport()->update(); });
+      return;
+    }
+  }
   const std::vector<TMark> marks = VisibleMarks();
   if (marks.empty()) return;
   QPainter painter(viewport());

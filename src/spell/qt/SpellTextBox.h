@@ -71,6 +71,8 @@ private:
   TLiveSpeller* live_ = nullptr;
   QColor colour_ = Qt::red;
   bool readOnlyMarks_ = false;
+  // The first paint was shown without marks while the dictionaries opened just after it.
+  bool firstPaintDone_ = false;
   int blockCount_ = 1;
   int caretLine_ = 0;
 };
