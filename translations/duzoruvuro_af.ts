@@ -2160,7 +2160,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Antwoorde op vraag %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Punte</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Punte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Leerders</translation>
     </message>
@@ -3742,8 +3747,8 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Kontroleer die sleutel: die sterkste derde het %1 meer gekies as die sleutel %2 (%3 leerders teen %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Kontroleer die sleutel: die sterkste derde het %1 meer gekies as die sleutel %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

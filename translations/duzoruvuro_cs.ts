@@ -2194,7 +2194,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Odpovědi na otázku %1</translation>
     </message>
@@ -3349,12 +3349,17 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Body</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Žáci</translation>
     </message>
@@ -3778,8 +3783,8 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Zkontrolujte klíč: nejsilnější třetina volila %1 častěji než klíč %2 (%3 žáků proti %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Zkontrolujte klíč: nejsilnější třetina volila %1 častěji než klíč %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

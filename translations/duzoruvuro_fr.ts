@@ -2160,7 +2160,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Réponses à la question %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Scores</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Élèves</translation>
     </message>
@@ -3742,8 +3747,8 @@ Questions de mécanique pour les enseignants</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Vérifiez le corrigé : le tiers le plus fort a choisi %1 plus souvent que le corrigé %2 (%3 élèves contre %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Vérifiez le corrigé : le tiers le plus fort a choisi %1 plus souvent que le corrigé %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

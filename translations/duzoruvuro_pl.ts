@@ -2194,7 +2194,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Odpowiedzi na pytanie %1</translation>
     </message>
@@ -3349,12 +3349,17 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Wyniki punktowe</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Uczniowie</translation>
     </message>
@@ -3778,8 +3783,8 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Sprawdź klucz: najmocniejsza jedna trzecia wybierała %1 częściej niż klucz %2 (%3 uczniów wobec %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Sprawdź klucz: najmocniejsza jedna trzecia wybierała %1 częściej niż klucz %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>
