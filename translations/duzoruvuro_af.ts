@@ -1248,7 +1248,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>elke antwoord is as verkeerd gemerk</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>die bladsy sê so wanneer &apos;n antwoord gekies word</translation>
     </message>
@@ -3450,7 +3450,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>vraag %1: sy prent %2 is nie &apos;n BMP-, GIF-, JPEG- of PNG-prent nie; die vraag is sonder die prent geskryf</translation>
     </message>
@@ -3460,7 +3460,13 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Prent vir vraag %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Vraag %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Die korrekte antwoord is nie vir hierdie vraag gestel nie.</translation>
     </message>

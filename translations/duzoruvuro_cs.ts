@@ -1271,7 +1271,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>všechny odpovědi jsou označeny jako špatné</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>stránka to oznámí po výběru odpovědi</translation>
     </message>
@@ -3486,7 +3486,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>otázka %1: obrázek %2 není obrázek BMP, GIF, JPEG ani PNG; otázka byla zapsána bez něj</translation>
     </message>
@@ -3496,7 +3496,13 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Obrázek k otázce %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Otázka %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Správná odpověď u této otázky není nastavena.</translation>
     </message>

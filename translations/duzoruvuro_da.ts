@@ -1248,7 +1248,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>alle svar er markeret som forkerte</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>siden siger det, når et svar vælges</translation>
     </message>
@@ -3450,7 +3450,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>spørgsmål %1: billedet %2 er ikke et BMP-, GIF-, JPEG- eller PNG-billede; spørgsmålet blev skrevet uden billedet</translation>
     </message>
@@ -3460,7 +3460,13 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Billede til spørgsmål %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Spørgsmål %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Det korrekte svar er ikke angivet for dette spørgsmål.</translation>
     </message>

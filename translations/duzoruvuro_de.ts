@@ -1248,7 +1248,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>jede Antwort ist als falsch markiert</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>die Seite meldet das, wenn eine Antwort gewählt wird</translation>
     </message>
@@ -3450,7 +3450,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>Frage %1: ihr Bild %2 ist kein BMP-, GIF-, JPEG- oder PNG-Bild; die Frage wurde ohne das Bild geschrieben</translation>
     </message>
@@ -3460,7 +3460,13 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Bild zu Frage %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Für diese Frage ist keine richtige Antwort festgelegt.</translation>
     </message>

@@ -1248,7 +1248,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>toutes les réponses sont marquées fausses</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>la page l&apos;indique quand une réponse est choisie</translation>
     </message>
@@ -3450,7 +3450,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>question %1 : son image %2 n&apos;est pas une image BMP, GIF, JPEG ou PNG ; la question a été écrite sans elle</translation>
     </message>
@@ -3460,7 +3460,13 @@ Questions de mécanique pour les enseignants</translation>
         <translation>Image de la question %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>La bonne réponse n&apos;est pas définie pour cette question.</translation>
     </message>

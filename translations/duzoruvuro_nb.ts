@@ -1248,7 +1248,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>alle svarene er merket som feil</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>siden sier fra når et svar velges</translation>
     </message>
@@ -3450,7 +3450,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>spørsmål %1: bildet %2 er ikke et BMP-, GIF-, JPEG- eller PNG-bilde; spørsmålet ble skrevet uten det</translation>
     </message>
@@ -3460,7 +3460,13 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>Bilde til spørsmål %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Spørsmål %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Riktig svar er ikke angitt for dette spørsmålet.</translation>
     </message>

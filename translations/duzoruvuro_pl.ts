@@ -1271,7 +1271,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>każda odpowiedź jest oznaczona jako błędna</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>strona informuje o tym po wybraniu odpowiedzi</translation>
     </message>
@@ -3486,7 +3486,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>pytanie %1: obraz %2 nie jest obrazem BMP, GIF, JPEG ani PNG; pytanie zapisano bez niego</translation>
     </message>
@@ -3496,7 +3496,13 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>Obraz do pytania %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Pytanie %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Dla tego pytania nie ustawiono poprawnej odpowiedzi.</translation>
     </message>

@@ -1271,7 +1271,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>все ответы отмечены как неправильные</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>страница сообщит об этом при выборе ответа</translation>
     </message>
@@ -3486,7 +3486,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>вопрос %1: рисунок %2 не в формате BMP, GIF, JPEG или PNG; вопрос записан без него</translation>
     </message>
@@ -3496,7 +3496,13 @@ Questions on mechanisms for teachers</source>
         <translation>Рисунок к вопросу %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Вопрос %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Для этого вопроса не задан правильный ответ.</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,12 +18,25 @@
 #include "questions/MechQuestion.h"
 
 namespace editor {
+namespace {
+
+// The width a check list needs to show each of its rows whole: the widest text with its margins,
+// the check box with its own, and the list's frame.
+int WidthForRows(const QListWidget& list) {
+  const QStyle& style = *list.style();
+  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const int checkBox = style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list) + 2 * margin;
+  int widest = 0;
+  for (int i = 0; i < list.count(); ++i) widest = std::max(widest, list.fontMetrics().horizontalAdvance(list.item(i)->text()));
+  return widest + 2 * margin + checkBox + 2 * list.frameWidth();
+}
+
+}  // namespace
 
 TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
   auto* row = TightLayout<QHBoxLayout>(this);
 
   auto* topics = new QWidget(this);
-  topics->setFixedWidth(141);
   auto* topicsLayout = TightLayout<QVBoxLayout>(topics);
   auto* topicLabel = HeadingLabel(tr("Topic area"), topics);
   topicLabel->setObjectName("TopicLabel");
@@ -39,6 +53,10 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
     item->setSizeHint(QSize(0, 14));
   }
   topicsLayout->addWidget(TopicListbox, 1);
+  // The column is 141 pixels wide, or as wide as the topics' names in another language need.
+  constexpr int TopicsWidth = 141;
+
+  topics->setFixedWidth(std::max(TopicsWidth, WidthForRows(*TopicListbox)));
   row->addWidget(topics);
   connect(TopicListbox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (host_.Showing()) return;
