@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -86,18 +87,21 @@ int Missing(const QWidget& widget) {
   return 0;
 }
 
-// The rows of a list that the list cuts off: their text is wider than the list's viewport leaves
-// it beside the check box, each with the margins the item views' style gives them.
+// The rows of a list that the list cuts off: the style's size of the row, its check box, text and
+// margins, is wider than the list's viewport.
 QStringList CutRows(const QListWidget& list) {
   QStringList cut;
-  const QStyle& style = *list.style();
-  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
   for (int i = 0; i < list.count(); ++i) {
     const QListWidgetItem* item = list.item(i);
     if (item->text().isEmpty()) continue;
-    int room = list.viewport()->width() - 2 * margin;
-    if (item->flags() & Qt::ItemIsUserCheckable) room -= style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list) + 2 * margin;
-    const int needed = list.fontMetrics().horizontalAdvance(item->text());
+    QStyleOptionViewItem row;
+    row.initFrom(&list);
+    row.features = QStyleOptionViewItem::HasDisplay;
+    if (item->flags() & Qt::ItemIsUserCheckable) row.features |= QStyleOptionViewItem::HasCheckIndicator;
+    row.font = list.font();
+    row.text = item->text();
+    const int needed = list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), &list).width();
+    const int room = list.viewport()->width();
     if (needed > room) cut << QString("%1 row \"%2\": %3 px short").arg(list.objectName(), item->text()).arg(needed - room);
   }
   return cut;

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,15 +21,19 @@
 namespace editor {
 namespace {
 
-// The width a check list needs to show each of its rows whole: the widest text with its margins,
-// the check box with its own, and the list's frame.
+// The width a check list needs to show each of its rows whole, as the style sizes a row with its
+// check box, its text and their margins, and the list's frame.
 int WidthForRows(const QListWidget& list) {
-  const QStyle& style = *list.style();
-  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-  const int checkBox = style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list) + 2 * margin;
+  QStyleOptionViewItem row;
+  row.initFrom(&list);
+  row.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  row.font = list.font();
   int widest = 0;
-  for (int i = 0; i < list.count(); ++i) widest = std::max(widest, list.fontMetrics().horizontalAdvance(list.item(i)->text()));
-  return widest + 2 * margin + checkBox + 2 * list.frameWidth();
+  for (int i = 0; i < list.count(); ++i) {
+    row.text = list.item(i)->text();
+    widest = std::max(widest, list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), &list).width());
+  }
+  return widest + 2 * list.frameWidth();
 }
 
 }  // namespace
