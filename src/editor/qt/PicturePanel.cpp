@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 
 #include "editor/qt/PanelWidgets.h"
+#include "editor/qt/ToolIcons.h"
 
 namespace editor {
 
@@ -13,11 +13,11 @@ TPicturePanel::TPicturePanel(QWidget* parent, IPanelHost& host) : QWidget(parent
   setObjectName("PicturePanel");
   AddPicBtn = new QToolButton(this);
   AddPicBtn->setObjectName("AddPicBtn");
-  AddPicBtn->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+  AddPicBtn->setIcon(ToolIcon(TToolIcon::tiAddPicture));
   AddPicBtn->setGeometry(7, 6, 32, 29);
   ClearPicBtn = new QToolButton(this);
   ClearPicBtn->setObjectName("ClearPicBtn");
-  ClearPicBtn->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+  ClearPicBtn->setIcon(ToolIcon(TToolIcon::tiClearPicture));
   ClearPicBtn->setGeometry(45, 6, 32, 29);
   PicFileLabel = new QLabel(this);
   PicFileLabel->setObjectName("PicFileLabel");

@@ -30,16 +30,21 @@ void DrawPage(QPainter& p, const TInk& ink) {
   p.drawPolyline(QPolygonF({QPointF(10, 1.5), QPointF(10, 5), QPointF(13.5, 5)}));
 }
 
+// An open folder.
+void DrawFolder(QPainter& p, const TInk& ink) {
+  p.setPen(QPen(ink.Line, 1));
+  p.setBrush(ink.Fill);
+  p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(14.5, 5), QPointF(14.5, 13.5),
+                           QPointF(1.5, 13.5)}));
+  p.setBrush(ink.Fill.lighter(115));
+  p.drawPolygon(QPolygonF({QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(14.5, 13.5)}));
+}
+
 // Draws one icon in a 16 x 16 square.
 void Draw(TToolIcon which, QPainter& p, const TInk& ink) {
   switch (which) {
     case TToolIcon::tiOpen:
-      p.setPen(QPen(ink.Line, 1));
-      p.setBrush(ink.Fill);
-      p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(14.5, 5), QPointF(14.5, 13.5),
-                               QPointF(1.5, 13.5)}));
-      p.setBrush(ink.Fill.lighter(115));
-      p.drawPolygon(QPolygonF({QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(14.5, 13.5)}));
+      DrawFolder(p, ink);
       break;
     case TToolIcon::tiSave:
       p.setPen(QPen(ink.Line, 1));
@@ -80,6 +85,23 @@ void Draw(TToolIcon which, QPainter& p, const TInk& ink) {
       p.drawPolyline(QPolygonF({QPointF(6.5, 7.5), QPointF(4.75, 10), QPointF(6.5, 12.5)}));
       p.drawPolyline(QPolygonF({QPointF(10, 7.5), QPointF(11.75, 10), QPointF(10, 12.5)}));
       p.drawLine(QPointF(9, 7), QPointF(7.5, 13));
+      break;
+    case TToolIcon::tiAddPicture:
+      DrawFolder(p, ink);
+      p.setPen(QPen(ink.Accent, 1.6, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(9.5, 8.5), QPointF(9.5, 12.5));
+      p.drawLine(QPointF(7.5, 10.5), QPointF(11.5, 10.5));
+      break;
+    case TToolIcon::tiClearPicture:
+      p.setPen(QPen(ink.Line, 1));
+      p.setBrush(ink.Paper);
+      p.drawPolygon(QPolygonF({QPointF(3.5, 4.5), QPointF(12.5, 4.5), QPointF(11.5, 14.5), QPointF(4.5, 14.5)}));
+      p.drawLine(QPointF(6.5, 6.5), QPointF(6.75, 12.5));
+      p.drawLine(QPointF(8, 6.5), QPointF(8, 12.5));
+      p.drawLine(QPointF(9.5, 6.5), QPointF(9.25, 12.5));
+      p.setBrush(ink.Line);
+      p.drawRect(QRectF(2, 3, 12, 1.5));
+      p.drawRect(QRectF(6.5, 1.5, 3, 1.5));
       break;
   }
 }
