@@ -18,6 +18,8 @@ for file in bin/duzoruvuro bin/vktool share/duzoruvuro/Questions/Test.vk share/d
     share/man/man1/duzoruvuro.1 share/man/man1/vktool.1 share/bash-completion/completions/vktool; do
   [[ -e $tree/$file ]] || fail "$file was not installed"
 done
+# The picture codecs of scanned sheets, which the programs load when they read their first scan.
+compgen -G "$tree/lib*/duzoruvuro/libduz_picture_codecs.so" >/dev/null || fail "the scanned pictures' codecs were not installed"
 chmod -R a-w "$tree"
 before=$(cd "$tree" && find . -printf '%p %s %T@\n' | sort | md5sum)
 
