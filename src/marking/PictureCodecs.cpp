@@ -1,5 +1,5 @@
 // The decoders of scanned pictures, in a module of their own that the reader of scans loads when
-// it meets its first picture. OpenCV's picture codecs bring some hundred libraries with them,
+// it meets its first picture. OpenCV's picture codecs bring nearly ninety libraries with them,
 // whose loading would otherwise be most of the editor's start-up, for a tool used now and then.
 #include <cstddef>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Decoding a scanned picture (PNG, JPEG, TIFF) to grey through the picture codecs' module, which
 // is loaded on the first call: the programs that link the reader of scans start without it.
+#include <cstddef>
 #include <string_view>
 
 #include <opencv2/core.hpp>

@@ -117,7 +117,7 @@ TEST_F(EditFrmTest, StartsEmptyWithThePlaceholder) {
     EXPECT_EQ(image.pixel(white), qRgb(255, 255, 255)) << white.x() << "," << white.y();
 }
 
-// The codecs of scanned pictures bring some hundred libraries with them: loaded at start, they
+// The codecs of scanned pictures bring nearly ninety libraries with them: loaded at start, they
 // were most of the editor's start-up, so they wait for the first scan.
 TEST_F(EditFrmTest, StartsWithoutLoadingTheScannedPicturesCodecs) {
   WriteBank(Questions() / "Test.vk", {"first"});
