@@ -32,8 +32,8 @@ std::vector<std::string> LargeList() {
   std::vector<std::string> words;
   for (uint32_t i = 0; i < 16 * 16 * 16 * 16; ++i) {
     std::string word;
-    for (uint32_t k = 0, v = i * 2654435761u; k < 6; ++k, v = v * 1103515245u + 12345u)
-      word.push_back(static_cast<char>('a' + (v >> 27) % 16));
+    for (uint32_t k = 0, v = i * 2654435761u; k < 8; ++k, v = v * 1103515245u + 12345u)
+      word.push_back(static_cast<char>('a' + (v >> 24) % 26));
     words.push_back(word);
   }
   return words;
@@ -181,7 +181,8 @@ TEST(MainDictionary, SurvivesLinksThatLoopOrPointOutside) {
           ++visits;
           return false;
         });
-        EXPECT_LE(visits, 16u);
+        // A walk may pass a shared node once per word: the budget grows with the four words.
+        EXPECT_LE(visits, 16u + 4 * 24u);
       }
     }
   }
