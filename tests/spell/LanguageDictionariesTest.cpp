@@ -185,9 +185,9 @@ TEST(LanguageDictionaries, HoldTheWholeLanguage) {
     const char* typed;
     const char* meant;  // among the first five suggestions for `typed`
   } cases[] = {
-      {"cs", "Ozuben\xC3\xA9 kolo se ot\xC3\xA1\xC4\x8D\xC3\xAD rychle", "rychel", "rychle"},
+      {"cs", "Ozuben\xC3\xA9 kolo se ot\xC3\xA1\xC4\x8D\xC3\xAD rychle podle Newtonova z\xC3\xA1kona", "rychel", "rychle"},
       {"pl", "z\xC4\x99" "bata wolniej szybko", "szypko", "szybko"},
-      {"ru", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\xD0\xB8",
+      {"ru", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\xD0\xB8 \xD0\xB2\xD1\x80\xD0\xB0\xD1\x89\xD0\xB0\xD0\xB5\xD1\x82\xD1\x81\xD1\x8F",
        "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\xD1\x8B", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\xD0\xB8"},
       {"nb", "tannhjulene vektstengene", "tannhjulen", "tannhjulene"},
       {"nl", "tandwielen hefbomen", "tandwielem", "tandwielen"},

@@ -10,6 +10,7 @@
 #include "common/CodePage.h"
 #include "common/CodePage1252.h"
 #include "spell/core/MainDictionary.h"
+#include "spell/core/StemLines.h"
 
 namespace spell {
 namespace {
@@ -363,15 +364,8 @@ std::vector<std::string> StemsFirst(std::vector<std::string> words, const std::u
 
 std::unordered_set<std::string> ParseStemList(const std::string& text, common::TCodePage codePage) {
   std::string words;
-  size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  for (bool first = true; start < text.size(); first = false) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view line = std::string_view(text).substr(start, end - start);
-    start = end + 1;
-    const bool count = first && !line.empty() && line.find_first_not_of("0123456789 \r") == std::string_view::npos;
-    if (count) continue;
-    words += line.substr(0, line.find_first_of("/\t "));
+  for (const TStemLine& line : ParseStemLines(text)) {
+    words += line.word;
     words += '\n';
   }
   std::vector<std::string> stems = ParseWordList(words, codePage);
