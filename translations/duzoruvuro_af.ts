@@ -1248,7 +1248,7 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
         <translation>elke antwoord is as verkeerd gemerk</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>die bladsy sê so wanneer &apos;n antwoord gekies word</translation>
     </message>
@@ -2160,7 +2160,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Antwoorde op vraag %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Punte</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Punte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Leerders</translation>
     </message>
@@ -3445,7 +3450,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>vraag %1: sy prent %2 is nie &apos;n BMP-, GIF-, JPEG- of PNG-prent nie; die vraag is sonder die prent geskryf</translation>
     </message>
@@ -3455,7 +3460,13 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Prent vir vraag %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Vraag %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Die korrekte antwoord is nie vir hierdie vraag gestel nie.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Kontroleer die sleutel: die sterkste derde het %1 meer gekies as die sleutel %2 (%3 leerders teen %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Kontroleer die sleutel: die sterkste derde het %1 meer gekies as die sleutel %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

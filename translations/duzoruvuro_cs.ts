@@ -1271,7 +1271,7 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
         <translation>všechny odpovědi jsou označeny jako špatné</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>stránka to oznámí po výběru odpovědi</translation>
     </message>
@@ -2194,7 +2194,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Odpovědi na otázku %1</translation>
     </message>
@@ -3349,12 +3349,17 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Body</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Žáci</translation>
     </message>
@@ -3481,7 +3486,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>otázka %1: obrázek %2 není obrázek BMP, GIF, JPEG ani PNG; otázka byla zapsána bez něj</translation>
     </message>
@@ -3491,7 +3496,13 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Obrázek k otázce %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Otázka %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Správná odpověď u této otázky není nastavena.</translation>
     </message>
@@ -3778,8 +3789,8 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Zkontrolujte klíč: nejsilnější třetina volila %1 častěji než klíč %2 (%3 žáků proti %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Zkontrolujte klíč: nejsilnější třetina volila %1 častěji než klíč %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

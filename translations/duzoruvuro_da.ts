@@ -1248,7 +1248,7 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <translation>alle svar er markeret som forkerte</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>siden siger det, når et svar vælges</translation>
     </message>
@@ -2160,7 +2160,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Svar på spørgsmål %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Point</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Elever</translation>
     </message>
@@ -3445,7 +3450,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>spørgsmål %1: billedet %2 er ikke et BMP-, GIF-, JPEG- eller PNG-billede; spørgsmålet blev skrevet uden billedet</translation>
     </message>
@@ -3455,7 +3460,13 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Billede til spørgsmål %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Spørgsmål %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Det korrekte svar er ikke angivet for dette spørgsmål.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Spørgsmål om mekanismer til lærere</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Kontrollér facit: den stærkeste tredjedel valgte %1 oftere end facit %2 (%3 elever mod %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Kontrollér facit: den stærkeste tredjedel valgte %1 oftere end facit %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1248,7 +1248,7 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
         <translation>jede Antwort ist als falsch markiert</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>die Seite meldet das, wenn eine Antwort gewählt wird</translation>
     </message>
@@ -2160,7 +2160,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Antworten auf Frage %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Punktzahlen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Schüler</translation>
     </message>
@@ -3445,7 +3450,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>Frage %1: ihr Bild %2 ist kein BMP-, GIF-, JPEG- oder PNG-Bild; die Frage wurde ohne das Bild geschrieben</translation>
     </message>
@@ -3455,7 +3460,13 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Bild zu Frage %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Für diese Frage ist keine richtige Antwort festgelegt.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Lösung prüfen: das stärkste Drittel wählte %1 öfter als die Lösung %2 (%3 Schüler gegen %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Lösung prüfen: das stärkste Drittel wählte %1 öfter als die Lösung %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1248,7 +1248,7 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
         <translation>todas las respuestas se marcan como incorrectas</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>la página lo indica al elegir una respuesta</translation>
     </message>
@@ -2160,7 +2160,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Respuestas a la pregunta %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Puntuaciones</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Alumnos</translation>
     </message>
@@ -3445,7 +3450,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>pregunta %1: su imagen %2 no es una imagen BMP, GIF, JPEG o PNG; la pregunta se escribió sin ella</translation>
     </message>
@@ -3455,7 +3460,13 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>Imagen de la pregunta %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Pregunta %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>La respuesta correcta no está establecida para esta pregunta.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Preguntas sobre mecanismos para docentes</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Revise la clave: el tercio más fuerte eligió %1 más que la clave %2 (%3 alumnos frente a %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Revise la clave: el tercio más fuerte eligió %1 más que la clave %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1248,7 +1248,7 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
         <translation>toutes les réponses sont marquées fausses</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>la page l&apos;indique quand une réponse est choisie</translation>
     </message>
@@ -2160,7 +2160,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Réponses à la question %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Scores</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Élèves</translation>
     </message>
@@ -3445,7 +3450,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>question %1 : son image %2 n&apos;est pas une image BMP, GIF, JPEG ou PNG ; la question a été écrite sans elle</translation>
     </message>
@@ -3455,7 +3460,13 @@ Questions de mécanique pour les enseignants</translation>
         <translation>Image de la question %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>La bonne réponse n&apos;est pas définie pour cette question.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Questions de mécanique pour les enseignants</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Vérifiez le corrigé : le tiers le plus fort a choisi %1 plus souvent que le corrigé %2 (%3 élèves contre %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Vérifiez le corrigé : le tiers le plus fort a choisi %1 plus souvent que le corrigé %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

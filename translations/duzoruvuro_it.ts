@@ -1248,7 +1248,7 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <translation>tutte le risposte sono segnate come errate</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>la pagina lo indica quando si sceglie una risposta</translation>
     </message>
@@ -2160,7 +2160,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Risposte alla domanda %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Punteggi</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Alunni</translation>
     </message>
@@ -3445,7 +3450,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>domanda %1: la sua immagine %2 non è un&apos;immagine BMP, GIF, JPEG o PNG; la domanda è stata scritta senza di essa</translation>
     </message>
@@ -3455,7 +3460,13 @@ Domande di meccanica per insegnanti</translation>
         <translation>Immagine della domanda %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Domanda %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>La risposta corretta non è impostata per questa domanda.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Domande di meccanica per insegnanti</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Controlla la chiave: il terzo più forte ha scelto %1 più spesso della chiave %2 (%3 alunni contro %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Controlla la chiave: il terzo più forte ha scelto %1 più spesso della chiave %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

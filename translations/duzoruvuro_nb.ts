@@ -1248,7 +1248,7 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <translation>alle svarene er merket som feil</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>siden sier fra når et svar velges</translation>
     </message>
@@ -2160,7 +2160,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Svar på spørsmål %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Poeng</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Elever</translation>
     </message>
@@ -3445,7 +3450,7 @@ Spørsmål om mekanismer for lærere</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>spørsmål %1: bildet %2 er ikke et BMP-, GIF-, JPEG- eller PNG-bilde; spørsmålet ble skrevet uten det</translation>
     </message>
@@ -3455,7 +3460,13 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>Bilde til spørsmål %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Spørsmål %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Riktig svar er ikke angitt for dette spørsmålet.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Spørsmål om mekanismer for lærere</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Kontroller fasiten: den sterkeste tredjedelen valgte %1 oftere enn fasiten %2 (%3 elever mot %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Kontroller fasiten: den sterkeste tredjedelen valgte %1 oftere enn fasiten %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1248,7 +1248,7 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
         <translation>elk antwoord is als fout gemarkeerd</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>de pagina meldt het wanneer een antwoord wordt gekozen</translation>
     </message>
@@ -2160,7 +2160,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Antwoorden op vraag %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Scores</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Leerlingen</translation>
     </message>
@@ -3445,7 +3450,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>vraag %1: de afbeelding %2 is geen BMP-, GIF-, JPEG- of PNG-afbeelding; de vraag is zonder de afbeelding geschreven</translation>
     </message>
@@ -3455,7 +3460,13 @@ Vragen over mechanismen voor docenten</translation>
         <translation>Afbeelding bij vraag %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Vraag %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Voor deze vraag is geen juist antwoord ingesteld.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Vragen over mechanismen voor docenten</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Controleer de sleutel: het sterkste derde koos %1 vaker dan de sleutel %2 (%3 leerlingen tegen %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Controleer de sleutel: het sterkste derde koos %1 vaker dan de sleutel %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

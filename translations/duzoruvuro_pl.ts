@@ -1271,7 +1271,7 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
         <translation>każda odpowiedź jest oznaczona jako błędna</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>strona informuje o tym po wybraniu odpowiedzi</translation>
     </message>
@@ -2194,7 +2194,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Odpowiedzi na pytanie %1</translation>
     </message>
@@ -3349,12 +3349,17 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Wyniki punktowe</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Uczniowie</translation>
     </message>
@@ -3481,7 +3486,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>pytanie %1: obraz %2 nie jest obrazem BMP, GIF, JPEG ani PNG; pytanie zapisano bez niego</translation>
     </message>
@@ -3491,7 +3496,13 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>Obraz do pytania %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Pytanie %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Dla tego pytania nie ustawiono poprawnej odpowiedzi.</translation>
     </message>
@@ -3778,8 +3789,8 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Sprawdź klucz: najmocniejsza jedna trzecia wybierała %1 częściej niż klucz %2 (%3 uczniów wobec %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Sprawdź klucz: najmocniejsza jedna trzecia wybierała %1 częściej niż klucz %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1248,7 +1248,7 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <translation>todas as respostas são marcadas como erradas</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>a página informa isso quando uma resposta é escolhida</translation>
     </message>
@@ -2160,7 +2160,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Respostas à questão %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Pontuações</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Alunos</translation>
     </message>
@@ -3445,7 +3450,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>questão %1: a imagem %2 não é uma imagem BMP, GIF, JPEG ou PNG; a questão foi escrita sem ela</translation>
     </message>
@@ -3455,7 +3460,13 @@ Questões sobre mecanismos para professores</translation>
         <translation>Imagem da questão %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Questão %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>A resposta correta não foi definida para esta questão.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Questões sobre mecanismos para professores</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Confira o gabarito: o terço mais forte escolheu %1 mais vezes que o gabarito %2 (%3 alunos contra %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Confira o gabarito: o terço mais forte escolheu %1 mais vezes que o gabarito %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

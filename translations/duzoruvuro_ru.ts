@@ -1271,7 +1271,7 @@ Type answer %1 or choose another correct answer.</source>
         <translation>все ответы отмечены как неправильные</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>страница сообщит об этом при выборе ответа</translation>
     </message>
@@ -2194,7 +2194,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Ответы на вопрос %1</translation>
     </message>
@@ -3349,12 +3349,17 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Баллы</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Баллы</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Ученики</translation>
     </message>
@@ -3481,7 +3486,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>вопрос %1: рисунок %2 не в формате BMP, GIF, JPEG или PNG; вопрос записан без него</translation>
     </message>
@@ -3491,7 +3496,13 @@ Questions on mechanisms for teachers</source>
         <translation>Рисунок к вопросу %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Вопрос %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Для этого вопроса не задан правильный ответ.</translation>
     </message>
@@ -3778,8 +3789,8 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Проверьте ключ: сильнейшая треть выбирала %1 чаще, чем ключ %2 (%3 учеников против %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Проверьте ключ: сильнейшая треть выбирала %1 чаще, чем ключ %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1248,7 +1248,7 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
         <translation>alla svar är markerade som fel</translation>
     </message>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="+278"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="+281"/>
         <source>the page says so when an answer is chosen</source>
         <translation>sidan säger det när ett svar väljs</translation>
     </message>
@@ -2160,7 +2160,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TAnswerBars</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+166"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="+187"/>
         <source>Answers to question %1</source>
         <translation>Svar på fråga %1</translation>
     </message>
@@ -3313,12 +3313,17 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TScoreHistogram</name>
     <message>
-        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-59"/>
+        <location filename="../src/editor/qt/ResultsCharts.cpp" line="-68"/>
         <source>Scores</source>
         <translation>Poäng</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
+        <source>Score</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Pupils</source>
         <translation>Elever</translation>
     </message>
@@ -3445,7 +3450,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../src/questions/exchange/WebPage.cpp" line="-115"/>
+        <location filename="../src/questions/exchange/WebPage.cpp" line="-118"/>
         <source>question %1: its picture %2 is no BMP, GIF, JPEG or PNG picture; the question was written without it</source>
         <translation>fråga %1: bilden %2 är ingen BMP-, GIF-, JPEG- eller PNG-bild; frågan skrevs utan bilden</translation>
     </message>
@@ -3455,7 +3460,13 @@ Frågor om mekanismer för lärare</translation>
         <translation>Bild till fråga %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>Question %1</source>
+        <comment>a question&apos;s heading; %1 is its number</comment>
+        <translation>Fråga %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The correct answer is not set for this question.</source>
         <translation>Rätt svar har inte angetts för den här frågan.</translation>
     </message>
@@ -3742,8 +3753,8 @@ Frågor om mekanismer för lärare</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Check the key: the strongest third chose %1 more often than the key %2 (%3 pupils against %4).</source>
-        <translation>Kontrollera facit: den starkaste tredjedelen valde %1 oftare än facit %2 (%3 elever mot %4).</translation>
+        <source>Check the key: the strongest third chose %1 more often than the key %2 (%1: %3, %2: %4).</source>
+        <translation>Kontrollera facit: den starkaste tredjedelen valde %1 oftare än facit %2 (%1: %3, %2: %4).</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -47,7 +47,7 @@ void KeyFinding(const TQuestionFigures& q, std::vector<TFinding>& findings) {
   if (most == key) return;
   findings.push_back({EFinding::CheckKey,
                       common::Args(common::Tr("results", "Check the key: the strongest third chose %1 more often than "
-                                                         "the key %2 (%3 pupils against %4)."),
+                                                         "the key %2 (%1: %3, %2: %4)."),
                                    {Letter(q.Answers[most]), Letter(q.Key), std::to_string(q.StrongChoices[most]),
                                     std::to_string(q.StrongChoices[key])})});
 }

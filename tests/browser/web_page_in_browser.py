@@ -256,6 +256,24 @@ def check_own_viewer(vktool, page, bank):
     check("Check my answers" not in text, "the viewer shows no check button")
 
 
+def check_in_german(driver, args, folder, bank):
+    """The page exported by vktool run in German speaks German: headings, button and score."""
+    page = folder / "quiz-de.html"
+    environment = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES")}
+    environment.update(LANGUAGE="de", LANG="de_DE.UTF-8")
+    subprocess.run([args.vktool, "export", args.bank, "--format", "web", "--images", args.images, "-o", str(page)],
+                   check=True, env=environment)
+    driver.get(page.as_uri())
+    check(driver.find_element(By.TAG_NAME, "html").get_attribute("lang") == "de", "the German page says it is German")
+    headings = [shown(h) for h in driver.find_elements(By.CSS_SELECTOR, ".question h2")]
+    check(headings == ["Frage %d" % n for n in range(1, len(bank) + 1)], "the German headings: %r" % headings[:3])
+    button = driver.find_element(By.CSS_SELECTOR, ".check button")
+    check(shown(button) == "Antworten pr\u00fcfen", "the German check button: %r" % shown(button))
+    button.click()
+    score = shown(driver.find_element(By.CSS_SELECTOR, ".score"))
+    check(re.fullmatch(r"0 von \d+ richtig", score) is not None, "the German score: %r" % score)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--vktool", required=True)
@@ -281,6 +299,7 @@ def main():
             check_narrow(driver)
             check_print(driver, folder, bank)
             check_without_scripts(driver, url, bank)
+            check_in_german(driver, args, folder, bank)
         finally:
             driver.quit()
     if failures:

@@ -109,7 +109,7 @@ TEST(ItemAnalysisTest, FlagsAKeyTheStrongestPupilsDisagreeWith) {
   EXPECT_EQ(q3.StrongChoices, (std::vector<size_t>{0, 2, 0}));
   ASSERT_FALSE(q3.Findings.empty());
   EXPECT_EQ(q3.Findings[0].Kind, EFinding::CheckKey);
-  EXPECT_EQ(q3.Findings[0].Text, "Check the key: the strongest third chose B more often than the key A (2 pupils against 0).");
+  EXPECT_EQ(q3.Findings[0].Text, "Check the key: the strongest third chose B more often than the key A (B: 2, A: 0).");
   EXPECT_LT(*q3.ItemRest, 0);
   EXPECT_EQ(Kinds(q3)[1], EFinding::NegativeDiscrimination);
 }

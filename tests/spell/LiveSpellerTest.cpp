@@ -193,6 +193,27 @@ TEST(LiveSpeller, MenuOffersAtMostFiveSuggestionsAndOnlyWhatKeepsTheTextInAReadO
   EXPECT_EQ(f.Marks(0, "the gers"), "");  // but the word was added
 }
 
+// French text is cut at the apostrophe of an elision by the marks and the menu as by a check,
+// from the first word on: before any check has chosen the dictionary that matched most words.
+TEST(LiveSpeller, FrenchElisionsAreCutAsACheckCutsThem) {
+  TLiveFixture f;
+  spelltest::WriteDictionary(f.dir, "French.adm", {"l", "engrenage", "tourne", "aujourd'hui"}, 1036);
+  f.config.SetMainDictionaries({"French.adm"});
+  const std::string text = "l'engrenaje tourne aujourd'hui";
+  EXPECT_EQ(f.Marks(0, text), "engrenaje");
+  const auto popup = f.live.PopupAt(0, text, 4);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->word, "engrenaje");
+  EXPECT_EQ(popup->startColumn, 2);
+  EXPECT_EQ(popup->suggestions, std::vector<std::string>{"engrenage"});
+
+  std::string checked = text;
+  f.Answer([&] { f.engine.Ignore(); });
+  ASSERT_TRUE(f.engine.CheckString(checked));
+  EXPECT_EQ(f.dialog.Prompts, std::vector<std::string>{"engrenaje"});
+  EXPECT_EQ(f.engine.Suggestions("engrenaje"), popup->suggestions);
+}
+
 TEST(LiveSpeller, AnIgnoreFromTheDialogHoldsForTheMarksAfterTheSameWordOnly) {
   TLiveFixture f;
   EXPECT_EQ(f.Marks(0, "the levr and a levr"), "levr,levr");

@@ -241,3 +241,31 @@ TEST_F(SuggestionsTest, TheMappingDictionaryDecidesAlone) {
   EXPECT_TRUE(checker.FindAutoCorrect("them", replacement));
   EXPECT_EQ(replacement, "they");
 }
+
+// A word typed in lower case is offered a word that is always written with a capital, a German
+// noun or a name, one slip away, in either order of suggestions.
+TEST(Suggestions, ALowerCaseSlipOfACapitalisedWordGetsItsCapital) {
+  TTempDir dir;
+  spelltest::WriteDictionary(dir, "German.adm", {"\xDC" "bersetzung", "Zahnrad", "die", "zahm"}, 1031);
+  TWordChecker checker;
+  checker.Dictionaries().SetFolders({dir.path()});
+  checker.ApplyOptions({});
+  checker.Dictionaries().Load({{"German.adm"}, {}, "", {}});
+  const struct {
+    const char* typed;
+    const char* offered;
+  } cases[] = {
+      {"\xFC" "bersetzng", "\xDC" "bersetzung"},  // a letter left out
+      {"zahnrda", "Zahnrad"},                     // two letters swapped
+      {"zahnrad", "Zahnrad"},                     // only the capital missing
+  };
+  for (const TSuggestionOrder order : {TSuggestionOrder::sgEditDistance, TSuggestionOrder::sgTypingCloseness}) {
+    checker.SuggestionOrder = order;
+    for (const auto& c : cases) {
+      const TWords list = checker.GetSuggestions(c.typed);
+      EXPECT_NE(std::find(list.begin(), list.end(), c.offered), list.end()) << c.typed << " " << static_cast<int>(order);
+    }
+  }
+  // The word typed in lower case is no word of its own: it stays unknown.
+  EXPECT_FALSE(checker.IsAcceptable("\xFC" "bersetzung"));
+}

@@ -61,7 +61,7 @@ TEST(VktoolResults, FlagsTheSlipInTheKeyAndRemembersTheTestOnce) {
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_NE(text.out.find("Test " + record.TestName() + ": 30 pupils, 4 questions with a key\n"), std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find("  - Check the key: the strongest third chose B more often than the key A (6 pupils against 4).\n"),
+  EXPECT_NE(text.out.find("  - Check the key: the strongest third chose B more often than the key A (B: 6, A: 4).\n"),
             std::string::npos) << text.out;
   EXPECT_EQ(text.err, "Recorded in " + bank.string() + ".results.json.\n");
 

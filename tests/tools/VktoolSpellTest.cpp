@@ -1,4 +1,5 @@
 // vktool's spelling commands, run as a user would run them.
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +184,32 @@ TEST(VktoolSpell, ChecksEveryQuestionOfABankForAScript) {
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(Vktool({"spell", "--bank", clean, "more.txt"}).exitCode, 2);
   EXPECT_EQ(Vktool({"spell", "--bank", (dir / "words.txt").string()}).exitCode, 1);  // not a question file
+}
+
+// A tag name repeated in thousands of nested elements is one unknown word met again and again: its
+// suggestions are looked up once, so that the check takes time in proportion to the text.
+TEST(VktoolSpell, ChecksADeeplyNestedQuestionInLinearTime) {
+  TTempDir dir;
+  WriteFile(dir / "words.txt", "the\ngear\nturns\n");
+  ASSERT_EQ(Vktool({"dict", "compile", (dir / "words.txt").string(), "-o", (dir / "British.adm").string()}).exitCode, 0);
+  questions::TQuestionList list;
+  auto question = std::make_unique<questions::TMechQuestion>();
+  constexpr int Depth = 20000;
+  std::string text;
+  for (int i = 0; i < Depth; ++i) text += "<div>";
+  text += "the gaer turns";
+  for (int i = 0; i < Depth; ++i) text += "</div>";
+  question->Text = text;
+  question->SetAnswer(0, "the gear");
+  question->CorrectAnswer = 0;
+  list.Add(questions::QuestionCaption(1), std::move(question));
+  list.SaveQuestionFile(dir / "deep.vk");
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = Vktool({"spell", "--bank", (dir / "deep.vk").string(), "--dict-dir", dir.path().string()});
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_NE(result.out.find("\tgaer\tgear\n"), std::string::npos) << result.out.substr(0, 300);
+  EXPECT_LT(seconds, 10.0);  // under a second; 25 s when every meeting looked the word up again
 }
 
 // A Russian question is stored with references for its letters; it is checked as its words.

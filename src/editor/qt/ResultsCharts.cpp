@@ -45,10 +45,7 @@ QValueAxis* Axis(QChart* chart, Qt::Alignment where, const QString& title, doubl
   return axis;
 }
 
-// Bars over categories, heights from 0 to top.
-void ShowBars(QChart* chart, const QStringList& categories, const QList<qreal>& heights, double top,
-              const QString& valueTitle, const QString& labelFormat) {
-  ClearChart(chart);
+QBarSeries* AddBars(QChart* chart, const QList<qreal>& heights) {
   auto* set = new QBarSet(QString());
   set->append(heights);
   set->setColor(QColor(70, 110, 170));
@@ -56,17 +53,32 @@ void ShowBars(QChart* chart, const QStringList& categories, const QList<qreal>& 
   series->append(set);
   series->setBarWidth(0.9);
   chart->addSeries(series);
+  return series;
+}
+
+// Bars over named categories, heights from 0 to top.
+void ShowBars(QChart* chart, const QStringList& categories, const QList<qreal>& heights, double top,
+              const QString& valueTitle) {
+  ClearChart(chart);
+  QBarSeries* series = AddBars(chart, heights);
   auto* categoryAxis = new QBarCategoryAxis;
   categoryAxis->append(categories);
-  // Many scores, or an answer marked as the key, fit under their bars only standing up.
+  // An answer marked as the key fits under its bar only standing up.
   qsizetype longest = 0;
   for (const QString& category : categories) longest = std::max(longest, category.size());
-  if (categories.size() > 12 || longest > 3) categoryAxis->setLabelsAngle(-90);
+  if (longest > 3) categoryAxis->setLabelsAngle(-90);
   chart->addAxis(categoryAxis, Qt::AlignBottom);
   series->attachAxis(categoryAxis);
   QValueAxis* values = Axis(chart, Qt::AlignLeft, valueTitle, 0, top);
-  values->setLabelFormat(labelFormat);
+  values->setLabelFormat("%d");
   series->attachAxis(values);
+}
+
+// A step between labelled scores that leaves room for each label: 1, 2, 5, 10, 20, 50...
+int ScoreStep(size_t scores) {
+  for (int step = 1;; step *= 10)
+    for (int factor : {1, 2, 5})
+      if (scores <= static_cast<size_t>(12 * step * factor)) return step * factor;
 }
 
 }  // namespace
@@ -79,17 +91,26 @@ TScoreHistogram::TScoreHistogram(QWidget* parent) : QChartView(PlainChart(tr("Sc
 
 void TScoreHistogram::Show(const TResultsController& results) {
   const std::vector<size_t>& distribution = results.Figures().Distribution;
-  QStringList scores;
   QList<qreal> pupils;
   size_t most = 1;
   for (size_t s = 0; s < distribution.size(); ++s) {
-    scores << QString::number(s);
     pupils << static_cast<qreal>(distribution[s]);
     most = std::max(most, distribution[s]);
   }
-  ShowBars(chart(), scores, pupils, static_cast<double>(most), tr("Pupils"), "%d");
-  auto* values = qobject_cast<QValueAxis*>(chart()->axes(Qt::Vertical).value(0));
-  if (values) values->setTickCount(static_cast<int>(std::min<size_t>(most, 5)) + 1);
+  // The scores run along a value axis, the bar of score s standing at s, so that a long test
+  // labels every fifth or tenth score instead of squeezing every one under its bar.
+  ClearChart(chart());
+  QBarSeries* series = AddBars(chart(), pupils);
+  QValueAxis* scoreAxis = Axis(chart(), Qt::AlignBottom, tr("Score"), -0.5, static_cast<double>(distribution.size()) - 0.5);
+  scoreAxis->setTickType(QValueAxis::TicksDynamic);
+  scoreAxis->setTickAnchor(0);
+  scoreAxis->setTickInterval(ScoreStep(distribution.size()));
+  scoreAxis->setLabelFormat("%d");
+  series->attachAxis(scoreAxis);
+  QValueAxis* values = Axis(chart(), Qt::AlignLeft, tr("Pupils"), 0, static_cast<double>(most));
+  values->setLabelFormat("%d");
+  values->setTickCount(static_cast<int>(std::min<size_t>(most, 5)) + 1);
+  series->attachAxis(values);
 }
 
 TFacilityChart::TFacilityChart(QWidget* parent, std::function<void(double, double)> clicked)
@@ -177,7 +198,7 @@ void TAnswerBars::Show(const TResultsController& results) {
     answers << tr("several");
     shares << q.Several * 100;
   }
-  ShowBars(chart(), answers, shares, 100, tr("% of pupils"), "%d");
+  ShowBars(chart(), answers, shares, 100, tr("% of pupils"));
 }
 
 }  // namespace editor

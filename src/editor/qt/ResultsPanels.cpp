@@ -58,6 +58,9 @@ TQuestionTable::TQuestionTable(QWidget* parent, std::function<void(int)> selecte
       {tr("Question"), tr("Facility"), tr("Discrimination"), tr("Upper-lower"), tr("Blank"), tr("Findings")});
   horizontalHeader()->setStretchLastSection(true);
   verticalHeader()->hide();
+  // Rows follow the width of the findings column, so that they stay as tall as their text
+  // whatever the window's width was when they were filled.
+  verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,7 +93,6 @@ void TQuestionTable::Show(const TResultsController& results) {
   }
   setSortingEnabled(true);
   for (int column = 0; column < 5; ++column) resizeColumnToContents(column);
-  resizeRowsToContents();
   showing_ = false;
   ShowSelection(results);
 }

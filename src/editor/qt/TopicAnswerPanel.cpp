@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,12 +19,29 @@
 #include "questions/MechQuestion.h"
 
 namespace editor {
+namespace {
+
+// The width a check list needs to show each of its rows whole, as the style sizes a row with its
+// check box, its text and their margins, and the list's frame.
+int WidthForRows(const QListWidget& list) {
+  QStyleOptionViewItem row;
+  row.initFrom(&list);
+  row.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  row.font = list.font();
+  int widest = 0;
+  for (int i = 0; i < list.count(); ++i) {
+    row.text = list.item(i)->text();
+    widest = std::max(widest, list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, QSize(), &list).width());
+  }
+  return widest + 2 * list.frameWidth();
+}
+
+}  // namespace
 
 TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidget(parent), host_(host) {
   auto* row = TightLayout<QHBoxLayout>(this);
 
   auto* topics = new QWidget(this);
-  topics->setFixedWidth(141);
   auto* topicsLayout = TightLayout<QVBoxLayout>(topics);
   auto* topicLabel = HeadingLabel(tr("Topic area"), topics);
   topicLabel->setObjectName("TopicLabel");
@@ -39,6 +58,10 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
     item->setSizeHint(QSize(0, 14));
   }
   topicsLayout->addWidget(TopicListbox, 1);
+  // The column is 141 pixels wide, or as wide as the topics' names in another language need.
+  constexpr int TopicsWidth = 141;
+
+  topics->setFixedWidth(std::max(TopicsWidth, WidthForRows(*TopicListbox)));
   row->addWidget(topics);
   connect(TopicListbox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (host_.Showing()) return;

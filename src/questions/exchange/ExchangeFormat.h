@@ -45,7 +45,7 @@ struct TExchangeCodec {
   TImportResult (*Read)(const TReadInput& input) = nullptr;
   // The whole text of the file; nothing for a format that is only read.
   std::string (*Write)(const TWriteInput& input) = nullptr;
-  TItemRules Items;
+  TItemRules Items{};
   // What comes before a picture's URL-encoded name in an exported text (file is the export's).
   std::string (*PictureSource)(const fs::path& file) = nullptr;
   // The folder beside file where the format keeps its pictures; nothing when they are inside.

@@ -188,7 +188,10 @@ void AppendQuestion(std::string& out, const TExportItem& item, size_t number, st
   const std::string id = "q" + std::to_string(number);
   out += "<section class=\"question\" id=\"" + id + "\" aria-labelledby=\"" + id + "-title\" data-answer=\"";
   if (item.Correct >= 0) out += AnswerLabel(static_cast<size_t>(item.Correct));
-  out += "\">\n<h2 id=\"" + id + "-title\">Question " + std::to_string(number) + "</h2>\n<div class=\"body\">";
+  out += "\">\n<h2 id=\"" + id + "-title\">";
+  AppendEscapedHtml(out, common::Args(common::Tr("WebPage", "Question %1", "a question's heading; %1 is its number"),
+                                      {std::to_string(number)}));
+  out += "</h2>\n<div class=\"body\">";
   AppendPicture(out, item, number, notes);
   out += "<div class=\"text\">" + BrowserMarkup(item.Text) + "</div></div>\n<ol class=\"answers\" type=\"A\">\n";
   for (size_t a = 0; a < item.Answers.size(); ++a) {

@@ -62,11 +62,26 @@ void TSuggestionsGenerator::AddUnique(const std::string& word) {
 }
 
 bool TSuggestionsGenerator::TryCandidate(const std::string& candidate) {
-  if (candidate.size() < 2 || !(*accept_)(candidate)) return false;
+  if (candidate.size() < 2) return false;
+  if (!(*accept_)(candidate)) return wordIsLower_ && TryCapitalised(candidate);
   if (list_->size() > max_) return true;
   // For a word in lower case, the lower-case form of a candidate is offered instead.
   if (wordIsLower_ && !IsAllLower(candidate, Letters()) && (*accept_)(Letters().ToLower(candidate))) return false;
   AddUnique(candidate);
+  return false;
+}
+
+// A word typed in lower case may be a slip of one written with a capital (a German noun, a name):
+// "übersetzng" is offered "Übersetzung".
+bool TSuggestionsGenerator::TryCapitalised(const std::string& candidate) {
+  const auto first = static_cast<unsigned char>(candidate[0]);
+  const unsigned char upper = Letters().Upper(first);
+  if (upper == first) return false;
+  std::string capitalised = candidate;
+  capitalised[0] = static_cast<char>(upper);
+  if (!(*accept_)(capitalised)) return false;
+  if (list_->size() > max_) return true;
+  AddUnique(capitalised);
   return false;
 }
 

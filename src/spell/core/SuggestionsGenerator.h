@@ -44,6 +44,7 @@ public:
 private:
   void AddUnique(const std::string& word);
   bool TryCandidate(const std::string& candidate);
+  bool TryCapitalised(const std::string& candidate);
   bool TryTranspositions(size_t distance);
   bool TryInsertions();
   bool TryDeletions();

@@ -55,8 +55,12 @@ const std::vector<TDictionaryFailure>& TWordChecker::Configure(TSpellConfig& con
   dictionaries_.SetFolders(config.DictionaryFolders());
   dictionaries_.ExpandName = [&config](const std::string& name) { return config.ExpandMacros(name); };
   ApplyOptions(config.Options());
-  return dictionaries_.Load({config.MainDictionaries(), config.CustomDictionaries(), config.ActiveCustomDictionary(),
-                             config.WordProcessorLists()});
+  const std::vector<TDictionaryFailure>& failures = dictionaries_.Load(
+      {config.MainDictionaries(), config.CustomDictionaries(), config.ActiveCustomDictionary(), config.WordProcessorLists()});
+  // Words are cut and suggested the primary language's way from the first word on, also where no
+  // check runs to promote a dictionary (live spelling, its menu).
+  FollowPrimaryLanguage();
+  return failures;
 }
 
 const std::vector<TDictionaryFailure>& TWordChecker::Prepare(TSpellConfig& config) {
@@ -381,6 +385,10 @@ void TWordChecker::LearnReplacement(const std::string& misspelt, const std::stri
 
 void TWordChecker::PromotePrimaryDictionary() {
   dictionaries_.PromotePrimary();
+  FollowPrimaryLanguage();
+}
+
+void TWordChecker::FollowPrimaryLanguage() {
   if (!dictionaries_.Primary()) return;
   const uint32_t language = dictionaries_.Primary()->Language();
   generator_.SetLanguage(language);

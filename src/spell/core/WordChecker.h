@@ -121,6 +121,8 @@ private:
   bool InEnglishMain(const std::string& word);
   void ConnectParseHooks();
   void SetPhoneticsLanguage(int64_t language);
+  // The word breaker, the generator and the sound-alikes follow the primary dictionary's language.
+  void FollowPrimaryLanguage();
 
   TDictionarySet dictionaries_;
   TSpellOptions options_;

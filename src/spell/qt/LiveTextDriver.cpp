@@ -227,7 +227,7 @@ std::unique_ptr<QMenu> TLiveTextDriver::CreateMenuAt(const QPoint& viewportPoint
 std::optional<TLivePopup> TLiveTextDriver::PopupFor(const QPoint& viewportPoint, const QTextCursor& at) {
   if (!Marking() || !area_->viewport()->rect().contains(viewportPoint)) return std::nullopt;
   std::optional<TLivePopup> popup = live_.PopupAt(at.blockNumber(), LineText(at.blockNumber()), at.positionInBlock());
-  if (popup && popup->items.empty()) popup.reset();
+  if (!popup || popup->items.empty()) return std::nullopt;
   return popup;
 }
 

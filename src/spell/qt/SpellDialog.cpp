@@ -125,7 +125,7 @@ void TSpellDialog::Refresh() {
     b.widget->setEnabled(b.state.Enabled);
   }
   UndoButton->move(8, c.UndoInOptionsPlace ? 138 : 111);
-  FitButtonColumns();
+  FitColumns();
   if (focusReplaceWith_ && ReplaceWithEdit->isEnabled()) {
     focusReplaceWith_ = false;
     ReplaceWithEdit->setFocus(Qt::ActiveWindowFocusReason);
@@ -133,22 +133,35 @@ void TSpellDialog::Refresh() {
   refreshing_ = false;
 }
 
-// The two columns of buttons keep their places and widths unless a caption in another language
-// needs more; then the column, and the dialog with it, grows.
-void TSpellDialog::FitButtonColumns() {
-  const auto widest = [](std::initializer_list<QPushButton*> column) {
+// The columns keep the dialog's places and widths unless a text in another language needs more:
+// then that column, and the dialog with it, grows. The labels' column holds the Undo and Options
+// buttons below them too.
+void TSpellDialog::FitColumns() {
+  const auto captionWidth = [](const QPushButton* b) {
+    return b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 12;
+  };
+  const auto widest = [&](std::initializer_list<QPushButton*> column) {
     int width = ButtonWidth;
-    for (const QPushButton* b : column)
-      width = std::max(width, b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 12);
+    for (const QPushButton* b : column) width = std::max(width, captionWidth(b));
     return width;
   };
+  constexpr int Margin = 8, LabelsWidth = 94, EditWidth = 140, Gap = 3;
+  const int leftButtons = widest({UndoButton, OptionsButton});
+  int labels = std::max(LabelsWidth, leftButtons - 2);
+  for (const QLabel* l : {NotFoundText, ReplaceWithText, SuggestionsText}) labels = std::max(labels, l->sizeHint().width());
+  for (QLabel* l : {NotFoundText, ReplaceWithText, SuggestionsText}) l->setGeometry(Margin, l->y(), labels, 16);
+  for (QPushButton* b : {UndoButton, OptionsButton}) b->setGeometry(Margin, b->y(), leftButtons, ButtonHeight);
+  const int editLeft = Margin + labels + 2;
+  for (QWidget* w : std::initializer_list<QWidget*>{NotFoundEdit, ReplaceWithEdit, SuggestionsListbox})
+    w->setGeometry(editLeft, w->y(), EditWidth, w->height());
+
   const int first = widest({IgnoreButton, ChangeButton, AddButton, HelpButton});
   const int second = widest({IgnoreAllButton, ChangeAllButton, AutoCorrectButton, CancelButton});
-  constexpr int FirstLeft = 252, Gap = 3;
-  for (QPushButton* b : {IgnoreButton, ChangeButton, AddButton, HelpButton}) b->setGeometry(FirstLeft, b->y(), first, ButtonHeight);
+  const int firstLeft = editLeft + EditWidth + Margin;
+  for (QPushButton* b : {IgnoreButton, ChangeButton, AddButton, HelpButton}) b->setGeometry(firstLeft, b->y(), first, ButtonHeight);
   for (QPushButton* b : {IgnoreAllButton, ChangeAllButton, AutoCorrectButton, CancelButton})
-    b->setGeometry(FirstLeft + first + Gap, b->y(), second, ButtonHeight);
-  setFixedSize(std::max(432, FirstLeft + first + Gap + second + 7), 167);
+    b->setGeometry(firstLeft + first + Gap, b->y(), second, ButtonHeight);
+  setFixedSize(std::max(432, firstLeft + first + Gap + second + 7), 167);
 }
 
 void TSpellDialog::ShowAt(int left, int top) {

@@ -32,7 +32,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void FitButtonColumns();
+  void FitColumns();
   TSpellDialogController& controller_;
   bool refreshing_ = false;
   bool wasActive_ = false;

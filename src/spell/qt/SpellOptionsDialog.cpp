@@ -117,10 +117,13 @@ void TSpellOptionsDialog::Refresh() {
             helpWidth = widthFor(HelpButton, 65);
   const int okLeft = 8 + resetWidth + 6, cancelLeft = okLeft + okWidth + 5, helpLeft = cancelLeft + cancelWidth + 5;
   // An option's caption in another language may be wider than its box: the dialog grows to it too.
+  // Each box as wide as its caption needs, check mark and access key included.
   int widestOption = 0;
-  for (const auto& option : c.Options)
-    widestOption = std::max(widestOption, OptionBoxes.front()->fontMetrics().horizontalAdvance(Qt8(option.caption)));
-  const int dialogWidth = std::max({320, helpLeft + helpWidth + 7, widestOption + 56}), groupWidth = dialogWidth - 15;
+  for (size_t i = 0; i < OptionBoxes.size() && i < c.Options.size(); ++i) {
+    OptionBoxes[i]->setText(Qt8(c.Options[i].caption));
+    widestOption = std::max(widestOption, OptionBoxes[i]->sizeHint().width());
+  }
+  const int dialogWidth = std::max({320, helpLeft + helpWidth + 7, widestOption + 31}), groupWidth = dialogWidth - 15;
   setFixedSize(dialogWidth, layout.dialogHeight);
   OptionsGroup->setGeometry(8, 8, groupWidth, 185 - shorter);
   OptionsGroup->setTitle(Qt8(c.OptionsLabel));
@@ -128,7 +131,6 @@ void TSpellOptionsDialog::Refresh() {
     const bool used = i < c.Options.size();
     OptionBoxes[i]->setVisible(used);
     if (!used) continue;
-    OptionBoxes[i]->setText(Qt8(c.Options[i].caption));
     OptionBoxes[i]->resize(groupWidth - 16, OptionBoxes[i]->height());
     OptionBoxes[i]->setChecked(c.Options[i].checked);
   }

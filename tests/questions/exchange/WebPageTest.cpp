@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <map>
 #include <regex>
 
 #include "questions/exchange/Exchange.h"
 #include "questions/exchange/ExchangeFormat.h"
 #include "questions/QuestionList.h"
 #include "questions/exchange/WebMarkup.h"
+#include "common/Translate.h"
 #include "support/TestSupport.h"
 
 using namespace questions;
@@ -160,4 +163,27 @@ TEST(WebPage, OneFileHoldsThePicturesTheStylesAndTheScript) {
   // Untitled banks and empty selections still make a page.
   ExportQuestions({}, TExchangeFormat::efWebPage, dir / "empty.html", dir.path());
   EXPECT_NE(ReadFile(dir / "empty.html").find("<title>Questions</title>"), std::string::npos);
+}
+
+// The page speaks the language the export was made in: its headings, the page's language and the
+// texts its script shows all come from the translation.
+TEST(WebPage, FixedWordsComeFromTheTranslation) {
+  TTempDir dir;
+  TQuestions bank;
+  bank.push_back(Question("Ein Hebel?", {"ja", "nein"}, 0));
+  common::SetTranslator([](const char* context, const char* source, const char*, int) -> std::string {
+    static const std::map<std::string, std::string> german = {
+        {"Question %1", "Frage %1"}, {"en", "de"}, {"Check my answers", "Antworten pr\u00FCfen"}, {"Questions", "Fragen"}};
+    const auto found = german.find(source);
+    return std::strcmp(context, "WebPage") == 0 && found != german.end() ? found->second : std::string();
+  });
+  ExportQuestions(Pointers(bank), TExchangeFormat::efWebPage, dir / "quiz.html", dir.path(), {}, "");
+  common::SetTranslator(nullptr);
+  const std::string page = ReadFile(dir / "quiz.html");
+  EXPECT_EQ(page.find("<html lang=\"en\">"), std::string::npos);
+  EXPECT_NE(page.find("<html lang=\"de\">"), std::string::npos);
+  EXPECT_NE(page.find("<title>Fragen</title>"), std::string::npos);
+  EXPECT_NE(page.find("<h2 id=\"q1-title\">Frage 1</h2>"), std::string::npos);
+  EXPECT_NE(page.find("check: \"Antworten pr\u00FCfen\""), std::string::npos);
+  EXPECT_EQ(page.find("Question"), std::string::npos);
 }
