@@ -69,7 +69,7 @@ public:
       at_ = end + 1;
       ++number_;
       if (line.size() > MaxAffixLineBytes)
-        throw EAffixError(Where() + "longer than " + std::to_string(MaxAffixLineBytes) + " bytes");
+        throw EAffixError("longer than " + std::to_string(MaxAffixLineBytes) + " bytes");
       if (line.ends_with('\r')) line.remove_suffix(1);
       fields = Fields(line);
       if (!fields.empty() && !fields[0].starts_with('#')) return true;
@@ -90,59 +90,66 @@ TAffixRules TAffixRules::Parse(std::string_view affText) {
   TReader reader(affText);
   std::vector<std::string_view> fields;
   size_t ruleCount = 0;
-  while (reader.Next(fields)) {
+  while (true) {
     try {
+      if (!reader.Next(fields)) break;
       const std::string_view key = fields[0];
       const auto value = [&]() {
         if (fields.size() < 2) throw EAffixError(std::string(key) + " needs a value");
         return fields[1];
       };
       if (key == "SET") rules.codePage_ = CodePageOfEncoding(value());
-      else if (key == "FLAG") {
-        const std::string_view type = value();
-        if (type == "long") rules.flagType_ = TFlagType::tfLong;
-        else if (type == "num") rules.flagType_ = TFlagType::tfNumber;
-        else if (type == "UTF-8") rules.flagType_ = TFlagType::tfUtf8;
-        else throw EAffixError("FLAG is long, num or UTF-8, not \"" + std::string(type) + "\"");
-      } else if (key == "FORBIDDENWORD") rules.forbiddenWord = rules.DecodeOneFlag(value());
+      else if (key == "FLAG") rules.flagType_ = FlagTypeOf(value());
+      else if (key == "FORBIDDENWORD") rules.forbiddenWord = rules.DecodeOneFlag(value());
       else if (key == "NEEDAFFIX" || key == "PSEUDOROOT") rules.needAffix = rules.DecodeOneFlag(value());
       else if (key == "ONLYINCOMPOUND") rules.onlyInCompound = rules.DecodeOneFlag(value());
       else if (key == "CIRCUMFIX") rules.circumfix = rules.DecodeOneFlag(value());
       else if (key == "FULLSTRIP") rules.fullStrip = true;
       else if (key == "AF" || key == "AM" || key == "COMPLEXPREFIXES" || key == "IGNORE")
         throw EAffixError(std::string(key) + " is not supported");
-      else if (key == "PFX" || key == "SFX") {
-        if (fields.size() < 4) throw EAffixError(std::string(key) + " needs a flag, Y or N and a count");
-        if (fields[2] != "Y" && fields[2] != "N") throw EAffixError("the cross product is Y or N, not \"" + std::string(fields[2]) + "\"");
-        const TAffixFlag flag = rules.DecodeOneFlag(fields[1]);
-        const bool cross = fields[2] == "Y";
-        const size_t count = Count(fields[3]);
-        if ((ruleCount += count) > MaxAffixRules) throw EAffixError("more than " + std::to_string(MaxAffixRules) + " rules");
-        const std::string header(fields[1]);
-        std::vector<TAffixRule>& group = (key == "PFX" ? rules.prefixes_ : rules.suffixes_)[flag];
-        for (size_t i = 0; i < count; ++i) {
-          if (!reader.Next(fields) || fields.size() < 2 || fields[0] != key || fields[1] != header)
-            throw EAffixError(reader.Where() + "rule " + std::to_string(i + 1) + " of " + std::string(key) + " " + header + " is missing");
-          if (fields.size() < 4) throw EAffixError("a rule needs what it strips and what it adds");
-          TAffixRule rule;
-          rule.flag = flag;
-          rule.crossProduct = cross;
-          if (fields[2] != "0") rule.strip = rules.DecodeText(fields[2]);
-          std::string_view add = fields[3];
-          if (const size_t slash = add.find('/'); slash != std::string_view::npos) {
-            rule.continuation = rules.DecodeFlags(add.substr(slash + 1));
-            add = add.substr(0, slash);
-          }
-          if (add != "0") rule.add = rules.DecodeText(add);
-          rule.condition = TAffixCondition::Parse(fields.size() > 4 ? rules.DecodeText(fields[4]) : u".");
-          group.push_back(std::move(rule));
-        }
-      }
+      else if (key == "PFX" || key == "SFX") rules.ReadGroup(reader, fields, ruleCount);
     } catch (const common::Exception& error) {
-      throw EAffixError(error.message().starts_with("line ") ? error.message() : reader.Where() + error.message());
+      throw EAffixError(reader.Where() + error.message());
     }
   }
   return rules;
+}
+
+TAffixRules::TFlagType TAffixRules::FlagTypeOf(std::string_view name) {
+  if (name == "long") return TFlagType::tfLong;
+  if (name == "num") return TFlagType::tfNumber;
+  if (name == "UTF-8") return TFlagType::tfUtf8;
+  throw EAffixError("FLAG is long, num or UTF-8, not \"" + std::string(name) + "\"");
+}
+
+// "SFX A Y 3" and the three rules that follow it.
+void TAffixRules::ReadGroup(TReader& reader, std::vector<std::string_view>& fields, size_t& ruleCount) {
+  const std::string kind(fields[0]);
+  if (fields.size() < 4) throw EAffixError(kind + " needs a flag, Y or N and a count");
+  if (fields[2] != "Y" && fields[2] != "N") throw EAffixError("the cross product is Y or N, not \"" + std::string(fields[2]) + "\"");
+  const std::string header(fields[1]);
+  const TAffixFlag flag = DecodeOneFlag(header);
+  const bool cross = fields[2] == "Y";
+  const size_t count = Count(fields[3]);
+  if ((ruleCount += count) > MaxAffixRules) throw EAffixError("more than " + std::to_string(MaxAffixRules) + " rules");
+  std::vector<TAffixRule>& group = (kind == "PFX" ? prefixes_ : suffixes_)[flag];
+  for (size_t i = 0; i < count; ++i) {
+    if (!reader.Next(fields) || fields.size() < 2 || fields[0] != kind || fields[1] != header)
+      throw EAffixError("rule " + std::to_string(i + 1) + " of " + kind + " " + header + " is missing");
+    if (fields.size() < 4) throw EAffixError("a rule needs what it strips and what it adds");
+    TAffixRule rule;
+    rule.flag = flag;
+    rule.crossProduct = cross;
+    if (fields[2] != "0") rule.strip = DecodeText(fields[2]);
+    std::string_view add = fields[3];
+    if (const size_t slash = add.find('/'); slash != std::string_view::npos) {
+      rule.continuation = DecodeFlags(add.substr(slash + 1));
+      add = add.substr(0, slash);
+    }
+    if (add != "0") rule.add = DecodeText(add);
+    rule.condition = TAffixCondition::Parse(fields.size() > 4 ? DecodeText(fields[4]) : u".");
+    group.push_back(std::move(rule));
+  }
 }
 
 std::u16string TAffixRules::DecodeText(std::string_view text) const {

@@ -59,6 +59,8 @@ private:
   enum class TFlagType { tfChar, tfLong, tfNumber, tfUtf8 };
   class TReader;
 
+  static TFlagType FlagTypeOf(std::string_view name);
+  void ReadGroup(TReader& reader, std::vector<std::string_view>& fields, size_t& ruleCount);
   TAffixFlag DecodeOneFlag(std::string_view text) const;
 
   TFlagType flagType_ = TFlagType::tfChar;
