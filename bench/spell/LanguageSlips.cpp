@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,9 @@
 
 #include "common/CodePage.h"
 #include "common/CodePage1252.h"
+#include "common/Files.h"
 #include "editor/SpellSettings.h"
+#include "spell/core/DictionaryCompiler.h"
 #include "spell/core/DictionaryLanguages.h"
 #include "spell/core/WordChecker.h"
 
@@ -116,17 +119,31 @@ std::u16string Slip(const std::u16string& word, int kind, const std::u16string& 
   return slip;
 }
 
-// Every word of a main dictionary.
-struct TWordCollector : spell::TMainDictionary::TWalker {
-  bool Enter(unsigned char ch, bool endsWord) override {
-    path.push_back(static_cast<char>(ch));
-    if (endsWord) words.push_back(path);
-    return true;
+// The source list each language's dictionary is compiled from: Debian's word list, or the list the
+// build expanded from the Hunspell dictionary.
+fs::path SourceList(const spell::TDictionaryLanguage& language) {
+  static const std::map<std::string, std::string> lists = {
+      {"en-GB", "british-english"}, {"sv", "swedish"}, {"pt-BR", "brazilian"}, {"de", "ngerman"},
+      {"es", "spanish"},            {"nl", "dutch"},   {"da", "danish"},       {"pl", "polish"},
+      {"nb", "bokmaal"},            {"fr", "french"},  {"it", "italian"}};
+  const auto found = lists.find(std::string(language.code));
+  if (found != lists.end()) return fs::path("/usr/share/dict") / found->second;
+  return fs::path(DUZ_BENCH_WORDLIST_DIR) / (std::string(language.fileStem) + ".txt");
+}
+
+// The resident memory of this process, in bytes.
+size_t ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
   }
-  void Leave() override { path.pop_back(); }
-  std::string path;
-  std::vector<std::string> words;
-};
+  return static_cast<size_t>(resident) * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 struct TCounts {
   size_t slips = 0, top1 = 0, top5 = 0;
@@ -142,6 +159,7 @@ struct TCounts {
 
 // The language's row, and its misses before it when asked.
 std::string ReportLanguage(const spell::TDictionaryLanguage& language, size_t slipsWanted, bool showMisses, uint64_t seed) {
+  const size_t acceptanceSample = std::max<size_t>(slipsWanted, 1000);
   std::string report;
   const std::string hunspellName = HunspellNames.at(std::string(language.code));
   const fs::path aff = "/usr/share/hunspell/" + hunspellName + ".aff", dic = "/usr/share/hunspell/" + hunspellName + ".dic";
@@ -151,10 +169,17 @@ std::string ReportLanguage(const spell::TDictionaryLanguage& language, size_t sl
                  (fs::exists(dic) ? ours : dic).c_str());
     return report;
   }
+  // Memory and load time of each side's dictionaries, each measured as it loads.
+  size_t before = ResidentBytes();
+  auto start = std::chrono::steady_clock::now();
   Hunspell hunspell(aff.c_str(), dic.c_str());
+  const double peerLoad = SecondsSince(start);
+  const size_t peerMemory = ResidentBytes() - before;
   const std::string encoding = hunspell.get_dict_encoding();
   const TConverter toPeer(encoding, "UTF-8"), fromPeer("UTF-8", encoding);
 
+  before = ResidentBytes();
+  start = std::chrono::steady_clock::now();
   spell::TWordChecker checker;
   checker.Dictionaries().ReadOnly = true;
   editor::ApplyEditorSettings(checker);
@@ -162,14 +187,41 @@ std::string ReportLanguage(const spell::TDictionaryLanguage& language, size_t sl
   checker.ApplyOptions(editor::EditorDefaultOptions);
   checker.Dictionaries().Load({{ours.string()}, {}, "", {}});
   checker.PromotePrimaryDictionary();
+  checker.IsAcceptable("a");  // loads the dictionary's body
+  const double ourLoad = SecondsSince(start);
+  const size_t ourMemory = ResidentBytes() - before;
   const common::TCodePageTables& letters = checker.Letters();
   std::u16string alphabet;  // the language's small letters
   for (int byte = 0x20; byte < 256; ++byte)
     if (letters.IsLower(static_cast<unsigned char>(byte))) alphabet += letters.ToChar16(static_cast<unsigned char>(byte));
 
-  TWordCollector collector;  // our words, in the code page
-  checker.Dictionaries().Primary()->Walk(collector);
-  const std::vector<std::string>& words = collector.words;
+  // The words come from the list the dictionary was compiled from, not from the dictionary.
+  const fs::path source = SourceList(language);
+  std::vector<std::string> words;
+  try {
+    words = spell::ParseWordList(common::ReadWholeFile(source), letters.CodePage());
+  } catch (const common::Exception& error) {
+    AppendFormat(report, "  %-5s skipped: %s\n", std::string(language.code).c_str(), error.what());
+    return report;
+  }
+  // Acceptance: how many of a sample of the list's words each side knows.
+  TRandom sampler(seed ^ 0x5EED);
+  size_t sampled = 0, ourAccepted = 0, peerAccepted = 0;
+  for (size_t i = 0; i < acceptanceSample && !words.empty(); ++i) {
+    const std::string& word = words[sampler.Below(words.size())];
+    ++sampled;
+    ourAccepted += checker.IsAcceptable(word);
+    peerAccepted += hunspell.spell(toPeer(letters.ToUtf8(word))) != 0;
+  }
+  const double ourShare = sampled ? 100.0 * static_cast<double>(ourAccepted) / static_cast<double>(sampled) : 0;
+  const double peerShare = sampled ? 100.0 * static_cast<double>(peerAccepted) / static_cast<double>(sampled) : 0;
+  AppendFormat(report, "  %-5s %zu words of %s accepted: ours %5.1f%%, Hunspell %5.1f%% (goal: at least 99%% and "
+               "Hunspell's) %s\n", std::string(language.code).c_str(), sampled, source.filename().c_str(), ourShare,
+               peerShare, ourShare >= 99.0 && ourAccepted >= peerAccepted ? "met" : "NOT MET");
+  AppendFormat(report, "  %-5s dictionaries: ours %.1f MB loaded in %.0f ms, Hunspell %.1f MB loaded in %.0f ms\n",
+               std::string(language.code).c_str(), static_cast<double>(ourMemory) / 1e6, ourLoad * 1e3,
+               static_cast<double>(peerMemory) / 1e6, peerLoad * 1e3);
+
   TRandom random(seed);
   TCounts ourCounts, typingCounts, peerCounts;
   for (size_t tries = 0; ourCounts.slips < slipsWanted && tries < slipsWanted * 50 && !words.empty(); ++tries) {
@@ -178,7 +230,7 @@ std::string ReportLanguage(const spell::TDictionaryLanguage& language, size_t sl
     if (wide.size() < 4 || !std::all_of(word.begin(), word.end(), [&](char c) { return letters.IsAlpha(static_cast<unsigned char>(c)); }))
       continue;
     const std::string utf8 = letters.ToUtf8(word);
-    if (!hunspell.spell(toPeer(utf8))) continue;  // a word both know
+    if (!hunspell.spell(toPeer(utf8)) || !checker.IsAcceptable(word)) continue;  // a word both know
     const std::u16string slipWide = Slip(wide, static_cast<int>(ourCounts.slips % 5), alphabet, random);
     const std::string slip = letters.FromUtf16(slipWide), slipUtf8 = common::Utf16ToUtf8(slipWide);
     if (slipWide == wide || checker.IsAcceptable(slip) || hunspell.spell(toPeer(slipUtf8))) continue;
@@ -260,8 +312,8 @@ private:
 
 void ReportLanguageSlips(const std::vector<std::string>& codes, size_t slipsPerLanguage, bool showMisses,
                          uint64_t seed) {
-  std::printf("suggestions for slips of each language's words (our dictionary of the language, Hunspell with "
-              "Debian's)\n");
+  std::printf("each language's words, drawn from the list its dictionary is compiled from: accepted, and "
+              "suggestions for slips of them (our dictionary of the language, Hunspell with Debian's)\n");
   std::vector<const spell::TDictionaryLanguage*> languages;
   for (const spell::TDictionaryLanguage& language : spell::DictionaryLanguages())
     if (codes.empty() || std::find(codes.begin(), codes.end(), language.code) != codes.end()) languages.push_back(&language);

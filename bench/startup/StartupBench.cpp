@@ -112,12 +112,13 @@ struct TRun {
   long PeakKb = 0;
 };
 
-// The best time of runs processes of this program in the given mode.
-TRun Measure(const std::string& self, const std::string& mode, int runs) {
+// The best time of runs processes of this program in the given mode, with the environment's
+// variables `environment` ("NAME=value ...") set.
+TRun Measure(const std::string& self, const std::string& mode, int runs, const std::string& environment = "") {
   TRun best;
   for (int i = 0; i < runs; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    FILE* child = popen(("QT_QPA_PLATFORM=offscreen '" + self + "' --child " + mode + " 2>/dev/null").c_str(), "r");
+    FILE* child = popen((environment + " QT_QPA_PLATFORM=offscreen '" + self + "' --child " + mode + " 2>/dev/null").c_str(), "r");
     long peak = 0;
     const bool read = child && std::fscanf(child, "%ld", &peak) == 1;
     const int status = child ? pclose(child) : -1;
@@ -152,6 +153,20 @@ int main(int argc, char** argv) {
   bench::PrintRatio("editor start-up, ours vs a bare Qt window", editor.Seconds, "bare window", bare.Seconds,
                     "at most 1.5");
   bench::PrintRatio("editor start-up, ours vs a window showing text", editor.Seconds, "text window", text.Seconds,
+                    "at most 1.5");
+
+  // The editor in Polish, whose dictionary holds millions of words, beside the editor in English;
+  // each language with settings of its own, so that each starts with its own dictionary.
+  const auto inLanguage = [&](const std::string& language, const std::string& locale) {
+    const fs::path own = fs::temp_directory_path() / ("duz-startup-bench-" + language + "-" + std::to_string(getpid()) + ".ini");
+    const TRun run = Measure(self, "editor", 7, std::string(SettingsVariable) + "='" + own.string() + "' LANGUAGE=" +
+                                                     language + " LC_ALL=" + locale + " LANG=" + locale);
+    fs::remove(own);
+    return run;
+  };
+  const TRun english = inLanguage("en", "en_GB.UTF-8");
+  const TRun polish = inLanguage("pl", "pl_PL.UTF-8");
+  bench::PrintRatio("editor start-up in Polish vs in English", polish.Seconds, "in English", english.Seconds,
                     "at most 1.5");
 
   const fs::path bank = fs::temp_directory_path() / "duz-startup-bench-100000.vk";

@@ -18,7 +18,6 @@ namespace {
 struct TLanguageCase {
   const char* code;
   const char* list;    // the word list the dictionary was compiled from
-  double keptShare;    // the least share of the list a dictionary of this format holds
   const char* word;    // a common word of the language, UTF-8
   const char* slip;    // a slip of it, which is flagged and mended
 };
@@ -26,20 +25,20 @@ struct TLanguageCase {
 const std::string WordLists = DUZ_WORDLISTS;
 
 const TLanguageCase Cases[] = {
-    {"en-GB", "/usr/share/dict/british-english", 1.0, "lever", "levr"},
-    {"sv", "/usr/share/dict/swedish", 1.0, "h\xC3\xA4vst\xC3\xA5ng", "h\xC3\xA4vst\xC3\xA4ng"},
-    {"pt-BR", "/usr/share/dict/brazilian", 1.0, "alavanca", "alavamca"},
-    {"af", "Afrikaans.txt", 1.0, "hefboom", "hefbom"},
-    {"de", "/usr/share/dict/ngerman", 1.0, "Zahnrad", "Zahnrat"},
-    {"es", "/usr/share/dict/spanish", 1.0, "palanca", "palamca"},
-    {"ru", "Russian.txt", 0.2, "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3", "\xD1\x80\xD1\x8B\xD1\x8F\xD1\x87\xD0\xB3"},
-    {"cs", "Czech.txt", 0.05, "p\xC3\xA1ka", "p\xC3\xA1kaa"},
-    {"nl", "/usr/share/dict/dutch", 0.8, "hefboom", "hefbom"},
-    {"da", "/usr/share/dict/danish", 1.0, "v\xC3\xA6gtstang", "v\xC3\xA6gtstnag"},
-    {"pl", "/usr/share/dict/polish", 0.05, "d\xC5\xBAwignia", "d\xC5\xBAwigna"},
-    {"nb", "/usr/share/dict/bokmaal", 0.3, "tannhjul", "tanhjul"},
-    {"fr", "/usr/share/dict/french", 0.9, "engrenage", "engrenaje"},
-    {"it", "/usr/share/dict/italian", 1.0, "leva", "lvea"},
+    {"en-GB", "/usr/share/dict/british-english", "lever", "levr"},
+    {"sv", "/usr/share/dict/swedish", "h\xC3\xA4vst\xC3\xA5ng", "h\xC3\xA4vst\xC3\xA4ng"},
+    {"pt-BR", "/usr/share/dict/brazilian", "alavanca", "alavamca"},
+    {"af", "Afrikaans.txt", "hefboom", "hefbom"},
+    {"de", "/usr/share/dict/ngerman", "Zahnrad", "Zahnrat"},
+    {"es", "/usr/share/dict/spanish", "palanca", "palamca"},
+    {"ru", "Russian.txt", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3", "\xD1\x80\xD1\x8B\xD1\x8F\xD1\x87\xD0\xB3"},
+    {"cs", "Czech.txt", "p\xC3\xA1ka", "p\xC3\xA1kaa"},
+    {"nl", "/usr/share/dict/dutch", "hefboom", "hefbom"},
+    {"da", "/usr/share/dict/danish", "v\xC3\xA6gtstang", "v\xC3\xA6gtstnag"},
+    {"pl", "/usr/share/dict/polish", "d\xC5\xBAwignia", "d\xC5\xBAwigna"},
+    {"nb", "/usr/share/dict/bokmaal", "tannhjul", "tanhjul"},
+    {"fr", "/usr/share/dict/french", "engrenage", "engrenaje"},
+    {"it", "/usr/share/dict/italian", "leva", "lvea"},
 };
 
 std::string ListPath(const TLanguageCase& c) { return c.list[0] == '/' ? c.list : WordLists + "/" + c.list; }
@@ -102,9 +101,7 @@ TEST_P(LanguageDictionary, HoldsItsListAndRejectsNearMisses) {
     ++tried;
     if (checker.IsAcceptable(miss) && ++missesAccepted <= 10) ADD_FAILURE() << "near miss accepted: " << miss;
   }
-  const double share = static_cast<double>(accepted) / static_cast<double>((words.size() + step - 1) / step);
-  if (c.keptShare == 1.0) EXPECT_EQ(share, 1.0);
-  else EXPECT_GE(share, c.keptShare);
+  EXPECT_EQ(accepted, (words.size() + step - 1) / step);
   EXPECT_EQ(missesAccepted, 0u);
   EXPECT_GT(tried, accepted / 2);
 }
@@ -176,6 +173,42 @@ TEST(LanguageDictionaries, WordsWithOtherAccentsLeadAndLeaveTheRestInOrder) {
     ASSERT_GE(suggestions.size(), 2u) << c.typed;
     EXPECT_EQ(letters.ToUtf8(suggestions[0]), c.first) << c.typed;
     EXPECT_EQ(letters.ToUtf8(suggestions[1]), c.second) << c.typed;
+  }
+}
+
+// The languages whose lists once did not fit a dictionary file whole: their late forms, which a
+// teacher types in any sentence, are known, and a slip of one is mended with it.
+TEST(LanguageDictionaries, HoldTheWholeLanguage) {
+  const struct {
+    const char* code;
+    const char* words;  // UTF-8, each accepted
+    const char* typed;
+    const char* meant;  // among the first five suggestions for `typed`
+  } cases[] = {
+      {"cs", "Ozuben\xC3\xA9 kolo se ot\xC3\xA1\xC4\x8D\xC3\xAD rychle podle Newtonova z\xC3\xA1kona", "rychel", "rychle"},
+      {"pl", "z\xC4\x99" "bata wolniej szybko", "szypko", "szybko"},
+      {"ru", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\xD0\xB8 \xD0\xB2\xD1\x80\xD0\xB0\xD1\x89\xD0\xB0\xD0\xB5\xD1\x82\xD1\x81\xD1\x8F",
+       "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\xD1\x8B", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\xD0\xB8"},
+      {"nb", "tannhjulene vektstengene", "tannhjulen", "tannhjulene"},
+      {"nl", "tandwielen hefbomen", "tandwielem", "tandwielen"},
+      {"fr", "engrenages leviers", "engrenges", "engrenages"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    TWordChecker checker;
+    LoadLanguage(checker, *FindDictionaryLanguage(c.code));
+    const common::TCodePageTables& letters = checker.Letters();
+    const std::string words = c.words;
+    for (size_t start = 0; start < words.size();) {
+      const size_t end = std::min(words.find(' ', start), words.size());
+      const std::string word = words.substr(start, end - start);
+      EXPECT_TRUE(checker.IsAcceptable(letters.FromUtf8(word))) << word;
+      start = end + 1;
+    }
+    EXPECT_FALSE(checker.IsAcceptable(letters.FromUtf8(c.typed))) << c.typed;
+    std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.typed));
+    if (suggestions.size() > 5) suggestions.resize(5);
+    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(c.meant)), suggestions.end()) << c.typed;
   }
 }
 

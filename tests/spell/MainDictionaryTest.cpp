@@ -26,12 +26,14 @@ std::vector<std::string> Enumerate(TMainDictionary& dictionary, const std::strin
   return words;
 }
 
-// Every 4-letter word over 16 letters: enough nodes for the 2- and 3-byte child indexes.
+// 65536 words of scrambled letters, whose endings share little: enough nodes for the 2- and
+// 3-byte child indexes even though equal endings are stored once.
 std::vector<std::string> LargeList() {
   std::vector<std::string> words;
-  for (int i = 0; i < 16 * 16 * 16 * 16; ++i) {
+  for (uint32_t i = 0; i < 16 * 16 * 16 * 16; ++i) {
     std::string word;
-    for (int k = 0, v = i; k < 4; ++k, v /= 16) word.push_back(static_cast<char>('a' + v % 16));
+    for (uint32_t k = 0, v = i * 2654435761u; k < 8; ++k, v = v * 1103515245u + 12345u)
+      word.push_back(static_cast<char>('a' + (v >> 24) % 26));
     words.push_back(word);
   }
   return words;
@@ -179,7 +181,8 @@ TEST(MainDictionary, SurvivesLinksThatLoopOrPointOutside) {
           ++visits;
           return false;
         });
-        EXPECT_LE(visits, 16u);
+        // A walk may pass a shared node once per word: the budget grows with the four words.
+        EXPECT_LE(visits, 16u + 4 * 24u);
       }
     }
   }

@@ -64,6 +64,25 @@ TEST(VktoolDict, HoldsEachLanguageInItsCodePageAndKeepsWhatFits) {
   EXPECT_EQ(Vktool({"dict", "compile", (dir / "ru.txt").string(), "-o", adm, "--language", "xx"}).exitCode, 2);
 }
 
+TEST(VktoolDict, ExpandsAHunspellStyleDictionaryIntoAWordList) {
+  TTempDir dir;
+  WriteFile(dir / "gears.aff", "SET UTF-8\nSFX A Y 1\nSFX A 0 s .\nPFX B Y 1\nPFX B 0 re .\n");
+  WriteFile(dir / "gears.dic", "2\ngear/AB\nlever\n");
+  const std::string dic = (dir / "gears.dic").string(), aff = (dir / "gears.aff").string();
+  auto result = Vktool({"dict", "expand", dic, aff});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "gear\nregear\ngears\nregears\nlever\n");
+  result = Vktool({"dict", "expand", dic, aff, "-o", (dir / "words.txt").string()});
+  EXPECT_EQ(result.out, (dir / "words.txt").string() + ": 5 words from 2 stems\n");
+  EXPECT_EQ(ReadFile(dir / "words.txt"), "gear\nregear\ngears\nregears\nlever\n");
+
+  WriteFile(dir / "bad.aff", "SFX A Y 2\nSFX A 0 s .\n");
+  result = Vktool({"dict", "expand", dic, (dir / "bad.aff").string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.err.find("bad.aff: line 2: rule 2 of SFX A is missing"), std::string::npos) << result.err;
+  EXPECT_EQ(Vktool({"dict", "expand", dic}).exitCode, 2);
+}
+
 TEST(VktoolDict, ReportsBadFilesAndBadUsage) {
   TTempDir dir;
   WriteFile(dir / "bad.adm", std::string(2000, 'x'));

@@ -2,91 +2,142 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <set>
+#include <unordered_map>
 
 #include "common/ByteStream.h"
 #include "common/CodePage.h"
 #include "common/CodePage1252.h"
 #include "spell/core/MainDictionary.h"
+#include "spell/core/StemLines.h"
 
 namespace spell {
 namespace {
 
-struct TTrieNode {
+// Wide child indexes below this take two bytes instead of three; the root, which no list names,
+// takes index 0.
+constexpr size_t ShortIndexLimit = 0x7FFF;
+
+// A node of the word graph: a character, whether a word ends on it, and the nodes that may follow.
+// Words that end alike share their endings: the graph is a trie whose equal subtrees are stored once.
+struct TGraphNode {
   unsigned char ch = 0;
   bool terminal = false;
   std::vector<uint32_t> children;  // in byte order
+  bool operator==(const TGraphNode&) const = default;
 };
 
-// A node as stored: a trie node, the unbranched run below it, and the trie node whose children
+struct TGraphNodeHash {
+  size_t operator()(const TGraphNode& node) const {
+    size_t hash = node.ch * 0x9E3779B97F4A7C15ull ^ node.terminal;
+    for (const uint32_t child : node.children) hash = (hash ^ child) * 0x100000001B3ull;
+    return hash;
+  }
+};
+
+// Builds the smallest graph of the sorted words: each finished subtree is replaced by an equal one
+// already stored, so that the forms of a highly inflected language cost little more than its stems.
+class TWordGraphBuilder {
+public:
+  std::vector<TGraphNode> Build(const std::vector<std::string>& sortedWords) {
+    std::string_view previous;
+    for (const std::string& word : sortedWords) {
+      size_t common = 0;
+      while (common < word.size() && common < previous.size() && word[common] == previous[common]) ++common;
+      FinishPathBelow(common);
+      for (size_t i = common; i < word.size(); ++i) path_.push_back({static_cast<unsigned char>(word[i]), false, {}});
+      path_.back().terminal = true;
+      previous = word;
+    }
+    FinishPathBelow(0);
+    nodes_.push_back(std::move(path_[0]));  // the root comes last
+    return std::move(nodes_);
+  }
+
+private:
+  // Stores the nodes of the current path deeper than `depth`, each as its parent's last child.
+  void FinishPathBelow(size_t depth) {
+    while (path_.size() > depth + 1) {
+      TGraphNode node = std::move(path_.back());
+      path_.pop_back();
+      const auto [found, added] = stored_.try_emplace(std::move(node), static_cast<uint32_t>(nodes_.size()));
+      if (added) nodes_.push_back(found->first);
+      path_.back().children.push_back(found->second);
+    }
+  }
+
+  std::vector<TGraphNode> nodes_;
+  std::unordered_map<TGraphNode, uint32_t, TGraphNodeHash> stored_;
+  std::vector<TGraphNode> path_ = std::vector<TGraphNode>(1);
+};
+
+// A node as stored: a graph node, the unbranched run below it, and the graph node whose children
 // follow the run.
 struct TPackedNode {
-  uint32_t trieNode = 0;
+  uint32_t graphNode = 0;
   std::string run;
   uint32_t tail = 0;
   std::vector<uint32_t> children;  // packed-node numbers
   uint32_t index = 0;              // global node index in the file
+  uint32_t uses = 0;               // how many stored child lists name it
 };
 
-std::vector<TTrieNode> BuildTrie(const std::vector<std::string>& sortedWords) {
-  std::vector<TTrieNode> trie(1);
-  for (const std::string& word : sortedWords) {
-    uint32_t node = 0;
-    for (const char c : word) {
-      const auto ch = static_cast<unsigned char>(c);
-      std::vector<uint32_t>& children = trie[node].children;
-      // Sorted input: a matching child can only be the last one added.
-      if (!children.empty() && trie[children.back()].ch == ch) {
-        node = children.back();
-        continue;
-      }
-      trie.push_back({ch, false, {}});
-      const auto added = static_cast<uint32_t>(trie.size() - 1);
-      trie[node].children.push_back(added);
-      node = added;
-    }
-    trie[node].terminal = true;
-  }
-  return trie;
-}
-
-std::vector<TPackedNode> PackTrie(const std::vector<TTrieNode>& trie) {
+// Packs the graph into stored nodes, each graph node once as a run's start. Nodes in `noRun`
+// keep no run, so that they land in the first table, where the shortest indexes are.
+std::vector<TPackedNode> PackGraph(const std::vector<TGraphNode>& graph, const std::vector<bool>& noRun) {
+  const auto root = static_cast<uint32_t>(graph.size() - 1);
   std::vector<TPackedNode> packed;
-  packed.push_back({0, "", 0, {}, 0});
-  // Depth first; children are pushed in reverse so that every list comes out in byte order.
-  std::vector<std::pair<uint32_t, uint32_t>> pending;  // (packed parent, trie child)
-  const std::vector<uint32_t>& first = trie[0].children;
-  for (auto it = first.rbegin(); it != first.rend(); ++it) pending.push_back({0, *it});
-  while (!pending.empty()) {
-    const auto [parent, trieNode] = pending.back();
-    pending.pop_back();
-    TPackedNode node{trieNode, "", trieNode, {}, 0};
-    // First characters carry no run: the first-letter table leads straight to the second ones.
-    if (parent != 0) {
-      while (node.run.size() < NodeTableCount - 1 && trie[node.tail].children.size() == 1 &&
-             !trie[trie[node.tail].children[0]].terminal) {
-        node.tail = trie[node.tail].children[0];
-        node.run.push_back(static_cast<char>(trie[node.tail].ch));
+  packed.push_back({root, "", root, {}, 0, 0});
+  // A graph node reached as a first character packs without a run (the first-letter table leads
+  // straight to the second characters), elsewhere with one: (graph node, with run) -> packed node.
+  std::unordered_map<uint64_t, uint32_t> packedOf;
+  for (size_t number = 0; number < packed.size(); ++number) {
+    const uint32_t tail = packed[number].tail;
+    const bool firstCharacters = number == 0;
+    for (const uint32_t child : graph[tail].children) {
+      const bool withRun = !firstCharacters && !noRun[child];
+      const auto [found, added] = packedOf.try_emplace(uint64_t{child} << 1 | withRun, static_cast<uint32_t>(packed.size()));
+      if (added) {
+        TPackedNode node{child, "", child, {}, 0, 0};
+        while (withRun && node.run.size() < NodeTableCount - 1 && graph[node.tail].children.size() == 1 &&
+               !graph[graph[node.tail].children[0]].terminal) {
+          node.tail = graph[node.tail].children[0];
+          node.run.push_back(static_cast<char>(graph[node.tail].ch));
+        }
+        packed.push_back(std::move(node));
       }
+      packed[number].children.push_back(found->second);
     }
-    packed.push_back(std::move(node));
-    const auto number = static_cast<uint32_t>(packed.size() - 1);
-    packed[parent].children.push_back(number);
-    const std::vector<uint32_t>& below = trie[packed[number].tail].children;
-    for (auto it = below.rbegin(); it != below.rend(); ++it) pending.push_back({number, *it});
   }
   return packed;
+}
+
+// Counts, for every packed node, the stored lists of two or more children that name it (equal
+// lists are stored once).
+void CountUses(std::vector<TPackedNode>& packed) {
+  std::set<std::vector<uint32_t>> lists;
+  for (const TPackedNode& node : packed)
+    if (node.children.size() >= 2) lists.insert(node.children);
+  for (const std::vector<uint32_t>& list : lists)
+    for (const uint32_t child : list) ++packed[child].uses;
 }
 
 class TIndexArea {
 public:
   explicit TIndexArea(bool wide) : wide_(wide) {}
 
-  // Appends a list of node indexes, with a count byte in front when asked; returns its offset.
+  // Appends a list of node indexes, with a count byte in front when asked, unless the same list
+  // is there already; returns its offset.
   uint32_t Append(const std::vector<uint32_t>& indexes, bool withCount) {
-    const size_t offset = bytes_.size();
+    std::string list;
+    std::swap(list, bytes_);
     if (withCount) bytes_.push_back(static_cast<char>(indexes.size()));
     for (const uint32_t index : indexes) AppendIndex(index);
-    return static_cast<uint32_t>(offset);
+    std::swap(list, bytes_);
+    const auto [found, added] = offsets_.try_emplace(list, static_cast<uint32_t>(bytes_.size()));
+    if (added) bytes_ += list;
+    return found->second;
   }
   const std::string& bytes() const { return bytes_; }
 
@@ -107,7 +158,45 @@ private:
 
   bool wide_;
   std::string bytes_;
+  std::unordered_map<std::string, uint32_t> offsets_;
 };
+
+// The packed nodes, with the nodes that child lists name most often kept without a run, so that
+// they can all take the two-byte indexes of the first table's start.
+std::vector<TPackedNode> PackedForShortIndexes(const std::vector<TGraphNode>& graph) {
+  std::vector<bool> noRun(graph.size(), false);
+  std::vector<TPackedNode> packed = PackGraph(graph, noRun);
+  CountUses(packed);
+  std::vector<uint32_t> byUses(packed.size());
+  std::iota(byUses.begin(), byUses.end(), 0);
+  const size_t shortIndexes = std::min<size_t>(byUses.size(), ShortIndexLimit);
+  std::partial_sort(byUses.begin(), byUses.begin() + static_cast<std::ptrdiff_t>(shortIndexes), byUses.end(),
+                    [&](uint32_t a, uint32_t b) { return packed[a].uses > packed[b].uses; });
+  bool changed = false;
+  for (size_t i = 0; i < shortIndexes; ++i) {
+    const TPackedNode& node = packed[byUses[i]];
+    if (node.uses == 0) break;
+    if (!node.run.empty()) changed = noRun[node.graphNode] = true;
+  }
+  if (!changed) return packed;
+  packed = PackGraph(graph, noRun);
+  CountUses(packed);
+  return packed;
+}
+
+// Gives every packed node its global index: table by table, the root first of all. The first
+// table starts with the nodes that child lists name most, which get two-byte indexes; elsewhere
+// nodes come breadth first, so that the children of a node lie side by side.
+std::array<std::vector<uint32_t>, NodeTableCount> NumberNodes(std::vector<TPackedNode>& packed) {
+  std::array<std::vector<uint32_t>, NodeTableCount> tables;
+  for (uint32_t number = 0; number < packed.size(); ++number) tables[packed[number].run.size()].push_back(number);
+  std::stable_sort(tables[0].begin() + 1, tables[0].end(),
+                   [&](uint32_t a, uint32_t b) { return packed[a].uses > packed[b].uses; });
+  uint32_t next = 0;
+  for (const auto& table : tables)
+    for (const uint32_t number : table) packed[number].index = next++;
+  return tables;
+}
 
 // The largest link a list needed, measured against the format's limit (1 and below fits).
 class TLinkMeter {
@@ -133,26 +222,14 @@ TCompiledDictionary Compile(std::vector<std::string> words, const TCompileOption
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
 
-  const std::vector<TTrieNode> trie = BuildTrie(words);
-  std::vector<TPackedNode> packed = PackTrie(trie);
+  const std::vector<TGraphNode> graph = TWordGraphBuilder().Build(words);
+  std::vector<TPackedNode> packed = PackedForShortIndexes(graph);
   CheckLink(packed.size(), 0x7FFFFF);
   if (!meter.Fits()) {
     worstLink = meter.Worst();
     return result;
   }
-
-  // Global indexes: table by table, the root first of all. Within a table, nodes come breadth
-  // first, so that the children of a node, which a lookup scans, lie side by side.
-  std::array<std::vector<uint32_t>, NodeTableCount> tables;
-  std::vector<uint32_t> queue = {0};
-  for (size_t head = 0; head < queue.size(); ++head) {
-    const TPackedNode& node = packed[queue[head]];
-    tables[node.run.size()].push_back(queue[head]);
-    queue.insert(queue.end(), node.children.begin(), node.children.end());
-  }
-  uint32_t next = 0;
-  for (const auto& table : tables)
-    for (const uint32_t number : table) packed[number].index = next++;
+  const std::array<std::vector<uint32_t>, NodeTableCount> tables = NumberNodes(packed);
 
   const auto nodeCount = static_cast<uint32_t>(packed.size());
   TIndexArea area(nodeCount >= WideIndexNodeCount);
@@ -180,8 +257,8 @@ TCompiledDictionary Compile(std::vector<std::string> words, const TCompileOption
         link = area.Append(childIndexes(node), true);
         CheckLink(link, MaxLink - 1);
       }
-      const TTrieNode& trieNode = trie[node.trieNode];
-      const uint32_t entry = trieNode.ch | (link << 8) | (childCount << 28) | (trieNode.terminal ? 1u << 31 : 0u);
+      const TGraphNode& graphNode = graph[node.graphNode];
+      const uint32_t entry = graphNode.ch | (link << 8) | (childCount << 28) | (graphNode.terminal ? 1u << 31 : 0u);
       common::TByteWriter(nodeTables).WriteU32(entry);
       nodeTables += node.run;
     }
@@ -190,9 +267,9 @@ TCompiledDictionary Compile(std::vector<std::string> words, const TCompileOption
   std::string firstLetters(FirstLetterTableSize, '\0');
   for (const uint32_t number : packed[0].children) {
     const TPackedNode& node = packed[number];
-    const unsigned char ch = trie[node.trieNode].ch;
+    const unsigned char ch = graph[node.graphNode].ch;
     char* entry = &firstLetters[8 * ch];
-    entry[0] = trie[node.trieNode].terminal ? 1 : 0;
+    entry[0] = graph[node.graphNode].terminal ? 1 : 0;
     entry[1] = static_cast<char>(node.children.size());
     uint32_t link = 0;
     if (node.children.size() == 1) link = packed[node.children[0]].index;
@@ -239,16 +316,14 @@ TCompiledDictionary FitMainDictionary(const std::vector<std::string>& words, con
     return Compile(std::vector<std::string>(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(count)),
                    options, worstLink);
   };
-  // A list far larger than the format holds is not compiled whole: the first try takes a count
-  // of words that dictionaries of this format usually hold.
-  constexpr size_t FirstTry = 600'000;
+  // Shared endings let whole languages fit: the whole list is tried first.
   double worstLink = 0;
-  size_t count = std::min(words.size(), FirstTry);
+  size_t count = words.size();
   TCompiledDictionary best = compilePrefix(count, worstLink);
-  if (worstLink <= 1 && count == words.size()) return best;
+  if (worstLink <= 1) return best;
   // Links grow about as the words do: guess from how far over or under the last try went, every
   // other try halving the interval instead, until the count is known to a thousandth.
-  size_t fits = worstLink <= 1 ? count : 0, over = worstLink <= 1 ? words.size() : count;
+  size_t fits = 0, over = count;
   for (bool bisect = false; over - fits > std::max<size_t>(1, over / 1000); bisect = !bisect) {
     const auto guess = static_cast<size_t>(static_cast<double>(count) / worstLink * 0.995);
     count = bisect || guess <= fits || guess >= over ? fits + (over - fits) / 2 : guess;
@@ -289,15 +364,8 @@ std::vector<std::string> StemsFirst(std::vector<std::string> words, const std::u
 
 std::unordered_set<std::string> ParseStemList(const std::string& text, common::TCodePage codePage) {
   std::string words;
-  size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  for (bool first = true; start < text.size(); first = false) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view line = std::string_view(text).substr(start, end - start);
-    start = end + 1;
-    const bool count = first && !line.empty() && line.find_first_not_of("0123456789 \r") == std::string_view::npos;
-    if (count) continue;
-    words += line.substr(0, line.find_first_of("/\t "));
+  for (const TStemLine& line : ParseStemLines(text)) {
+    words += line.word;
     words += '\n';
   }
   std::vector<std::string> stems = ParseWordList(words, codePage);

@@ -261,8 +261,7 @@ void TMainDictionary::EnumerateUnder(std::string_view prefix, const TVisitor& vi
   if (!Active()) return;
   TNode node;
   if (!ReadNode(0, node)) return;
-  // A valid trie visits each node at most once; the budget stops a corrupt one that loops.
-  uint64_t budget = base_[NodeTableCount];
+  uint64_t budget = WalkBudget();
   size_t i = 0;
   for (;;) {
     TChildSet set;
@@ -314,9 +313,16 @@ void TMainDictionary::Walk(TWalker& walker) {
   if (!Active()) return;
   TNode root;
   if (!ReadNode(0, root)) return;
-  // A valid trie visits each node at most once; the budget stops a corrupt one that loops.
-  uint64_t budget = base_[NodeTableCount];
+  uint64_t budget = WalkBudget();
   WalkChildren(root, walker, budget, 0);
+}
+
+uint64_t TMainDictionary::WalkBudget() const {
+  // Words that end alike share their nodes, so a walk may pass a node once for each word it
+  // ends; a word passes at most one node per letter. A damaged file may claim any word count or
+  // loop back on itself, so the count taken is bounded by the file's size as well.
+  const uint64_t words = std::min<uint64_t>(wordCount_, 4 * data_.size());
+  return base_[NodeTableCount] + words * WalkStepsPerWord;
 }
 
 void TMainDictionary::WalkChildren(const TNode& node, TWalker& walker, uint64_t& budget, size_t depth) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The compiled main dictionary (".adm"): a read-only word list stored as a compressed character
-// trie. Every node is one character plus up to eight characters of an unbranched path below it;
-// nodes sit in nine tables by the length of that path, and multi-way branches point into a
-// shared area of child indexes.
+// trie, whose equal subtrees the compiler stores once (words that end alike share their endings).
+// Every node is one character plus up to eight characters of an unbranched path below it; nodes
+// sit in nine tables by the length of that path, and multi-way branches point into a shared area
+// of child indexes.
 //
 // The file is untrusted: every index, offset and link is checked before it is followed, and a
 // damaged file simply behaves like an empty dictionary.
@@ -102,6 +103,9 @@ private:
   bool FindChild(const TChildSet& set, unsigned char ch, TNode& child, uint32_t& childIndex) const;
   void Visit(uint32_t index, std::string& word, const TVisitor& visitor, uint64_t& budget, bool skipOwnWord) const;
   void WalkChildren(const TNode& node, TWalker& walker, uint64_t& budget, size_t depth) const;
+  // How many nodes one enumeration or walk may pass before the file is taken as damaged.
+  uint64_t WalkBudget() const;
+  static constexpr uint64_t WalkStepsPerWord = 24;
 
   fs::path fileName_;
   std::string title_;  // UTF-8

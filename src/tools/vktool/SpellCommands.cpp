@@ -1,4 +1,4 @@
-// vktool's spelling commands: dict compile / lookup / info / words, spell, suggest.
+// vktool's spelling commands: dict compile / expand / lookup / info / words, spell, suggest.
 #include "tools/vktool/SpellCommands.h"
 
 #include <charconv>
@@ -14,6 +14,7 @@
 #include "editor/SpellSettings.h"
 #include "htmlviewer/parse/CharacterReference.h"
 #include "questions/QuestionList.h"
+#include "spell/core/AffixExpander.h"
 #include "spell/core/CheckEngine.h"
 #include "spell/core/CustomDictionary.h"
 #include "spell/core/DictionaryCompiler.h"
@@ -28,6 +29,9 @@ namespace {
 // The largest word list `dict compile` reads: the longest lists shipped hold some 4.3 million
 // forms in about 60 MB.
 constexpr uint64_t MaxWordListBytes = uint64_t{256} << 20;
+
+// The largest affix file `dict expand` reads; the largest shipped is some 110 KB.
+constexpr uint64_t MaxAffixFileBytes = uint64_t{16} << 20;
 
 // The largest text `spell` checks.
 constexpr uint64_t MaxTextBytes = uint64_t{64} << 20;
@@ -116,6 +120,34 @@ int RunDictCompile(TArgs& args, const TCompileArgs& compileArgs) {
     std::cout << "; the format held " << offered - compiled.leftOver << " of the list's " << offered
               << " words, stems first (" << (offered - compiled.leftOver) * 1000 / offered / 10.0 << "%)";
   std::cout << "\n";
+  return 0;
+}
+
+// The word list of a Hunspell-style dictionary: every form its affix rules make of its stems.
+int RunDictExpand(TArgs& args, const std::optional<std::string>& output) {
+  const std::vector<std::string> words = args.Expect(3);
+  const std::string& dicFile = words[1];
+  const std::string& affFile = words[2];
+  const std::string affText = common::ReadRegularFile(affFile, MaxAffixFileBytes);
+  const std::string dicText = common::ReadRegularFile(dicFile, MaxWordListBytes);
+  spell::TAffixRules rules;
+  try {
+    rules = spell::TAffixRules::Parse(affText);
+  } catch (const spell::EAffixError& error) {
+    throw common::Exception(affFile + ": " + error.message());
+  }
+  spell::TExpansion expansion;
+  try {
+    expansion = spell::TAffixExpander(rules).ExpandDictionary(dicText);
+  } catch (const spell::EAffixError& error) {
+    throw common::Exception(dicFile + ": " + error.message());
+  }
+  if (!output) {
+    WriteStdout(expansion.words);
+    return 0;
+  }
+  WriteOutput(*output, expansion.words);
+  std::cout << *output << ": " << expansion.wordCount << " words from " << expansion.stemCount << " stems\n";
   return 0;
 }
 
@@ -300,6 +332,7 @@ int RunDict(TArgs& args) {
   const std::vector<std::string> words = args.Positionals();
   if (words.empty()) throw args.UsageError();
   if (words[0] == "compile") return RunDictCompile(args, compileArgs);
+  if (words[0] == "expand") return RunDictExpand(args, compileArgs.output);
   if (words[0] == "lookup") return RunDictLookup(args);
   if (words[0] == "info") return RunDictInfo(args);
   if (words[0] == "words") return RunDictWords(args);

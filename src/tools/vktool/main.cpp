@@ -48,6 +48,7 @@ const TCommandEntry Commands[] = {
     {"view", "view --events PAGE.html [click:X,Y|double:X,Y|right:X,Y|move:X,Y|key:NAME]... [--root DIR]", RunView},
 #endif
     {"dict", "dict compile WORDLIST -o NAME.adm [--title TEXT] [--language CODE|ID] [--fit [--stems DIC]]", RunDict},
+    {"dict", "dict expand WORDS.dic RULES.aff [-o WORDLIST]", RunDict},
     {"dict", "dict lookup NAME.adm WORD...", RunDict},
     {"dict", "dict info NAME.adm", RunDict},
     {"dict", "dict words NAME.adu", RunDict},
