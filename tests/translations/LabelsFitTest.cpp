@@ -107,6 +107,12 @@ QStringList CutRows(const QListWidget& list) {
   return cut;
 }
 
+// Whether the widget shows a text of its own.
+bool HasText(const QWidget& widget) {
+  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) return !group->title().isEmpty();
+  return !widget.property("text").toString().isEmpty();
+}
+
 // Every text cut off in the window and what it shows, one line each.
 QStringList CutTexts(QWidget& window) {
   window.ensurePolished();
@@ -114,8 +120,10 @@ QStringList CutTexts(QWidget& window) {
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (!widget->isVisibleTo(&window)) continue;
     if (const auto* list = qobject_cast<QListWidget*>(widget)) cut << CutRows(*list);
-    const int missing = Missing(*widget);
-    if (missing == 0) continue;
+    // A text that runs past the window's right edge is cut there, however wide its own box is.
+    const int beyondWindow = widget->mapTo(&window, QPoint(widget->width(), 0)).x() - window.width();
+    const int missing = std::max(Missing(*widget), HasText(*widget) ? beyondWindow : 0);
+    if (missing <= 0) continue;
     QString text = widget->property("text").toString();
     if (const auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
     cut << QString("%1 %2 \"%3\": %4 px short")

@@ -44,6 +44,10 @@ void TPicturePanel::SetUiTexts() {
   SetHint(ClearPicBtn, tr("Remove the picture from the question"));
   TNailChk->setText(tr("Use thumbnail size"));
   SetHint(TNailChk, tr("Display reduced size picture"));
+  // The panel is at least as wide as the box's text in the language shown, so that the window
+  // widens to it rather than cutting it at its edge.
+  TNailChk->adjustSize();
+  setMinimumWidth(TNailChk->x() + TNailChk->width() + 4);
 }
 
 void TPicturePanel::Show(const TEditController& c) {

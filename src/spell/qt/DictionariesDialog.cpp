@@ -1,11 +1,13 @@
 #include "spell/qt/DictionariesDialog.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <functional>
 
 #include "common/CodePage1252.h"
@@ -142,24 +144,36 @@ TNewCustomDictionary::TNewCustomDictionary(const TDictionaryListController& text
   setObjectName("NewCustomDictionary");
   setModal(true);
   UseDialogFont(*this);
-  setFixedSize(231, 102);
   setWindowTitle(Qt8(texts.Text(lsNewCustomTitle)));
-  auto* label = new QLabel(Qt8(texts.Text(lsDlgNewCustom)), this);
-  label->setObjectName("EditLabel");
-  label->move(8, 16);
+  prompt_ = new QLabel(Qt8(texts.Text(lsDlgNewCustom)), this);
+  prompt_->setObjectName("EditLabel");
+  prompt_->move(8, 16);
   NameEdit = new QLineEdit(this);
   NameEdit->setObjectName("NameEdit");
-  NameEdit->setGeometry(8, 40, 217, 21);
-  label->setBuddy(NameEdit);
-  auto* ok = new QPushButton(Qt8(texts.Text(lsDlgOK)), this);
-  ok->setObjectName("OKButton");
-  ok->setGeometry(70, 72, 75, 23);
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(Qt8(texts.Text(lsDlgCancel)), this);
-  cancel->setObjectName("CancelButton");
-  cancel->setGeometry(150, 72, 75, 23);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  prompt_->setBuddy(NameEdit);
+  ok_ = new QPushButton(Qt8(texts.Text(lsDlgOK)), this);
+  ok_->setObjectName("OKButton");
+  ok_->setDefault(true);
+  cancel_ = new QPushButton(Qt8(texts.Text(lsDlgCancel)), this);
+  cancel_->setObjectName("CancelButton");
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  FitToPrompt();
+}
+
+void TNewCustomDictionary::FitToPrompt() {
+  prompt_->adjustSize();
+  const int width = std::max(231, prompt_->x() + prompt_->width() + 8);
+  setFixedSize(width, 102);
+  NameEdit->setGeometry(8, 40, width - 14, 21);
+  ok_->setGeometry(width - 161, 72, 75, 23);
+  cancel_->setGeometry(width - 81, 72, 75, 23);
+}
+
+// The dialog's fonts may be set after it is made; the prompt is measured again in them.
+void TNewCustomDictionary::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && prompt_) FitToPrompt();
+  QDialog::changeEvent(event);
 }
 
 }  // namespace spell

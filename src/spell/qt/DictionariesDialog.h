@@ -32,6 +32,16 @@ public:
   // Its texts come from the dictionaries dialog's controller.
   TNewCustomDictionary(const TDictionaryListController& texts, QWidget* owner);
   QLineEdit* NameEdit;
+
+protected:
+  void changeEvent(QEvent* event) override;
+
+private:
+  // Widens the dialog past its usual width where a translated prompt needs it.
+  void FitToPrompt();
+  QLabel* prompt_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace spell
