@@ -22,10 +22,21 @@ struct TPictureCodecs {
   std::string Failure;
 };
 
+// Whether folder lies inside root.
+bool Inside(const fs::path& folder, const fs::path& root) {
+  const fs::path relative = folder.lexically_normal().lexically_relative(root.lexically_normal());
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// Beside the program, then where an installed program keeps its private libraries. Only a program
+// that runs from the build tree (a test, a benchmark) also looks where the build made the module:
+// an installed program never loads code from a folder it was merely built in.
 std::vector<fs::path> ModuleCandidates() {
   const fs::path program = common::ProgramFolder();
-  return {program / PictureCodecsModule, program / DUZ_PRIVATE_LIBRARY_FOLDER / PictureCodecsModule,
-          fs::path(DUZ_BUILT_PICTURE_CODECS)};
+  std::vector<fs::path> candidates{program / PictureCodecsModule,
+                                   program / DUZ_PRIVATE_LIBRARY_FOLDER / PictureCodecsModule};
+  if (Inside(program, DUZ_BUILD_ROOT)) candidates.emplace_back(DUZ_BUILT_PICTURE_CODECS);
+  return candidates;
 }
 
 TPictureCodecs LoadPictureCodecs() {
