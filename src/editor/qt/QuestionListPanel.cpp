@@ -16,6 +16,7 @@
 #include "editor/EditorText.h"
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/PanelWidgets.h"
+#include "editor/qt/QuestionRowPainter.h"
 #include "editor/qt/QuestionRows.h"
 #include "results/FigureText.h"
 #include "results/Findings.h"
@@ -33,8 +34,13 @@ TQuestionListPanel::TQuestionListPanel(QWidget* parent, IPanelHost& host)
   Qlistbox = new QListView(this);
   Qlistbox->setObjectName("Qlistbox");
   Qlistbox->setModel(rows_);
+  Qlistbox->setItemDelegate(new TQuestionRowPainter(Qlistbox));
   Qlistbox->setSelectionMode(QAbstractItemView::SingleSelection);
   Qlistbox->setUniformItemSizes(true);
+  // A bank of many questions shows its first rows at once and places the others in the
+  // moments that follow, rather than keeping the window blank until all are placed.
+  Qlistbox->setLayoutMode(QListView::Batched);
+  Qlistbox->setBatchSize(2000);
   Qlistbox->installEventFilter(this);
   Qlistbox->setDragDropMode(QAbstractItemView::InternalMove);
   Qlistbox->setDefaultDropAction(Qt::MoveAction);
