@@ -118,16 +118,19 @@ TEST_F(EditFrmTest, StartsEmptyWithThePlaceholder) {
 }
 
 // The codecs of scanned pictures bring nearly ninety libraries with them: loaded at start, they
-// were most of the editor's start-up, so they wait for the first scan.
-TEST_F(EditFrmTest, StartsWithoutLoadingTheScannedPicturesCodecs) {
+// were most of the editor's start-up, so they wait for the first scan. Nor does the first paint
+// read any picture through Qt, whose first picture loads every image plugin on the system.
+TEST_F(EditFrmTest, StartsWithoutLoadingPictureCodecs) {
   WriteBank(Questions() / "Test.vk", {"first"});
   auto w = Window();
   ASSERT_EQ(Rows(*w).Count(), 1);
+  ASSERT_FALSE(w->grab().isNull());  // paints every part of the window
   std::ifstream maps("/proc/self/maps");
   const std::string loaded((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
   ASSERT_NE(loaded.find("libQt6Widgets"), std::string::npos);
   EXPECT_EQ(loaded.find("opencv_imgcodecs"), std::string::npos);
   EXPECT_EQ(loaded.find("libduz_picture_codecs"), std::string::npos);
+  EXPECT_EQ(loaded.find("/imageformats/"), std::string::npos);
 }
 
 TEST_F(EditFrmTest, StartsWithTheDefaultFile) {

@@ -27,6 +27,7 @@
 #include "editor/qt/AboutFrm.h"
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/EditToolBar.h"
+#include "editor/qt/EditorStyle.h"
 #include "editor/qt/MarkingDialog.h"
 #include "editor/qt/PanelWidgets.h"
 #include "editor/qt/PicturePanel.h"
@@ -60,6 +61,7 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, QKeyCombination 
 }  // namespace
 
 TEditFrm::TEditFrm(const TEditFrmOptions& options) {
+  UseEditorStyle();
   IMessages* messages = options.Messages;
   if (!messages) messages = (ownMessages_ = std::make_unique<TQtMessages>(this)).get();
   messages_ = messages;

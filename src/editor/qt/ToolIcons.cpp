@@ -103,6 +103,12 @@ void Draw(TToolIcon which, QPainter& p, const TInk& ink) {
       p.drawRect(QRectF(2, 3, 12, 1.5));
       p.drawRect(QRectF(6.5, 1.5, 3, 1.5));
       break;
+    case TToolIcon::tiMore:
+      p.setPen(QPen(ink.Line, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(Qt::NoBrush);
+      p.drawPolyline(QPolygonF({QPointF(4, 4.5), QPointF(7.5, 8), QPointF(4, 11.5)}));
+      p.drawPolyline(QPolygonF({QPointF(8.5, 4.5), QPointF(12, 8), QPointF(8.5, 11.5)}));
+      break;
   }
 }
 

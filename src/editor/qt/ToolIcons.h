@@ -6,7 +6,8 @@
 
 namespace editor {
 
-enum class TToolIcon { tiOpen, tiSave, tiNew, tiEdit, tiUpdate, tiCancel, tiHtml, tiAddPicture, tiClearPicture };
+enum class TToolIcon { tiOpen, tiSave, tiNew, tiEdit, tiUpdate, tiCancel, tiHtml, tiAddPicture, tiClearPicture,
+                       tiMore /* the menu bar's arrows to the menus that do not fit */ };
 
 QIcon ToolIcon(TToolIcon which);
 
