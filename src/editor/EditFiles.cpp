@@ -1,6 +1,7 @@
 // The file commands: New, Open, Save, Save As, Import, the exports, and the prompts that keep
 // unsaved changes from being lost.
 #include <algorithm>
+#include <cstdint>
 #include <future>
 
 #include "common/FileStamp.h"
@@ -233,9 +234,14 @@ void TEditController::LoadStamped(const fs::path& path) {
   // not the other, and the stamp would then hide the change from the next save: the file's time is
   // taken before both and after, and when it moved, the file is read again the safe way, stamped
   // first (a change made while the questions are read then shows as a change when saving).
-  std::error_code ec;
+  // A small bank is stamped after its questions are read, on this thread: a thread of its own
+  // would cost more than the reading it saves.
+  constexpr std::uintmax_t StampAloneBytes = 1 << 20;
+  std::error_code ec, sizeError;
   const fs::file_time_type before = fs::last_write_time(path, ec);
-  std::future<common::TFileStamp> stamping = std::async(std::launch::async, [path] {
+  const std::uintmax_t size = fs::file_size(path, sizeError);
+  const std::launch stampWhen = !sizeError && size < StampAloneBytes ? std::launch::deferred : std::launch::async;
+  std::future<common::TFileStamp> stamping = std::async(stampWhen, [path] {
     return common::StampFile(path, questions::MaxQuestionFileBytes);
   });
   questions::TQuestionList loaded;
