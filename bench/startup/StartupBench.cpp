@@ -4,7 +4,8 @@
 // which is about half of the editor's start); a bank of 100,000 questions opened in the
 // window until its list is painted, beside loading that bank alone; and the memory the window then
 // holds beside the file's size. Every figure is the best of several runs, each a process of its
-// own, timed from the parent, so that loading the program's libraries counts too.
+// own, timed from the parent until the child reports, so that loading the program's libraries
+// counts too and ending the process does not.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +105,7 @@ int LoadAlone(const std::string& bank) {
   questions::TQuestionList list;
   list.LoadQuestionFile(bank);
   std::printf("%ld\n", PeakKb());
+  std::fflush(stdout);  // loaded: the time to free the list is no part of it
   return list.Count() > 0 ? 0 : 1;
 }
 
@@ -121,8 +123,11 @@ TRun Measure(const std::string& self, const std::string& mode, int runs, const s
     FILE* child = popen((environment + " QT_QPA_PLATFORM=offscreen '" + self + "' --child " + mode + " 2>/dev/null").c_str(), "r");
     long peak = 0;
     const bool read = child && std::fscanf(child, "%ld", &peak) == 1;
-    const int status = child ? pclose(child) : -1;
+    // Start-up ends when the window is painted, which the child says at once: the time the
+    // system then takes to end the process (releasing its memory and the watch on its bank)
+    // is no part of it.
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const int status = child ? pclose(child) : -1;
     if (!read || status != 0) {
       std::fprintf(stderr, "bench_startup: the run \"%s\" failed\n", mode.c_str());
       std::exit(1);
