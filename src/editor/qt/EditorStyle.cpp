@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPolygon>
 #include <QStyleOption>
 #include <algorithm>
 
@@ -22,18 +23,33 @@ int FrameTop(const QStyle& style, const QStyleOption& option, const QWidget* wid
          Margin;
 }
 
-// A group's frame: a faint rounded panel, a shade darker than the window, as the style's picture
-// has it.
-void DrawGroupFrame(QPainter& painter, const QRect& frame) {
+// A shade of base toward black, as a faint black drawn over it shows.
+QColor Shade(const QColor& base, int alpha) {
+  const auto mix = [alpha](int value) { return value * (255 - alpha) / 255; };
+  return QColor(mix(base.red()), mix(base.green()), mix(base.blue()));
+}
+
+// A group's frame: a faint panel a shade darker than the window, with a darker edge and rounded
+// corners, as the style's picture has it. Drawn in solid colours, which Qt fills at once, where
+// faint black over the window would have Qt start threads to blend it.
+void DrawGroupFrame(QPainter& painter, const QRect& frame, const QColor& window) {
+  if (frame.width() < 4 || frame.height() < 4) return;
+  const QRect edge = frame.adjusted(1, 1, 0, 0);  // the picture's top and left edges are clear
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF outer = QRectF(frame).adjusted(1.5, 1.5, -0.5, -0.5);  // the picture's top and left edges are clear
-  painter.setPen(QColor(0, 0, 0, 25));
-  painter.setBrush(QColor(0, 0, 0, 3));
-  painter.drawRoundedRect(outer, 2, 2);
-  painter.setPen(QColor(0, 0, 0, 4));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(outer.adjusted(1, 1, -1, -1), 1.5, 1.5);
+  painter.fillRect(edge.adjusted(1, 1, -1, -1), Shade(window, 3));
+  painter.setPen(Shade(window, 25));
+  painter.drawLine(edge.left() + 1, edge.top(), edge.right() - 1, edge.top());
+  painter.drawLine(edge.left() + 1, edge.bottom(), edge.right() - 1, edge.bottom());
+  painter.drawLine(edge.left(), edge.top() + 1, edge.left(), edge.bottom() - 1);
+  painter.drawLine(edge.right(), edge.top() + 1, edge.right(), edge.bottom() - 1);
+  painter.setPen(Shade(window, 7));
+  painter.drawRect(edge.adjusted(1, 1, -2, -2));
+  // Rounded corners: the corner a light shade, the pixel inside it a darker one.
+  const QRect inside = edge.adjusted(1, 1, -1, -1);
+  painter.setPen(Shade(window, 11));
+  painter.drawPoints(QPolygon({edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()}));
+  painter.setPen(Shade(window, 19));
+  painter.drawPoints(QPolygon({inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}));
   painter.restore();
 }
 
@@ -48,7 +64,8 @@ QIcon TEditorStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 void TEditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
   if (element == PE_FrameGroupBox && option && painter) {
-    DrawGroupFrame(*painter, option->rect.adjusted(0, FrameTop(*this, *option, widget), 0, 0));
+    DrawGroupFrame(*painter, option->rect.adjusted(0, FrameTop(*this, *option, widget), 0, 0),
+                   option->palette.window().color());
     return;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
