@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -50,7 +51,14 @@ TTopicAnswerPanel::TTopicAnswerPanel(QWidget* parent, IPanelHost& host) : QWidge
   TopicListbox->setObjectName("TopicListbox");
   TopicListbox->setSelectionMode(QAbstractItemView::NoSelection);
   TopicListbox->setFocusPolicy(Qt::StrongFocus);
-  TopicListbox->setStyleSheet("QListWidget { background: white; color: black; }");
+  // White with black text in every state, so that the topics stay readable while browsing, when
+  // the list is disabled. A palette, not a style sheet, whose style costs every paint of the list.
+  QPalette colours = TopicListbox->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Base, Qt::white);
+    colours.setColor(group, QPalette::Text, Qt::black);
+  }
+  TopicListbox->setPalette(colours);
   for (int i = 0; i < questions::TopicCount; ++i) {
     auto* item = new QListWidgetItem(Qt8(common::Tr("Topics", questions::TopicName(i).c_str())), TopicListbox);
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
