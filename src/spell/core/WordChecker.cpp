@@ -337,10 +337,9 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   // candidates, which hold it already when only the first letter differs.
   for (std::string& variant : otherCase)
     if (std::find(list.begin(), list.end(), variant) == list.end()) list.push_back(std::move(variant));
-  // Ordered by typing closeness, words two or three slips away, and one slip away in another
-  // letter case, come from a walk through each main dictionary.
-  if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness)
-    for (const auto& dictionary : dictionaries_.Mains()) AddNearWords(*dictionary, word, accept, NearWordSpread, list);
+  // Words two or three slips away, and one slip away in another letter case, come from a walk
+  // through each main dictionary: misspellings made by ear or from memory are seldom one edit away.
+  for (const auto& dictionary : dictionaries_.Mains()) AddNearWords(*dictionary, word, accept, NearWordSpread, list);
   const size_t edits = list.size();
   if (PhoneticSuggestions && dictionaries_.Primary()) {
     TMainDictionary& primary = *dictionaries_.Primary();
