@@ -245,6 +245,34 @@ TEST(LanguageDictionaries, OfferTheMeantWordFirst) {
   }
 }
 
+// Words are cut at hyphens, so a compound that the list holds with its hyphens, whose parts are
+// no words alone, passes part by part in running text; a part of a compound the list lacks, or a
+// slip in one, is flagged.
+TEST(LanguageDictionaries, AcceptCompoundsListedWithTheirHyphens) {
+  const struct {
+    const char* code;
+    const char* text;     // UTF-8
+    const char* flagged;  // the words flagged, each followed by a space
+  } cases[] = {
+      {"af", "Ons ry van Graaff-Reinet na Aliwal-Noord.", ""},
+      {"af", "Aliwal-Noord-Kaap, Noord-Kaap en adjunk-hoof", ""},
+      {"af", "Graaff-Reineth en Aliwal alleen", "Graaff Reineth Aliwal "},
+      {"en-GB", "a well-knwn lever-arm", "knwn "},
+  };
+  for (const auto& c : cases) {
+    TWordChecker checker;
+    LoadLanguage(checker, *FindDictionaryLanguage(c.code));
+    const common::TCodePageTables& letters = checker.Letters();
+    std::string text = letters.FromUtf8(c.text), flagged;
+    TStringParser parser;
+    parser.BindSource(text);
+    checker.Engine().Attach(parser, amWholeText);
+    for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord())
+      if (!checker.IsAcceptable(word, &parser)) flagged += letters.ToUtf8(word) + " ";
+    EXPECT_EQ(flagged, c.flagged) << c.text;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageDictionary, ::testing::ValuesIn(Cases),
                          [](const auto& info) {
                            std::string name = info.param.code;

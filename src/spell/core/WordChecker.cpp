@@ -226,7 +226,7 @@ bool TWordChecker::IsAcceptable(std::string_view word, TControlParser* parser) {
   if (CaseVariant(word, variant) && InAnyDictionary(variant)) return !ExcludesFound(variant);
   const std::string unknown(word);
   return (dictionaries_.EnglishOpen() && IsPossessive(unknown)) || IsFloatNumber(unknown) || unknown.size() == 1 ||
-         IgnoredByRules(unknown, parser);
+         IgnoredByRules(unknown, parser) || (parser && InListedCompound(unknown, *parser));
 }
 
 bool TWordChecker::InEnglishMain(const std::string& word) {
@@ -259,6 +259,54 @@ bool TWordChecker::IsRepeatedWord(const std::string& word, TControlParser& parse
   // The earlier word must be the whole word, not the end of a longer one ("bathe the").
   if (parser.MovePrevious() && engine_.MayContinueWord(parser.GetChar())) return answer(false);
   return answer(true);
+}
+
+bool TWordChecker::InListedCompound(const std::string& word, TControlParser& parser) {
+  constexpr size_t MaxCompound = 64;
+  const TTextPos after = parser.Position();
+  const bool hyphenAfter = parser.GetChar() == '-';
+  // The parts joined to the word by hyphens, read forwards and then backwards from it.
+  std::string following;
+  while (following.size() < MaxCompound && parser.GetChar() == '-' && parser.MoveNext() &&
+         engine_.MayContinueWord(parser.GetChar())) {
+    following += '-';
+    do following += static_cast<char>(parser.GetChar());
+    while (following.size() < MaxCompound && parser.MoveNext() && engine_.MayContinueWord(parser.GetChar()));
+  }
+  parser.SetPosition(after);
+  std::string preceding;  // reversed
+  bool back = true;
+  for (size_t i = 0; i < word.size() && back; ++i) back = parser.MovePrevious();
+  while (back && preceding.size() < MaxCompound && parser.MovePrevious() && parser.GetChar() == '-' &&
+         parser.MovePrevious() && engine_.MayContinueWord(parser.GetChar())) {
+    preceding += '-';
+    do preceding += static_cast<char>(parser.GetChar());
+    while (preceding.size() < MaxCompound && parser.MovePrevious() && engine_.MayContinueWord(parser.GetChar()));
+    if (engine_.MayContinueWord(parser.GetChar())) break;  // the text's start
+    parser.MoveNext();  // onto the part's first letter again, for the next hyphen
+  }
+  parser.SetPosition(after);
+  std::string variant;
+  // A first part that the list holds with its hyphen, to join any word ("anti-", "adjunk-").
+  const auto listed = [&](std::string_view compound) {
+    return InAnyDictionary(compound) || (CaseVariant(compound, variant) && InAnyDictionary(variant));
+  };
+  if (hyphenAfter && listed(word + "-")) return true;
+  if (following.empty() && preceding.empty()) return false;
+  // Every run of the parts that holds the word: "Aliwal-Noord" in "Aliwal-Noord-Kaap" too.
+  const std::string before(preceding.rbegin(), preceding.rend());
+  const std::string whole = before + word + following;
+  const size_t start = before.size(), end = start + word.size();
+  const auto cuts = [&](size_t from, size_t to, bool forwards) {
+    std::vector<size_t> at{forwards ? to : from};
+    for (size_t i = from; i < to; ++i)
+      if (whole[i] == '-') at.push_back(forwards ? i : i + 1);
+    return at;
+  };
+  for (const size_t first : cuts(0, start, false))
+    for (const size_t last : cuts(end, whole.size(), true))
+      if ((first != start || last != end) && listed(std::string_view(whole).substr(first, last - first))) return true;
+  return false;
 }
 
 bool TWordChecker::FindAutoCorrect(const std::string& word, std::string& replacement) {
