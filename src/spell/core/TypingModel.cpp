@@ -33,11 +33,8 @@ std::vector<std::u16string_view> KeyRows(uint32_t primaryLanguage) {
   }
 }
 
-// Consonants that stand for the same or a similar sound: the Latin pairs, and the voiced and
-// voiceless pairs of Russian.
-constexpr std::u16string_view SoundAlikePairs[] = {
-    u"ck", u"cs", u"sz", u"kq", u"gj", u"dt", u"mn", u"bp", u"fv",
-    u"\u0431\u043F", u"\u0432\u0444", u"\u0433\u043A", u"\u0434\u0442", u"\u0436\u0448", u"\u0437\u0441"};
+// Latin consonants that stand for the same or a similar sound.
+constexpr std::u16string_view SoundAlikePairs[] = {u"ck", u"cs", u"sz", u"kq", u"gj", u"dt", u"mn", u"bp", u"fv"};
 
 // The letters a language's spelling confuses because it says them alike: the voiced and voiceless
 // pairs, said alike at the end of a word and before another consonant, and the letters written

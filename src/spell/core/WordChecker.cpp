@@ -261,51 +261,66 @@ bool TWordChecker::IsRepeatedWord(const std::string& word, TControlParser& parse
   return answer(true);
 }
 
+namespace {
+
+constexpr size_t MaxCompound = 64;
+
+// The parts joined by hyphens to the word that ends where the parser stands ("-Noord-Kaap").
+std::string PartsAfter(TControlParser& parser, const TMainParsingEngine& engine) {
+  std::string parts;
+  while (parts.size() < MaxCompound && parser.GetChar() == '-' && parser.MoveNext() && engine.MayContinueWord(parser.GetChar())) {
+    parts += '-';
+    do parts += static_cast<char>(parser.GetChar());
+    while (parts.size() < MaxCompound && parser.MoveNext() && engine.MayContinueWord(parser.GetChar()));
+  }
+  return parts;
+}
+
+// The parts joined by hyphens to the word that starts where the parser stands ("Aliwal-").
+std::string PartsBefore(TControlParser& parser, const TMainParsingEngine& engine) {
+  std::string reversed;
+  while (reversed.size() < MaxCompound && parser.MovePrevious() && parser.GetChar() == '-' && parser.MovePrevious() &&
+         engine.MayContinueWord(parser.GetChar())) {
+    reversed += '-';
+    do reversed += static_cast<char>(parser.GetChar());
+    while (reversed.size() < MaxCompound && parser.MovePrevious() && engine.MayContinueWord(parser.GetChar()));
+    if (engine.MayContinueWord(parser.GetChar())) break;  // the start of the text
+    parser.MoveNext();  // onto the part's first letter again, to look for another hyphen
+  }
+  return {reversed.rbegin(), reversed.rend()};
+}
+
+}  // namespace
+
 bool TWordChecker::InListedCompound(const std::string& word, TControlParser& parser) {
-  constexpr size_t MaxCompound = 64;
   const TTextPos after = parser.Position();
   const bool hyphenAfter = parser.GetChar() == '-';
-  // The parts joined to the word by hyphens, read forwards and then backwards from it.
-  std::string following;
-  while (following.size() < MaxCompound && parser.GetChar() == '-' && parser.MoveNext() &&
-         engine_.MayContinueWord(parser.GetChar())) {
-    following += '-';
-    do following += static_cast<char>(parser.GetChar());
-    while (following.size() < MaxCompound && parser.MoveNext() && engine_.MayContinueWord(parser.GetChar()));
-  }
+  const std::string following = PartsAfter(parser, engine_);
   parser.SetPosition(after);
-  std::string preceding;  // reversed
-  bool back = true;
-  for (size_t i = 0; i < word.size() && back; ++i) back = parser.MovePrevious();
-  while (back && preceding.size() < MaxCompound && parser.MovePrevious() && parser.GetChar() == '-' &&
-         parser.MovePrevious() && engine_.MayContinueWord(parser.GetChar())) {
-    preceding += '-';
-    do preceding += static_cast<char>(parser.GetChar());
-    while (preceding.size() < MaxCompound && parser.MovePrevious() && engine_.MayContinueWord(parser.GetChar()));
-    if (engine_.MayContinueWord(parser.GetChar())) break;  // the text's start
-    parser.MoveNext();  // onto the part's first letter again, for the next hyphen
-  }
+  bool atWord = true;
+  for (size_t i = 0; i < word.size() && atWord; ++i) atWord = parser.MovePrevious();
+  const std::string preceding = atWord ? PartsBefore(parser, engine_) : std::string();
   parser.SetPosition(after);
+
   std::string variant;
-  // A first part that the list holds with its hyphen, to join any word ("anti-", "adjunk-").
   const auto listed = [&](std::string_view compound) {
     return InAnyDictionary(compound) || (CaseVariant(compound, variant) && InAnyDictionary(variant));
   };
+  // A first part that the list holds with its hyphen, to join any word ("anti-", "adjunk-").
   if (hyphenAfter && listed(word + "-")) return true;
-  if (following.empty() && preceding.empty()) return false;
   // Every run of the parts that holds the word: "Aliwal-Noord" in "Aliwal-Noord-Kaap" too.
-  const std::string before(preceding.rbegin(), preceding.rend());
-  const std::string whole = before + word + following;
-  const size_t start = before.size(), end = start + word.size();
-  const auto cuts = [&](size_t from, size_t to, bool forwards) {
-    std::vector<size_t> at{forwards ? to : from};
-    for (size_t i = from; i < to; ++i)
-      if (whole[i] == '-') at.push_back(forwards ? i : i + 1);
-    return at;
-  };
-  for (const size_t first : cuts(0, start, false))
-    for (const size_t last : cuts(end, whole.size(), true))
-      if ((first != start || last != end) && listed(std::string_view(whole).substr(first, last - first))) return true;
+  const std::string whole = preceding + word + following;
+  std::vector<size_t> starts{preceding.size()}, ends{preceding.size() + word.size()};
+  for (size_t i = 0; i < preceding.size(); ++i)
+    if (whole[i] == '-') starts.push_back(i + 1);
+  starts.push_back(0);
+  for (size_t i = ends.front(); i < whole.size(); ++i)
+    if (whole[i] == '-') ends.push_back(i);
+  ends.push_back(whole.size());
+  for (const size_t first : starts)
+    for (const size_t last : ends)
+      if ((first != starts.front() || last != ends.front()) && listed(std::string_view(whole).substr(first, last - first)))
+        return true;
   return false;
 }
 
