@@ -293,13 +293,19 @@ std::string PartsBefore(TControlParser& parser, const TMainParsingEngine& engine
 }  // namespace
 
 bool TWordChecker::InListedCompound(const std::string& word, TControlParser& parser) {
-  const TTextPos after = parser.Position();
+  // Most unknown words have no hyphen beside them: the two characters around the word tell.
+  const TTextPos after = parser.Position(), start{after.x - static_cast<int>(word.size()), after.y};
   const bool hyphenAfter = parser.GetChar() == '-';
-  const std::string following = PartsAfter(parser, engine_);
+  bool hyphenBefore = false;
+  if (start.x > 0) {
+    parser.SetPosition({start.x - 1, start.y});
+    hyphenBefore = parser.GetChar() == '-';
+  }
   parser.SetPosition(after);
-  bool atWord = true;
-  for (size_t i = 0; i < word.size() && atWord; ++i) atWord = parser.MovePrevious();
-  const std::string preceding = atWord ? PartsBefore(parser, engine_) : std::string();
+  if (!hyphenAfter && !hyphenBefore) return false;
+  const std::string following = PartsAfter(parser, engine_);
+  parser.SetPosition(start);
+  const std::string preceding = hyphenBefore ? PartsBefore(parser, engine_) : std::string();
   parser.SetPosition(after);
 
   std::string variant;
