@@ -222,6 +222,13 @@ std::string ReportLanguage(const spell::TDictionaryLanguage& language, size_t sl
                std::string(language.code).c_str(), static_cast<double>(ourMemory) / 1e6, ourLoad * 1e3,
                static_cast<double>(peerMemory) / 1e6, peerLoad * 1e3);
 
+  // A slip of the accents takes a word that has one; a list with hardly any (English) is drawn for
+  // the other four kinds alone, else nearly every try would wait for one of its few such words.
+  const size_t accented = static_cast<size_t>(std::count_if(words.begin(), words.end(), [&](const std::string& word) {
+    const std::u16string wide = letters.ToUtf16(word);
+    return std::any_of(wide.begin(), wide.end(), [](char16_t ch) { return common::BaseLetter(ch) != ch; });
+  }));
+  const size_t kinds = accented * 100 >= words.size() ? 5 : 4;
   TRandom random(seed);
   TCounts ourCounts, typingCounts, peerCounts;
   for (size_t tries = 0; ourCounts.slips < slipsWanted && tries < slipsWanted * 50 && !words.empty(); ++tries) {
@@ -231,7 +238,7 @@ std::string ReportLanguage(const spell::TDictionaryLanguage& language, size_t sl
       continue;
     const std::string utf8 = letters.ToUtf8(word);
     if (!hunspell.spell(toPeer(utf8)) || !checker.IsAcceptable(word)) continue;  // a word both know
-    const std::u16string slipWide = Slip(wide, static_cast<int>(ourCounts.slips % 5), alphabet, random);
+    const std::u16string slipWide = Slip(wide, static_cast<int>(ourCounts.slips % kinds), alphabet, random);
     const std::string slip = letters.FromUtf16(slipWide), slipUtf8 = common::Utf16ToUtf8(slipWide);
     if (slipWide == wide || checker.IsAcceptable(slip) || hunspell.spell(toPeer(slipUtf8))) continue;
     // Both our orders and Hunspell's, each counted, and its misses listed when asked.

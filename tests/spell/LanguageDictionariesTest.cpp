@@ -212,6 +212,67 @@ TEST(LanguageDictionaries, HoldTheWholeLanguage) {
   }
 }
 
+// In the default order, a teacher's slip is mended by the right word first, a letter said alike
+// ("szypko") or left in by ear ("вращаеться") included; and misspellings made from memory, two
+// or three edits away, are offered among the first five.
+TEST(LanguageDictionaries, OfferTheMeantWordFirst) {
+  const struct {
+    const char* code;
+    const char* typed;  // UTF-8
+    const char* meant;
+    size_t within;  // the place it must reach
+  } cases[] = {
+      {"pl", "szypko", "szybko", 1},
+      {"pl", "przekladnia", "przek\xC5\x82" "adnia", 1},
+      {"cs", "rychel", "rychle", 1},
+      {"cs", "richle", "rychle", 1},
+      {"ru", "\xD0\xB2\xD1\x80\xD0\xB0\xD1\x89\xD0\xB0\xD0\xB5\xD1\x82\xD1\x8C\xD1\x81\xD1\x8F",
+       "\xD0\xB2\xD1\x80\xD0\xB0\xD1\x89\xD0\xB0\xD0\xB5\xD1\x82\xD1\x81\xD1\x8F", 1},  // вращаеться
+      {"ru", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB5\xD0\xB3\xD0\xB8", "\xD1\x80\xD1\x8B\xD1\x87\xD0\xB0\xD0\xB3\xD0\xB8", 1},  // рычеги
+      {"en-GB", "catapillar", "caterpillar", 5},
+      {"en-GB", "tempature", "temperature", 5},
+      {"en-GB", "ciriculum", "curriculum", 5},
+  };
+  for (const auto& c : cases) {
+    TWordChecker checker;
+    LoadLanguage(checker, *FindDictionaryLanguage(c.code));
+    const common::TCodePageTables& letters = checker.Letters();
+    ASSERT_TRUE(checker.IsAcceptable(letters.FromUtf8(c.meant))) << c.meant;
+    std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.typed));
+    if (suggestions.size() > c.within) suggestions.resize(c.within);
+    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(c.meant)), suggestions.end())
+        << c.typed << " -> " << (suggestions.empty() ? "nothing" : letters.ToUtf8(suggestions.front()));
+  }
+}
+
+// Words are cut at hyphens, so a compound that the list holds with its hyphens, whose parts are
+// no words alone, passes part by part in running text; a part of a compound the list lacks, or a
+// slip in one, is flagged.
+TEST(LanguageDictionaries, AcceptCompoundsListedWithTheirHyphens) {
+  const struct {
+    const char* code;
+    const char* text;     // UTF-8
+    const char* flagged;  // the words flagged, each followed by a space
+  } cases[] = {
+      {"af", "Ons ry van Graaff-Reinet na Aliwal-Noord.", ""},
+      {"af", "Aliwal-Noord-Kaap, Noord-Kaap en adjunk-hoof", ""},
+      {"af", "Graaff-Reineth en Aliwal alleen", "Graaff Reineth Aliwal "},
+      {"en-GB", "a well-knwn lever-arm", "knwn "},
+  };
+  for (const auto& c : cases) {
+    TWordChecker checker;
+    LoadLanguage(checker, *FindDictionaryLanguage(c.code));
+    const common::TCodePageTables& letters = checker.Letters();
+    std::string text = letters.FromUtf8(c.text), flagged;
+    TStringParser parser;
+    parser.BindSource(text);
+    checker.Engine().Attach(parser, amWholeText);
+    for (std::string word = checker.Engine().NextWord(); !word.empty(); word = checker.Engine().NextWord())
+      if (!checker.IsAcceptable(word, &parser)) flagged += letters.ToUtf8(word) + " ";
+    EXPECT_EQ(flagged, c.flagged) << c.text;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageDictionary, ::testing::ValuesIn(Cases),
                          [](const auto& info) {
                            std::string name = info.param.code;

@@ -144,6 +144,33 @@ TEST(RankByEditDistance, PutsAWordWithItsAccentsFirst) {
   }
 }
 
+// Of candidates one edit away, the one that differs in a letter the language says alike comes
+// first where spelling follows the sound; English keeps the order of the exchanges.
+TEST(RankByEditDistance, PutsALetterSaidAlikeFirstOfEqualScores) {
+  struct TCase {
+    uint32_t language;
+    const char* typed;  // UTF-8
+    TWords candidates;  // in the order the generator found them
+    const char* first;
+  } cases[] = {
+      {1045, "szypko", {"szypo", "sypko", "szybko"}, "szybko"},                          // p for b
+      {1045, "gura", {"gra", "guma", "g\xC3\xB3ra"}, "g\xC3\xB3ra"},                       // u for ó
+      {1029, "rychly", {"rychle", "rychlo", "rychl\xC3\xBD", "rychli"}, "rychl\xC3\xBD"},       // an accent wins over y for i
+      {1029, "mi\xC5\xA1", {"mim", "mi\xC5\xA1" "e", "my\xC5\xA1"}, "my\xC5\xA1"},                   // i for y
+      {1049, "\xD0\xB3\xD1\x80\xD1\x83\xD1\x81", {"\xD0\xB3\xD1\x80\xD1\x83\xD0\xB1", "\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7"},
+       "\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7"},                                                     // з for с
+      {2057, "bet", {"bat", "bed"}, "bat"},  // English says "d" and "t" apart
+  };
+  for (const TCase& c : cases) {
+    const TTypingModel& model = TTypingModel::OfLanguage(c.language);
+    const common::TCodePageTables& letters = model.Letters();
+    TWords candidates;
+    for (const std::string& candidate : c.candidates) candidates.push_back(letters.FromUtf8(candidate));
+    const TWords ranked = RankByEditDistance(letters.FromUtf8(c.typed), candidates, {}, model);
+    EXPECT_EQ(letters.ToUtf8(ranked.front()), c.first) << c.typed;
+  }
+}
+
 TEST(PhoneticsMap, CodesWordsThatSoundAlikeTheSame) {
   TPhoneticsMap map;
   map.SetLanguage(2057);

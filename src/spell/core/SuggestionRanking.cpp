@@ -35,6 +35,20 @@ bool DiffersOnlyInAccents(std::string_view typed, std::string_view candidate, co
   return true;
 }
 
+// Whether the candidate is the word with one letter replaced by one the language says alike
+// ("szypko", "szybko"): a slip of the ear, commoner than the other single edits where spelling
+// follows the sound.
+bool DiffersInOneSaidAlike(std::string_view typed, std::string_view candidate, const TTypingModel& model) {
+  if (typed.size() != candidate.size()) return false;
+  const auto differs = std::mismatch(typed.begin(), typed.end(), candidate.begin());
+  if (differs.first == typed.end()) return false;
+  const size_t at = static_cast<size_t>(differs.first - typed.begin());
+  if (typed.substr(at + 1) != candidate.substr(at + 1)) return false;
+  const common::TCodePageTables& letters = model.Letters();
+  return model.SaidAlike(letters.Lower(static_cast<unsigned char>(typed[at])),
+                           letters.Lower(static_cast<unsigned char>(candidate[at])));
+}
+
 struct TRanked {
   double score;
   std::string word;
@@ -68,20 +82,21 @@ std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std
 
 std::vector<std::string> RankByEditDistance(std::string_view typed, std::vector<std::string> candidates,
                                             const TLearnedChoices& learned, const TTypingModel& model) {
-  std::vector<int> scores;
-  scores.reserve(candidates.size());
+  // Each candidate's score, and whether a letter said alike wins it a tie.
+  std::vector<std::pair<int, bool>> keys;
+  keys.reserve(candidates.size());
   for (const std::string& candidate : candidates) {
     const bool replacement = !learned.replacement.empty() && candidate == learned.replacement;
     int score = replacement                                     ? 0
                 : DiffersOnlyInAccents(typed, candidate, model) ? 1
                                                                 : 2 * EditDistance(typed, candidate);
     if (learned.chosen && learned.chosen(candidate)) score -= 1;
-    scores.push_back(score);
+    keys.emplace_back(score, !DiffersInOneSaidAlike(typed, candidate, model));
   }
   for (size_t j = 0; j + 1 < candidates.size(); ++j)
     for (size_t k = j + 1; k < candidates.size(); ++k)
-      if (scores[k] < scores[j]) {
-        std::swap(scores[j], scores[k]);
+      if (keys[k] < keys[j]) {
+        std::swap(keys[j], keys[k]);
         std::swap(candidates[j], candidates[k]);
       }
   return candidates;

@@ -34,9 +34,11 @@ std::vector<std::string> RankSuggestions(std::string_view typed, std::vector<std
 // Best first by edit distance: twice the distance, the replacement learned for this very word at
 // 0, one less for a word the user chose before (so that it wins a tie). A candidate that differs
 // from the word only in accents, on one letter or on several, scores 1: typing without accents is
-// the commonest slip where words carry them, and one habit however many letters it touches.
-// Candidates are ordered by exchanges: each position in turn takes any later candidate that scores
-// lower than it, which decides the order of equal scores.
+// the commonest slip where words carry them, and one habit however many letters it touches. Of
+// equal scores, a candidate that differs from the word in one letter that the language says alike
+// ("szybko" for the Polish "szypko") comes first. Candidates are ordered by exchanges: each
+// position in turn takes any later candidate that ranks before it, which decides the order of
+// candidates that tie.
 std::vector<std::string> RankByEditDistance(std::string_view typed, std::vector<std::string> candidates,
                                             const TLearnedChoices& learned, const TTypingModel& model);
 

@@ -1,5 +1,6 @@
 #include "spell/core/TypingModel.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,11 +33,28 @@ std::vector<std::u16string_view> KeyRows(uint32_t primaryLanguage) {
   }
 }
 
-// Consonants that stand for the same or a similar sound: the Latin pairs, and the voiced and
-// voiceless pairs of Russian.
-constexpr std::u16string_view SoundAlikePairs[] = {
-    u"ck", u"cs", u"sz", u"kq", u"gj", u"dt", u"mn", u"bp", u"fv",
-    u"\u0431\u043F", u"\u0432\u0444", u"\u0433\u043A", u"\u0434\u0442", u"\u0436\u0448", u"\u0437\u0441"};
+// Latin consonants that stand for the same or a similar sound.
+constexpr std::u16string_view SoundAlikePairs[] = {u"ck", u"cs", u"sz", u"kq", u"gj", u"dt", u"mn", u"bp", u"fv"};
+
+// The letters a language's spelling confuses because it says them alike: the voiced and voiceless
+// pairs, said alike at the end of a word and before another consonant, and the letters written
+// differently for one sound (Polish "ó" and "u", Czech "i" and "y").
+std::vector<std::u16string_view> SaidAlikePairs(uint32_t primaryLanguage) {
+  switch (primaryLanguage) {
+    case 0x15: return {u"bp", u"dt", u"gk", u"wf", u"zs", u"\u00F3u"};  // Polish
+    case 0x05:                                                          // Czech
+      return {u"bp", u"dt", u"\u010F\u0165", u"gk", u"vf", u"zs", u"\u017E\u0161", u"iy", u"\u00ED\u00FD", u"\u00FA\u016F"};
+    case 0x19:  // Russian
+      return {u"\u0431\u043F", u"\u0432\u0444", u"\u0433\u043A", u"\u0434\u0442", u"\u0436\u0448", u"\u0437\u0441"};
+    default: return {};
+  }
+}
+
+bool IsPairIn(const std::vector<std::u16string_view>& pairs, char16_t a, char16_t b) {
+  return std::any_of(pairs.begin(), pairs.end(), [&](std::u16string_view pair) {
+    return (pair[0] == a && pair[1] == b) || (pair[0] == b && pair[1] == a);
+  });
+}
 
 constexpr std::u16string_view CyrillicVowels = u"\u0430\u0435\u0451\u0438\u043E\u0443\u044B\u044D\u044E\u044F";
 
@@ -76,18 +94,16 @@ TTypingModel::TTypingModel(uint32_t languageId)
         adjacent[here][static_cast<unsigned char>(near)] = adjacent[static_cast<unsigned char>(near)][here] = true;
       }
     }
-  const auto soundAlike = [&](char16_t a, char16_t b) {
-    for (const std::u16string_view pair : SoundAlikePairs)
-      if ((pair[0] == a && pair[1] == b) || (pair[0] == b && pair[1] == a)) return true;
-    return false;
-  };
+  const std::vector<std::u16string_view> soundAlike(std::begin(SoundAlikePairs), std::end(SoundAlikePairs));
+  const std::vector<std::u16string_view> saidAlike = SaidAlikePairs(languageId & 0x3FF);
   for (int a = 0; a < 256; ++a)
     for (int b = 0; b < 256; ++b) {
       accentOnly_[a][b] = bases[a] == bases[b] && chars[a] != chars[b] && bases[a] > u' ';
+      saidAlike_[a][b] = IsPairIn(saidAlike, chars[a], chars[b]);
       double price = 1.0;
       if (a == b) price = 0;
       else if (accentOnly_[a][b]) price = 0.4;
-      else if (soundAlike(chars[a], chars[b])) price = 0.6;
+      else if (saidAlike_[a][b] || IsPairIn(soundAlike, chars[a], chars[b])) price = 0.6;
       else if (vowel_[a] && vowel_[b]) price = 0.7;
       else if (adjacent[a][b]) price = 0.7;
       substitution_[a][b] = static_cast<float>(price);

@@ -20,6 +20,9 @@ public:
   double Substitution(unsigned char typed, unsigned char meant) const { return substitution_[typed][meant]; }
   // Whether two letters are one letter with different accents (or one with and one without).
   bool DiffersOnlyInAccent(unsigned char a, unsigned char b) const { return accentOnly_[a][b]; }
+  // Whether the language's spelling confuses two letters because it says them alike (Polish "b" and
+  // "p" at the end of a syllable, Czech "i" and "y").
+  bool SaidAlike(unsigned char a, unsigned char b) const { return saidAlike_[a][b]; }
   bool IsVowel(unsigned char ch) const { return vowel_[ch]; }
   bool IsPlainVowel(unsigned char ch) const { return vowel_[ch] && ch != 'y'; }
   const common::TCodePageTables& Letters() const { return letters_; }
@@ -34,6 +37,7 @@ private:
   std::array<bool, 256> vowel_{};
   std::array<std::array<float, 256>, 256> substitution_{};
   std::array<std::array<bool, 256>, 256> accentOnly_{};
+  std::array<std::array<bool, 256>, 256> saidAlike_{};
 };
 
 }  // namespace spell

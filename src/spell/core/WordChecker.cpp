@@ -226,7 +226,7 @@ bool TWordChecker::IsAcceptable(std::string_view word, TControlParser* parser) {
   if (CaseVariant(word, variant) && InAnyDictionary(variant)) return !ExcludesFound(variant);
   const std::string unknown(word);
   return (dictionaries_.EnglishOpen() && IsPossessive(unknown)) || IsFloatNumber(unknown) || unknown.size() == 1 ||
-         IgnoredByRules(unknown, parser);
+         IgnoredByRules(unknown, parser) || (parser && InListedCompound(unknown, *parser));
 }
 
 bool TWordChecker::InEnglishMain(const std::string& word) {
@@ -259,6 +259,75 @@ bool TWordChecker::IsRepeatedWord(const std::string& word, TControlParser& parse
   // The earlier word must be the whole word, not the end of a longer one ("bathe the").
   if (parser.MovePrevious() && engine_.MayContinueWord(parser.GetChar())) return answer(false);
   return answer(true);
+}
+
+namespace {
+
+constexpr size_t MaxCompound = 64;
+
+// The parts joined by hyphens to the word that ends where the parser stands ("-Noord-Kaap").
+std::string PartsAfter(TControlParser& parser, const TMainParsingEngine& engine) {
+  std::string parts;
+  while (parts.size() < MaxCompound && parser.GetChar() == '-' && parser.MoveNext() && engine.MayContinueWord(parser.GetChar())) {
+    parts += '-';
+    do parts += static_cast<char>(parser.GetChar());
+    while (parts.size() < MaxCompound && parser.MoveNext() && engine.MayContinueWord(parser.GetChar()));
+  }
+  return parts;
+}
+
+// The parts joined by hyphens to the word that starts where the parser stands ("Aliwal-").
+std::string PartsBefore(TControlParser& parser, const TMainParsingEngine& engine) {
+  std::string reversed;
+  while (reversed.size() < MaxCompound && parser.MovePrevious() && parser.GetChar() == '-' && parser.MovePrevious() &&
+         engine.MayContinueWord(parser.GetChar())) {
+    reversed += '-';
+    do reversed += static_cast<char>(parser.GetChar());
+    while (reversed.size() < MaxCompound && parser.MovePrevious() && engine.MayContinueWord(parser.GetChar()));
+    if (engine.MayContinueWord(parser.GetChar())) break;  // the start of the text
+    parser.MoveNext();  // onto the part's first letter again, to look for another hyphen
+  }
+  return {reversed.rbegin(), reversed.rend()};
+}
+
+}  // namespace
+
+bool TWordChecker::InListedCompound(const std::string& word, TControlParser& parser) {
+  // Most unknown words have no hyphen beside them: the two characters around the word tell.
+  const TTextPos after = parser.Position(), start{after.x - static_cast<int>(word.size()), after.y};
+  const bool hyphenAfter = parser.GetChar() == '-';
+  bool hyphenBefore = false;
+  if (start.x > 0) {
+    parser.SetPosition({start.x - 1, start.y});
+    hyphenBefore = parser.GetChar() == '-';
+  }
+  parser.SetPosition(after);
+  if (!hyphenAfter && !hyphenBefore) return false;
+  const std::string following = PartsAfter(parser, engine_);
+  parser.SetPosition(start);
+  const std::string preceding = hyphenBefore ? PartsBefore(parser, engine_) : std::string();
+  parser.SetPosition(after);
+
+  std::string variant;
+  const auto listed = [&](std::string_view compound) {
+    return InAnyDictionary(compound) || (CaseVariant(compound, variant) && InAnyDictionary(variant));
+  };
+  // A first part that the list holds with its hyphen, to join any word ("anti-", "adjunk-").
+  if (hyphenAfter && listed(word + "-")) return true;
+  // Every run of the parts that holds the word: "Aliwal-Noord" in "Aliwal-Noord-Kaap" too.
+  const std::string whole = preceding + word + following;
+  std::vector<size_t> starts{preceding.size()}, ends{preceding.size() + word.size()};
+  for (size_t i = 0; i < preceding.size(); ++i)
+    if (whole[i] == '-') starts.push_back(i + 1);
+  starts.push_back(0);
+  for (size_t i = ends.front(); i < whole.size(); ++i)
+    if (whole[i] == '-') ends.push_back(i);
+  ends.push_back(whole.size());
+  for (const size_t first : starts)
+    for (const size_t last : ends)
+      if ((first != starts.front() || last != ends.front()) && listed(std::string_view(whole).substr(first, last - first)))
+        return true;
+  return false;
 }
 
 bool TWordChecker::FindAutoCorrect(const std::string& word, std::string& replacement) {
@@ -337,10 +406,9 @@ std::vector<std::string> TWordChecker::GetSuggestions(const std::string& word, i
   // candidates, which hold it already when only the first letter differs.
   for (std::string& variant : otherCase)
     if (std::find(list.begin(), list.end(), variant) == list.end()) list.push_back(std::move(variant));
-  // Ordered by typing closeness, words two or three slips away, and one slip away in another
-  // letter case, come from a walk through each main dictionary.
-  if (SuggestionOrder == TSuggestionOrder::sgTypingCloseness)
-    for (const auto& dictionary : dictionaries_.Mains()) AddNearWords(*dictionary, word, accept, NearWordSpread, list);
+  // Words two or three slips away, and one slip away in another letter case, come from a walk
+  // through each main dictionary: misspellings made by ear or from memory are seldom one edit away.
+  for (const auto& dictionary : dictionaries_.Mains()) AddNearWords(*dictionary, word, accept, NearWordSpread, list);
   const size_t edits = list.size();
   if (PhoneticSuggestions && dictionaries_.Primary()) {
     TMainDictionary& primary = *dictionaries_.Primary();

@@ -82,6 +82,9 @@ public:
   bool IsExcludedWord(const std::string& word);
   std::string ApplyCaseRule(std::string_view word);
   bool IsRepeatedWord(const std::string& word, TControlParser& parser);
+  // Whether the word, which the parser has just read, is part of a compound written with hyphens
+  // that a dictionary holds whole ("Graaff-Reinet"): words are cut at hyphens.
+  bool InListedCompound(const std::string& word, TControlParser& parser);
   bool IsPossessive(const std::string& word);
   bool IgnoredByRules(const std::string& word, TControlParser* parser);
   // Whether a rule keeps the whole line out of the check (a quoted line of a reply).
