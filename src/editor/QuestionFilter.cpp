@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <numeric>
 #include <optional>
 
 #include "common/CodePage1252.h"
@@ -152,6 +153,11 @@ bool TQuestionFilter::Narrows(const TQuestionFilter& wider) const {
 
 std::vector<size_t> FilterEntries(const questions::TQuestionList& list, const TQuestionFilter& filter) {
   std::vector<size_t> matches;
+  if (filter.LetsAllThrough()) {  // as a bank opens: no question need be looked at
+    matches.resize(list.Count());
+    std::iota(matches.begin(), matches.end(), size_t{0});
+    return matches;
+  }
   for (size_t i = 0; i < list.Count(); ++i)
     if (filter.Matches(list.Question(i))) matches.push_back(i);
   return matches;

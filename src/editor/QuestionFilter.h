@@ -38,6 +38,8 @@ public:
   // records: what the bank remembers of its tests, which the conditions on tests ask about.
   TQuestionFilter(const TFilterCriteria& criteria, const TQuestionRecords& records);
   bool Matches(const questions::TMechQuestion& question) const;
+  // Whether it lets every question through: no condition is set.
+  bool LetsAllThrough() const { return criteria_.Empty(); }
   // Whether every question this filter lets through is also let through by wider: then a
   // narrower filter only has to look at the wider one's matches.
   bool Narrows(const TQuestionFilter& wider) const;
