@@ -19,6 +19,7 @@ protected:
 private:
   std::shared_ptr<const TLoadedPicture> picture_;
   QImage image_;
+  QImage stretched_;  // image_ at the box's size, made at the first paint at that size
   bool placeholder_ = false;
 };
 
