@@ -64,7 +64,9 @@ private:
     if (unread > 0) std::memmove(buffer_.data(), data_.data() + pos_, unread);
     consumed_ += pos_;
     pos_ = 0;
-    if (buffer_.size() < count || buffer_.size() < ChunkSize) buffer_.resize(count > ChunkSize ? count : ChunkSize);
+    // A chunk, or what is left when that is less: a small file is not given a large buffer.
+    const size_t wantedSize = std::max(count, static_cast<size_t>(std::min<uint64_t>(ChunkSize, Remaining())));
+    if (buffer_.size() < wantedSize) buffer_.resize(wantedSize);
     size_t have = unread;
     const size_t wanted = static_cast<size_t>(std::min<uint64_t>(buffer_.size(), Remaining()));
     while (have < wanted) {

@@ -167,7 +167,8 @@ std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
 
 void ReadRegularFileInPieces(const fs::path& path, uint64_t maxBytes, const std::function<void(std::string_view)>& take) {
   TFileSource source(path, maxBytes);
-  std::vector<char> piece(64 << 10);
+  // Pieces of 64 KiB, or one piece a little larger than a smaller file.
+  std::vector<char> piece(static_cast<size_t>(std::min<uint64_t>(64 << 10, source.Size() + 1)));
   uint64_t total = 0;
   for (size_t got; (got = source.Read(piece.data(), piece.size())) != 0;) {
     total += got;
