@@ -5,7 +5,7 @@
 // window until its list is painted, beside loading that bank alone; and the memory the window then
 // holds beside the file's size. Every figure is the best of several runs, each a process of its
 // own, timed from the parent until the child reports, so that loading the program's libraries
-// counts too and ending the process does not.
+// counts too and ending the process does not; the programs compared take turns.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "EditorBank.h"
@@ -114,27 +115,42 @@ struct TRun {
   long PeakKb = 0;
 };
 
-// The best time of runs processes of this program in the given mode, with the environment's
-// variables `environment` ("NAME=value ...") set.
-TRun Measure(const std::string& self, const std::string& mode, int runs, const std::string& environment = "") {
-  TRun best;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    FILE* child = popen((environment + " QT_QPA_PLATFORM=offscreen '" + self + "' --child " + mode + " 2>/dev/null").c_str(), "r");
-    long peak = 0;
-    const bool read = child && std::fscanf(child, "%ld", &peak) == 1;
-    // Start-up ends when the window is painted, which the child says at once: the time the
-    // system then takes to end the process (releasing its memory and the watch on its bank)
-    // is no part of it.
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    const int status = child ? pclose(child) : -1;
-    if (!read || status != 0) {
-      std::fprintf(stderr, "bench_startup: the run \"%s\" failed\n", mode.c_str());
-      std::exit(1);
-    }
-    best.Seconds = std::min(best.Seconds, took.count());
-    best.PeakKb = std::max(best.PeakKb, peak);
+// One process of this program in a mode, with the environment's variables `environment`
+// ("NAME=value ...") set.
+struct TChild {
+  std::string Mode, Environment;
+};
+
+// The time from starting child to its report, and the peak memory it reports.
+TRun RunOnce(const std::string& self, const TChild& child) {
+  const auto start = std::chrono::steady_clock::now();
+  FILE* process =
+      popen((child.Environment + " QT_QPA_PLATFORM=offscreen '" + self + "' --child " + child.Mode + " 2>/dev/null").c_str(), "r");
+  long peak = 0;
+  const bool read = process && std::fscanf(process, "%ld", &peak) == 1;
+  // Start-up ends when the window is painted, which the child says at once: the time the
+  // system then takes to end the process (releasing its memory and the watch on its bank)
+  // is no part of it.
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const int status = process ? pclose(process) : -1;
+  if (!read || status != 0) {
+    std::fprintf(stderr, "bench_startup: the run \"%s\" failed\n", child.Mode.c_str());
+    std::exit(1);
   }
+  return {took.count(), peak};
+}
+
+// The best of `rounds` runs of each child. Each round runs every child once, in turn, so that a
+// machine that slows down for a while (another program, a neighbour on a shared host) slows
+// every compared program alike rather than the one measured at that moment.
+std::vector<TRun> MeasureTogether(const std::string& self, const std::vector<TChild>& children, int rounds) {
+  std::vector<TRun> best(children.size());
+  for (int round = 0; round < rounds; ++round)
+    for (size_t i = 0; i < children.size(); ++i) {
+      const TRun run = RunOnce(self, children[i]);
+      best[i].Seconds = std::min(best[i].Seconds, run.Seconds);
+      best[i].PeakKb = std::max(best[i].PeakKb, run.PeakKb);
+    }
   return best;
 }
 
@@ -152,9 +168,8 @@ int main(int argc, char** argv) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   const fs::path settings = fs::temp_directory_path() / ("duz-startup-bench-" + std::to_string(getpid()) + ".ini");
   setenv(SettingsVariable, settings.c_str(), 1);
-  const TRun bare = Measure(self, "bare", 7);
-  const TRun text = Measure(self, "text", 7);
-  const TRun editor = Measure(self, "editor", 7);
+  const std::vector<TRun> windows = MeasureTogether(self, {{"bare", ""}, {"text", ""}, {"editor", ""}}, 9);
+  const TRun &bare = windows[0], &text = windows[1], &editor = windows[2];
   bench::PrintRatio("editor start-up, ours vs a bare Qt window", editor.Seconds, "bare window", bare.Seconds,
                     "at most 1.5");
   bench::PrintRatio("editor start-up, ours vs a window showing text", editor.Seconds, "text window", text.Seconds,
@@ -162,23 +177,27 @@ int main(int argc, char** argv) {
 
   // The editor in Polish, whose dictionary holds millions of words, beside the editor in English;
   // each language with settings of its own, so that each starts with its own dictionary.
-  const auto inLanguage = [&](const std::string& language, const std::string& locale) {
-    const fs::path own = fs::temp_directory_path() / ("duz-startup-bench-" + language + "-" + std::to_string(getpid()) + ".ini");
-    const TRun run = Measure(self, "editor", 7, std::string(SettingsVariable) + "='" + own.string() + "' LANGUAGE=" +
-                                                     language + " LC_ALL=" + locale + " LANG=" + locale);
-    fs::remove(own);
-    return run;
+  const auto ownSettings = [](const std::string& language) {
+    return fs::temp_directory_path() / ("duz-startup-bench-" + language + "-" + std::to_string(getpid()) + ".ini");
   };
-  const TRun english = inLanguage("en", "en_GB.UTF-8");
-  const TRun polish = inLanguage("pl", "pl_PL.UTF-8");
+  const auto inLanguage = [&](const std::string& language, const std::string& locale) {
+    return TChild{"editor", std::string(SettingsVariable) + "='" + ownSettings(language).string() + "' LANGUAGE=" +
+                                language + " LC_ALL=" + locale + " LANG=" + locale};
+  };
+  const std::vector<TRun> languages =
+      MeasureTogether(self, {inLanguage("en", "en_GB.UTF-8"), inLanguage("pl", "pl_PL.UTF-8")}, 9);
+  const TRun &english = languages[0], &polish = languages[1];
+  fs::remove(ownSettings("en"));
+  fs::remove(ownSettings("pl"));
   bench::PrintRatio("editor start-up in Polish vs in English", polish.Seconds, "in English", english.Seconds,
                     "at most 1.5");
 
   const fs::path bank = fs::temp_directory_path() / "duz-startup-bench-100000.vk";
   bench::WriteEditorBank(bank, 100000);
   const double fileMb = static_cast<double>(fs::file_size(bank)) / (1 << 20);
-  const TRun alone = Measure(self, "load '" + bank.string() + "'", 5);
-  const TRun shown = Measure(self, "editor '" + bank.string() + "'", 5);
+  const std::vector<TRun> opened =
+      MeasureTogether(self, {{"load '" + bank.string() + "'", ""}, {"editor '" + bank.string() + "'", ""}}, 5);
+  const TRun &alone = opened[0], &shown = opened[1];
   bench::PrintRatio("open 100000 questions and paint the list, vs loading them alone", shown.Seconds, "loading alone",
                     alone.Seconds, "at most 1.5");
   std::printf("%-52s ours %8.1f MB   file %8.1f MB   ratio %.2f   goal at most 4\n",
