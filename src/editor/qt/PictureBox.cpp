@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "htmlviewer/qt/QtCanvas.h"
 
@@ -9,36 +11,46 @@ namespace editor {
 
 namespace {
 
+// Where a pixel of the stretched picture falls in the picture: the nearest two pixels along one
+// direction and the second's weight, of 256.
+struct TSample {
+  int first, second, weight;
+};
+
+std::vector<TSample> Samples(int length, int sourceLength) {
+  std::vector<TSample> samples(static_cast<size_t>(length));
+  for (int at = 0; at < length; ++at) {
+    const double source = std::clamp((at + 0.5) * sourceLength / length - 0.5, 0.0, sourceLength - 1.0);
+    const int first = static_cast<int>(source);
+    samples[static_cast<size_t>(at)] = {first, std::min(first + 1, sourceLength - 1),
+                                        static_cast<int>((source - first) * 256 + 0.5)};
+  }
+  return samples;
+}
+
+// a and b mixed, b weighing weight of 256, channel by channel.
+QRgb Mix(QRgb a, QRgb b, int weight) {
+  const auto pair = [weight](uint32_t x, uint32_t y) {  // two channels at once, 8 bits apart
+    return ((x * static_cast<uint32_t>(256 - weight) + y * static_cast<uint32_t>(weight)) >> 8) & 0x00FF00FFu;
+  };
+  return pair(a & 0x00FF00FFu, b & 0x00FF00FFu) | (pair((a >> 8) & 0x00FF00FFu, (b >> 8) & 0x00FF00FFu) << 8);
+}
+
 // The picture stretched to size, each pixel weighing the four nearest of the picture as Qt's
 // smooth painting does, but on this thread: Qt stretches on threads it starts for the purpose,
 // which cost the window's first paint more than the stretching.
 QImage Stretched(const QImage& picture, QSize size) {
   const QImage from = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage to(size, QImage::Format_ARGB32_Premultiplied);
-  const auto near = [](int at, int length, int sourceLength, int& first, int& second) {
-    const double source = std::clamp((at + 0.5) * sourceLength / length - 0.5, 0.0, sourceLength - 1.0);
-    first = static_cast<int>(source);
-    second = std::min(first + 1, sourceLength - 1);
-    return source - first;  // the second's weight
-  };
-  const auto mix = [](QRgb a, QRgb b, double weight) {
-    const auto channel = [&](int shift) {
-      const double value = ((a >> shift) & 0xFF) * (1 - weight) + ((b >> shift) & 0xFF) * weight;
-      return static_cast<QRgb>(value + 0.5) << shift;
-    };
-    return channel(24) | channel(16) | channel(8) | channel(0);
-  };
+  const std::vector<TSample> columns = Samples(size.width(), from.width()), rows = Samples(size.height(), from.height());
   for (int y = 0; y < size.height(); ++y) {
-    int top = 0, bottom = 0;
-    const double down = near(y, size.height(), from.height(), top, bottom);
-    const auto* upper = reinterpret_cast<const QRgb*>(from.constScanLine(top));
-    const auto* lower = reinterpret_cast<const QRgb*>(from.constScanLine(bottom));
-    auto* row = reinterpret_cast<QRgb*>(to.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) {
-      int left = 0, right = 0;
-      const double across = near(x, size.width(), from.width(), left, right);
-      row[x] = mix(mix(upper[left], upper[right], across), mix(lower[left], lower[right], across), down);
-    }
+    const TSample& row = rows[static_cast<size_t>(y)];
+    const auto* upper = reinterpret_cast<const QRgb*>(from.constScanLine(row.first));
+    const auto* lower = reinterpret_cast<const QRgb*>(from.constScanLine(row.second));
+    auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+    for (const TSample& column : columns)
+      *out++ = Mix(Mix(upper[column.first], upper[column.second], column.weight),
+                   Mix(lower[column.first], lower[column.second], column.weight), row.weight);
   }
   return to;
 }
