@@ -37,8 +37,8 @@ QRgb Mix(QRgb a, QRgb b, int weight) {
 }
 
 // The picture stretched to size, each pixel weighing the four nearest of the picture as Qt's
-// smooth painting does, but on this thread: Qt stretches on threads it starts for the purpose,
-// which cost the window's first paint more than the stretching.
+// smooth painting does. Qt would stretch it at every paint, on threads it starts for the purpose;
+// this is done once, on this thread, and kept.
 QImage Stretched(const QImage& picture, QSize size) {
   const QImage from = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage to(size, QImage::Format_ARGB32_Premultiplied);
