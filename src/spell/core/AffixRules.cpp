@@ -6,6 +6,7 @@
 
 #include "common/CodePage1252.h"
 #include "htmlviewer/parse/CodePages.h"
+#include "spell/core/SourceLines.h"
 
 namespace spell {
 namespace {
@@ -54,35 +55,23 @@ bool TAffixRule::Continues(TAffixFlag wanted) const {
   return wanted != NoAffixFlag && std::find(continuation.begin(), continuation.end(), wanted) != continuation.end();
 }
 
-// Walks the file's lines, skipping blank lines and comments.
+// Walks the file's lines as fields, skipping blank lines and comments.
 class TAffixRules::TReader {
 public:
-  explicit TReader(std::string_view text) : text_(text) {
-    if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
-  }
+  explicit TReader(std::string_view text) : lines_(text, MaxAffixLineBytes) {}
 
   bool Next(std::vector<std::string_view>& fields) {
-    while (at_ < text_.size()) {
-      size_t end = text_.find('\n', at_);
-      if (end == std::string_view::npos) end = text_.size();
-      std::string_view line = text_.substr(at_, end - at_);
-      at_ = end + 1;
-      ++number_;
-      if (line.size() > MaxAffixLineBytes)
-        throw EAffixError("longer than " + std::to_string(MaxAffixLineBytes) + " bytes");
-      if (line.ends_with('\r')) line.remove_suffix(1);
+    for (std::string_view line; lines_.Next(line);) {
       fields = Fields(line);
       if (!fields.empty() && !fields[0].starts_with('#')) return true;
     }
     return false;
   }
 
-  std::string Where() const { return "line " + std::to_string(number_) + ": "; }
+  std::string Where() const { return lines_.Where(); }
 
 private:
-  std::string_view text_;
-  size_t at_ = 0;
-  size_t number_ = 0;
+  TSourceLines lines_;
 };
 
 TAffixRules TAffixRules::Parse(std::string_view affText) {

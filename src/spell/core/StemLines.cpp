@@ -1,6 +1,7 @@
 #include "spell/core/StemLines.h"
 
 #include "common/Exception.h"
+#include "spell/core/SourceLines.h"
 
 namespace spell {
 namespace {
@@ -34,23 +35,19 @@ TStemLine StemLine(std::string_view line, size_t number) {
 }  // namespace
 
 std::vector<TStemLine> ParseStemLines(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  TSourceLines lines(text, MaxStemLineBytes);
   std::vector<TStemLine> stems;
-  size_t number = 0;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (line.size() > MaxStemLineBytes)
-      throw common::Exception("line " + std::to_string(number) + ": longer than " + std::to_string(MaxStemLineBytes) + " bytes");
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    line = line.substr(0, DescriptionStart(line));
-    const bool count = stems.empty() && number == 1 && line.find_first_not_of("0123456789") == std::string_view::npos;
-    if (line.empty() || count) continue;
-    stems.push_back(StemLine(line, number));
+  try {
+    for (std::string_view line; lines.Next(line);) {
+      while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+      line = line.substr(0, DescriptionStart(line));
+      const bool count = stems.empty() && lines.Number() == 1 && line.find_first_not_of("0123456789") == std::string_view::npos;
+      if (line.empty() || count) continue;
+      stems.push_back(StemLine(line, lines.Number()));
+    }
+  } catch (const common::Exception& error) {
+    throw common::Exception(lines.Where() + error.message());
   }
   return stems;
 }
