@@ -40,6 +40,13 @@ void DrawFolder(QPainter& p, const TInk& ink) {
   p.drawPolygon(QPolygonF({QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(14.5, 13.5)}));
 }
 
+// A plus sign of the given half length, for the icons that add something.
+void DrawPlus(QPainter& p, const TInk& ink, QPointF centre, double half) {
+  p.setPen(QPen(ink.Accent, 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(centre - QPointF(0, half), centre + QPointF(0, half));
+  p.drawLine(centre - QPointF(half, 0), centre + QPointF(half, 0));
+}
+
 // Draws one icon in a 16 x 16 square.
 void Draw(TToolIcon which, QPainter& p, const TInk& ink) {
   switch (which) {
@@ -58,9 +65,7 @@ void Draw(TToolIcon which, QPainter& p, const TInk& ink) {
       break;
     case TToolIcon::tiNew:
       DrawPage(p, ink);
-      p.setPen(QPen(ink.Accent, 1.6, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(8.25, 7.5), QPointF(8.25, 12.5));
-      p.drawLine(QPointF(5.75, 10), QPointF(10.75, 10));
+      DrawPlus(p, ink, QPointF(8.25, 10), 2.5);
       break;
     case TToolIcon::tiEdit:
       DrawPage(p, ink);
@@ -88,9 +93,7 @@ void Draw(TToolIcon which, QPainter& p, const TInk& ink) {
       break;
     case TToolIcon::tiAddPicture:
       DrawFolder(p, ink);
-      p.setPen(QPen(ink.Accent, 1.6, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(9.5, 8.5), QPointF(9.5, 12.5));
-      p.drawLine(QPointF(7.5, 10.5), QPointF(11.5, 10.5));
+      DrawPlus(p, ink, QPointF(9.5, 10.5), 2);
       break;
     case TToolIcon::tiClearPicture:
       p.setPen(QPen(ink.Line, 1));
