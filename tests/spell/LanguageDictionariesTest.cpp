@@ -55,6 +55,18 @@ std::string NearMiss(const std::string& word, const std::unordered_set<std::stri
   return {};
 }
 
+// Whether the checker offers `meant` among its first `within` suggestions for `typed` (UTF-8);
+// when not, the message names the first suggestion it offers instead.
+testing::AssertionResult OffersWithin(TWordChecker& checker, const std::string& typed, const std::string& meant,
+                                      size_t within = 5) {
+  const common::TCodePageTables& letters = checker.Letters();
+  std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(typed));
+  if (suggestions.size() > within) suggestions.resize(within);
+  if (std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(meant)) != suggestions.end())
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << typed << " -> " << (suggestions.empty() ? "nothing" : letters.ToUtf8(suggestions.front()));
+}
+
 // A checker with the editor's settings and the shipped dictionary of the language, learning nothing.
 void LoadLanguage(TWordChecker& checker, const TDictionaryLanguage& language) {
   ApplyEditorSettings(checker);
@@ -114,10 +126,7 @@ TEST_P(LanguageDictionary, FlagsASlipAndSuggestsTheWord) {
     checker.SuggestionOrder = order;
     EXPECT_TRUE(checker.IsAcceptable(letters.FromUtf8(c.word))) << c.word;
     EXPECT_FALSE(checker.IsAcceptable(letters.FromUtf8(c.slip))) << c.slip;
-    std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.slip));
-    if (suggestions.size() > 5) suggestions.resize(5);
-    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(c.word)), suggestions.end())
-        << c.slip << " -> " << (suggestions.empty() ? "nothing" : letters.ToUtf8(suggestions.front()));
+    EXPECT_TRUE(OffersWithin(checker, c.slip, c.word));
   }
 }
 
@@ -138,13 +147,9 @@ TEST(LanguageDictionaries, MendWordsTypedWithoutTheirAccents) {
     ASSERT_NE(language, nullptr);
     TWordChecker checker;
     LoadLanguage(checker, *language);
-    const common::TCodePageTables& letters = checker.Letters();
     for (const TSuggestionOrder order : {TSuggestionOrder::sgEditDistance, TSuggestionOrder::sgTypingCloseness}) {
       checker.SuggestionOrder = order;
-      std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.typed));
-      if (suggestions.size() > 5) suggestions.resize(5);
-      EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(c.meant)), suggestions.end())
-          << c.typed << " in order " << static_cast<int>(order);
+      EXPECT_TRUE(OffersWithin(checker, c.typed, c.meant)) << "in order " << static_cast<int>(order);
     }
   }
 }
@@ -206,9 +211,7 @@ TEST(LanguageDictionaries, HoldTheWholeLanguage) {
       start = end + 1;
     }
     EXPECT_FALSE(checker.IsAcceptable(letters.FromUtf8(c.typed))) << c.typed;
-    std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.typed));
-    if (suggestions.size() > 5) suggestions.resize(5);
-    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(c.meant)), suggestions.end()) << c.typed;
+    EXPECT_TRUE(OffersWithin(checker, c.typed, c.meant));
   }
 }
 
@@ -238,10 +241,7 @@ TEST(LanguageDictionaries, OfferTheMeantWordFirst) {
     LoadLanguage(checker, *FindDictionaryLanguage(c.code));
     const common::TCodePageTables& letters = checker.Letters();
     ASSERT_TRUE(checker.IsAcceptable(letters.FromUtf8(c.meant))) << c.meant;
-    std::vector<std::string> suggestions = checker.GetSuggestions(letters.FromUtf8(c.typed));
-    if (suggestions.size() > c.within) suggestions.resize(c.within);
-    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), letters.FromUtf8(c.meant)), suggestions.end())
-        << c.typed << " -> " << (suggestions.empty() ? "nothing" : letters.ToUtf8(suggestions.front()));
+    EXPECT_TRUE(OffersWithin(checker, c.typed, c.meant, c.within));
   }
 }
 

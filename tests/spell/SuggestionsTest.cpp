@@ -17,6 +17,23 @@ namespace {
 
 using TWords = std::vector<std::string>;
 
+// A word typed, the candidates for it in the order the generator found them, and the one that
+// ranking by edit distance should put first; all in UTF-8.
+struct TRankCase {
+  uint32_t language;
+  const char* typed;
+  TWords candidates;
+  const char* first;
+};
+
+std::string RankedFirst(const TRankCase& c) {
+  const TTypingModel& model = TTypingModel::OfLanguage(c.language);
+  const common::TCodePageTables& letters = model.Letters();
+  TWords candidates;
+  for (const std::string& candidate : c.candidates) candidates.push_back(letters.FromUtf8(candidate));
+  return letters.ToUtf8(RankByEditDistance(letters.FromUtf8(c.typed), candidates, {}, model).front());
+}
+
 // Runs the generator against a fixed set of accepted words, recording every candidate tried.
 struct TGeneratorRun {
   explicit TGeneratorRun(std::set<std::string> words) : accepted(std::move(words)) {}
@@ -121,12 +138,7 @@ TEST(TypingCost, FollowsEachLanguagesKeyboardAndAccents) {
 // By edit distance, a word typed without its accents is mended by the accented word before the
 // other words as few edits away, and before words one edit closer than its accents are many.
 TEST(RankByEditDistance, PutsAWordWithItsAccentsFirst) {
-  struct TCase {
-    uint32_t language;
-    const char* typed;  // UTF-8
-    TWords candidates;  // in the order the generator found them
-    const char* first;
-  } cases[] = {
+  const TRankCase cases[] = {
       {1040, "daro", {"darlo", "dar", "aro", "dare", "dar\xC3\xB2"}, "dar\xC3\xB2"},
       {1036, "coulat", {"coulait", "coulant", "coula", "coulai", "coulas", "coul\xC3\xA2t"}, "coul\xC3\xA2t"},
       {1036, "eleve", {"elfe", "\xC3\xA9l\xC3\xA8ve"}, "\xC3\xA9l\xC3\xA8ve"},
@@ -134,25 +146,13 @@ TEST(RankByEditDistance, PutsAWordWithItsAccentsFirst) {
       {2057, "cafe", {"care", "cafes", "caf\xC3\xA9"}, "caf\xC3\xA9"},
       {2057, "paris", {"parts", "Paris"}, "parts"},  // a capital is no accent
   };
-  for (const TCase& c : cases) {
-    const TTypingModel& model = TTypingModel::OfLanguage(c.language);
-    const common::TCodePageTables& letters = model.Letters();
-    TWords candidates;
-    for (const std::string& candidate : c.candidates) candidates.push_back(letters.FromUtf8(candidate));
-    const TWords ranked = RankByEditDistance(letters.FromUtf8(c.typed), candidates, {}, model);
-    EXPECT_EQ(letters.ToUtf8(ranked.front()), c.first) << c.typed;
-  }
+  for (const TRankCase& c : cases) EXPECT_EQ(RankedFirst(c), c.first) << c.typed;
 }
 
 // Of candidates one edit away, the one that differs in a letter the language says alike comes
 // first where spelling follows the sound; English keeps the order of the exchanges.
 TEST(RankByEditDistance, PutsALetterSaidAlikeFirstOfEqualScores) {
-  struct TCase {
-    uint32_t language;
-    const char* typed;  // UTF-8
-    TWords candidates;  // in the order the generator found them
-    const char* first;
-  } cases[] = {
+  const TRankCase cases[] = {
       {1045, "szypko", {"szypo", "sypko", "szybko"}, "szybko"},                          // p for b
       {1045, "gura", {"gra", "guma", "g\xC3\xB3ra"}, "g\xC3\xB3ra"},                       // u for ó
       {1029, "rychly", {"rychle", "rychlo", "rychl\xC3\xBD", "rychli"}, "rychl\xC3\xBD"},       // an accent wins over y for i
@@ -161,14 +161,7 @@ TEST(RankByEditDistance, PutsALetterSaidAlikeFirstOfEqualScores) {
        "\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7"},                                                     // з for с
       {2057, "bet", {"bat", "bed"}, "bat"},  // English says "d" and "t" apart
   };
-  for (const TCase& c : cases) {
-    const TTypingModel& model = TTypingModel::OfLanguage(c.language);
-    const common::TCodePageTables& letters = model.Letters();
-    TWords candidates;
-    for (const std::string& candidate : c.candidates) candidates.push_back(letters.FromUtf8(candidate));
-    const TWords ranked = RankByEditDistance(letters.FromUtf8(c.typed), candidates, {}, model);
-    EXPECT_EQ(letters.ToUtf8(ranked.front()), c.first) << c.typed;
-  }
+  for (const TRankCase& c : cases) EXPECT_EQ(RankedFirst(c), c.first) << c.typed;
 }
 
 TEST(PhoneticsMap, CodesWordsThatSoundAlikeTheSame) {
