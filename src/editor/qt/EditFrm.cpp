@@ -75,8 +75,11 @@ TEditFrm::TEditFrm(const TEditFrmOptions& options) {
   rememberingDialogs_ = std::make_unique<TRememberingFileDialogs>(*dialogs, session_);
   dialogs = rememberingDialogs_.get();
 
+  // The window's font is the program's: its menus, messages and tool tips speak in it too, rather
+  // than in the desktop's larger one beside an Arial menu bar.
   QFont font("Arial");
   font.setPixelSize(qRound(8 * logicalDpiY() / 72.0));
+  QApplication::setFont(font);
   setFont(font);
 
   auto* central = new QWidget(this);
