@@ -140,6 +140,11 @@ TRun RunOnce(const std::string& self, const TChild& child) {
   return {took.count(), peak};
 }
 
+// A start takes a few tens of milliseconds, and a shared machine's speed drifts by more than the
+// difference measured: the best of many rounds is what the programs cost, the rest is the host.
+constexpr int StartRounds = 25;
+constexpr int BankRounds = 11;  // each opens 100,000 questions: about a tenth of a second
+
 // The best of `rounds` runs of each child. Each round runs every child once, in turn, so that a
 // machine that slows down for a while (another program, a neighbour on a shared host) slows
 // every compared program alike rather than the one measured at that moment.
@@ -168,7 +173,7 @@ int main(int argc, char** argv) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   const fs::path settings = fs::temp_directory_path() / ("duz-startup-bench-" + std::to_string(getpid()) + ".ini");
   setenv(SettingsVariable, settings.c_str(), 1);
-  const std::vector<TRun> windows = MeasureTogether(self, {{"bare", ""}, {"text", ""}, {"editor", ""}}, 9);
+  const std::vector<TRun> windows = MeasureTogether(self, {{"bare", ""}, {"text", ""}, {"editor", ""}}, StartRounds);
   const TRun &bare = windows[0], &text = windows[1], &editor = windows[2];
   bench::PrintRatio("editor start-up, ours vs a bare Qt window", editor.Seconds, "bare window", bare.Seconds,
                     "at most 1.5");
@@ -185,7 +190,7 @@ int main(int argc, char** argv) {
                                 language + " LC_ALL=" + locale + " LANG=" + locale};
   };
   const std::vector<TRun> languages =
-      MeasureTogether(self, {inLanguage("en", "en_GB.UTF-8"), inLanguage("pl", "pl_PL.UTF-8")}, 9);
+      MeasureTogether(self, {inLanguage("en", "en_GB.UTF-8"), inLanguage("pl", "pl_PL.UTF-8")}, StartRounds);
   const TRun &english = languages[0], &polish = languages[1];
   fs::remove(ownSettings("en"));
   fs::remove(ownSettings("pl"));
@@ -196,7 +201,7 @@ int main(int argc, char** argv) {
   bench::WriteEditorBank(bank, 100000);
   const double fileMb = static_cast<double>(fs::file_size(bank)) / (1 << 20);
   const std::vector<TRun> opened =
-      MeasureTogether(self, {{"load '" + bank.string() + "'", ""}, {"editor '" + bank.string() + "'", ""}}, 5);
+      MeasureTogether(self, {{"load '" + bank.string() + "'", ""}, {"editor '" + bank.string() + "'", ""}}, BankRounds);
   const TRun &alone = opened[0], &shown = opened[1];
   bench::PrintRatio("open 100000 questions and paint the list, vs loading them alone", shown.Seconds, "loading alone",
                     alone.Seconds, "at most 1.5");
