@@ -205,6 +205,9 @@ public:
   // File, Print: every question, or the ticked ones, on one document numbered from 1.
   void PrintQuestions(bool checkedOnly);
   void PrintSetup();
+  // Where the records of the tests printed from this bank are kept, and so where marking and
+  // test results look for them first: the bank's folder (the Questions folder for a new bank).
+  fs::path TestRecordFolder() const;
 
   // The HTML button: down shows the question's page (in new and edit mode built from the working
   // copy), up shows the edit page again.

@@ -152,15 +152,17 @@ void TEditController::PrintQuestions(bool checkedOnly) {
   }
 }
 
+fs::path TEditController::TestRecordFolder() const {
+  return FileName == Untitled ? QuestionsDir : fs::path(FileName).parent_path();
+}
+
 // Marking the answer sheets of a printed test needs its record: it is kept in the bank's folder,
 // named after the bank and the test's number, so that every test printed keeps its own.
 void TEditController::SaveTestRecordOf(const TPrintDocument& document, const std::vector<size_t>& positions) {
   const questions::TPrintedBank printed(document.Questions, PrintChoices.Options);
   const marking::TTestRecord record = marking::MakeTestRecord(printed, document.Title, positions);
-  const bool untitled = FileName == Untitled;
-  const fs::path folder = untitled ? QuestionsDir : fs::path(FileName).parent_path();
-  const std::string stem = untitled ? std::string(Untitled) : fs::path(FileName).stem().string();
-  const fs::path path = folder / (stem + " " + record.TestName() + ".test.json");
+  const std::string stem = FileName == Untitled ? std::string(Untitled) : fs::path(FileName).stem().string();
+  const fs::path path = TestRecordFolder() / (stem + " " + record.TestName() + ".test.json");
   try {
     common::WriteFileAtomic(path, marking::WriteTestRecord(record));
   } catch (const common::Exception& error) {

@@ -184,4 +184,11 @@ TEST_F(PreviewTest, PrintingAnswerSheetsKeepsTheTestsRecordBesideTheBank) {
   printer.Choose = TPrintChoices{};
   printing.PrintQuestions(true);
   EXPECT_EQ(messages.Shown.size(), shown);
+
+  // Marking and test results look for the records where printing keeps them: beside the bank.
+  const fs::path elsewhere = base / "Class 3B" / "gears.vk";
+  fs::create_directories(elsewhere.parent_path());
+  WriteBank(elsewhere, {"one"});
+  ASSERT_TRUE(printing.OpenBank(elsewhere));
+  EXPECT_EQ(printing.TestRecordFolder(), elsewhere.parent_path());
 }

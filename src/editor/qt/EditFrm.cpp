@@ -392,9 +392,7 @@ void TEditFrm::CreateMenus() {
   MarkSheetsItem = tools->addAction(tr("&Mark scanned answer sheets..."));
   connect(MarkSheetsItem, &QAction::triggered, this, [this] {
     // The file dialogs start in the bank's folder, where the editor keeps the test's record.
-    const bool untitled = controller_->FileName == Untitled;
-    const fs::path folder = untitled ? controller_->QuestionsDir : fs::path(controller_->FileName).parent_path();
-    TMarkingDialog dialog(this, QString::fromStdString(folder.string()));
+    TMarkingDialog dialog(this, QString::fromStdString(controller_->TestRecordFolder().string()));
     dialog.exec();
   });
   TestResultsItem = tools->addAction(tr("Test &results..."));
@@ -424,7 +422,7 @@ void TEditFrm::CreateMenus() {
 
 void TEditFrm::ShowTestResults() {
   auto* window = new TResultsWindow(
-      this,
+      this, QString::fromStdString(controller_->TestRecordFolder().string()),
       [this]() -> std::optional<TOpenBank> {
         const TEditController& c = *controller_;
         if (c.FileName == Untitled) return std::nullopt;

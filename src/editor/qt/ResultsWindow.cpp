@@ -21,9 +21,9 @@
 
 namespace editor {
 
-TResultsWindow::TResultsWindow(QWidget* parent, std::function<std::optional<TOpenBank>()> openBank,
+TResultsWindow::TResultsWindow(QWidget* parent, QString folder, std::function<std::optional<TOpenBank>()> openBank,
                                std::function<void(const std::string&)> recorded)
-    : QMainWindow(parent), openBank_(std::move(openBank)), recorded_(std::move(recorded)) {
+    : QMainWindow(parent), openBank_(std::move(openBank)), recorded_(std::move(recorded)), folder_(std::move(folder)) {
   setObjectName("ResultsWindow");
   setWindowTitle(tr("Test results"));
   setAttribute(Qt::WA_DeleteOnClose);

@@ -25,9 +25,10 @@ class TResultsWindow : public QMainWindow {
   Q_DECLARE_TR_FUNCTIONS(TResultsWindow)
 
 public:
-  // openBank: the bank open in the editor, when there is one; recorded: told of the bank whose
-  // results file an analysis wrote, so that the editor shows the new records.
-  TResultsWindow(QWidget* parent, std::function<std::optional<TOpenBank>()> openBank,
+  // folder: where the file dialogs start, the folder of the open bank's test records; openBank:
+  // the bank open in the editor, when there is one; recorded: told of the bank whose results file
+  // an analysis wrote, so that the editor shows the new records.
+  TResultsWindow(QWidget* parent, QString folder, std::function<std::optional<TOpenBank>()> openBank,
                  std::function<void(const std::string& bank)> recorded);
   // Analyses a class; false (after saying why) when a file could not be read.
   bool Open(const QString& recordPath, const QString& marksPath);
