@@ -1,5 +1,6 @@
 #include "common/FileStamp.h"
 
+#include "common/ContentHash.h"
 #include "common/Files.h"
 
 namespace common {
@@ -8,33 +9,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint64_t EmptyHash = 0xCBF29CE484222325ull;  // 64-bit FNV-1a
-
-uint64_t HashOn(uint64_t hash, std::string_view data) {
-  for (const unsigned char byte : data) {
-    hash ^= byte;
-    hash *= 0x100000001B3ull;
-  }
-  return hash;
-}
-
 int64_t WriteTime(const fs::path& path, std::error_code& ec) {
   return static_cast<int64_t>(fs::last_write_time(path, ec).time_since_epoch().count());
 }
 
 }  // namespace
 
-uint64_t ContentHash(std::string_view data) { return HashOn(EmptyHash, data); }
-
 TFileStamp StampFile(const fs::path& path, uint64_t maxBytes) {
   std::error_code ec;
   const int64_t time = WriteTime(path, ec);  // before the read: a write meanwhile shows as a change
-  TFileStamp stamp{0, 0, EmptyHash};
+  TFileStamp stamp;
+  TContentHasher hasher;
   // Read in pieces: a large bank is not held in memory for its stamp.
-  ReadRegularFileInPieces(path, maxBytes, [&stamp](std::string_view piece) {
+  ReadRegularFileInPieces(path, maxBytes, [&stamp, &hasher](std::string_view piece) {
     stamp.Size += piece.size();
-    stamp.Hash = HashOn(stamp.Hash, piece);
+    hasher.Add(piece);
   });
+  stamp.Hash = hasher.Value();
   stamp.Time = ec ? 0 : time;
   return stamp;
 }

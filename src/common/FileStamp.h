@@ -4,7 +4,6 @@
 // overwritten.
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 
 namespace common {
 
@@ -14,8 +13,6 @@ struct TFileStamp {
   uint64_t Hash = 0;  // of the content
   bool operator==(const TFileStamp&) const = default;
 };
-
-uint64_t ContentHash(std::string_view data);
 
 // The stamp of the file as it is now: only a regular file of at most maxBytes is read, so that a
 // pipe or a device named as the file is refused before anything waits or fills memory. Throws

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "common/ContentHash.h"
 #include "common/Files.h"
 #include "common/Translate.h"
 #include "editor/EditController.h"
