@@ -6,6 +6,20 @@ function(duz_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# duz_module(TARGET FILE name SOURCES... DEPS libs...): a module of the program (libNAME.so, see
+# common/ProgramModule.h), made beside the programs and installed in their private library folder.
+# Only its entry is seen from outside: its own copies of the static libraries stay its own.
+function(duz_module target)
+  cmake_parse_arguments(ARG "" "FILE" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_FILE} LIBRARY_OUTPUT_DIRECTORY ${DUZ_BIN_DIR}
+    CXX_VISIBILITY_PRESET hidden)
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+  install(TARGETS ${target} LIBRARY DESTINATION ${DUZ_PRIVATE_LIBRARY_DIR})
+endfunction()
+
 # duz_test(NAME SOURCES... [DEPS libs...]): a GoogleTest binary run by ctest.
 function(duz_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -375,7 +375,7 @@ voordat u die spelling toets</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Meganisme-vrae (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ voordat u die spelling toets</translation>
         <translation>Die vrae kon nie gedruk word nie.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Die toets se rekord, wat nodig is om sy antwoordblaaie na te sien, kon nie gestoor word nie.</translation>
     </message>
@@ -475,7 +475,7 @@ Wil u dit vervang?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Open &apos;n vraelêer</translation>
     </message>
@@ -771,7 +771,7 @@ Nee hou albei: die nuwe prent word as %2 gestoor.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>op &apos;n onbekende tyd</translation>
     </message>
@@ -1280,13 +1280,13 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>dit is &apos;n gids</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>dit is nie &apos;n gewone lêer nie</translation>
     </message>
@@ -2188,7 +2188,7 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Vraagvoorskou</translation>
     </message>
@@ -2374,18 +2374,18 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Ontdoen</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>He&amp;rdoen</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Vind...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>&amp;Merk geskandeerde antwoordblaaie...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>Die nasien van geskandeerde blaaie kan nie gelaai word nie (%1): installeer die program weer.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>Toets&amp;uitslae...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>&amp;Oor...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Die toetsuitslae kan nie gelaai word nie (%1): installeer die program weer.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>die werkskerm se taal</translation>
     </message>
@@ -3119,12 +3129,12 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Vraelys</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -3369,12 +3379,12 @@ Vrae oor meganismes vir onderwysers</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Onderwerparea</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Korrekte antwoord</translation>
     </message>
@@ -3790,7 +3800,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>--screen-bits moet 4 of 8 wees</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>gebruik: vktool OPDRAG ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Vrae oor meganismes vir onderwysers</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>&apos;n afvoerlêer is nodig: -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>&quot;%1&quot; is nie &apos;n taal met &apos;n woordeboek nie: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking is design of typing, nie &quot;%1&quot; nie</translation>
     </message>

@@ -377,7 +377,7 @@ se vraťte do režimu procházení</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Otázky o mechanismech (*.vk)</translation>
     </message>
@@ -459,7 +459,7 @@ se vraťte do režimu procházení</translation>
         <translation>Otázky nelze vytisknout.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Záznam testu, který je potřeba k opravení jeho odpovědních listů, nelze uložit.</translation>
     </message>
@@ -479,7 +479,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Otevřít soubor s otázkami</translation>
     </message>
@@ -787,7 +787,7 @@ Složka obrázků již obsahuje jiný obrázek s tímto názvem, který použív
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>v neznámou dobu</translation>
     </message>
@@ -1303,13 +1303,13 @@ Napište odpověď %1 nebo zvolte jinou správnou odpověď.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>je to složka</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>není to běžný soubor</translation>
     </message>
@@ -2222,7 +2222,7 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Náhled otázky</translation>
     </message>
@@ -2408,18 +2408,18 @@ Otázky o mechanismech pro učitele</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Zpět</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>Zno&amp;vu</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>Na&amp;jít...</translation>
     </message>
@@ -2484,7 +2484,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>&amp;Opravit naskenované odpovědní listy...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>Opravování naskenovaných listů nelze načíst (%1): nainstalujte program znovu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>Výsledky &amp;testu...</translation>
     </message>
@@ -2509,7 +2514,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>O &amp;programu...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Výsledky testu nelze načíst (%1): nainstalujte program znovu.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>jazyk pracovního prostředí</translation>
     </message>
@@ -3155,12 +3165,12 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Seznam otázek</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
@@ -3405,12 +3415,12 @@ Otázky o mechanismech pro učitele</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Tematická oblast</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Správná odpověď</translation>
     </message>
@@ -3826,7 +3836,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>--screen-bits musí být 4 nebo 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>užití: vktool PŘÍKAZ ...</translation>
     </message>
@@ -3881,7 +3891,7 @@ Otázky o mechanismech pro učitele</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>je potřeba výstupní soubor: -o %1</translation>
     </message>
@@ -3911,7 +3921,7 @@ Otázky o mechanismech pro učitele</translation>
         <translation>&quot;%1&quot; není jazyk se slovníkem: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking je design nebo typing, ne &quot;%1&quot;</translation>
     </message>

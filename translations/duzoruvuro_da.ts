@@ -375,7 +375,7 @@ før du kontrollerer stavningen</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Spørgsmål om mekanismer (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ før du kontrollerer stavningen</translation>
         <translation>Spørgsmålene kunne ikke udskrives.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Prøvens registrering, som rettelsen af dens svarark kræver, kunne ikke gemmes.</translation>
     </message>
@@ -475,7 +475,7 @@ Vil du erstatte den?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Åbn en spørgsmålsfil</translation>
     </message>
@@ -771,7 +771,7 @@ Nej beholder begge: det nye billede gemmes som %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>på et ukendt tidspunkt</translation>
     </message>
@@ -1280,13 +1280,13 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>det er en mappe</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>det er ikke en almindelig fil</translation>
     </message>
@@ -2188,7 +2188,7 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Visning af spørgsmål</translation>
     </message>
@@ -2374,18 +2374,18 @@ Spørgsmål om mekanismer til lærere</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>Fortr&amp;yd</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>&amp;Gentag</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Find...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Ret i&amp;ndscannede svarark...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>Retningen af scannede ark kan ikke indlæses (%1): geninstaller programmet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>P&amp;røveresultater...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>&amp;Om...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Testresultaterne kan ikke indlæses (%1): geninstaller programmet.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>skrivebordets sprog</translation>
     </message>
@@ -3119,12 +3129,12 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Spørgsmålsliste</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -3369,12 +3379,12 @@ Spørgsmål om mekanismer til lærere</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Emneområde</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Korrekt svar</translation>
     </message>
@@ -3790,7 +3800,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>--screen-bits skal være 4 eller 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>brug: vktool KOMMANDO ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Spørgsmål om mekanismer til lærere</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>der kræves en outputfil: -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>&quot;%1&quot; er ikke et sprog med ordbog: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking er design eller typing, ikke &quot;%1&quot;</translation>
     </message>

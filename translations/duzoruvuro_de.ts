@@ -375,7 +375,7 @@ zurück in den Ansichtsmodus</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mechanikfragen (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ zurück in den Ansichtsmodus</translation>
         <translation>Die Fragen konnten nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Die Aufzeichnung des Tests, die zum Auswerten seiner Antwortbögen nötig ist, konnte nicht gespeichert werden.</translation>
     </message>
@@ -475,7 +475,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Fragendatei öffnen</translation>
     </message>
@@ -771,7 +771,7 @@ Nein behält beide: Das neue Bild wird als %2 gespeichert.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>zu einem unbekannten Zeitpunkt</translation>
     </message>
@@ -1280,13 +1280,13 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>es ist keine normale Datei</translation>
     </message>
@@ -2188,7 +2188,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Fragenvorschau</translation>
     </message>
@@ -2374,18 +2374,18 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Eingescannte Antwortbögen aus&amp;werten...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>Das Auswerten gescannter Bögen kann nicht geladen werden (%1): Installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>Test&amp;ergebnisse...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Die Testergebnisse können nicht geladen werden (%1): Installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>die Sprache des Desktops</translation>
     </message>
@@ -3119,12 +3129,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Fragenliste</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -3369,12 +3379,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Themenbereich</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Richtige Antwort</translation>
     </message>
@@ -3790,7 +3800,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>--screen-bits muss 4 oder 8 sein</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>Aufruf: vktool BEFEHL ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>eine Ausgabedatei ist nötig: -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>„%1“ ist keine Sprache mit Wörterbuch: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking ist design oder typing, nicht „%1“</translation>
     </message>

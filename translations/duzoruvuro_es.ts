@@ -375,7 +375,7 @@ antes de revisar la ortografía</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Preguntas de mecanismos (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ antes de revisar la ortografía</translation>
         <translation>No se pudieron imprimir las preguntas.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>No se pudo guardar el registro de la prueba, necesario para corregir sus hojas de respuestas.</translation>
     </message>
@@ -475,7 +475,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Abrir un archivo de preguntas</translation>
     </message>
@@ -771,7 +771,7 @@ No conserva ambas: la imagen nueva se guarda como %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>a una hora desconocida</translation>
     </message>
@@ -1280,13 +1280,13 @@ Escriba la respuesta %1 o elija otra respuesta correcta.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -2188,7 +2188,7 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Vista previa de la pregunta</translation>
     </message>
@@ -2374,18 +2374,18 @@ Preguntas sobre mecanismos para docentes</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Buscar...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>&amp;Corregir hojas de respuestas escaneadas...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>La corrección de hojas escaneadas no se puede cargar (%1): vuelva a instalar el programa.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>&amp;Resultados de la prueba...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Los resultados de la prueba no se pueden cargar (%1): vuelva a instalar el programa.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>el idioma del escritorio</translation>
     </message>
@@ -3119,12 +3129,12 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Lista de preguntas</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
@@ -3369,12 +3379,12 @@ Preguntas sobre mecanismos para docentes</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Respuesta correcta</translation>
     </message>
@@ -3790,7 +3800,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>--screen-bits debe ser 4 u 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Preguntas sobre mecanismos para docentes</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>se necesita un archivo de salida: -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>&quot;%1&quot; no es un idioma con diccionario: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking es design o typing, no &quot;%1&quot;</translation>
     </message>

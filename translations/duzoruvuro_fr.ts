@@ -375,7 +375,7 @@ avant de vérifier l&apos;orthographe</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questions de mécanique (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ avant de vérifier l&apos;orthographe</translation>
         <translation>Les questions n&apos;ont pas pu être imprimées.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>L&apos;enregistrement du test, nécessaire pour corriger ses feuilles de réponses, n&apos;a pas pu être sauvegardé.</translation>
     </message>
@@ -475,7 +475,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Ouvrir un fichier de questions</translation>
     </message>
@@ -771,7 +771,7 @@ Non garde les deux : la nouvelle image est enregistrée sous %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>à une heure inconnue</translation>
     </message>
@@ -1280,13 +1280,13 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -2188,7 +2188,7 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Aperçu de la question</translation>
     </message>
@@ -2374,18 +2374,18 @@ Questions de mécanique pour les enseignants</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Défaire</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>Re&amp;faire</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>Rec&amp;hercher...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>Corriger des feuilles de réponses &amp;numérisées...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>La correction des feuilles numérisées ne peut pas être chargée (%1) : réinstallez le programme.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>&amp;Résultats du test...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Les résultats du test ne peuvent pas être chargés (%1) : réinstallez le programme.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>la langue du bureau</translation>
     </message>
@@ -3119,12 +3129,12 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Liste des questions</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>
@@ -3369,12 +3379,12 @@ Questions de mécanique pour les enseignants</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Thème</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Bonne réponse</translation>
     </message>
@@ -3790,7 +3800,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>--screen-bits doit valoir 4 ou 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>usage : vktool COMMANDE ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Questions de mécanique pour les enseignants</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>un fichier de sortie est nécessaire : -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Questions de mécanique pour les enseignants</translation>
         <translation>&quot;%1&quot; n&apos;est pas une langue avec dictionnaire : %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking vaut design ou typing, pas &quot;%1&quot;</translation>
     </message>

@@ -375,7 +375,7 @@ prima di controllare l&apos;ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Domande di meccanica (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ prima di controllare l&apos;ortografia</translation>
         <translation>Non è stato possibile stampare le domande.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Non è stato possibile salvare il registro della prova, necessario per correggere i suoi fogli delle risposte.</translation>
     </message>
@@ -475,7 +475,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Apri un file di domande</translation>
     </message>
@@ -771,7 +771,7 @@ No le tiene entrambe: la nuova immagine viene salvata come %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>a un&apos;ora sconosciuta</translation>
     </message>
@@ -1280,13 +1280,13 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
@@ -2188,7 +2188,7 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Anteprima della domanda</translation>
     </message>
@@ -2374,18 +2374,18 @@ Domande di meccanica per insegnanti</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>Annu&amp;lla</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Trova...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>Correggi fogli delle risposte &amp;scansionati...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>La correzione dei fogli scansionati non può essere caricata (%1): reinstallare il programma.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>&amp;Risultati della verifica...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>I risultati del test non possono essere caricati (%1): reinstallare il programma.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>la lingua del desktop</translation>
     </message>
@@ -3119,12 +3129,12 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Elenco delle domande</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
@@ -3369,12 +3379,12 @@ Domande di meccanica per insegnanti</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Argomento</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Risposta corretta</translation>
     </message>
@@ -3790,7 +3800,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>--screen-bits deve essere 4 o 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Domande di meccanica per insegnanti</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>serve un file di output: -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Domande di meccanica per insegnanti</translation>
         <translation>&quot;%1&quot; non è una lingua con dizionario: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking è design o typing, non &quot;%1&quot;</translation>
     </message>

@@ -375,7 +375,7 @@ voordat u de spelling controleert</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Mechanicavragen (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ voordat u de spelling controleert</translation>
         <translation>De vragen konden niet worden afgedrukt.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Het verslag van de toets, nodig om de antwoordbladen na te kijken, kon niet worden opgeslagen.</translation>
     </message>
@@ -475,7 +475,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Een vragenbestand openen</translation>
     </message>
@@ -771,7 +771,7 @@ Nee bewaart beide: de nieuwe afbeelding wordt opgeslagen als %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>op een onbekend tijdstip</translation>
     </message>
@@ -1280,13 +1280,13 @@ Typ antwoord %1 of kies een ander juist antwoord.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>het is een map</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
     </message>
@@ -2188,7 +2188,7 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Vraagvoorbeeld</translation>
     </message>
@@ -2374,18 +2374,18 @@ Vragen over mechanismen voor docenten</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>O&amp;pnieuw</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Zoeken...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>&amp;Gescande antwoordbladen nakijken...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>Het nakijken van gescande bladen kan niet worden geladen (%1): installeer het programma opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>Toets&amp;resultaten...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>De testresultaten kunnen niet worden geladen (%1): installeer het programma opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>de taal van het bureaublad</translation>
     </message>
@@ -3119,12 +3129,12 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Vragenlijst</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -3369,12 +3379,12 @@ Vragen over mechanismen voor docenten</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Onderwerpgebied</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Juist antwoord</translation>
     </message>
@@ -3790,7 +3800,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>--screen-bits moet 4 of 8 zijn</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>gebruik: vktool OPDRACHT ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Vragen over mechanismen voor docenten</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>er is een uitvoerbestand nodig: -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Vragen over mechanismen voor docenten</translation>
         <translation>&quot;%1&quot; is geen taal met een woordenboek: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking is design of typing, niet &quot;%1&quot;</translation>
     </message>

@@ -377,7 +377,7 @@ wróć do trybu przeglądania</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Pytania o mechanizmach (*.vk)</translation>
     </message>
@@ -459,7 +459,7 @@ wróć do trybu przeglądania</translation>
         <translation>Nie można wydrukować pytań.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Nie można zapisać zapisu testu, potrzebnego do sprawdzenia jego kart odpowiedzi.</translation>
     </message>
@@ -479,7 +479,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Otwórz plik pytań</translation>
     </message>
@@ -787,7 +787,7 @@ Folder obrazów zawiera już inny obraz o tej nazwie, używany przez %n pytań w
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>w nieznanym czasie</translation>
     </message>
@@ -1303,13 +1303,13 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>jest folderem</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>nie jest zwykłym plikiem</translation>
     </message>
@@ -2222,7 +2222,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Podgląd pytania</translation>
     </message>
@@ -2408,18 +2408,18 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Cofnij</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ponów</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Znajdź...</translation>
     </message>
@@ -2484,7 +2484,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&amp;Sprawdź zeskanowane karty odpowiedzi...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>Nie można wczytać sprawdzania zeskanowanych arkuszy (%1): zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>Wyniki &amp;testu...</translation>
     </message>
@@ -2509,7 +2514,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Nie można wczytać wyników testu (%1): zainstaluj program ponownie.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>język pulpitu</translation>
     </message>
@@ -3155,12 +3165,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Lista pytań</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filtr</translation>
     </message>
@@ -3405,12 +3415,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Dział tematyczny</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Poprawna odpowiedź</translation>
     </message>
@@ -3826,7 +3836,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>--screen-bits musi wynosić 4 lub 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>zapis: vktool POLECENIE ...</translation>
     </message>
@@ -3881,7 +3891,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>potrzebny jest plik wyjściowy: -o %1</translation>
     </message>
@@ -3911,7 +3921,7 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>&quot;%1&quot; nie jest językiem ze słownikiem: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking to design lub typing, nie &quot;%1&quot;</translation>
     </message>

@@ -375,7 +375,7 @@ antes de verificar a ortografia</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Questões sobre mecanismos (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ antes de verificar a ortografia</translation>
         <translation>Não foi possível imprimir as questões.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>O registro da prova, necessário para corrigir suas folhas de respostas, não pôde ser salvo.</translation>
     </message>
@@ -475,7 +475,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Abrir um arquivo de questões</translation>
     </message>
@@ -771,7 +771,7 @@ Com Não, as duas são mantidas: a nova imagem é armazenada como %2.</numerusfo
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>em um horário desconhecido</translation>
     </message>
@@ -1280,13 +1280,13 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
@@ -2188,7 +2188,7 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Visualização da questão</translation>
     </message>
@@ -2374,18 +2374,18 @@ Questões sobre mecanismos para professores</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>Des&amp;fazer</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>&amp;Refazer</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Localizar...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>&amp;Corrigir folhas de respostas digitalizadas...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>A correção de folhas digitalizadas não pode ser carregada (%1): reinstale o programa.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>&amp;Resultados da prova...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Os resultados do teste não podem ser carregados (%1): reinstale o programa.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>o idioma da área de trabalho</translation>
     </message>
@@ -3119,12 +3129,12 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Lista de questões</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
@@ -3369,12 +3379,12 @@ Questões sobre mecanismos para professores</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Tópicos</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Resposta correta</translation>
     </message>
@@ -3790,7 +3800,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>--screen-bits deve ser 4 ou 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>uso: vktool COMANDO ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Questões sobre mecanismos para professores</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>é necessário um arquivo de saída: -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Questões sobre mecanismos para professores</translation>
         <translation>&quot;%1&quot; não é um idioma com dicionário: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking é design ou typing, não &quot;%1&quot;</translation>
     </message>

@@ -377,7 +377,7 @@ before checking spelling</source>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Вопросы о механизмах (*.vk)</translation>
     </message>
@@ -459,7 +459,7 @@ before checking spelling</source>
         <translation>Не удалось напечатать вопросы.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Не удалось сохранить запись теста, нужную для проверки его бланков ответов.</translation>
     </message>
@@ -479,7 +479,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Открыть файл вопросов</translation>
     </message>
@@ -787,7 +787,7 @@ No keeps both: the new picture is stored as %2.</source>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>в неизвестное время</translation>
     </message>
@@ -1303,13 +1303,13 @@ Type answer %1 or choose another correct answer.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>это папка</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
@@ -2222,7 +2222,7 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Просмотр вопроса</translation>
     </message>
@@ -2408,18 +2408,18 @@ Questions on mechanisms for teachers</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>Ве&amp;рнуть</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>Н&amp;айти...</translation>
     </message>
@@ -2484,7 +2484,12 @@ Questions on mechanisms for teachers</source>
         <translation>Проверить &amp;отсканированные бланки ответов...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>Не удаётся загрузить проверку отсканированных бланков (%1): переустановите программу.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>&amp;Результаты теста...</translation>
     </message>
@@ -2509,7 +2514,12 @@ Questions on mechanisms for teachers</source>
         <translation>&amp;О программе...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Не удаётся загрузить результаты теста (%1): переустановите программу.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>язык рабочего стола</translation>
     </message>
@@ -3155,12 +3165,12 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Список вопросов</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Фильтр</translation>
     </message>
@@ -3405,12 +3415,12 @@ Questions on mechanisms for teachers</source>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Темы</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Правильный ответ</translation>
     </message>
@@ -3826,7 +3836,7 @@ Questions on mechanisms for teachers</source>
         <translation>значение --screen-bits должно быть 4 или 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>вызов: vktool КОМАНДА ...</translation>
     </message>
@@ -3881,7 +3891,7 @@ Questions on mechanisms for teachers</source>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>нужен выходной файл: -o %1</translation>
     </message>
@@ -3911,7 +3921,7 @@ Questions on mechanisms for teachers</source>
         <translation>«%1» — не язык со словарём: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking принимает design или typing, а не «%1»</translation>
     </message>

@@ -375,7 +375,7 @@ innan du kontrollerar stavningen</translation>
 <context>
     <name>EditFiles</name>
     <message>
-        <location filename="../src/editor/EditFiles.cpp" line="+19"/>
+        <location filename="../src/editor/EditFiles.cpp" line="+20"/>
         <source>Mechanism questions (*.vk)</source>
         <translation>Frågor om mekanismer (*.vk)</translation>
     </message>
@@ -455,7 +455,7 @@ innan du kontrollerar stavningen</translation>
         <translation>Frågorna kunde inte skrivas ut.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>The test&apos;s record, which marking its answer sheets needs, could not be saved.</source>
         <translation>Provets register, som rättningen av dess svarsblanketter behöver, kunde inte sparas.</translation>
     </message>
@@ -475,7 +475,7 @@ Vill du ersätta den?</translation>
     </message>
     <message>
         <location line="+34"/>
-        <location line="+180"/>
+        <location line="+185"/>
         <source>Open a question file</source>
         <translation>Öppna en frågefil</translation>
     </message>
@@ -771,7 +771,7 @@ Nej behåller båda: den nya bilden lagras som %2.</numerusform>
 <context>
     <name>EditRecovery</name>
     <message>
-        <location filename="../src/editor/EditRecovery.cpp" line="+15"/>
+        <location filename="../src/editor/EditRecovery.cpp" line="+16"/>
         <source>at an unknown time</source>
         <translation>vid okänd tidpunkt</translation>
     </message>
@@ -1280,13 +1280,13 @@ Skriv svar %1 eller välj ett annat rätt svar.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>it is a folder</source>
         <translation>det är en mapp</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+169"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>it is not a regular file</source>
         <translation>det är inte en vanlig fil</translation>
     </message>
@@ -2188,7 +2188,7 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TEditFrm</name>
     <message>
-        <location filename="../src/editor/qt/EditFrm.cpp" line="+99"/>
+        <location filename="../src/editor/qt/EditFrm.cpp" line="+104"/>
         <source>Question preview</source>
         <translation>Förhandsgranskning av fråga</translation>
     </message>
@@ -2374,18 +2374,18 @@ Frågor om mekanismer för lärare</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+261"/>
+        <location line="+264"/>
         <source>Und&amp;o</source>
         <translation>&amp;Ångra</translation>
     </message>
     <message>
-        <location line="-260"/>
-        <location line="+263"/>
+        <location line="-263"/>
+        <location line="+266"/>
         <source>&amp;Redo</source>
         <translation>&amp;Gör om</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>&amp;Find...</source>
         <translation>&amp;Sök...</translation>
     </message>
@@ -2450,7 +2450,12 @@ Frågor om mekanismer för lärare</translation>
         <translation>Rätta i&amp;nskannade svarsblanketter...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>The marking of scanned sheets cannot be loaded (%1): reinstall the program.</source>
+        <translation>Rättningen av skannade blad kan inte läsas in (%1): installera om programmet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Test &amp;results...</source>
         <translation>P&amp;rovresultat...</translation>
     </message>
@@ -2475,7 +2480,12 @@ Frågor om mekanismer för lärare</translation>
         <translation>&amp;Om...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+26"/>
+        <source>The test results cannot be loaded (%1): reinstall the program.</source>
+        <translation>Testresultaten kan inte läsas in (%1): installera om programmet.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>the desktop&apos;s language</source>
         <translation>skrivbordets språk</translation>
     </message>
@@ -3119,12 +3129,12 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TQuestionListPanel</name>
     <message>
-        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+29"/>
+        <location filename="../src/editor/qt/QuestionListPanel.cpp" line="+30"/>
         <source>Question list</source>
         <translation>Frågelista</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -3369,12 +3379,12 @@ Frågor om mekanismer för lärare</translation>
 <context>
     <name>TTopicAnswerPanel</name>
     <message>
-        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+27"/>
+        <location filename="../src/editor/qt/TopicAnswerPanel.cpp" line="+47"/>
         <source>Topic area</source>
         <translation>Ämnesområde</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>  Correct answer</source>
         <translation>  Rätt svar</translation>
     </message>
@@ -3790,7 +3800,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>--screen-bits måste vara 4 eller 8</translation>
     </message>
     <message>
-        <location filename="../src/tools/vktool/main.cpp" line="+64"/>
+        <location filename="../src/tools/vktool/main.cpp" line="+65"/>
         <source>usage: vktool COMMAND ...</source>
         <translation>anrop: vktool KOMMANDO ...</translation>
     </message>
@@ -3845,7 +3855,7 @@ Frågor om mekanismer för lärare</translation>
     <message>
         <location line="+47"/>
         <location line="+62"/>
-        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+98"/>
+        <location filename="../src/tools/vktool/SpellCommands.cpp" line="+102"/>
         <source>an output file is needed: -o %1</source>
         <translation>en utdatafil behövs: -o %1</translation>
     </message>
@@ -3875,7 +3885,7 @@ Frågor om mekanismer för lärare</translation>
         <translation>&quot;%1&quot; är inget språk med ordlista: %2</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+113"/>
         <source>--ranking is design or typing, not &quot;%1&quot;</source>
         <translation>--ranking är design eller typing, inte &quot;%1&quot;</translation>
     </message>

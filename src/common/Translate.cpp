@@ -32,6 +32,7 @@ std::string Tr(const char* context, const char* source, const char* comment, int
 int TrCount(size_t count) { return static_cast<int>(std::min<size_t>(count, INT_MAX)); }
 
 void SetTranslator(TTranslator t) { translator.store(t); }
+TTranslator InstalledTranslator() { return translator.load(); }
 
 std::optional<TDateTimeText> LocalDateTime(int64_t seconds) {
   if (const TDateTimeFormatter format = dateTimeFormatter.load()) return format(seconds);
@@ -45,6 +46,7 @@ std::optional<TDateTimeText> LocalDateTime(int64_t seconds) {
 }
 
 void SetDateTimeFormatter(TDateTimeFormatter formatter) { dateTimeFormatter.store(formatter); }
+TDateTimeFormatter InstalledDateTimeFormatter() { return dateTimeFormatter.load(); }
 
 std::string Args(std::string_view text, std::initializer_list<std::string_view> args) {
   return Args(text, std::span<const std::string_view>(args.begin(), args.size()));

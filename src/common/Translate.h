@@ -32,6 +32,9 @@ int TrCount(size_t count);
 
 // Installs the translator of the program's language; nullptr: English.
 void SetTranslator(TTranslator translator);
+// The translator installed, which a module of the program installs in its own copy of this
+// library when it is loaded.
+TTranslator InstalledTranslator();
 
 // text with %1, %2, ... %9 replaced by the arguments, in the order the text puts them.
 std::string Args(std::string_view text, std::initializer_list<std::string_view> args);
@@ -47,5 +50,6 @@ using TDateTimeFormatter = std::optional<TDateTimeText> (*)(int64_t seconds);
 // locale's own formats.
 std::optional<TDateTimeText> LocalDateTime(int64_t seconds);
 void SetDateTimeFormatter(TDateTimeFormatter formatter);
+TDateTimeFormatter InstalledDateTimeFormatter();
 
 }  // namespace common

@@ -131,6 +131,39 @@ TEST_F(EditFrmTest, StartsWithoutLoadingPictureCodecs) {
   EXPECT_EQ(loaded.find("opencv_imgcodecs"), std::string::npos);
   EXPECT_EQ(loaded.find("libduz_picture_codecs"), std::string::npos);
   EXPECT_EQ(loaded.find("/imageformats/"), std::string::npos);
+  // Nor the reader of scans, with OpenCV and the PDF renderer, until the first marking, nor the
+  // results' charts until the first results.
+  EXPECT_EQ(loaded.find("libopencv_core"), std::string::npos);
+  EXPECT_EQ(loaded.find("libpoppler"), std::string::npos);
+  EXPECT_EQ(loaded.find("libQt6Charts"), std::string::npos);
+}
+
+// Marking and test results come from their modules at their first use, over the window: the
+// marking dialog, and the results window's first question, for the test's record.
+TEST_F(EditFrmTest, MarkingAndResultsComeFromTheirModulesAtTheirFirstUse) {
+  WriteBank(Questions() / "Test.vk", {"first"});
+  auto w = Window();
+  const struct {
+    QAction* Item;
+    const char* Module;
+  } cases[] = {{MenuItem(*w, "&Tools", "&Mark scanned answer sheets..."), "libduz_marking_window"},
+               {MenuItem(*w, "&Tools", "Test &results..."), "libduz_results_window"}};
+  for (const auto& c : cases) {
+    ASSERT_NE(c.Item, nullptr) << c.Module;
+    bool shown = false;
+    QTimer::singleShot(0, w.get(), [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      for (QWidget* up = dialog->parentWidget(); up; up = up->parentWidget()) shown = shown || up == w.get();
+      dialog->reject();
+    });
+    c.Item->trigger();
+    EXPECT_TRUE(shown) << c.Module;
+    EXPECT_TRUE(messages.Shown.empty()) << messages.Shown.front();
+    std::ifstream maps("/proc/self/maps");
+    const std::string loaded((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    EXPECT_NE(loaded.find(c.Module), std::string::npos);
+  }
 }
 
 TEST_F(EditFrmTest, StartsWithTheDefaultFile) {

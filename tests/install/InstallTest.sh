@@ -18,8 +18,11 @@ for file in bin/duzoruvuro bin/vktool share/duzoruvuro/Questions/Test.vk share/d
     share/man/man1/duzoruvuro.1 share/man/man1/vktool.1 share/bash-completion/completions/vktool; do
   [[ -e $tree/$file ]] || fail "$file was not installed"
 done
-# The picture codecs of scanned sheets, which the programs load when they read their first scan.
+# The program's modules, which it loads at their first use: the picture codecs of scanned sheets,
+# the marking of scanned sheets and the test results window.
 compgen -G "$tree/lib*/duzoruvuro/libduz_picture_codecs.so" >/dev/null || fail "the scanned pictures' codecs were not installed"
+compgen -G "$tree/lib*/duzoruvuro/libduz_marking_window.so" >/dev/null || fail "the marking of scanned sheets was not installed"
+compgen -G "$tree/lib*/duzoruvuro/libduz_results_window.so" >/dev/null || fail "the test results window was not installed"
 chmod -R a-w "$tree"
 before=$(cd "$tree" && find . -printf '%p %s %T@\n' | sort | md5sum)
 

@@ -28,13 +28,13 @@
 #include "editor/qt/AccessKeys.h"
 #include "editor/qt/EditToolBar.h"
 #include "editor/qt/EditorStyle.h"
-#include "editor/qt/MarkingDialog.h"
+#include "editor/qt/MarkingModule.h"
 #include "editor/qt/PanelWidgets.h"
 #include "editor/qt/PicturePanel.h"
 #include "editor/qt/ProgressDialog.h"
 #include "editor/qt/QtPlatform.h"
 #include "editor/qt/QuestionListPanel.h"
-#include "editor/qt/ResultsWindow.h"
+#include "editor/qt/ResultsModule.h"
 #include "editor/qt/ReportDialog.h"
 #include "editor/qt/TextTabs.h"
 #include "editor/qt/TopicAnswerPanel.h"
@@ -392,8 +392,12 @@ void TEditFrm::CreateMenus() {
   MarkSheetsItem = tools->addAction(tr("&Mark scanned answer sheets..."));
   connect(MarkSheetsItem, &QAction::triggered, this, [this] {
     // The file dialogs start in the bank's folder, where the editor keeps the test's record.
-    TMarkingDialog dialog(this, QString::fromStdString(controller_->TestRecordFolder().string()));
-    dialog.exec();
+    std::string failure;
+    if (!RunMarkingDialog(this, QString::fromStdString(controller_->TestRecordFolder().string()), failure))
+      messages_->Show(tr("The marking of scanned sheets cannot be loaded (%1): reinstall the program.")
+                          .arg(Qt8(failure))
+                          .toStdString(),
+                      TMsgIcon::Error, TMsgButtons::OK, "");
   });
   TestResultsItem = tools->addAction(tr("Test &results..."));
   connect(TestResultsItem, &QAction::triggered, this, [this] { ShowTestResults(); });
@@ -421,8 +425,8 @@ void TEditFrm::CreateMenus() {
 }
 
 void TEditFrm::ShowTestResults() {
-  auto* window = new TResultsWindow(
-      this, QString::fromStdString(controller_->TestRecordFolder().string()),
+  TResultsWindowContext context{
+      QString::fromStdString(controller_->TestRecordFolder().string()),
       [this]() -> std::optional<TOpenBank> {
         const TEditController& c = *controller_;
         if (c.FileName == Untitled) return std::nullopt;
@@ -430,10 +434,11 @@ void TEditFrm::ShowTestResults() {
       },
       [this](const std::string& bank) {
         if (bank == controller_->FileName) Command([](auto& c) { c.ReloadRecords(); });
-      });
-  window->setWindowFlag(Qt::Window);
-  if (window->AskAndOpen()) window->show();
-  else window->close();
+      }};
+  std::string failure;
+  if (!OpenTestResults(this, context, failure))
+    messages_->Show(tr("The test results cannot be loaded (%1): reinstall the program.").arg(Qt8(failure)).toStdString(),
+                    TMsgIcon::Error, TMsgButtons::OK, "");
 }
 
 namespace {
