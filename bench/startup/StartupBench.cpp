@@ -1,29 +1,28 @@
 // Start-up as a user meets it: a fresh process of the editor, offscreen, until its window is first
-// painted, beside a bare QWidget program doing the same and beside a window that shows a line of
-// text in the editor's font (the floor that counts: any window that shows text sets up its fonts,
-// which is about half of the editor's start); a bank of 100,000 questions opened in the
-// window until its list is painted, beside loading that bank alone; and the memory the window then
-// holds beside the file's size. Every figure is the best of several runs, each a process of its
-// own, timed from the parent until the child reports, so that loading the program's libraries
-// counts too and ending the process does not; the programs compared take turns.
-#include <sys/resource.h>
+// painted, beside a bare QWidget program doing the same and beside a program of Qt alone that shows
+// a line of text in the editor's font (the floor that counts: any window that shows text sets up
+// its fonts); a bank of 100,000 questions opened in the window until its list is painted, beside
+// loading that bank alone; and the memory the window then holds beside the file's size. Every
+// figure is the best of several runs, each a process of its own, timed from the parent until the
+// child reports, so that loading the program's libraries counts too and ending the process does
+// not; the programs compared take turns.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QListView>
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchSupport.h"
 #include "EditorBank.h"
+#include "startup/FirstPaint.h"
 #include "common/ProgramFolders.h"
 #include "editor/qt/EditFrm.h"
 #include "questions/QuestionList.h"
@@ -36,50 +35,11 @@ namespace fs = std::filesystem;
 // writes the defaults there, the others read them.
 constexpr const char* SettingsVariable = "DUZ_STARTUP_BENCH_SETTINGS";
 
-long PeakKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-// Ends the process at the first paint of watched, telling the parent its peak memory.
-class TFirstPaint : public QObject {
-public:
-  explicit TFirstPaint(QWidget* watched) { watched->installEventFilter(this); }
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      QTimer::singleShot(0, [] {
-        std::printf("%ld\n", PeakKb());
-        std::fflush(stdout);
-        std::_Exit(0);
-      });
-    return false;
-  }
-};
-
 int BareWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.resize(800, 600);
-  TFirstPaint watch(&window);
-  window.show();
-  return app.exec();
-}
-
-// The floor of any window that shows text: a line of it in the editor's font, so that the fonts
-// are found and loaded as the editor's are.
-int TextWindow(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget window;
-  window.resize(800, 600);
-  QFont font("Arial");
-  font.setPixelSize(13);
-  QLabel line("Which lever gives the greater mechanical advantage?", &window);
-  line.setFont(font);
-  line.move(10, 10);
-  TFirstPaint watch(&window);
+  bench::TFirstPaint watch(&window);
   window.show();
   return app.exec();
 }
@@ -97,7 +57,7 @@ int Editor(int argc, char** argv, const std::string& bank) {
   QWidget* watched = &window;
   if (!bank.empty())
     if (auto* list = window.findChild<QListView*>("Qlistbox")) watched = list->viewport();
-  TFirstPaint watch(watched);
+  bench::TFirstPaint watch(watched);
   window.show();
   return app.exec();
 }
@@ -105,7 +65,7 @@ int Editor(int argc, char** argv, const std::string& bank) {
 int LoadAlone(const std::string& bank) {
   questions::TQuestionList list;
   list.LoadQuestionFile(bank);
-  std::printf("%ld\n", PeakKb());
+  std::printf("%ld\n", bench::PeakKb());
   std::fflush(stdout);  // loaded: the time to free the list is no part of it
   return list.Count() > 0 ? 0 : 1;
 }
@@ -115,17 +75,21 @@ struct TRun {
   long PeakKb = 0;
 };
 
-// One process of this program in a mode, with the environment's variables `environment`
-// ("NAME=value ...") set.
+// One process of this program in a mode, or of another program (Program, beside this one), with
+// the environment's variables `environment` ("NAME=value ...") set.
 struct TChild {
-  std::string Mode, Environment;
+  TChild(std::string mode, std::string environment = "", std::string program = "")
+      : Mode(std::move(mode)), Environment(std::move(environment)), Program(std::move(program)) {}
+  std::string Mode, Environment, Program;
 };
 
 // The time from starting child to its report, and the peak memory it reports.
 TRun RunOnce(const std::string& self, const TChild& child) {
   const auto start = std::chrono::steady_clock::now();
-  FILE* process =
-      popen((child.Environment + " QT_QPA_PLATFORM=offscreen '" + self + "' --child " + child.Mode + " 2>/dev/null").c_str(), "r");
+  const std::string program = child.Program.empty()
+                                  ? "'" + self + "' --child " + child.Mode
+                                  : "'" + (fs::path(self).parent_path() / child.Program).string() + "'";
+  FILE* process = popen((child.Environment + " QT_QPA_PLATFORM=offscreen " + program + " 2>/dev/null").c_str(), "r");
   long peak = 0;
   const bool read = process && std::fscanf(process, "%ld", &peak) == 1;
   // Start-up ends when the window is painted, which the child says at once: the time the
@@ -134,7 +98,7 @@ TRun RunOnce(const std::string& self, const TChild& child) {
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   const int status = process ? pclose(process) : -1;
   if (!read || status != 0) {
-    std::fprintf(stderr, "bench_startup: the run \"%s\" failed\n", child.Mode.c_str());
+    std::fprintf(stderr, "bench_startup: the run \"%s\" failed\n", (child.Program + child.Mode).c_str());
     std::exit(1);
   }
   return {took.count(), peak};
@@ -165,7 +129,6 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--child") {
     const std::string mode = argv[2], bank = argc >= 4 ? argv[3] : "";
     if (mode == "bare") return BareWindow(argc, argv);
-    if (mode == "text") return TextWindow(argc, argv);
     if (mode == "editor") return Editor(argc, argv, bank);
     if (mode == "load") return LoadAlone(bank);
     return 2;
@@ -173,7 +136,7 @@ int main(int argc, char** argv) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   const fs::path settings = fs::temp_directory_path() / ("duz-startup-bench-" + std::to_string(getpid()) + ".ini");
   setenv(SettingsVariable, settings.c_str(), 1);
-  const std::vector<TRun> windows = MeasureTogether(self, {{"bare", ""}, {"text", ""}, {"editor", ""}}, StartRounds);
+  const std::vector<TRun> windows = MeasureTogether(self, {{"bare", ""}, {"text", "", "startup_text_window"}, {"editor", ""}}, StartRounds);
   const TRun &bare = windows[0], &text = windows[1], &editor = windows[2];
   bench::PrintRatio("editor start-up, ours vs a bare Qt window", editor.Seconds, "bare window", bare.Seconds,
                     "at most 1.5");
