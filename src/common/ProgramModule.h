@@ -1,7 +1,7 @@
 #pragma once
 // A module of the program: a part with heavy libraries behind it (the scanned pictures' codecs, the
-// reader of answer sheets), kept in a library of its own that is loaded the first time it is used,
-// so that the programs linking its caller start without those libraries.
+// marking of answer sheets, the charts of a test's results), kept in a library of its own that is
+// loaded the first time it is used, so that the programs linking its caller start without them.
 #include <filesystem>
 #include <string>
 #include <utility>

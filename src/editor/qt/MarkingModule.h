@@ -3,6 +3,7 @@
 // reader of scans brings OpenCV and the PDF renderer with some twenty libraries, whose loading was
 // a fifth of the editor's start-up. The editor loads the module at the first marking.
 #include <QString>
+#include <string>
 
 #include "common/Translate.h"
 
