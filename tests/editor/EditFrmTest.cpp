@@ -132,10 +132,13 @@ TEST_F(EditFrmTest, StartsWithoutLoadingPictureCodecs) {
   EXPECT_EQ(loaded.find("libduz_picture_codecs"), std::string::npos);
   EXPECT_EQ(loaded.find("/imageformats/"), std::string::npos);
   // Nor the reader of scans, with OpenCV and the PDF renderer, until the first marking, nor the
-  // results' charts until the first results.
+  // results' charts until the first results, nor libzip with its cryptography until the first
+  // content package.
   EXPECT_EQ(loaded.find("libopencv_core"), std::string::npos);
   EXPECT_EQ(loaded.find("libpoppler"), std::string::npos);
   EXPECT_EQ(loaded.find("libQt6Charts"), std::string::npos);
+  EXPECT_EQ(loaded.find("libzip"), std::string::npos);
+  EXPECT_EQ(loaded.find("libcrypto"), std::string::npos);
 }
 
 // Marking and test results come from their modules at their first use, over the window: the

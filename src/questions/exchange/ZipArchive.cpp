@@ -1,20 +1,20 @@
 #include "questions/exchange/ZipArchive.h"
 
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "common/Exception.h"
 #include "common/Translate.h"
+#include "questions/exchange/LibZip.h"
 
 namespace questions {
 namespace {
 
 std::string ErrorText(zip_error_t& error) {
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
+  std::string text = LibZip().zip_error_strerror(&error);
+  LibZip().zip_error_fini(&error);
   return text;
 }
 
@@ -35,7 +35,7 @@ bool IsUnsafeName(std::string_view name) {
 bool IsLink(zip_t* zip, zip_uint64_t index) {
   zip_uint8_t system = 0;
   zip_uint32_t attributes = 0;
-  if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0) return false;
+  if (LibZip().zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0) return false;
   return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
@@ -82,25 +82,25 @@ TZipReader::TZipReader(std::string_view data, std::string_view fileName) : fileN
   };
   if (DeclaredEntries(data) > MaxZipEntries) throw tooMany();
   zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
+  LibZip().zip_error_init(&error);
+  zip_source_t* source = LibZip().zip_source_buffer_create(data.data(), data.size(), 0, &error);
   if (!source)
     throw fail(common::Args(common::Tr("ZipArchive", "the zip file cannot be read: %1"), {ErrorText(error)}));
-  zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  zip_ = LibZip().zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
   if (!zip_) {
-    zip_source_free(source);
+    LibZip().zip_source_free(source);
     throw fail(
         common::Args(common::Tr("ZipArchive", "the file is not a zip file that can be read (%1)"), {ErrorText(error)}));
   }
-  zip_error_fini(&error);
+  LibZip().zip_error_fini(&error);
   try {
-    const zip_int64_t count = zip_get_num_entries(zip_, 0);
+    const zip_int64_t count = LibZip().zip_get_num_entries(zip_, 0);
     if (count < 0 || static_cast<uint64_t>(count) > MaxZipEntries) throw tooMany();
     uint64_t total = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
       zip_stat_t stat;
-      zip_stat_init(&stat);
-      if (zip_stat_index(zip_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+      LibZip().zip_stat_init(&stat);
+      if (LibZip().zip_stat_index(zip_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
         throw fail(
             common::Args(common::Tr("ZipArchive", "entry %1 of the zip file is damaged"), {std::to_string(index + 1)}));
       const std::string name = stat.name;
@@ -123,12 +123,12 @@ TZipReader::TZipReader(std::string_view data, std::string_view fileName) : fileN
       if (entries_.emplace(name, TEntry{index, stat.size}).second) names_.push_back(name);
     }
   } catch (...) {
-    zip_discard(zip_);
+    LibZip().zip_discard(zip_);
     throw;
   }
 }
 
-TZipReader::~TZipReader() { zip_discard(zip_); }
+TZipReader::~TZipReader() { LibZip().zip_discard(zip_); }
 
 std::optional<uint64_t> TZipReader::SizeOf(const std::string& name) const {
   const auto found = entries_.find(name);
@@ -144,7 +144,7 @@ std::optional<std::string> TZipReader::Read(const std::string& name, uint64_t li
     throw EExchangeError(fileName_, 0,
                          common::Args(common::Tr("ZipArchive", "\"%1\" in the zip file is larger than %2 MB"),
                                       {name, Megabytes(limit)}));
-  zip_file_t* file = zip_fopen_index(zip_, entry.Index, 0);
+  zip_file_t* file = LibZip().zip_fopen_index(zip_, entry.Index, 0);
   const auto damaged = [&] {
     return EExchangeError(fileName_, 0,
                           common::Args(common::Tr("ZipArchive",
@@ -158,13 +158,13 @@ std::optional<std::string> TZipReader::Read(const std::string& name, uint64_t li
   std::string bytes(entry.Size, '\0');
   uint64_t got = 0;
   while (got < entry.Size) {
-    const zip_int64_t n = zip_fread(file, bytes.data() + got, entry.Size - got);
+    const zip_int64_t n = LibZip().zip_fread(file, bytes.data() + got, entry.Size - got);
     if (n <= 0) break;
     got += static_cast<uint64_t>(n);
   }
   char extra;
-  const bool longer = got == entry.Size && zip_fread(file, &extra, 1) > 0;
-  const bool failed = zip_fclose(file) != 0;
+  const bool longer = got == entry.Size && LibZip().zip_fread(file, &extra, 1) > 0;
+  const bool failed = LibZip().zip_fclose(file) != 0;
   if (got != entry.Size || longer || failed) throw damaged();
   return bytes;
 }
@@ -176,40 +176,40 @@ void TZipWriter::Add(std::string name, std::string bytes, TStorage storage) {
 std::string TZipWriter::Finish() const {
   const auto fail = [](const std::string& reason) { return common::Exception("The zip file could not be built: " + reason); };
   zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+  LibZip().zip_error_init(&error);
+  zip_source_t* out = LibZip().zip_source_buffer_create(nullptr, 0, 0, &error);
   if (!out) throw fail(ErrorText(error));
-  zip_source_keep(out);  // outlives the archive, which writes into it when closed
+  LibZip().zip_source_keep(out);  // outlives the archive, which writes into it when closed
   struct TSourceFree {
-    void operator()(zip_source_t* s) const { zip_source_free(s); }
+    void operator()(zip_source_t* s) const { LibZip().zip_source_free(s); }
   };
   const std::unique_ptr<zip_source_t, TSourceFree> keep(out);
-  zip_t* zip = zip_open_from_source(out, ZIP_TRUNCATE, &error);
+  zip_t* zip = LibZip().zip_open_from_source(out, ZIP_TRUNCATE, &error);
   if (!zip) throw fail(ErrorText(error));
-  zip_error_fini(&error);
+  LibZip().zip_error_fini(&error);
   for (const TFile& file : files_) {
-    zip_source_t* data = zip_source_buffer(zip, file.Bytes.data(), file.Bytes.size(), 0);
-    const zip_int64_t index = data ? zip_file_add(zip, file.Name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+    zip_source_t* data = LibZip().zip_source_buffer(zip, file.Bytes.data(), file.Bytes.size(), 0);
+    const zip_int64_t index = data ? LibZip().zip_file_add(zip, file.Name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
-      if (data) zip_source_free(data);
-      const std::string reason = zip_strerror(zip);
-      zip_discard(zip);
+      if (data) LibZip().zip_source_free(data);
+      const std::string reason = LibZip().zip_strerror(zip);
+      LibZip().zip_discard(zip);
       throw fail(reason);
     }
-    zip_set_file_compression(zip, static_cast<zip_uint64_t>(index),
+    LibZip().zip_set_file_compression(zip, static_cast<zip_uint64_t>(index),
                              file.Storage == TStorage::sStored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
   }
-  if (zip_close(zip) != 0) {
-    const std::string reason = zip_strerror(zip);
-    zip_discard(zip);
+  if (LibZip().zip_close(zip) != 0) {
+    const std::string reason = LibZip().zip_strerror(zip);
+    LibZip().zip_discard(zip);
     throw fail(reason);
   }
   zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_source_stat(out, &stat) != 0 || zip_source_open(out) != 0) throw fail("its bytes cannot be read back");
+  LibZip().zip_stat_init(&stat);
+  if (LibZip().zip_source_stat(out, &stat) != 0 || LibZip().zip_source_open(out) != 0) throw fail("its bytes cannot be read back");
   std::string bytes(stat.size, '\0');
-  const zip_int64_t n = zip_source_read(out, bytes.data(), stat.size);
-  zip_source_close(out);
+  const zip_int64_t n = LibZip().zip_source_read(out, bytes.data(), stat.size);
+  LibZip().zip_source_close(out);
   if (n < 0 || static_cast<uint64_t>(n) != stat.size) throw fail("its bytes cannot be read back");
   return bytes;
 }
