@@ -114,6 +114,45 @@
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <location filename="../src/marking/ClassMarks.cpp" line="+43"/>
+        <source>an answer sheet of another test (%1)</source>
+        <comment>a note on a scanned page</comment>
+        <translation>et svarark fra en anden prøve (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a sheet of version %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is a version&apos;s letter</comment>
+        <translation>et ark af version %1, som denne prøve ikke har</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sheet %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is the sheet&apos;s number</comment>
+        <translation>ark %1, som denne prøve ikke har</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>not an answer sheet</source>
+        <comment>a note on a scanned page</comment>
+        <translation>ikke et svarark</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>read from three corner marks</source>
+        <comment>a note on a scanned sheet, one of whose four corner marks was not found</comment>
+        <translation>læst ud fra tre hjørnemærker</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>scanned twice: the same sheet as %1, counted once</source>
+        <comment>a note on a scanned page; %1 names the earlier page</comment>
+        <translation>scannet to gange: samme ark som %1, talt én gang</translation>
+    </message>
+</context>
+<context>
     <name>ContentPackage</name>
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
@@ -2104,6 +2143,72 @@ Skriv svar %1, eller vælg et andet korrekt svar.</translation>
         <location line="+0"/>
         <source>Findings</source>
         <translation>Iagttagelser</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFiles</name>
+    <message>
+        <location filename="../src/marking/ScanFiles.cpp" line="+85"/>
+        <source>The picture&apos;s size cannot be read: the file is damaged.</source>
+        <translation>Billedets størrelse kan ikke læses: filen er beskadiget.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture is %1 x %2 pixels, more than a scanned page can be (at most %3 million pixels): scan at 600 dpi or less.</source>
+        <translation>Billedet er %1 x %2 pixel, mere end en indscannet side kan være (højst %3 millioner pixel): scan med 600 dpi eller mindre.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This is not a scan: only PDF, PNG, JPEG and TIFF files are read.</source>
+        <translation>Dette er ikke en scanning: kun PDF-, PNG-, JPEG- og TIFF-filer læses.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture is damaged and cannot be read.</source>
+        <translation>Billedet er beskadiget og kan ikke læses.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The PDF file is too large to read.</source>
+        <translation>PDF-filen er for stor til at blive læst.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file is damaged or locked with a password, and cannot be read.</source>
+        <translation>PDF-filen er beskadiget eller låst med en adgangskode og kan ikke læses.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The PDF file is locked with a password: save the scan without one.</source>
+        <translation>PDF-filen er låst med en adgangskode: gem scanningen uden adgangskode.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The PDF file has no pages.</source>
+        <translation>PDF-filen har ingen sider.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file has %1 pages, more than the %2 that one file may have: split it.</source>
+        <translation>PDF-filen har %1 sider, flere end de %2, som én fil må have: del den op.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the page is damaged</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>siden er beskadiget</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the page is too large to render</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>siden er for stor til at blive gengivet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the page cannot be rendered</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>siden kan ikke gengives</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,45 @@
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <location filename="../src/marking/ClassMarks.cpp" line="+43"/>
+        <source>an answer sheet of another test (%1)</source>
+        <comment>a note on a scanned page</comment>
+        <translation>un foglio risposte di un altro test (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a sheet of version %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is a version&apos;s letter</comment>
+        <translation>un foglio della versione %1, che questo test non ha</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sheet %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is the sheet&apos;s number</comment>
+        <translation>foglio %1, che questo test non ha</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>not an answer sheet</source>
+        <comment>a note on a scanned page</comment>
+        <translation>non è un foglio risposte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>read from three corner marks</source>
+        <comment>a note on a scanned sheet, one of whose four corner marks was not found</comment>
+        <translation>letto da tre segni d&apos;angolo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>scanned twice: the same sheet as %1, counted once</source>
+        <comment>a note on a scanned page; %1 names the earlier page</comment>
+        <translation>scansionato due volte: lo stesso foglio di %1, contato una volta</translation>
+    </message>
+</context>
+<context>
     <name>ContentPackage</name>
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
@@ -2104,6 +2143,72 @@ Scrivere la risposta %1 o scegliere un&apos;altra risposta corretta.</translatio
         <location line="+0"/>
         <source>Findings</source>
         <translation>Osservazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFiles</name>
+    <message>
+        <location filename="../src/marking/ScanFiles.cpp" line="+85"/>
+        <source>The picture&apos;s size cannot be read: the file is damaged.</source>
+        <translation>Non è possibile leggere le dimensioni dell&apos;immagine: il file è danneggiato.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture is %1 x %2 pixels, more than a scanned page can be (at most %3 million pixels): scan at 600 dpi or less.</source>
+        <translation>L&apos;immagine è di %1 x %2 pixel, più di quanto possa essere una pagina scansionata (al massimo %3 milioni di pixel): scansionare a 600 dpi o meno.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This is not a scan: only PDF, PNG, JPEG and TIFF files are read.</source>
+        <translation>Questa non è una scansione: si leggono solo file PDF, PNG, JPEG e TIFF.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture is damaged and cannot be read.</source>
+        <translation>L&apos;immagine è danneggiata e non può essere letta.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The PDF file is too large to read.</source>
+        <translation>Il file PDF è troppo grande per essere letto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file is damaged or locked with a password, and cannot be read.</source>
+        <translation>Il file PDF è danneggiato o protetto da password e non può essere letto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The PDF file is locked with a password: save the scan without one.</source>
+        <translation>Il file PDF è protetto da password: salvare la scansione senza password.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The PDF file has no pages.</source>
+        <translation>Il file PDF non ha pagine.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file has %1 pages, more than the %2 that one file may have: split it.</source>
+        <translation>Il file PDF ha %1 pagine, più delle %2 che un file può avere: dividerlo.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the page is damaged</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>la pagina è danneggiata</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the page is too large to render</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>la pagina è troppo grande per essere resa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the page cannot be rendered</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>la pagina non può essere resa</translation>
     </message>
 </context>
 <context>

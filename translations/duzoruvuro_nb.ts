@@ -114,6 +114,45 @@
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <location filename="../src/marking/ClassMarks.cpp" line="+43"/>
+        <source>an answer sheet of another test (%1)</source>
+        <comment>a note on a scanned page</comment>
+        <translation>et svarark fra en annen prøve (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a sheet of version %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is a version&apos;s letter</comment>
+        <translation>et ark av versjon %1, som denne prøven ikke har</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sheet %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is the sheet&apos;s number</comment>
+        <translation>ark %1, som denne prøven ikke har</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>not an answer sheet</source>
+        <comment>a note on a scanned page</comment>
+        <translation>ikke et svarark</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>read from three corner marks</source>
+        <comment>a note on a scanned sheet, one of whose four corner marks was not found</comment>
+        <translation>lest ut fra tre hjørnemerker</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>scanned twice: the same sheet as %1, counted once</source>
+        <comment>a note on a scanned page; %1 names the earlier page</comment>
+        <translation>skannet to ganger: samme ark som %1, telt én gang</translation>
+    </message>
+</context>
+<context>
     <name>ContentPackage</name>
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
@@ -2104,6 +2143,72 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
         <location line="+0"/>
         <source>Findings</source>
         <translation>Funn</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFiles</name>
+    <message>
+        <location filename="../src/marking/ScanFiles.cpp" line="+85"/>
+        <source>The picture&apos;s size cannot be read: the file is damaged.</source>
+        <translation>Bildets størrelse kan ikke leses: filen er skadet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture is %1 x %2 pixels, more than a scanned page can be (at most %3 million pixels): scan at 600 dpi or less.</source>
+        <translation>Bildet er %1 x %2 piksler, mer enn en innskannet side kan være (høyst %3 millioner piksler): skann med 600 dpi eller mindre.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This is not a scan: only PDF, PNG, JPEG and TIFF files are read.</source>
+        <translation>Dette er ikke en skanning: bare PDF-, PNG-, JPEG- og TIFF-filer leses.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture is damaged and cannot be read.</source>
+        <translation>Bildet er skadet og kan ikke leses.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The PDF file is too large to read.</source>
+        <translation>PDF-filen er for stor til å leses.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file is damaged or locked with a password, and cannot be read.</source>
+        <translation>PDF-filen er skadet eller låst med et passord og kan ikke leses.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The PDF file is locked with a password: save the scan without one.</source>
+        <translation>PDF-filen er låst med et passord: lagre skanningen uten passord.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The PDF file has no pages.</source>
+        <translation>PDF-filen har ingen sider.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file has %1 pages, more than the %2 that one file may have: split it.</source>
+        <translation>PDF-filen har %1 sider, flere enn de %2 én fil kan ha: del den opp.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the page is damaged</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>siden er skadet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the page is too large to render</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>siden er for stor til å gjengis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the page cannot be rendered</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>siden kan ikke gjengis</translation>
     </message>
 </context>
 <context>

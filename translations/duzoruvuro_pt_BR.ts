@@ -114,6 +114,45 @@
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <location filename="../src/marking/ClassMarks.cpp" line="+43"/>
+        <source>an answer sheet of another test (%1)</source>
+        <comment>a note on a scanned page</comment>
+        <translation>uma folha de respostas de outra prova (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a sheet of version %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is a version&apos;s letter</comment>
+        <translation>uma folha da versão %1, que esta prova não tem</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sheet %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is the sheet&apos;s number</comment>
+        <translation>folha %1, que esta prova não tem</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>not an answer sheet</source>
+        <comment>a note on a scanned page</comment>
+        <translation>não é uma folha de respostas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>read from three corner marks</source>
+        <comment>a note on a scanned sheet, one of whose four corner marks was not found</comment>
+        <translation>lida a partir de três marcas de canto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>scanned twice: the same sheet as %1, counted once</source>
+        <comment>a note on a scanned page; %1 names the earlier page</comment>
+        <translation>digitalizada duas vezes: a mesma folha que %1, contada uma vez</translation>
+    </message>
+</context>
+<context>
     <name>ContentPackage</name>
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
@@ -2104,6 +2143,72 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
         <location line="+0"/>
         <source>Findings</source>
         <translation>Observações</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFiles</name>
+    <message>
+        <location filename="../src/marking/ScanFiles.cpp" line="+85"/>
+        <source>The picture&apos;s size cannot be read: the file is damaged.</source>
+        <translation>O tamanho da imagem não pode ser lido: o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture is %1 x %2 pixels, more than a scanned page can be (at most %3 million pixels): scan at 600 dpi or less.</source>
+        <translation>A imagem tem %1 x %2 pixels, mais do que uma página digitalizada pode ter (no máximo %3 milhões de pixels): digitalize a 600 dpi ou menos.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This is not a scan: only PDF, PNG, JPEG and TIFF files are read.</source>
+        <translation>Isto não é uma digitalização: só são lidos arquivos PDF, PNG, JPEG e TIFF.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture is damaged and cannot be read.</source>
+        <translation>A imagem está danificada e não pode ser lida.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The PDF file is too large to read.</source>
+        <translation>O arquivo PDF é grande demais para ser lido.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file is damaged or locked with a password, and cannot be read.</source>
+        <translation>O arquivo PDF está danificado ou protegido por senha e não pode ser lido.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The PDF file is locked with a password: save the scan without one.</source>
+        <translation>O arquivo PDF está protegido por senha: salve a digitalização sem senha.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The PDF file has no pages.</source>
+        <translation>O arquivo PDF não tem páginas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file has %1 pages, more than the %2 that one file may have: split it.</source>
+        <translation>O arquivo PDF tem %1 páginas, mais do que as %2 que um arquivo pode ter: divida-o.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the page is damaged</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>a página está danificada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the page is too large to render</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>a página é grande demais para ser renderizada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the page cannot be rendered</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>a página não pode ser renderizada</translation>
     </message>
 </context>
 <context>

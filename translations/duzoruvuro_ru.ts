@@ -114,6 +114,45 @@
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <location filename="../src/marking/ClassMarks.cpp" line="+43"/>
+        <source>an answer sheet of another test (%1)</source>
+        <comment>a note on a scanned page</comment>
+        <translation>бланк ответов другого теста (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a sheet of version %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is a version&apos;s letter</comment>
+        <translation>лист варианта %1, которого нет в этом тесте</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sheet %1, which this test does not have</source>
+        <comment>a note on a scanned page; %1 is the sheet&apos;s number</comment>
+        <translation>лист %1, которого нет в этом тесте</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>not an answer sheet</source>
+        <comment>a note on a scanned page</comment>
+        <translation>не бланк ответов</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>read from three corner marks</source>
+        <comment>a note on a scanned sheet, one of whose four corner marks was not found</comment>
+        <translation>прочитан по трём угловым меткам</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>scanned twice: the same sheet as %1, counted once</source>
+        <comment>a note on a scanned page; %1 names the earlier page</comment>
+        <translation>отсканирован дважды: тот же лист, что %1, учтён один раз</translation>
+    </message>
+</context>
+<context>
     <name>ContentPackage</name>
     <message>
         <location filename="../src/questions/exchange/ContentPackage.cpp" line="+140"/>
@@ -2138,6 +2177,72 @@ Type answer %1 or choose another correct answer.</source>
         <location line="+0"/>
         <source>Findings</source>
         <translation>Выводы</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFiles</name>
+    <message>
+        <location filename="../src/marking/ScanFiles.cpp" line="+85"/>
+        <source>The picture&apos;s size cannot be read: the file is damaged.</source>
+        <translation>Не удаётся прочитать размер изображения: файл повреждён.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture is %1 x %2 pixels, more than a scanned page can be (at most %3 million pixels): scan at 600 dpi or less.</source>
+        <translation>Изображение размером %1 x %2 пикселей больше, чем может быть отсканированная страница (не более %3 млн пикселей): сканируйте с разрешением не выше 600 dpi.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This is not a scan: only PDF, PNG, JPEG and TIFF files are read.</source>
+        <translation>Это не скан: читаются только файлы PDF, PNG, JPEG и TIFF.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture is damaged and cannot be read.</source>
+        <translation>Изображение повреждено и не может быть прочитано.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The PDF file is too large to read.</source>
+        <translation>Файл PDF слишком велик для чтения.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file is damaged or locked with a password, and cannot be read.</source>
+        <translation>Файл PDF повреждён или защищён паролем и не может быть прочитан.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The PDF file is locked with a password: save the scan without one.</source>
+        <translation>Файл PDF защищён паролем: сохраните скан без пароля.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The PDF file has no pages.</source>
+        <translation>В файле PDF нет страниц.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF file has %1 pages, more than the %2 that one file may have: split it.</source>
+        <translation>В файле PDF %1 стр., больше допустимых для одного файла %2: разделите его.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the page is damaged</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>страница повреждена</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the page is too large to render</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>страница слишком велика для отрисовки</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the page cannot be rendered</source>
+        <comment>a note on a page of a scanned PDF file</comment>
+        <translation>страницу не удаётся отрисовать</translation>
     </message>
 </context>
 <context>

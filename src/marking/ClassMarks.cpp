@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/Csv.h"
+#include "common/Translate.h"
 
 namespace marking {
 
@@ -39,11 +40,18 @@ std::string TClassMarking::WrongSheet(const TSheetCode& code) const {
   if (code.Test != record_.Test) {
     TTestRecord other;
     other.Test = code.Test;
-    return "an answer sheet of another test (" + other.TestName() + ")";
+    return common::Args(common::Tr("ClassMarks", "an answer sheet of another test (%1)", "a note on a scanned page"),
+                        {other.TestName()});
   }
   const TRecordVersion* version = record_.Version(VersionLetter(code));
-  if (!version) return std::string("a sheet of version ") + VersionLetter(code) + ", which this test does not have";
-  if (code.Sheet >= SheetsOf(*version)) return "sheet " + std::to_string(code.Sheet + 1) + ", which this test does not have";
+  if (!version)
+    return common::Args(common::Tr("ClassMarks", "a sheet of version %1, which this test does not have",
+                                   "a note on a scanned page; %1 is a version's letter"),
+                        {std::string(1, VersionLetter(code))});
+  if (code.Sheet >= SheetsOf(*version))
+    return common::Args(common::Tr("ClassMarks", "sheet %1, which this test does not have",
+                                   "a note on a scanned page; %1 is the sheet's number"),
+                        {std::to_string(code.Sheet + 1)});
   return {};
 }
 
@@ -62,17 +70,20 @@ const TPageResult& TClassMarking::AddPage(const TScanPage& scan) {
   if (!scan.Error.empty()) {
     page.Note = scan.Error;
   } else if (std::optional<TFoundSheet> found = FindSheet(scan.Grey); !found) {
-    page.Note = "not an answer sheet";
+    page.Note = common::Tr("ClassMarks", "not an answer sheet", "a note on a scanned page");
   } else if (const std::string wrong = WrongSheet(found->Code); !wrong.empty()) {
     page.Note = wrong;
   } else {
     const TRecordVersion& version = *record_.Version(VersionLetter(found->Code));
     page.Reading = ReadSheet(*found, PrintedBoxes(record_, version, found->Code.Sheet), record_.PupilDigits);
     page.Kind = TPageKind::pkSheet;
-    if (found->Marks < 4) page.Note = "read from three corner marks";
+    if (found->Marks < 4)
+      page.Note = common::Tr("ClassMarks", "read from three corner marks", "a note on a scanned sheet, one of whose four corner marks was not found");
     if (const TPageResult* same = SameSheet(page)) {
       page.Kind = TPageKind::pkDuplicate;
-      page.Note = "scanned twice: the same sheet as " + same->Name + ", counted once";
+      page.Note = common::Args(common::Tr("ClassMarks", "scanned twice: the same sheet as %1, counted once",
+                                          "a note on a scanned page; %1 names the earlier page"),
+                               {same->Name});
     }
     if (keepPictures_) page.Found = std::move(found);
   }

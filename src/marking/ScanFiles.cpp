@@ -12,6 +12,7 @@
 #include <poppler/cpp/poppler-page.h>
 
 #include "common/Files.h"
+#include "common/Translate.h"
 #include "marking/PictureCodecs.h"
 
 namespace marking {
@@ -81,12 +82,14 @@ bool IsTiff(std::string_view b) { return StartsWith(b, std::string_view("II*\0",
 bool IsPdf(std::string_view b) { return b.substr(0, 1024).find("%PDF-") != std::string_view::npos; }
 
 void CheckSize(int width, int height, const TScanLimits& limits) {
-  if (width <= 0 || height <= 0) throw EScanFile("The picture's size cannot be read: the file is damaged.");
+  if (width <= 0 || height <= 0) throw EScanFile(common::Tr("ScanFiles", "The picture's size cannot be read: the file is damaged."));
   if (width > limits.MaxSide || height > limits.MaxSide ||
       static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > limits.MaxPixels)
-    throw EScanFile("The picture is " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels, more than a scanned page can be (at most " + std::to_string(limits.MaxPixels / 1'000'000) +
-                    " million pixels): scan at 600 dpi or less.");
+    throw EScanFile(common::Args(common::Tr("ScanFiles",
+                                            "The picture is %1 x %2 pixels, more than a scanned page can be (at most %3 "
+                                            "million pixels): scan at 600 dpi or less."),
+                                 {std::to_string(width), std::to_string(height),
+                                  std::to_string(limits.MaxPixels / 1'000'000)}));
 }
 
 // Poppler's own complaints about a damaged file are not for the user: the reader says what matters.
@@ -103,11 +106,11 @@ TPictureSize PictureSize(std::string_view bytes) {
 
 cv::Mat DecodePicture(std::string_view bytes, const TScanLimits& limits) {
   if (!IsPng(bytes) && !IsJpeg(bytes) && !IsTiff(bytes))
-    throw EScanFile("This is not a scan: only PDF, PNG, JPEG and TIFF files are read.");
+    throw EScanFile(common::Tr("ScanFiles", "This is not a scan: only PDF, PNG, JPEG and TIFF files are read."));
   const TPictureSize size = PictureSize(bytes);
   CheckSize(size.Width, size.Height, limits);
   const cv::Mat grey = DecodeGreyPicture(bytes);
-  if (grey.empty()) throw EScanFile("The picture is damaged and cannot be read.");
+  if (grey.empty()) throw EScanFile(common::Tr("ScanFiles", "The picture is damaged and cannot be read."));
   // A file whose later pictures or tags disagree with its header is held to the limits as decoded.
   CheckSize(grey.cols, grey.rows, limits);
   return grey;
@@ -116,16 +119,17 @@ cv::Mat DecodePicture(std::string_view bytes, const TScanLimits& limits) {
 void ReadPdfPages(std::string_view bytes, const std::string& name, const TScanLimits& limits,
                   const std::function<bool(TScanPage&&)>& each) {
   poppler::set_debug_error_function(Quiet, nullptr);
-  if (bytes.size() > static_cast<size_t>(INT32_MAX)) throw EScanFile("The PDF file is too large to read.");
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) throw EScanFile(common::Tr("ScanFiles", "The PDF file is too large to read."));
   std::unique_ptr<poppler::document> document(
       poppler::document::load_from_raw_data(bytes.data(), static_cast<int>(bytes.size())));
-  if (!document) throw EScanFile("The PDF file is damaged or locked with a password, and cannot be read.");
-  if (document->is_locked()) throw EScanFile("The PDF file is locked with a password: save the scan without one.");
+  if (!document) throw EScanFile(common::Tr("ScanFiles", "The PDF file is damaged or locked with a password, and cannot be read."));
+  if (document->is_locked()) throw EScanFile(common::Tr("ScanFiles", "The PDF file is locked with a password: save the scan without one."));
   const int pages = document->pages();
-  if (pages <= 0) throw EScanFile("The PDF file has no pages.");
+  if (pages <= 0) throw EScanFile(common::Tr("ScanFiles", "The PDF file has no pages."));
   if (pages > limits.MaxPages)
-    throw EScanFile("The PDF file has " + std::to_string(pages) + " pages, more than the " + std::to_string(limits.MaxPages) +
-                    " that one file may have: split it.");
+    throw EScanFile(common::Args(
+        common::Tr("ScanFiles", "The PDF file has %1 pages, more than the %2 that one file may have: split it."),
+        {std::to_string(pages), std::to_string(limits.MaxPages)}));
   poppler::page_renderer renderer;
   renderer.set_image_format(poppler::image::format_gray8);
   renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
@@ -134,17 +138,17 @@ void ReadPdfPages(std::string_view bytes, const std::string& name, const TScanLi
     page.Name = name + "#" + std::to_string(i + 1);
     std::unique_ptr<poppler::page> p(document->create_page(i));
     if (!p) {
-      page.Error = "the page is damaged";
+      page.Error = common::Tr("ScanFiles", "the page is damaged", "a note on a page of a scanned PDF file");
     } else {
       const poppler::rectf box = p->page_rect();
       const double width = box.width() * limits.Dpi / 72.0, height = box.height() * limits.Dpi / 72.0;
       if (!(width > 0 && height > 0) || width > limits.MaxSide || height > limits.MaxSide ||
           width * height > static_cast<double>(limits.MaxPixels)) {
-        page.Error = "the page is too large to render";
+        page.Error = common::Tr("ScanFiles", "the page is too large to render", "a note on a page of a scanned PDF file");
       } else {
         const poppler::image image = renderer.render_page(p.get(), limits.Dpi, limits.Dpi);
         if (!image.is_valid() || image.format() != poppler::image::format_gray8) {
-          page.Error = "the page cannot be rendered";
+          page.Error = common::Tr("ScanFiles", "the page cannot be rendered", "a note on a page of a scanned PDF file");
         } else {
           const cv::Mat view(image.height(), image.width(), CV_8UC1, const_cast<char*>(image.const_data()),
                              static_cast<size_t>(image.bytes_per_row()));

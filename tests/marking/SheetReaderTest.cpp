@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "common/Translate.h"
 #include "marking/ClassMarks.h"
 #include "marking/MarksTable.h"
 #include "marking/ScanFiles.h"
@@ -293,6 +294,18 @@ TEST(ScanFiles, RefusesWhatIsNoScanInPlainWords) {
     return ++pages < 2;  // stopping early reads no more
   });
   EXPECT_EQ(pages, 2);
+
+  // The reasons speak the program's language.
+  common::SetTranslator([](const char* context, const char* source, const char*, int) -> std::string {
+    return std::string(context) == "ScanFiles" ? std::string("[translated] ") + source : std::string();
+  });
+  try {
+    marking::ReadScanFile((dir / "words.txt").string(), {}, [](marking::TScanPage&&) { return true; });
+    ADD_FAILURE() << "words.txt was read";
+  } catch (const marking::EScanFile& error) {
+    EXPECT_NE(error.message().find("words.txt: [translated] This is not a scan"), std::string::npos) << error.message();
+  }
+  common::SetTranslator(nullptr);
 }
 
 // A class of 30 with two sheets each, scanned into one PDF in no order, some pages upside down, a
