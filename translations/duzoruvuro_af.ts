@@ -1624,6 +1624,41 @@ Tik antwoord %1 of kies &apos;n ander korrekte antwoord.</translation>
     </message>
 </context>
 <context>
+    <name>MarksTable</name>
+    <message>
+        <location filename="../src/marking/MarksTable.cpp" line="+56"/>
+        <source>This marks file is not of this test: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Hierdie puntelêer is nie van hierdie toets nie: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 of the marks file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>reël %1 van die puntelêer: %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The marks file cannot be read: %1</source>
+        <translation>Die puntelêer kan nie gelees word nie: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The marks file is empty.</source>
+        <translation>Die puntelêer is leeg.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a marks file: its first line should start with pupil,version,score,out_of,percent.</source>
+        <translation>Dit is nie &apos;n puntelêer nie: sy eerste reël moet met pupil,version,score,out_of,percent begin.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has %1 question columns, and the test has %2 questions.</source>
+        <translation>dit het %1 vraagkolomme, en die toets het %2 vrae.</translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
@@ -3505,6 +3540,25 @@ Vrae oor meganismes vir onderwysers</translation>
     </message>
 </context>
 <context>
+    <name>TestRecord</name>
+    <message>
+        <location filename="../src/marking/TestRecord.cpp" line="+90"/>
+        <source>This is not a usable test record: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Dit is nie &apos;n bruikbare toetsrekord nie: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>it is not the record of a printed test.</source>
+        <translation>dit is nie die rekord van &apos;n gedrukte toets nie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer version of the program.</source>
+        <translation>dit is deur &apos;n nuwer weergawe van die program geskryf.</translation>
+    </message>
+</context>
+<context>
     <name>Topics</name>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
@@ -3560,6 +3614,35 @@ Vrae oor meganismes vir onderwysers</translation>
         <location line="+1"/>
         <source>Screw threads</source>
         <translation>Skroefdraad</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAnswers</name>
+    <message>
+        <location filename="../src/marking/TypedAnswers.cpp" line="+15"/>
+        <source>line %1 of the answers file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>reël %1 van die antwoordlêer: %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The answers file cannot be read: %1</source>
+        <translation>Die antwoordlêer kan nie gelees word nie: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The answers file is empty.</source>
+        <translation>Die antwoordlêer is leeg.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a file of typed answers: its first line should start with pupil,version,1.</source>
+        <translation>Dit is nie &apos;n lêer van getikte antwoorde nie: sy eerste reël moet met pupil,version,1 begin.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This answers file is not of this test: it has %1 question columns, and the test has %2 questions.</source>
+        <translation>Hierdie antwoordlêer is nie van hierdie toets nie: dit het %1 vraagkolomme, en die toets het %2 vrae.</translation>
     </message>
 </context>
 <context>

@@ -1624,6 +1624,41 @@ Geben Sie Antwort %1 ein oder wählen Sie eine andere richtige Antwort.</transla
     </message>
 </context>
 <context>
+    <name>MarksTable</name>
+    <message>
+        <location filename="../src/marking/MarksTable.cpp" line="+56"/>
+        <source>This marks file is not of this test: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Diese Punktedatei gehört nicht zu diesem Test: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 of the marks file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>Zeile %1 der Punktedatei: %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The marks file cannot be read: %1</source>
+        <translation>Die Punktedatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The marks file is empty.</source>
+        <translation>Die Punktedatei ist leer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a marks file: its first line should start with pupil,version,score,out_of,percent.</source>
+        <translation>Dies ist keine Punktedatei: Ihre erste Zeile sollte mit pupil,version,score,out_of,percent beginnen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has %1 question columns, and the test has %2 questions.</source>
+        <translation>Sie hat %1 Fragenspalten, und der Test hat %2 Fragen.</translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
@@ -3505,6 +3540,25 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
     </message>
 </context>
 <context>
+    <name>TestRecord</name>
+    <message>
+        <location filename="../src/marking/TestRecord.cpp" line="+90"/>
+        <source>This is not a usable test record: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Dies ist kein brauchbarer Testdatensatz: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>it is not the record of a printed test.</source>
+        <translation>Es ist nicht der Datensatz eines gedruckten Tests.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer version of the program.</source>
+        <translation>Er wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>Topics</name>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
@@ -3560,6 +3614,35 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <location line="+1"/>
         <source>Screw threads</source>
         <translation>Gewinde</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAnswers</name>
+    <message>
+        <location filename="../src/marking/TypedAnswers.cpp" line="+15"/>
+        <source>line %1 of the answers file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>Zeile %1 der Antwortdatei: %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The answers file cannot be read: %1</source>
+        <translation>Die Antwortdatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The answers file is empty.</source>
+        <translation>Die Antwortdatei ist leer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a file of typed answers: its first line should start with pupil,version,1.</source>
+        <translation>Dies ist keine Datei mit eingegebenen Antworten: Ihre erste Zeile sollte mit pupil,version,1 beginnen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This answers file is not of this test: it has %1 question columns, and the test has %2 questions.</source>
+        <translation>Diese Antwortdatei gehört nicht zu diesem Test: Sie hat %1 Fragenspalten, und der Test hat %2 Fragen.</translation>
     </message>
 </context>
 <context>

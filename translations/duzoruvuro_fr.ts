@@ -1624,6 +1624,41 @@ Saisissez la réponse %1 ou choisissez une autre bonne réponse.</translation>
     </message>
 </context>
 <context>
+    <name>MarksTable</name>
+    <message>
+        <location filename="../src/marking/MarksTable.cpp" line="+56"/>
+        <source>This marks file is not of this test: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Ce fichier de notes n&apos;est pas de ce test : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 of the marks file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>ligne %1 du fichier de notes : %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The marks file cannot be read: %1</source>
+        <translation>Le fichier de notes ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The marks file is empty.</source>
+        <translation>Le fichier de notes est vide.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a marks file: its first line should start with pupil,version,score,out_of,percent.</source>
+        <translation>Ce n&apos;est pas un fichier de notes : sa première ligne devrait commencer par pupil,version,score,out_of,percent.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has %1 question columns, and the test has %2 questions.</source>
+        <translation>il a %1 colonnes de questions, et le test a %2 questions.</translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
@@ -3505,6 +3540,25 @@ Questions de mécanique pour les enseignants</translation>
     </message>
 </context>
 <context>
+    <name>TestRecord</name>
+    <message>
+        <location filename="../src/marking/TestRecord.cpp" line="+90"/>
+        <source>This is not a usable test record: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Ce n&apos;est pas un enregistrement de test utilisable : %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>it is not the record of a printed test.</source>
+        <translation>ce n&apos;est pas l&apos;enregistrement d&apos;un test imprimé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer version of the program.</source>
+        <translation>il a été écrit par une version plus récente du programme.</translation>
+    </message>
+</context>
+<context>
     <name>Topics</name>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
@@ -3560,6 +3614,35 @@ Questions de mécanique pour les enseignants</translation>
         <location line="+1"/>
         <source>Screw threads</source>
         <translation>Filetages</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAnswers</name>
+    <message>
+        <location filename="../src/marking/TypedAnswers.cpp" line="+15"/>
+        <source>line %1 of the answers file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>ligne %1 du fichier de réponses : %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The answers file cannot be read: %1</source>
+        <translation>Le fichier de réponses ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The answers file is empty.</source>
+        <translation>Le fichier de réponses est vide.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a file of typed answers: its first line should start with pupil,version,1.</source>
+        <translation>Ce n&apos;est pas un fichier de réponses saisies : sa première ligne devrait commencer par pupil,version,1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This answers file is not of this test: it has %1 question columns, and the test has %2 questions.</source>
+        <translation>Ce fichier de réponses n&apos;est pas de ce test : il a %1 colonnes de questions, et le test a %2 questions.</translation>
     </message>
 </context>
 <context>

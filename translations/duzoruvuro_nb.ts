@@ -1624,6 +1624,41 @@ Skriv inn svar %1, eller velg et annet riktig svar.</translation>
     </message>
 </context>
 <context>
+    <name>MarksTable</name>
+    <message>
+        <location filename="../src/marking/MarksTable.cpp" line="+56"/>
+        <source>This marks file is not of this test: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Denne poengfilen hører ikke til denne prøven: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 of the marks file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>linje %1 i poengfilen: %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The marks file cannot be read: %1</source>
+        <translation>Poengfilen kan ikke leses: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The marks file is empty.</source>
+        <translation>Poengfilen er tom.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a marks file: its first line should start with pupil,version,score,out_of,percent.</source>
+        <translation>Dette er ikke en poengfil: den første linjen skal begynne med pupil,version,score,out_of,percent.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has %1 question columns, and the test has %2 questions.</source>
+        <translation>den har %1 spørsmålskolonner, og prøven har %2 spørsmål.</translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
@@ -3505,6 +3540,25 @@ Spørsmål om mekanismer for lærere</translation>
     </message>
 </context>
 <context>
+    <name>TestRecord</name>
+    <message>
+        <location filename="../src/marking/TestRecord.cpp" line="+90"/>
+        <source>This is not a usable test record: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Dette er ikke en brukbar prøvepost: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>it is not the record of a printed test.</source>
+        <translation>det er ikke posten for en utskrevet prøve.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer version of the program.</source>
+        <translation>den ble skrevet av en nyere versjon av programmet.</translation>
+    </message>
+</context>
+<context>
     <name>Topics</name>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
@@ -3560,6 +3614,35 @@ Spørsmål om mekanismer for lærere</translation>
         <location line="+1"/>
         <source>Screw threads</source>
         <translation>Skruegjenger</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAnswers</name>
+    <message>
+        <location filename="../src/marking/TypedAnswers.cpp" line="+15"/>
+        <source>line %1 of the answers file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>linje %1 i svarfilen: %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The answers file cannot be read: %1</source>
+        <translation>Svarfilen kan ikke leses: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The answers file is empty.</source>
+        <translation>Svarfilen er tom.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a file of typed answers: its first line should start with pupil,version,1.</source>
+        <translation>Dette er ikke en fil med innskrevne svar: den første linjen skal begynne med pupil,version,1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This answers file is not of this test: it has %1 question columns, and the test has %2 questions.</source>
+        <translation>Denne svarfilen hører ikke til denne prøven: den har %1 spørsmålskolonner, og prøven har %2 spørsmål.</translation>
     </message>
 </context>
 <context>

@@ -1658,6 +1658,41 @@ Wpisz odpowiedź %1 lub wybierz inną poprawną odpowiedź.</translation>
     </message>
 </context>
 <context>
+    <name>MarksTable</name>
+    <message>
+        <location filename="../src/marking/MarksTable.cpp" line="+56"/>
+        <source>This marks file is not of this test: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Ten plik z punktami nie pochodzi z tego testu: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 of the marks file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>wiersz %1 pliku z punktami: %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The marks file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku z punktami: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The marks file is empty.</source>
+        <translation>Plik z punktami jest pusty.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a marks file: its first line should start with pupil,version,score,out_of,percent.</source>
+        <translation>To nie jest plik z punktami: jego pierwszy wiersz powinien zaczynać się od pupil,version,score,out_of,percent.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has %1 question columns, and the test has %2 questions.</source>
+        <translation>ma %1 kolumn pytań, a test ma %2 pytań.</translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
@@ -3541,6 +3576,25 @@ Pytania o mechanizmach dla nauczycieli</translation>
     </message>
 </context>
 <context>
+    <name>TestRecord</name>
+    <message>
+        <location filename="../src/marking/TestRecord.cpp" line="+90"/>
+        <source>This is not a usable test record: %1</source>
+        <comment>%1 says why</comment>
+        <translation>To nie jest użyteczny zapis testu: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>it is not the record of a printed test.</source>
+        <translation>to nie jest zapis wydrukowanego testu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer version of the program.</source>
+        <translation>został zapisany przez nowszą wersję programu.</translation>
+    </message>
+</context>
+<context>
     <name>Topics</name>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
@@ -3596,6 +3650,35 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <location line="+1"/>
         <source>Screw threads</source>
         <translation>Gwinty</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAnswers</name>
+    <message>
+        <location filename="../src/marking/TypedAnswers.cpp" line="+15"/>
+        <source>line %1 of the answers file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>wiersz %1 pliku z odpowiedziami: %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The answers file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku z odpowiedziami: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The answers file is empty.</source>
+        <translation>Plik z odpowiedziami jest pusty.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a file of typed answers: its first line should start with pupil,version,1.</source>
+        <translation>To nie jest plik z wpisanymi odpowiedziami: jego pierwszy wiersz powinien zaczynać się od pupil,version,1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This answers file is not of this test: it has %1 question columns, and the test has %2 questions.</source>
+        <translation>Ten plik z odpowiedziami nie pochodzi z tego testu: ma %1 kolumn pytań, a test ma %2 pytań.</translation>
     </message>
 </context>
 <context>

@@ -1624,6 +1624,41 @@ Digite a resposta %1 ou escolha outra resposta correta.</translation>
     </message>
 </context>
 <context>
+    <name>MarksTable</name>
+    <message>
+        <location filename="../src/marking/MarksTable.cpp" line="+56"/>
+        <source>This marks file is not of this test: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Este arquivo de notas não é desta prova: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 of the marks file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>linha %1 do arquivo de notas: %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The marks file cannot be read: %1</source>
+        <translation>O arquivo de notas não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The marks file is empty.</source>
+        <translation>O arquivo de notas está vazio.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a marks file: its first line should start with pupil,version,score,out_of,percent.</source>
+        <translation>Este não é um arquivo de notas: sua primeira linha deve começar com pupil,version,score,out_of,percent.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has %1 question columns, and the test has %2 questions.</source>
+        <translation>ele tem %1 colunas de questões, e a prova tem %2 questões.</translation>
+    </message>
+</context>
+<context>
     <name>MarkupCheck</name>
     <message>
         <location filename="../src/editor/MarkupCheck.cpp" line="+114"/>
@@ -3505,6 +3540,25 @@ Questões sobre mecanismos para professores</translation>
     </message>
 </context>
 <context>
+    <name>TestRecord</name>
+    <message>
+        <location filename="../src/marking/TestRecord.cpp" line="+90"/>
+        <source>This is not a usable test record: %1</source>
+        <comment>%1 says why</comment>
+        <translation>Este não é um registro de prova utilizável: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>it is not the record of a printed test.</source>
+        <translation>não é o registro de uma prova impressa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer version of the program.</source>
+        <translation>foi escrito por uma versão mais nova do programa.</translation>
+    </message>
+</context>
+<context>
     <name>Topics</name>
     <message>
         <location filename="../src/questions/MechQuestion.cpp" line="+10"/>
@@ -3560,6 +3614,35 @@ Questões sobre mecanismos para professores</translation>
         <location line="+1"/>
         <source>Screw threads</source>
         <translation>Roscas</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAnswers</name>
+    <message>
+        <location filename="../src/marking/TypedAnswers.cpp" line="+15"/>
+        <source>line %1 of the answers file: %2</source>
+        <comment>%2 says what is wrong there</comment>
+        <translation>linha %1 do arquivo de respostas: %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The answers file cannot be read: %1</source>
+        <translation>O arquivo de respostas não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The answers file is empty.</source>
+        <translation>O arquivo de respostas está vazio.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a file of typed answers: its first line should start with pupil,version,1.</source>
+        <translation>Este não é um arquivo de respostas digitadas: sua primeira linha deve começar com pupil,version,1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This answers file is not of this test: it has %1 question columns, and the test has %2 questions.</source>
+        <translation>Este arquivo de respostas não é desta prova: ele tem %1 colunas de questões, e a prova tem %2 questões.</translation>
     </message>
 </context>
 <context>

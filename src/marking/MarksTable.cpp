@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/Csv.h"
+#include "common/Translate.h"
 
 namespace marking {
 
@@ -52,11 +53,12 @@ std::string Flags(const TTestRecord& record, const TPupilMarks& pupil, const std
 }
 
 [[noreturn]] void NotOfThisTest(const std::string& why) {
-  throw EMarksFile("This marks file is not of this test: " + why);
+  throw EMarksFile(common::Args(common::Tr("MarksTable", "This marks file is not of this test: %1", "%1 says why"), {why}));
 }
 
 [[noreturn]] void Wrong(size_t line, const std::string& what) {
-  throw EMarksFile("line " + std::to_string(line) + " of the marks file: " + what);
+  throw EMarksFile(common::Args(common::Tr("MarksTable", "line %1 of the marks file: %2", "%2 says what is wrong there"),
+                                {std::to_string(line), what}));
 }
 
 // The bank's letters chosen, as written in a cell: each of the question's answers at most once.
@@ -117,16 +119,18 @@ std::vector<TPupilMarks> ReadMarksCsv(const TTestRecord& record, std::string_vie
   try {
     rows = common::ReadCsv(csv);
   } catch (const common::ECsvError& error) {
-    throw EMarksFile("The marks file cannot be read: " + error.message());
+    throw EMarksFile(common::Args(common::Tr("MarksTable", "The marks file cannot be read: %1"), {error.message()}));
   }
-  if (rows.empty()) throw EMarksFile("The marks file is empty.");
+  if (rows.empty()) throw EMarksFile(common::Tr("MarksTable", "The marks file is empty."));
   const common::TCsvRow& header = rows[0];
   const std::vector<size_t> order = BankOrder(record);
   if (header.size() < FixedCount || !std::equal(std::begin(FixedColumns), std::end(FixedColumns), header.begin()))
-    throw EMarksFile("This is not a marks file: its first line should start with pupil,version,score,out_of,percent.");
+    throw EMarksFile(common::Tr("MarksTable",
+                                "This is not a marks file: its first line should start with pupil,version,score,out_of,percent."));
   if (header.size() != FixedCount + order.size() + 1 || header.back() != "flags")
-    NotOfThisTest("it has " + std::to_string(header.size() >= FixedCount + 1 ? header.size() - FixedCount - 1 : 0) +
-                  " question columns, and the test has " + std::to_string(order.size()) + " questions.");
+    NotOfThisTest(common::Args(common::Tr("MarksTable", "it has %1 question columns, and the test has %2 questions."),
+                               {std::to_string(header.size() >= FixedCount + 1 ? header.size() - FixedCount - 1 : 0),
+                                std::to_string(order.size())}));
   for (size_t column = 0; column < order.size(); ++column)
     if (header[FixedCount + column] != "q" + std::to_string(record.Questions[order[column]].Position))
       NotOfThisTest("its column \"" + header[FixedCount + column] + "\" should be \"q" +

@@ -5,6 +5,7 @@
 
 #include "common/Files.h"
 #include "common/Json.h"
+#include "common/Translate.h"
 
 namespace marking {
 
@@ -85,7 +86,9 @@ constexpr int MaxAnswers = 5;  // A to E
 constexpr int MaxVersions = 26;
 constexpr int MaxPupilDigits = 12;
 
-[[noreturn]] void Wrong(const std::string& what) { throw ETestRecord("This is not a usable test record: " + what); }
+[[noreturn]] void Wrong(const std::string& what) {
+  throw ETestRecord(common::Args(common::Tr("TestRecord", "This is not a usable test record: %1", "%1 says why"), {what}));
+}
 
 // A letter of `letters`, or "-" for none.
 char ReadLetter(const common::TJsonValue& value, std::string_view what, std::string_view letters) {
@@ -140,9 +143,9 @@ TTestRecord ReadTestRecord(std::string_view json) {
   try {
     const common::TJsonValue root = common::ParseJson(json);
     if (!root.IsObject() || !root.Find("format") || root.Member("format").String("format") != "duzoruvuro test record")
-      Wrong("it is not the record of a printed test.");
+      Wrong(common::Tr("TestRecord", "it is not the record of a printed test."));
     if (root.Member("version").Integer("version", 1, 1'000'000) > TTestRecord::FormatVersion)
-      Wrong("it was written by a newer version of the program.");
+      Wrong(common::Tr("TestRecord", "it was written by a newer version of the program."));
     TTestRecord record;
     const std::string& test = root.Member("test").String("test");
     unsigned long number = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Csv.h"
+#include "common/Translate.h"
 
 namespace marking {
 
@@ -11,7 +12,8 @@ namespace {
 constexpr size_t FixedCount = 2;  // pupil, version
 
 [[noreturn]] void Wrong(size_t line, const std::string& what) {
-  throw EMarksFile("line " + std::to_string(line) + " of the answers file: " + what);
+  throw EMarksFile(common::Args(common::Tr("TypedAnswers", "line %1 of the answers file: %2", "%2 says what is wrong there"),
+                                {std::to_string(line), what}));
 }
 
 bool IsTypedHeader(const common::TCsvRow& header) {
@@ -59,20 +61,22 @@ std::vector<TPupilMarks> ReadTypedAnswersCsv(const TTestRecord& record, std::str
   try {
     rows = common::ReadCsv(csv);
   } catch (const common::ECsvError& error) {
-    throw EMarksFile("The answers file cannot be read: " + error.message());
+    throw EMarksFile(common::Args(common::Tr("TypedAnswers", "The answers file cannot be read: %1"), {error.message()}));
   }
-  if (rows.empty()) throw EMarksFile("The answers file is empty.");
+  if (rows.empty()) throw EMarksFile(common::Tr("TypedAnswers", "The answers file is empty."));
   const common::TCsvRow& header = rows[0];
   if (!IsTypedHeader(header))
-    throw EMarksFile("This is not a file of typed answers: its first line should start with pupil,version,1.");
+    throw EMarksFile(
+        common::Tr("TypedAnswers", "This is not a file of typed answers: its first line should start with pupil,version,1."));
   const size_t count = header.size() - FixedCount;
   for (size_t column = 0; column < count; ++column)
     if (header[FixedCount + column] != std::to_string(column + 1))
       throw EMarksFile("The answers file's column \"" + header[FixedCount + column] + "\" should be \"" +
                        std::to_string(column + 1) + "\".");
   if (count != record.Questions.size())
-    throw EMarksFile("This answers file is not of this test: it has " + std::to_string(count) +
-                     " question columns, and the test has " + std::to_string(record.Questions.size()) + " questions.");
+    throw EMarksFile(common::Args(common::Tr("TypedAnswers", "This answers file is not of this test: it has %1 question "
+                                                             "columns, and the test has %2 questions."),
+                                  {std::to_string(count), std::to_string(record.Questions.size())}));
   std::vector<TPupilMarks> pupils;
   pupils.reserve(rows.size() - 1);
   for (size_t r = 1; r < rows.size(); ++r) {
