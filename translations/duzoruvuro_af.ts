@@ -3548,12 +3548,12 @@ Vrae oor meganismes vir onderwysers</translation>
         <translation>Dit is nie &apos;n bruikbare toetsrekord nie: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>dit is nie die rekord van &apos;n gedrukte toets nie.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>dit is deur &apos;n nuwer weergawe van die program geskryf.</translation>
     </message>

@@ -3584,12 +3584,12 @@ Otázky o mechanismech pro učitele</translation>
         <translation>Toto není použitelný záznam testu: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>není to záznam vytištěného testu.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>zapsala ho novější verze programu.</translation>
     </message>

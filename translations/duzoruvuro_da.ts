@@ -3548,12 +3548,12 @@ Spørgsmål om mekanismer til lærere</translation>
         <translation>Dette er ikke en brugbar prøvepost: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>det er ikke posten for en udskrevet prøve.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>den blev skrevet af en nyere version af programmet.</translation>
     </message>

@@ -3548,12 +3548,12 @@ Fragen zu Mechanismen für Lehrkräfte</translation>
         <translation>Dies ist kein brauchbarer Testdatensatz: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>Es ist nicht der Datensatz eines gedruckten Tests.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>Er wurde von einer neueren Version des Programms geschrieben.</translation>
     </message>

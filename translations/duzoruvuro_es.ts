@@ -3548,12 +3548,12 @@ Preguntas sobre mecanismos para docentes</translation>
         <translation>Este no es un registro de prueba utilizable: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>no es el registro de una prueba impresa.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>lo escribió una versión más reciente del programa.</translation>
     </message>

@@ -3548,12 +3548,12 @@ Questions de mécanique pour les enseignants</translation>
         <translation>Ce n&apos;est pas un enregistrement de test utilisable : %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>ce n&apos;est pas l&apos;enregistrement d&apos;un test imprimé.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>il a été écrit par une version plus récente du programme.</translation>
     </message>

@@ -3548,12 +3548,12 @@ Domande di meccanica per insegnanti</translation>
         <translation>Questo non è un registro del test utilizzabile: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>non è il registro di un test stampato.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>è stato scritto da una versione più recente del programma.</translation>
     </message>

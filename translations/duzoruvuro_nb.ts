@@ -3548,12 +3548,12 @@ Spørsmål om mekanismer for lærere</translation>
         <translation>Dette er ikke en brukbar prøvepost: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>det er ikke posten for en utskrevet prøve.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>den ble skrevet av en nyere versjon av programmet.</translation>
     </message>

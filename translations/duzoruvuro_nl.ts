@@ -3548,12 +3548,12 @@ Vragen over mechanismen voor docenten</translation>
         <translation>Dit is geen bruikbaar toetsverslag: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>het is niet het verslag van een afgedrukte toets.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>het is geschreven door een nieuwere versie van het programma.</translation>
     </message>

@@ -3584,12 +3584,12 @@ Pytania o mechanizmach dla nauczycieli</translation>
         <translation>To nie jest użyteczny zapis testu: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>to nie jest zapis wydrukowanego testu.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>został zapisany przez nowszą wersję programu.</translation>
     </message>

@@ -3548,12 +3548,12 @@ Questões sobre mecanismos para professores</translation>
         <translation>Este não é um registro de prova utilizável: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>não é o registro de uma prova impressa.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>foi escrito por uma versão mais nova do programa.</translation>
     </message>

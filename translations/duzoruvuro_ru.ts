@@ -3584,12 +3584,12 @@ Questions on mechanisms for teachers</source>
         <translation>Это непригодная запись теста: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>это не запись напечатанного теста.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>она записана более новой версией программы.</translation>
     </message>

@@ -3548,12 +3548,12 @@ Frågor om mekanismer för lärare</translation>
         <translation>Detta är ingen användbar provpost: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+53"/>
         <source>it is not the record of a printed test.</source>
         <translation>det är inte posten för ett utskrivet prov.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>it was written by a newer version of the program.</source>
         <translation>den skrevs av en nyare version av programmet.</translation>
     </message>

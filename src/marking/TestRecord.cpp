@@ -140,10 +140,15 @@ TPrintedQuestion ReadPrinted(const common::TJsonValue& value, const std::vector<
 }  // namespace
 
 TTestRecord ReadTestRecord(std::string_view json) {
+  const std::string notARecord = common::Tr("TestRecord", "it is not the record of a printed test.");
+  // A file of another kind chosen by mistake (a scan, a marks file) is called what it is not,
+  // rather than where a reading of it as JSON stops.
+  const size_t first = json.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || json[first] != '{') Wrong(notARecord);
   try {
     const common::TJsonValue root = common::ParseJson(json);
     if (!root.IsObject() || !root.Find("format") || root.Member("format").String("format") != "duzoruvuro test record")
-      Wrong(common::Tr("TestRecord", "it is not the record of a printed test."));
+      Wrong(notARecord);
     if (root.Member("version").Integer("version", 1, 1'000'000) > TTestRecord::FormatVersion)
       Wrong(common::Tr("TestRecord", "it was written by a newer version of the program."));
     TTestRecord record;

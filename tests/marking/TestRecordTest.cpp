@@ -80,6 +80,9 @@ TEST(TestRecordTest, RefusesASpoiltRecordInPlainWords) {
   struct Case { std::string json, message; } cases[] = {
       {"{}", "it is not the record of a printed test."},
       {"[1]", "it is not the record of a printed test."},
+      {"pupil,version,score,out_of,percent\r\n", "it is not the record of a printed test."},  // a marks file
+      {"%PDF-1.4\n", "it is not the record of a printed test."},
+      {"", "it is not the record of a printed test."},
       {"{\"format\": \"duzoruvuro test record\"", "line 1: '}' expected."},
       {spoilt("\"version\": 1", "\"version\": 9"), "it was written by a newer version of the program."},
       {spoilt("\"answers\": \"ABD\"", "\"answers\": \"ABB\""), "the answers of the question at position 7 should be letters from A to E."},
