@@ -8,8 +8,8 @@ namespace common {
 
 namespace {
 
-// The two halves of the 128-bit product folded together: every bit of either factor reaches
-// every bit of the result.
+// The two halves of the 128-bit product folded together, so that the high bits of the factors
+// reach the low bits of the result as well.
 uint64_t Fold(uint64_t a, uint64_t b) {
   const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
   return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
@@ -31,6 +31,7 @@ uint64_t Step(uint64_t state, uint64_t word) { return Fold(state ^ word, StepFac
 }  // namespace
 
 void TContentHasher::Add(std::string_view data) {
+  if (data.empty()) return;  // its data may be null, which memcpy must never be given
   length_ += data.size();
   auto bytes = reinterpret_cast<const unsigned char*>(data.data());
   size_t left = data.size();

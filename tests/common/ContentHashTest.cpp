@@ -32,6 +32,7 @@ TEST(ContentHashTest, PiecesHashAsTheWholeWhereverTheyAreCut) {
       from = cut;
     }
     hasher.Add(std::string_view(bytes).substr(from));
+    hasher.Add(std::string_view());  // an empty piece, whose data is null, changes nothing
     EXPECT_EQ(hasher.Value(), ContentHash(bytes)) << "cut at " << cuts.front();
   }
 }
