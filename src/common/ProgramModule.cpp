@@ -27,17 +27,22 @@ std::vector<fs::path> ModuleCandidates(const char* fileName, const fs::path& bui
 
 }  // namespace
 
+void* OpenLibrary(const fs::path& file, std::string& failure) {
+  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    failure = why ? why : file.string();
+  }
+  return library;
+}
+
 void* LoadModuleEntry(const char* fileName, const fs::path& built, const char* entry, std::string& failure) {
   failure.clear();
   for (const fs::path& candidate : ModuleCandidates(fileName, built)) {
     std::error_code ec;
     if (!fs::is_regular_file(candidate, ec)) continue;
-    void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-      const char* why = dlerror();
-      failure = why ? why : candidate.string();
-      continue;
-    }
+    void* module = OpenLibrary(candidate, failure);
+    if (!module) continue;
     if (void* found = dlsym(module, entry)) return found;
     failure = candidate.string() + " has no entry " + entry;
     dlclose(module);

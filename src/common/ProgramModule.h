@@ -8,6 +8,10 @@
 
 namespace common {
 
+// Loads the shared library `file` (a path, or a library name the system looks up) and keeps it;
+// nothing (nullptr), with `failure` saying why, when it cannot be loaded.
+void* OpenLibrary(const std::filesystem::path& file, std::string& failure);
+
 // The entry `entry` of the module file `fileName`, looked for beside the program, then where an
 // installed program keeps its private libraries, and, only for a program that runs inside the
 // build tree (a test, a benchmark), at `built`, where the build made it: an installed program

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Exception.h"
+#include "common/ProgramModule.h"
 
 namespace questions {
 
@@ -17,12 +18,8 @@ struct TLoadedLibZip {
 
 TLoadedLibZip Load() {
   TLoadedLibZip loaded;
-  void* library = dlopen(DUZ_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    const char* why = dlerror();
-    loaded.Failure = why ? why : DUZ_LIBZIP_SONAME;
-    return loaded;
-  }
+  void* library = common::OpenLibrary(DUZ_LIBZIP_SONAME, loaded.Failure);
+  if (!library) return loaded;
 #define DUZ_LIBZIP_FIND(name)                                                                 \
   loaded.Functions.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));         \
   if (!loaded.Functions.name && loaded.Failure.empty()) loaded.Failure = DUZ_LIBZIP_SONAME " has no " #name;
