@@ -187,7 +187,7 @@ TEST_F(LabelsFitTest, TheEditorsWindowsShowEveryTextWholeInEveryLanguage) {
       check("marking", marking);
       TPrintOptionsTab print(questions::TPrintOptions{}, 1);
       check("print options", print);
-      TResultsWindow results(nullptr, {}, [] { return std::nullopt; }, [](const std::string&) {});
+      TResultsWindow results(nullptr, {{}, [] { return std::nullopt; }, [](const std::string&) {}});
       check("results", results);
     }
     EXPECT_TRUE(cut.isEmpty()) << (language.isEmpty() ? "English" : language.toStdString()) << ":\n"

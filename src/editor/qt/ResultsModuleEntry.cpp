@@ -1,6 +1,5 @@
 // The results module's entry: built into libduz_results_window.so only.
 #include "editor/qt/ResultsModule.h"
-#include "editor/qt/ResultsWindow.h"
 
 extern "C" __attribute__((visibility("default"))) void DuzShowTestResults(QWidget* parent,
                                                                          const editor::TResultsWindowContext& context,
@@ -9,7 +8,7 @@ extern "C" __attribute__((visibility("default"))) void DuzShowTestResults(QWidge
   // The module has copies of the libraries without Qt of its own: they speak as the editor's do.
   common::SetTranslator(translator);
   common::SetDateTimeFormatter(dates);
-  auto* window = new editor::TResultsWindow(parent, context.Folder, context.OpenBank, context.Recorded);
+  auto* window = new editor::TResultsWindow(parent, context);
   window->setWindowFlag(Qt::Window);
   if (window->AskAndOpen()) window->show();
   else window->close();

@@ -21,9 +21,8 @@
 
 namespace editor {
 
-TResultsWindow::TResultsWindow(QWidget* parent, QString folder, std::function<std::optional<TOpenBank>()> openBank,
-                               std::function<void(const std::string&)> recorded)
-    : QMainWindow(parent), openBank_(std::move(openBank)), recorded_(std::move(recorded)), folder_(std::move(folder)) {
+TResultsWindow::TResultsWindow(QWidget* parent, TResultsWindowContext context)
+    : QMainWindow(parent), context_(std::move(context)) {
   setObjectName("ResultsWindow");
   setWindowTitle(tr("Test results"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -71,26 +70,26 @@ void TResultsWindow::CreateMenu() {
 }
 
 bool TResultsWindow::AskAndOpen() {
-  const QString record = QFileDialog::getOpenFileName(this, tr("The printed test's record"), folder_,
+  const QString record = QFileDialog::getOpenFileName(this, tr("The printed test's record"), context_.Folder,
                                                       tr("Test records (*.test.json);;All files (*)"));
   if (record.isEmpty()) return false;
-  folder_ = QFileInfo(record).absolutePath();
-  const QString marks = QFileDialog::getOpenFileName(this, tr("The class's marks or typed answers"), folder_,
+  context_.Folder = QFileInfo(record).absolutePath();
+  const QString marks = QFileDialog::getOpenFileName(this, tr("The class's marks or typed answers"), context_.Folder,
                                                      tr("Marks (*.csv);;All files (*)"));
   return !marks.isEmpty() && Open(record, marks);
 }
 
 bool TResultsWindow::Open(const QString& recordPath, const QString& marksPath) {
   try {
-    results_.Open(recordPath.toStdString(), marksPath.toStdString(), openBank_());
+    results_.Open(recordPath.toStdString(), marksPath.toStdString(), context_.OpenBank());
   } catch (const std::exception& error) {
     QMessageBox::critical(this, tr("Test results"), Qt8(common::UserMessage(error)));
     return false;
   }
-  folder_ = QFileInfo(recordPath).absolutePath();
+  context_.Folder = QFileInfo(recordPath).absolutePath();
   setWindowTitle(tr("Test results: test %1").arg(Qt8(results_.TestName())));
   ShowAll();
-  if (!results_.RecordedBank().empty()) recorded_(results_.RecordedBank());
+  if (!results_.RecordedBank().empty()) context_.Recorded(results_.RecordedBank());
   return true;
 }
 
@@ -126,7 +125,7 @@ void TResultsWindow::Print() {
 }
 
 void TResultsWindow::ExportPdf() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), folder_ + "/results-" + Qt8(results_.TestName()) + ".pdf",
+  const QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), context_.Folder + "/results-" + Qt8(results_.TestName()) + ".pdf",
                                                     tr("PDF files (*.pdf)"));
   if (path.isEmpty()) return;
   // The printer writes where it is told as it goes: a file of its own first, so that a failure
@@ -150,7 +149,7 @@ void TResultsWindow::ExportPdf() {
 
 void TResultsWindow::ExportCsv() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Export figures as CSV"),
-                                                    folder_ + "/results-" + Qt8(results_.TestName()) + ".csv",
+                                                    context_.Folder + "/results-" + Qt8(results_.TestName()) + ".csv",
                                                     tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   try {

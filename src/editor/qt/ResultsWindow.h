@@ -3,6 +3,7 @@
 // panels and charts, each showing the controller's state; the File menu opens another class,
 // prints the report or writes it as PDF, and writes the figures as CSV.
 #include <QCoreApplication>
+#include <QString>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
@@ -21,15 +22,20 @@ class TScoreHistogram;
 class TFacilityChart;
 class TAnswerBars;
 
+// What the results window is given: where its file dialogs start (the open bank's test records),
+// the bank open in the editor when there is one, and whom to tell of the bank whose records an
+// analysis wrote, so that the editor shows the new records.
+struct TResultsWindowContext {
+  QString Folder;
+  std::function<std::optional<TOpenBank>()> OpenBank;
+  std::function<void(const std::string& bank)> Recorded;
+};
+
 class TResultsWindow : public QMainWindow {
   Q_DECLARE_TR_FUNCTIONS(TResultsWindow)
 
 public:
-  // folder: where the file dialogs start, the folder of the open bank's test records; openBank:
-  // the bank open in the editor, when there is one; recorded: told of the bank whose results file
-  // an analysis wrote, so that the editor shows the new records.
-  TResultsWindow(QWidget* parent, QString folder, std::function<std::optional<TOpenBank>()> openBank,
-                 std::function<void(const std::string& bank)> recorded);
+  TResultsWindow(QWidget* parent, TResultsWindowContext context);
   // Analyses a class; false (after saying why) when a file could not be read.
   bool Open(const QString& recordPath, const QString& marksPath);
   // Asks for a test's record and its marks file, then opens them.
@@ -37,14 +43,12 @@ public:
 
 private:
   TResultsController results_;
-  std::function<std::optional<TOpenBank>()> openBank_;
-  std::function<void(const std::string&)> recorded_;
+  TResultsWindowContext context_;  // its Folder follows the files the user opens
   TClassFiguresPanel* classFigures_;
   TScoreHistogram* histogram_;
   TFacilityChart* chart_;
   TQuestionTable* table_;
   TAnswerBars* bars_;
-  QString folder_;  // where the file dialogs start
 
   void CreateMenu();
   void ShowAll();
