@@ -117,6 +117,16 @@ TEST_F(EditFrmTest, StartsEmptyWithThePlaceholder) {
     EXPECT_EQ(image.pixel(white), qRgb(255, 255, 255)) << white.x() << "," << white.y();
 }
 
+namespace {
+
+// The files this process has mapped: its libraries among them.
+std::string LoadedFiles() {
+  std::ifstream maps("/proc/self/maps");
+  return {std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
 // The codecs of scanned pictures bring nearly ninety libraries with them: loaded at start, they
 // were most of the editor's start-up, so they wait for the first scan. Nor does the first paint
 // read any picture through Qt, whose first picture loads every image plugin on the system.
@@ -125,8 +135,7 @@ TEST_F(EditFrmTest, StartsWithoutLoadingPictureCodecs) {
   auto w = Window();
   ASSERT_EQ(Rows(*w).Count(), 1);
   ASSERT_FALSE(w->grab().isNull());  // paints every part of the window
-  std::ifstream maps("/proc/self/maps");
-  const std::string loaded((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  const std::string loaded = LoadedFiles();
   ASSERT_NE(loaded.find("libQt6Widgets"), std::string::npos);
   EXPECT_EQ(loaded.find("opencv_imgcodecs"), std::string::npos);
   EXPECT_EQ(loaded.find("libduz_picture_codecs"), std::string::npos);
@@ -163,9 +172,7 @@ TEST_F(EditFrmTest, MarkingAndResultsComeFromTheirModulesAtTheirFirstUse) {
     c.Item->trigger();
     EXPECT_TRUE(shown) << c.Module;
     EXPECT_TRUE(messages.Shown.empty()) << messages.Shown.front();
-    std::ifstream maps("/proc/self/maps");
-    const std::string loaded((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
-    EXPECT_NE(loaded.find(c.Module), std::string::npos);
+    EXPECT_NE(LoadedFiles().find(c.Module), std::string::npos);
   }
 }
 
